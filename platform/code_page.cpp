@@ -1,0 +1,200 @@
+#include "platform/code_page.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace qvt::platform {
+namespace {
+
+const char* iconv_name(CodePage cp) {
+  switch (cp) {
+    case CodePage::Cp932: return "CP932";
+    case CodePage::Cp949: return "CP949";
+    case CodePage::EucKr: return "EUC-KR";
+    case CodePage::EucJp: return "EUC-JP";
+    case CodePage::Iso2022Jp: return "ISO-2022-JP";
+    case CodePage::Utf8: return "UTF-8";
+  }
+  return "UTF-8";
+}
+
+// One descriptor per direction and thread: iconv descriptors carry shift
+// state and must not be shared between threads.
+class Descriptor {
+ public:
+  Descriptor(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Descriptor() {
+    if (valid()) iconv_close(cd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t get() const { return cd_; }
+
+ private:
+  iconv_t cd_;
+};
+
+iconv_t descriptor(CodePage cp, bool to_unicode) {
+  thread_local std::map<std::pair<int, bool>, std::unique_ptr<Descriptor>> cache;
+  auto key = std::make_pair(static_cast<int>(cp), to_unicode);
+  auto& slot = cache[key];
+  if (!slot) {
+    slot = to_unicode ? std::make_unique<Descriptor>("UTF-16LE", iconv_name(cp))
+                      : std::make_unique<Descriptor>(iconv_name(cp), "UTF-16LE");
+  }
+  iconv(slot->get(), nullptr, nullptr, nullptr, nullptr);  // reset shift state
+  return slot->get();
+}
+
+// Runs iconv over `in`, calling `on_bad(in_left)` on every sequence it cannot
+// convert; the callback returns how many input bytes to skip and what to emit.
+template <typename OnBad>
+std::size_t run(iconv_t cd, std::string_view in, std::string& out, OnBad on_bad) {
+  std::size_t bad = 0;
+  char* src = const_cast<char*>(in.data());
+  std::size_t src_left = in.size();
+  char buffer[4096];
+  while (true) {
+    char* dst = buffer;
+    std::size_t dst_left = sizeof buffer;
+    std::size_t r = src_left ? iconv(cd, &src, &src_left, &dst, &dst_left)
+                             : iconv(cd, nullptr, nullptr, &dst, &dst_left);
+    int err = errno;
+    out.append(buffer, static_cast<std::size_t>(dst - buffer));
+    if (r != static_cast<std::size_t>(-1)) {
+      if (src_left == 0) break;
+      continue;
+    }
+    if (err == E2BIG) continue;
+    // EILSEQ or EINVAL (a sequence cut at the end): substitute and go on.
+    auto [skip, emit] = on_bad(std::string_view(src, src_left));
+    if (skip > src_left) skip = src_left;
+    src += skip;
+    src_left -= skip;
+    out += emit;
+    ++bad;
+    if (src_left == 0) {
+      dst = buffer;
+      dst_left = sizeof buffer;
+      iconv(cd, nullptr, nullptr, &dst, &dst_left);
+      out.append(buffer, static_cast<std::size_t>(dst - buffer));
+      break;
+    }
+  }
+  return bad;
+}
+
+}  // namespace
+
+std::optional<CodePage> code_page_from_number(int number) {
+  switch (number) {
+    case 932: return CodePage::Cp932;
+    case 949: return CodePage::Cp949;
+    case 51949: return CodePage::EucKr;
+    case 20932:
+    case 51932: return CodePage::EucJp;
+    case 50220:
+    case 50221:
+    case 50222: return CodePage::Iso2022Jp;
+    case 65001: return CodePage::Utf8;
+    default: return std::nullopt;
+  }
+}
+
+std::string utf16_to_le_bytes(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char16_t c : text) {
+    out.push_back(static_cast<char>(c & 0xFF));
+    out.push_back(static_cast<char>(c >> 8));
+  }
+  return out;
+}
+
+std::u16string utf16_from_le_bytes(std::string_view bytes) {
+  std::u16string out;
+  out.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    out.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                        (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  }
+  return out;
+}
+
+Decoded to_utf16(std::string_view bytes, CodePage from, char16_t replacement) {
+  Decoded result;
+  std::string raw;
+  std::string emit = utf16_to_le_bytes(std::u16string_view(&replacement, 1));
+  result.substitutions = run(descriptor(from, true), bytes, raw,
+                             [&](std::string_view) { return std::make_pair(std::size_t{1}, emit); });
+  result.text = utf16_from_le_bytes(raw);
+  return result;
+}
+
+Encoded from_utf16(std::u16string_view text, CodePage to, std::string_view default_char) {
+  Encoded result;
+  std::string emit(default_char);
+  result.substitutions =
+      run(descriptor(to, false), utf16_to_le_bytes(text), result.bytes, [&](std::string_view rest) {
+        // Skip a whole surrogate pair when one stands here, else one unit.
+        std::size_t skip = 2;
+        if (rest.size() >= 4) {
+          auto hi = static_cast<unsigned char>(rest[1]);
+          auto lo2 = static_cast<unsigned char>(rest[3]);
+          if (hi >= 0xD8 && hi <= 0xDB && lo2 >= 0xDC && lo2 <= 0xDF) skip = 4;
+        }
+        return std::make_pair(skip, emit);
+      });
+  return result;
+}
+
+Encoded convert(std::string_view bytes, CodePage from, CodePage to, std::string_view default_char) {
+  Decoded wide = to_utf16(bytes, from);
+  Encoded out = from_utf16(wide.text, to, default_char);
+  out.substitutions += wide.substitutions;
+  return out;
+}
+
+bool is_valid_utf8(std::string_view bytes) {
+  std::size_t i = 0;
+  const std::size_t n = bytes.size();
+  while (i < n) {
+    auto b = static_cast<unsigned char>(bytes[i]);
+    if (b == 0) return true;
+    std::size_t len;
+    std::uint32_t cp;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    } else if ((b & 0xE0) == 0xC0) {
+      len = 2;
+      cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+      len = 3;
+      cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+      len = 4;
+      cp = b & 0x07;
+    } else {
+      return false;
+    }
+    if (i + len > n) return false;
+    for (std::size_t k = 1; k < len; ++k) {
+      auto c = static_cast<unsigned char>(bytes[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += len;
+  }
+  return true;
+}
+
+}  // namespace qvt::platform

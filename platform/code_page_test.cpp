@@ -1,0 +1,70 @@
+#include "platform/code_page.h"
+
+#include <gtest/gtest.h>
+
+namespace qvt::platform {
+namespace {
+
+TEST(CodePage, Cp932WaveDashIsFullWidthTilde) {
+  auto wide = to_utf16("\x81\x60", CodePage::Cp932);
+  ASSERT_EQ(wide.text.size(), 1u);
+  EXPECT_EQ(wide.text[0], u'\uFF5E');
+  EXPECT_EQ(from_utf16(u"\uFF5E", CodePage::Cp932).bytes, "\x81\x60");
+}
+
+TEST(CodePage, RoundTripsBetweenPages) {
+  struct Case { CodePage cp; const char* bytes; const char16_t* text; };
+  const Case cases[] = {
+      {CodePage::Cp932, "\x93\xfa\x96\x7b", u"日本"},
+      {CodePage::Cp949, "\xb0\xa1\xc6\x52", u"가힣"},  // 힣 is only in the extension
+      {CodePage::EucKr, "\xb0\xa1", u"가"},
+      {CodePage::Utf8, "\xea\xb0\x80", u"가"},
+  };
+  for (const Case& c : cases) {
+    auto wide = to_utf16(c.bytes, c.cp);
+    EXPECT_EQ(wide.text, c.text);
+    EXPECT_EQ(wide.substitutions, 0u);
+    EXPECT_EQ(from_utf16(wide.text, c.cp).bytes, c.bytes);
+  }
+}
+
+TEST(CodePage, UnmappedCharactersTakeTheDefaultAndTheRestSurvives) {
+  auto out = from_utf16(u"A가B", CodePage::Cp932, "\x81\x45");
+  EXPECT_EQ(out.bytes, "A\x81\x45" "B");
+  EXPECT_EQ(out.substitutions, 1u);
+  auto lone = from_utf16(std::u16string(u"x") + char16_t(0xD800) + u"y", CodePage::Utf8);
+  EXPECT_EQ(lone.bytes, "x?y");
+}
+
+TEST(CodePage, InvalidInputIsReplacedNotTruncated) {
+  auto wide = to_utf16("a\xff" "b", CodePage::Utf8);
+  EXPECT_EQ(wide.text, u"a\uFFFDb");
+  EXPECT_EQ(wide.substitutions, 1u);
+  auto cut = to_utf16("a\x82", CodePage::Cp932);  // lead byte at the end
+  EXPECT_EQ(cut.text, u"a\uFFFD");
+}
+
+TEST(CodePage, NumbersMapToPages) {
+  EXPECT_EQ(code_page_from_number(932), CodePage::Cp932);
+  EXPECT_EQ(code_page_from_number(949), CodePage::Cp949);
+  EXPECT_EQ(code_page_from_number(65001), CodePage::Utf8);
+  EXPECT_FALSE(code_page_from_number(1200));
+}
+
+TEST(Utf8Check, AcceptsOnlyWellFormedText) {
+  struct Case { std::string_view bytes; bool valid; };
+  const Case cases[] = {
+      {"plain", true},
+      {"\xea\xb0\x80", true},
+      {std::string_view("ok\0\xff", 4), true},  // the check stops at NUL
+      {"\xea\x30\x80", false},                  // continuation byte not 10xxxxxx
+      {"\xc0\xaf", false},                      // overlong
+      {"\xed\xa0\x80", false},                  // surrogate
+      {"\xea\xb0", false},                      // cut short
+      {"\xf8\x88\x80\x80\x80", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(is_valid_utf8(c.bytes), c.valid) << c.bytes;
+}
+
+}  // namespace
+}  // namespace qvt::platform

@@ -1,0 +1,33 @@
+#pragma once
+// Cutting double-byte text to a byte limit without splitting a character.
+#include <cstddef>
+#include <string_view>
+
+namespace qvt::platform {
+
+// Lead bytes of code page 932 and of the engine code (same arithmetic).
+constexpr bool is_sjis_lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+// Lead bytes of code page 949 (KS X 1001 with the unified extension).
+constexpr bool is_uhc_lead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+
+// The longest prefix of `text` of at most `max_bytes` bytes that ends on a
+// character boundary, walking characters with `is_lead`. Also stops at NUL.
+template <typename LeadTest>
+constexpr std::size_t bounded_length(std::string_view text, std::size_t max_bytes, LeadTest is_lead) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] != '\0') {
+    std::size_t w = is_lead(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    if (i + w > max_bytes || i + w > text.size()) break;
+    i += w;
+  }
+  return i;
+}
+
+constexpr std::size_t sjis_bounded_length(std::string_view text, std::size_t max_bytes) {
+  return bounded_length(text, max_bytes, is_sjis_lead);
+}
+constexpr std::size_t uhc_bounded_length(std::string_view text, std::size_t max_bytes) {
+  return bounded_length(text, max_bytes, is_uhc_lead);
+}
+
+}  // namespace qvt::platform
