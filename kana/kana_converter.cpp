@@ -101,8 +101,10 @@ std::optional<Code> KanaConverter::SpellingToCode(std::string_view spelling) con
 }
 
 std::optional<std::string> KanaConverter::ConvertKsCharacter(int mode, Code code) const {
-  // The two-syllable readings of HAN2-JP would need the following syllable,
-  // which the pass does not offer (see Read); a syllable is read alone.
+  // A syllable is read alone: the two-syllable readings of HAN2-JP would
+  // need the following syllable, and the pass keeps every syllable's reading
+  // its own so that liaison and voicing (which already give 합니 its ム)
+  // decide the sound. HAN2-JP stays in the library, unread.
   const auto ks = engine::row_cell_of(tables_.codec().RemapHqRow_JK(engine::HqDirection::EngineToKs, code));
   if (!ks || !engine::row_cell_of(code)) return std::nullopt;
   const int row = ks->row, cell = ks->cell + 1;

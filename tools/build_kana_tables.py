@@ -216,11 +216,14 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--data', required=True, help='the data/ folder')
     ap.add_argument('--out-dir', required=True)
+    ap.add_argument('--new-forms', type=int, required=True,
+                    help='how many KS-JIS cells carry a Japanese new form (a guard against silent drift)')
     a = ap.parse_args()
     kana = os.path.join(a.data, 'kana')
     fshan, fshan_rows = fshan_jp(kana)
     ksjis, count = ks_jis(a.data)
-    print(f'KS-JIS: {count} Hanja with a Japanese new form', file=sys.stderr)
+    if count != a.new_forms:
+        sys.exit(f'KS-JIS: {count} Hanja with a Japanese new form, expected {a.new_forms}')
     blocks = {
         'HAN-JP': han_jp(kana),
         'HAN2-JP': han2_jp(kana, fshan_rows),
