@@ -164,12 +164,22 @@ std::int32_t BTreeIndex::first() {
   return leaf_value();
 }
 
+std::int32_t BTreeIndex::seek(std::string_view key, KeyRule rule) {
+  if (std::int32_t rc = walk(key, rule); rc < 0) return rc;
+  return current() ? 1 : 0;
+}
+
 std::int32_t BTreeIndex::next() {
+  std::int32_t rc = step_forward();
+  return rc <= 0 ? rc : leaf_value();
+}
+
+std::int32_t BTreeIndex::step_forward() {
   if (path_.empty()) return 0;
   Level& leaf = path_.back();
   if (leaf.pos + 1 < leaf.image.entries.size()) {
     ++leaf.pos;
-    return leaf_value();
+    return 1;
   }
   std::size_t lvl = path_.size() - 1;
   do {
@@ -181,7 +191,7 @@ std::int32_t BTreeIndex::next() {
   if (std::int32_t rc = push_child(path_[lvl].image.child_at(path_[lvl].pos)); rc < 0) return rc;
   if (std::int32_t rc = walk_down(false); rc < 0) return rc;
   if (path_.back().image.entries.empty()) return kRead;
-  return leaf_value();
+  return 1;
 }
 
 std::int32_t BTreeIndex::prev() {

@@ -83,6 +83,11 @@ class BTreeIndex {
   // One step forward / back in key order from the cursor: the value, 0 at
   // the end, or -11.
   std::int32_t next();
+  // Descends by `rule` whatever the values hold: 1 when the cursor stands on
+  // an entry, 0 when it stands behind the leaf's last, or -11.
+  std::int32_t seek(std::string_view key, KeyRule rule);
+  // One step forward whatever the values hold: 1, 0 at the end, or -11.
+  std::int32_t step_forward();
   std::int32_t prev();
   // The entry at the cursor; null when the cursor is behind the leaf's last.
   const Entry* current() const;
