@@ -40,8 +40,10 @@ class FixedText {
 
   // Takes as much of `text` (up to a NUL in it) as fits; true when all of it did.
   bool assign(std::string_view text) {
-    clear();
-    return append(text);
+    FixedText fresh;  // `text` may be a view of this field
+    bool whole = fresh.append(text);
+    *this = fresh;
+    return whole;
   }
 
   // Appends as much of `text` as fits without splitting a character; true
