@@ -8,36 +8,14 @@
 namespace qvt::kgen {
 namespace {
 
+using test::Loaded;
+using test::Make;
 using test::Word;
 
-const Word kNoun{"本"_ec, "本"_ec, "06010000", "책"_ec};
-const Word kParticleWo{"を"_ec, "を"_ec, "09010000", "|1을|0를"_ec};
-const Word kVerb{"読む"_ec, "読む"_ec, "02010502", "읽다"_ec};
-const Word kPeriod{"。"_ec, "。"_ec, "01010000", "."};
-
-struct Loaded {
-  std::string morphemes;
-  std::string parse;
-  GenInputCursor cursor;
-  GenerationCounters counters;
-  std::unique_ptr<KoreanSentence> sentence = std::make_unique<KoreanSentence>(test::TestSettings());
-
-  int Read() {
-    cursor.parse = TextSource::FromMemory(parse.c_str());
-    cursor.morphemes = TextSource::FromMemory(morphemes.c_str());
-    sentence->Load(&cursor, nullptr, counters);
-    return sentence->lastSlot();
-  }
-};
-
-Loaded Make(const std::vector<Word>& words, const std::vector<int>& phrases,
-            const std::vector<std::string>& lines = {}, std::string_view extra = "") {
-  Loaded l;
-  std::vector<std::size_t> offsets;
-  l.morphemes = test::MorphemeText(words, offsets);
-  l.parse = test::ParseText(offsets, phrases, lines, extra);
-  return l;
-}
+using test::kNoun;
+using test::kParticleWo;
+using test::kPeriod;
+using test::kVerb;
 
 TEST(ParseReader, TwoPhrasesOfTwoMorphemesAreLinked) {
   Loaded l = Make({kNoun, kParticleWo, kVerb, kPeriod}, {2, 2});

@@ -7,6 +7,8 @@
 
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/generator_settings.h"
+#include "generate/korean/korean_sentence.h"
+#include <memory>
 
 namespace qvt::kgen::test {
 
@@ -91,6 +93,36 @@ inline std::string ParseText(const std::vector<std::size_t>& offsets, const std:
   text += extra;
   text += "E\n";
   return text;
+}
+
+inline const Word kNoun{"本"_ec, "本"_ec, "06010000", "책"_ec};
+inline const Word kParticleWo{"を"_ec, "を"_ec, "09010000", "|1을|0를"_ec};
+inline const Word kVerb{"読む"_ec, "読む"_ec, "02010502", "읽다"_ec};
+inline const Word kPeriod{"。"_ec, "。"_ec, "01010000", "."};
+
+// Texts and a sentence read from them through a cursor over memory.
+struct Loaded {
+  std::string morphemes;
+  std::string parse;
+  GenInputCursor cursor;
+  GenerationCounters counters;
+  std::unique_ptr<KoreanSentence> sentence = std::make_unique<KoreanSentence>(TestSettings());
+
+  int Read(engine::PosRecord* table = nullptr) {
+    cursor.parse = TextSource::FromMemory(parse.c_str());
+    cursor.morphemes = TextSource::FromMemory(morphemes.c_str());
+    sentence->Load(&cursor, table, counters);
+    return sentence->lastSlot();
+  }
+};
+
+inline Loaded Make(const std::vector<Word>& words, const std::vector<int>& phrases,
+            const std::vector<std::string>& lines = {}, std::string_view extra = "") {
+  Loaded l;
+  std::vector<std::size_t> offsets;
+  l.morphemes = MorphemeText(words, offsets);
+  l.parse = ParseText(offsets, phrases, lines, extra);
+  return l;
 }
 
 }  // namespace qvt::kgen::test
