@@ -52,7 +52,7 @@ class FixedText {
     text = text.substr(0, std::min(text.size(), text.find('\0')));
     std::size_t used = size();
     std::size_t take = platform::sjis_bounded_length(text, kMaxBytes - used);
-    std::memcpy(data_ + used, text.data(), take);
+    if (take != 0) std::memcpy(data_ + used, text.data(), take);
     data_[used + take] = '\0';
     return take == text.size();
   }
