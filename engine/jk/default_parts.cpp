@@ -1,11 +1,11 @@
 // The parts the library is built with. Where a linguistic module is still
 // being written its part is interim: there is no analysis yet (every
-// sentence comes back transliterated), transliteration keeps the text, and
-// the start only checks that the system dictionary's files open. Each
+// sentence comes back transliterated), and the start only checks that the system dictionary's files open. Each
 // interim part is replaced here as its module lands.
 #include <fstream>
 
 #include "engine/common/engine_codec.h"
+#include "engine/common/kana_hangul.h"
 #include "engine/jk/engine_parts.h"
 
 namespace qvt::jk {
@@ -42,9 +42,18 @@ class EngineTextCodec final : public TextCodec {
   engine::EngineCodec_JK codec_;
 };
 
-class KeepTextTransliterator final : public Transliterator {
+// Kana to Hangul and Kanji to Hanja over the tables compiled into the library.
+class KanaTransliterator final : public Transliterator {
  public:
-  std::string KanaToHangul(std::string_view sjis, int) const override { return std::string(sjis); }
+  explicit KanaTransliterator(engine::KanaHangulConverter converter) : converter_(std::move(converter)) {}
+  std::string KanaToHangul(std::string_view sjis, int mode) const override {
+    std::string out;
+    converter_.KanaToHangul(out, sjis, mode);
+    return out;
+  }
+
+ private:
+  engine::KanaHangulConverter converter_;
 };
 
 class NoAnalysis final : public SentenceAnalyzer {
@@ -75,9 +84,10 @@ class DictionaryFilesCheck final : public LanguageDataLoader {
 }  // namespace
 
 EngineParts DefaultEngineParts() {
-  EngineParts parts{nullptr, std::make_shared<KeepTextTransliterator>(), std::make_shared<NoAnalysis>(),
-                    std::make_shared<DictionaryFilesCheck>()};
+  EngineParts parts{nullptr, nullptr, std::make_shared<NoAnalysis>(), std::make_shared<DictionaryFilesCheck>()};
   if (auto codec = engine::EngineCodec_JK::LoadBuiltin()) parts.codec = std::make_shared<EngineTextCodec>(std::move(*codec));
+  if (auto kana = engine::KanaHangulConverter::LoadBuiltin())
+    parts.transliterator = std::make_shared<KanaTransliterator>(std::move(*kana));
   return parts;
 }
 

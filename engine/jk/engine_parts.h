@@ -79,8 +79,8 @@ struct EngineParts {
   std::shared_ptr<const LanguageDataLoader> language_data;
 };
 
-// The parts the library is built with; `codec` is empty when the code
-// tables compiled into the library are damaged.
+// The parts the library is built with; `codec` and `transliterator` are
+// empty when the tables compiled into the library are damaged.
 EngineParts DefaultEngineParts();
 
 }  // namespace qvt::jk

@@ -53,6 +53,10 @@ TEST(Exports, StartsOnFirstUseAndTranslates) {
   EXPECT_EQ(transfer(0, 932, 10932, "abc", out, &size, nullptr, nullptr), 1);
   EXPECT_STREQ(out, "abc");
   EXPECT_EQ(library.get<decltype(&QKJK_Start)>("QKJK_Start")(), 0);
+  // Kana are transliterated into Hangul, across code pages.
+  size = sizeof out;
+  EXPECT_EQ(transfer(0, 65001, 65001, "カタカナ", out, &size, nullptr, nullptr), 1);
+  EXPECT_STREQ(out, "카타카나");
 
   TransConfig_JK config;
   std::memset(&config, 0, sizeof config);
