@@ -38,7 +38,7 @@ BASIC_ENDINGS = {
     'ザ変動詞': 'ずる', 'イ形容詞アウオ段': 'い', 'イ形容詞イ段': 'い', 'イ形容詞イ段特殊': 'い',
     'ナ形容詞': None, 'ナノ形容詞': None, 'ナ形容詞特殊': None, 'タル形容詞': None,
     '判定詞': 'だ', '無活用型': '', '助動詞ぬ型': 'ぬ', '助動詞だろう型': 'だろう',
-    '助動詞そうだ型': 'そうだ', '助動詞く型': 'く', '動詞性接尾辞ます型': 'ます',
+    '助動詞そうだ型': 'だ', '助動詞く型': 'し', '動詞性接尾辞ます型': 'ます',
     '動詞性接尾辞うる型': 'うる', '動詞性接尾辞得る型': '得る',
 }
 ADJECTIVE_TYPES = {'イ形容詞アウオ段', 'イ形容詞イ段', 'イ形容詞イ段特殊', 'ナ形容詞', 'ナノ形容詞',
@@ -98,7 +98,7 @@ def main(argv):
                     continue
                 cols = line.split('\t')
                 problems = check_line(cols)
-                key = tuple(cols[:4])
+                key = tuple(cols[:4]) + tuple(cols[5:6])
                 if key in seen:
                     problems.append('same translation as %s' % seen[key])
                 seen[key] = '%s:%d' % (name, no)

@@ -13,13 +13,13 @@ add_custom_command(
   OUTPUT ${QVT_JKMAIN_GENERATED}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/jkmain_sources.py
           --old-forms ${PROJECT_SOURCE_DIR}/data/kanji_old_forms.tsv
-          --loanwords ${PROJECT_SOURCE_DIR}/data/jkmain/loanwords.tsv
+          --loanwords ${PROJECT_SOURCE_DIR}/data/loanwords.tsv
           --core-dir ${PROJECT_SOURCE_DIR}/data/jkmain
           --out-dir ${jkmain_gen_dir}
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/jkmain_sources.py
           ${CMAKE_CURRENT_SOURCE_DIR}/jkmain_hangul.py
           ${PROJECT_SOURCE_DIR}/data/kanji_old_forms.tsv
-          ${PROJECT_SOURCE_DIR}/data/jkmain/loanwords.tsv
+          ${PROJECT_SOURCE_DIR}/data/loanwords.tsv
           ${jkmain_core_sources}
   COMMENT "Generating system-dictionary sources from the JUMAN, Hanja and Unihan lists"
   VERBATIM)

@@ -11,7 +11,7 @@ import jkmain_core_check as cc
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'data')
 OLD_FORMS = os.path.join(DATA, 'kanji_old_forms.tsv')
-LOANWORDS = os.path.join(DATA, 'jkmain', 'loanwords.tsv')
+LOANWORDS = os.path.join(DATA, 'loanwords.tsv')
 
 
 def _sino():
