@@ -70,8 +70,9 @@ def check_line(cols):
     if pos == '動詞' or pos == '形容詞':
         if not korean.startswith('|') and not korean.endswith('다'):
             problems.append('predicate Korean not in dictionary form')
-        want = '1' if pos == '動詞' else '3'
-        if not code or code[0] not in (want, '3' if pos == '動詞' else want):
+        # Japanese verbs may be Korean descriptive words (いる → 있다) and
+        # Japanese adjectives Korean verbs (好き → 좋아하다).
+        if not code or code[0] not in ('1', '3'):
             problems.append('word code %r does not fit %s' % (code, pos))
     if pos.startswith('名詞') and code and code[0] in '13':
         problems.append('noun with a predicate word code')
