@@ -453,10 +453,14 @@ class Converter:
         if pos.startswith('名詞/') and pos not in ('名詞/数詞', '名詞/形式名詞'):
             korean, aux = None, ''
             katakana = [h for h, _ in heads if KATAKANA.match(h)]
-            if katakana:
-                # A word also written in katakana is a loanword (珈琲, コーヒー).
-                korean, aux = self._loan(katakana[0]), 'L'
+            listed = [h for h in katakana if h in self.loanwords]
+            if KATAKANA.match(main) or listed:
+                # A katakana word, or a listed loanword also written in Kanji
+                # (珈琲, コーヒー). Katakana spellings of native words (猫, ネコ)
+                # are no loanwords and keep the Kanji word's reading below.
+                korean, aux = self._loan((listed or katakana)[0]), 'L'
             else:
+                heads = [(h, w) for h, w in heads if not KATAKANA.match(h)]
                 korean, aux = self._sino_reading(main, reading)
             if not korean:
                 return
