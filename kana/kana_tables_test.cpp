@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -44,8 +44,7 @@ TEST(KanaTables, BlockSizes) {
 // The readings of the data files, read here on their own, so that the
 // generated table is checked against its rule rather than against itself.
 std::vector<std::string> data_lines(const char* file) {
-  const char* root = std::getenv("QVT_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/data/kana/" + file);
+  std::ifstream in(std::string(QVT_SOURCE_DIR) + "/data/kana/" + file);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line[0] != '#') lines.push_back(line);
