@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/common/dic_record_jk.h"
 #include "engine/common/grammar_resources_jk.h"
 #include "engine/common/system_dic.h"
@@ -150,7 +152,8 @@ std::string read_all(const std::string& path) {
 class BuiltSeed : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(testing::TempDir()) / "sysdic_seed";
+    // ctest runs each test in a process of its own, side by side.
+    dir_ = std::filesystem::path(testing::TempDir()) / ("sysdic_seed_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
     seed_ = read_all(std::string(QVT_SOURCE_DIR) + "/data/jkmain/seed.tsv");
     ASSERT_FALSE(seed_.empty());
