@@ -1,0 +1,147 @@
+// The choice among alternative Korean forms ("|1이|0가"): the form is chosen
+// by the final consonant of the word printed before it.
+#include <string>
+
+#include "generate/korean/engine_literal.h"
+#include "generate/korean/korean_sentence.h"
+#include "generate/korean/text_helpers.h"
+
+namespace qvt::kgen {
+namespace {
+
+// A list holds at most four alternatives; one more step than that means the
+// text is not a list this pass can shorten.
+constexpr int kMaxAlternativeSteps = 5;
+
+// The text of the first alternative of a list: after "|" and its selector,
+// up to the next "|".
+std::string_view FirstAlternative(std::string_view list) {
+  if (list.size() < 2) return {};
+  std::string_view rest = list.substr(2);
+  return rest.substr(0, rest.find('|'));
+}
+
+bool IsHangulSyllable(std::string_view c) {
+  if (c.size() < 2) return false;
+  unsigned lead = static_cast<unsigned char>(c[0]);
+  unsigned trail = static_cast<unsigned char>(c[1]);
+  unsigned code = lead << 8 | trail;
+  return code >= 0x889F && code <= 0x94FC && trail >= 0x40 && trail != 0x7F && trail <= 0xFC;
+}
+
+}  // namespace
+
+int KoreanSentence::PrecedingWord(int k) const {
+  if (k <= 1) return 0;
+  int d = k - 1;
+  const std::string_view closing[] = {"」"_ec, "』"_ec, ","};
+  for (std::string_view c : closing)
+    if (At(d).korean == c && d > 1) {
+      d = k - 2;
+      break;
+    }
+  while ((At(d).korean.empty() || At(d).ruleState == kStateAbsorbed) && d > 1) --d;
+  return d;
+}
+
+int KoreanSentence::PrecedingFinalClass(int d) const {
+  if (d <= 0) return kFinalUnknown;
+  std::string_view word = At(d).korean.view();
+  if (word.empty()) return kFinalUnknown;
+  const HangulSpelling& sp = settings_.spelling();
+  std::size_t last = LastChar(word);
+  int e = sp.WordFinalClass(word, last);
+  if (e != kFinalUnknown) return e;
+  switch (char letter = LatinLetterOf(word.substr(last))) {
+    case 0:
+      return sp.FinalConsonantClass(word.substr(PrevChar(word, last)));
+    case 'B': case 'C': case 'G': case 'K': case 'M': case 'N': case 'P':
+      return kFinalOther;
+    case 'L':
+      return kFinalRieul;
+    case 'E': {
+      if (word.size() <= 1) return kFinalOpen;
+      char before = word[word.size() - 2];
+      if (before == 'L' || before == 'l') return kFinalRieul;
+      if (before == 'M' || before == 'N' || before == 'm' || before == 'n') return kFinalOther;
+      return kFinalOpen;
+    }
+    default:
+      (void)letter;
+      return kFinalOpen;
+  }
+}
+
+void KoreanSentence::ResolveAlternatives() {
+  for (int k = 1; k < firstPhrase_; ++k) {
+    Slot& s = slot(k);
+    if (s.isPhrase != 0 || !s.korean.starts_with("|")) continue;
+    if (s.korean.at(1) == '|') {
+      s.korean.clear();
+      continue;
+    }
+    const int d = PrecedingWord(k);
+    const int e = PrecedingFinalClass(d);
+    for (int step = 0; step < kMaxAlternativeSteps && s.korean.starts_with("|"); ++step) {
+      bool take = false;
+      bool known = true;
+      switch (s.korean.at(1)) {
+        case '0': take = true; break;
+        case '1': take = e != kFinalOpen; break;
+        case '2': take = e == kFinalOther; break;
+        case '4': {
+          std::string_view word = At(d).korean.view();
+          take = d > 0 && !word.empty() && word.substr(LastChar(word)) == "없"_ec;
+          break;
+        }
+        default: known = false; break;
+      }
+      if (!known) break;  // an unknown selector leaves the list as it stands
+      if (take) {
+        TakeAlternative(k);
+        break;
+      }
+      DropAlternative(k);
+    }
+  }
+}
+
+void KoreanSentence::TakeAlternative(int k) {
+  Slot& s = slot(k);
+  std::string chosen(FirstAlternative(s.korean.view()));
+  Slot* before = k > 1 ? Writable(k - 1) : nullptr;
+  if (IsJamo(chosen) && before != nullptr && before->isPhrase == 0) {
+    // The letter becomes the final consonant of the syllable before it; it
+    // is joined only to a Hangul syllable, never to anything else.
+    std::string_view word = before->korean.view();
+    std::size_t at = word.empty() ? 0 : LastChar(word);
+    if (IsHangulSyllable(word.substr(at))) {
+      const HangulSpelling& sp = settings_.spelling();
+      Spelling syllable = sp.SpellHangul(word.substr(at));
+      Spelling letter = sp.SpellHangul(std::string_view(chosen).substr(0, 2));
+      std::string joined;
+      for (char c : syllable)
+        if (c != ' ') joined += c;
+      for (char c : letter)
+        if (c != ' ') joined += c;
+      char code[2];
+      if (!joined.empty() && joined.size() <= 5 && sp.HangulFromSpelling(joined, code)) {
+        std::string rebuilt(word);
+        rebuilt[at] = code[0];
+        rebuilt[at + 1] = code[1];
+        before->korean.assign(rebuilt);
+        chosen.erase(0, 2);
+      }
+    }
+  }
+  s.korean.assign(chosen);
+}
+
+void KoreanSentence::DropAlternative(int k) {
+  Slot& s = slot(k);
+  std::string_view list = s.korean.view();
+  std::size_t next = list.size() >= 2 ? list.find('|', 2) : std::string_view::npos;
+  s.korean.assign(next == std::string_view::npos ? std::string_view() : std::string(list.substr(next)));
+}
+
+}  // namespace qvt::kgen

@@ -1,0 +1,123 @@
+#pragma once
+// Text literals in the engine code, made at compile time.
+//
+// The generator's rules compare and write Korean and Japanese words held in
+// the engine code: Hangul syllables and letters of KS X 1001 placed in the
+// Shift-JIS byte arithmetic, Japanese in code page 932. Rules are easier to
+// review with the words written as they read, so "이다"_ec turns the UTF-8
+// source literal into those bytes while compiling; a character that has no
+// engine code stops the build. The result is a std::string_view over static
+// storage, usable from any thread.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "generate/korean/literal_code_tables.h"
+
+namespace qvt::kgen {
+
+namespace literal_detail {
+
+struct DecodedChar {
+  char32_t code_point;
+  std::size_t length;
+};
+
+constexpr DecodedChar decode_utf8(std::string_view s, std::size_t i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) return {b0, 1};
+  std::size_t n = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
+  if (n == 0 || i + n > s.size()) throw "literal is not UTF-8";
+  char32_t cp = b0 & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return {cp, n};
+}
+
+// Shift-JIS arithmetic of a row (1-120) and cell (0-93).
+constexpr std::uint16_t code_of_row_cell(int row, int cell) {
+  int lead = (row - 1) / 2 + (row < 63 ? 0x81 : 0xC1);
+  int trail = (row % 2 == 0) ? cell + 0x9F : cell + 0x40;
+  if (row % 2 != 0 && trail >= 0x7F) ++trail;
+  return static_cast<std::uint16_t>(lead << 8 | trail);
+}
+
+// Engine code of one character: a byte below 0x100 is single-byte.
+constexpr std::uint16_t engine_code_of(char32_t cp) {
+  if (cp < 0x80) return static_cast<std::uint16_t>(cp);
+  if (cp >= 0xAC00 && cp <= 0xD7A3) {
+    const auto& t = literal_tables::kHangulSyllables;
+    std::size_t lo = 0, hi = std::size(t);
+    while (lo < hi) {
+      std::size_t mid = (lo + hi) / 2;
+      if (t[mid] < cp) lo = mid + 1; else hi = mid;
+    }
+    if (lo == std::size(t) || t[lo] != cp) throw "Hangul syllable outside KS X 1001";
+    // KS rows 16-40 keep their row number in the engine code.
+    return code_of_row_cell(16 + static_cast<int>(lo / 94), static_cast<int>(lo % 94));
+  }
+  if (cp >= 0x3131 && cp <= 0x318E) {
+    for (int cell = 0; cell < 94; ++cell)
+      if (literal_tables::kHangulLetters[cell] == cp) return code_of_row_cell(41, cell);
+    throw "Hangul letter outside KS X 1001";
+  }
+  const auto& t = literal_tables::kCp932;
+  std::size_t lo = 0, hi = std::size(t);
+  while (lo < hi) {
+    std::size_t mid = (lo + hi) / 2;
+    if (t[mid].code_point < cp) lo = mid + 1; else hi = mid;
+  }
+  if (lo == std::size(t) || t[lo].code_point != cp) throw "character has no engine code";
+  return t[lo].bytes;
+}
+
+template <std::size_t N>
+struct Utf8Text {
+  char chars[N]{};
+  consteval Utf8Text(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) chars[i] = s[i];
+  }
+  constexpr std::string_view view() const { return {chars, N - 1}; }
+};
+
+template <std::size_t N>
+constexpr std::size_t engine_length(const Utf8Text<N>& text) {
+  std::string_view s = text.view();
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    auto d = decode_utf8(s, i);
+    bytes += engine_code_of(d.code_point) > 0xFF ? 2 : 1;
+    i += d.length;
+  }
+  return bytes;
+}
+
+template <Utf8Text S>
+struct EngineBytes {
+  static constexpr std::size_t kLength = engine_length(S);
+  static constexpr std::array<char, kLength + 1> kBytes = [] {
+    std::array<char, kLength + 1> out{};
+    std::string_view s = S.view();
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < s.size();) {
+      auto d = decode_utf8(s, i);
+      std::uint16_t code = engine_code_of(d.code_point);
+      if (code > 0xFF) out[o++] = static_cast<char>(code >> 8);
+      out[o++] = static_cast<char>(code & 0xFF);
+      i += d.length;
+    }
+    return out;
+  }();
+};
+
+}  // namespace literal_detail
+
+// "먹다"_ec, "ます"_ec, "|1이|0가"_ec: the literal in the engine code,
+// NUL-terminated behind the view.
+template <literal_detail::Utf8Text S>
+constexpr std::string_view operator""_ec() {
+  using Bytes = literal_detail::EngineBytes<S>;
+  return {Bytes::kBytes.data(), Bytes::kLength};
+}
+
+}  // namespace qvt::kgen

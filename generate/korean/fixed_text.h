@@ -1,0 +1,92 @@
+#pragma once
+// A text field of fixed width inside a sentence slot.
+//
+// The slot fields have the widths of the word-position table and of the
+// intermediate lines, so every text a rule builds is bounded by its field.
+// FixedText keeps that bound in one place: the bytes always end with a NUL
+// inside the field, and assign/append cut double-byte text only at character
+// boundaries (engine code and Shift-JIS share the lead-byte test). A plain
+// value type; not synchronised.
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <span>
+#include <string_view>
+
+#include "platform/text_bounds.h"
+
+namespace qvt::kgen {
+
+template <std::size_t N>
+class FixedText {
+  static_assert(N >= 2);
+
+ public:
+  static constexpr std::size_t kMaxBytes = N - 1;
+
+  FixedText() = default;
+
+  std::string_view view() const { return {data_, size()}; }
+  const char* c_str() const { return data_; }
+  std::size_t size() const { return strnlen(data_, kMaxBytes); }
+  bool empty() const { return data_[0] == '\0'; }
+  // The byte at `i`, or NUL at and beyond the end of the text.
+  char at(std::size_t i) const { return i < size() ? data_[i] : '\0'; }
+
+  bool operator==(std::string_view other) const { return view() == other; }
+  bool starts_with(std::string_view prefix) const { return view().starts_with(prefix); }
+
+  void clear() { std::fill(std::begin(data_), std::end(data_), '\0'); }
+
+  // Takes as much of `text` (up to a NUL in it) as fits; true when all of it did.
+  bool assign(std::string_view text) {
+    FixedText fresh;  // `text` may be a view of this field
+    bool whole = fresh.append(text);
+    *this = fresh;
+    return whole;
+  }
+
+  // Appends as much of `text` as fits without splitting a character; true
+  // when all of it did.
+  bool append(std::string_view text) {
+    text = text.substr(0, std::min(text.size(), text.find('\0')));
+    std::size_t used = size();
+    std::size_t take = platform::sjis_bounded_length(text, kMaxBytes - used);
+    if (take != 0) std::memcpy(data_ + used, text.data(), take);
+    data_[used + take] = '\0';
+    return take == text.size();
+  }
+
+  // Keeps the first `length` bytes (no character check: callers cut at
+  // positions they found by walking characters).
+  void truncate(std::size_t length) {
+    if (length < size()) data_[length] = '\0';
+  }
+
+  // Writes one byte at `i` of the text; a position past the end extends the
+  // text with blanks up to it. Positions outside the field are ignored.
+  void set_at(std::size_t i, char c) {
+    if (i >= kMaxBytes) return;
+    std::size_t used = size();
+    for (std::size_t k = used; k < i; ++k) data_[k] = ' ';
+    data_[i] = c;
+    if (i >= used) data_[i + 1] = '\0';
+    if (c == '\0') std::fill(data_ + i, std::end(data_), '\0');
+  }
+
+  // The whole field, as stored in a record.
+  std::span<const char, N> bytes() const { return std::span<const char, N>(data_); }
+
+  // Fills the field from raw record bytes; the last byte of the field is
+  // always the terminator, whatever the record held.
+  void assign_bytes(std::span<const char> bytes) {
+    clear();
+    std::size_t n = std::min(bytes.size(), kMaxBytes);
+    std::memcpy(data_, bytes.data(), n);
+  }
+
+ private:
+  char data_[N]{};
+};
+
+}  // namespace qvt::kgen

@@ -1,0 +1,116 @@
+#include "generate/korean/han_moderate.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "generate/korean/generator_settings.h"
+#include "generate/korean/korean_sentence.h"
+#include "platform/text_bounds.h"
+
+namespace {
+
+using qvt::kgen::GenerationCounters;
+using qvt::kgen::GeneratorSettings;
+using qvt::kgen::KoreanSentence;
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File OpenFile(const char* name, const char* mode) {
+  return File(name != nullptr ? std::fopen(name, mode) : nullptr);
+}
+
+}  // namespace
+
+extern "C" int HanModerate(int firstSentence, const char* morphemeText, const char* parseText, char* output,
+                           qvt::engine::PosRecord* table, int* count, int morphemesInMemory, int outputSize) {
+  const GeneratorSettings& settings = GeneratorSettings::Shared();
+  int capacity = count != nullptr ? *count : 0;
+
+  File morphemeFile;
+  if (morphemesInMemory == 0) {
+    morphemeFile = OpenFile(morphemeText, "rb");
+    if (!morphemeFile) return kGenerationNoMorphemeFile;
+  }
+  File outputFile;
+  const bool toBuffer = outputSize > 0;
+  if (toBuffer) {
+    if (output != nullptr) output[0] = '\0';
+  } else {
+    outputFile = OpenFile(output, "w");
+    if (!outputFile) return kGenerationNoOutputFile;
+  }
+  File parseFile;
+  if (firstSentence < 0) {
+    parseFile = OpenFile(parseText, "rb");
+    if (!parseFile) return kGenerationNoParseFile;
+  }
+
+  qvt::kgen::GenInputCursor cursor;
+  cursor.parse = parseFile ? qvt::kgen::TextSource::FromFile(parseFile.get())
+                           : qvt::kgen::TextSource::FromMemory(parseText);
+  cursor.morphemes = morphemeFile ? qvt::kgen::TextSource::FromFile(morphemeFile.get())
+                                  : qvt::kgen::TextSource::FromMemory(morphemeText);
+  if (table == nullptr) {
+    capacity = 0;
+  } else if (capacity > 0) {
+    std::memset(static_cast<void*>(table), 0, static_cast<std::size_t>(capacity) * sizeof(qvt::engine::PosRecord));
+    table[0].target_length = 1;
+  }
+
+  GenerationCounters counters;
+  counters.capacity = capacity;
+  auto sentence = std::make_unique<KoreanSentence>(settings);
+  int sentenceNumber = 0;
+  int overCap = 0;
+  bool outputFull = false;
+  int entries = 1;
+  std::size_t outputLength = 0;
+  while (!cursor.AtEnd()) {
+    ++sentenceNumber;
+    sentence->Load(&cursor, table, counters);
+    if (sentenceNumber < firstSentence) continue;
+    overCap += sentence->Generate();
+    const std::string& text = sentence->text();
+    if (toBuffer) {
+      if (output != nullptr && outputLength + text.size() + 1 < static_cast<std::size_t>(outputSize)) {
+        std::memcpy(output + outputLength, text.data(), text.size());
+        outputLength += text.size();
+        output[outputLength] = '\0';
+      } else {
+        outputFull = true;
+      }
+    } else {
+      std::fwrite(text.data(), 1, text.size(), outputFile.get());
+    }
+    entries += sentence->lastSlot() + 1;
+  }
+  if (count != nullptr) *count = entries;
+  if (overCap != 0) return kGenerationTableFull;
+  return outputFull ? kGenerationOutputTooSmall : kGenerationDone;
+}
+
+extern "C" int ReHanModerate(char* output, int outputSize, qvt::engine::PosRecord* table) {
+  const GeneratorSettings& settings = GeneratorSettings::Shared();
+  GenerationCounters counters;
+  counters.capacity = 0;
+  auto sentence = std::make_unique<KoreanSentence>(settings);
+  sentence->Load(nullptr, table, counters);
+  int overCap = sentence->Regenerate();
+  const std::string& text = sentence->text();
+  if (output == nullptr || outputSize <= 0) return -1;
+  if (text.size() < static_cast<std::size_t>(outputSize)) {
+    std::memcpy(output, text.c_str(), text.size() + 1);
+    return overCap;
+  }
+  // Cut to two bytes less than the buffer, between characters.
+  std::size_t keep = outputSize >= 2 ? static_cast<std::size_t>(outputSize) - 2 : 0;
+  keep = qvt::platform::sjis_bounded_length(text, keep);
+  std::memcpy(output, text.data(), keep);
+  output[keep] = '\0';
+  return -1;
+}

@@ -1,0 +1,184 @@
+#pragma once
+// KoreanSentence: one Japanese sentence on its way to Korean.
+//
+// The sentence holds one slot per morpheme (1..n) followed by one slot per
+// phrase (n+1..lastSlot), at most 299 together; slot 0 is never used, so a
+// link of 0 means "none". It is filled from the parse result and the
+// intermediate lines (ReadParsed) or from a word-position table written by an
+// earlier generation (LoadFromTable), and then the generation passes run in
+// a fixed order (Generate), or the shorter regeneration order (Regenerate).
+// Each pass is a method of its own so that a test can stop after any of them.
+//
+// Ownership: a generation call owns one sentence and refills it for every
+// sentence of its input; the table and the call's counters are borrowed for
+// the call. The shared settings (spelling table, first-person form) are
+// read-only. A sentence is not shared between threads.
+//
+// Invariant: every slot index the passes follow (links, phrase and morpheme
+// fields) is either 0 or inside the slot array; walks along links are
+// bounded by the number of slots, so a damaged table cannot loop them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/common/pos_record.h"
+#include "generate/korean/fixed_text.h"
+#include "generate/korean/gen_input_cursor.h"
+#include "generate/korean/generator_settings.h"
+
+namespace qvt::kgen {
+
+inline constexpr int kSlotCount = 300;
+inline constexpr int kMaxUsedSlots = 299;
+// Slots a table reload fills at most.
+inline constexpr int kMaxReloadSlots = 297;
+
+// Rule states of a morpheme.
+enum RuleState : std::int32_t {
+  kStateFixed = -1,    // decided; invisible to later rules
+  kStateOpen = 0,
+  kStateSet = 1,       // decided; still visible to later rules
+  kStateAbsorbed = 2,  // printed as nothing, not conjugated
+};
+
+struct Slot {
+  std::int32_t sourceStart = 0;
+  FixedText<51> surface;
+  FixedText<41> baseForm;
+  FixedText<3> posGroup;
+  FixedText<3> posEntry;
+  FixedText<3> conjType;
+  FixedText<3> conjForm;
+  FixedText<100> korean;
+  FixedText<9> korCode;
+  FixedText<5> field7;
+  FixedText<14> semanticCodes;
+  std::int32_t isPhrase = 0;
+  FixedText<32> phraseMarks;
+  char markByte = 0;
+  FixedText<5> caseTag;
+  std::int32_t ruleState = kStateOpen;
+  std::int32_t joinPrev = 0;
+  FixedText<20> prefixText;
+  std::int32_t phrase = 0;
+  std::int32_t firstMorpheme = 0;
+  std::int32_t lastMorpheme = 0;
+  std::int32_t prevLink = 0;
+  std::int32_t nextLink = 0;
+
+  // The ending class the conjugation carries out: the third character of
+  // the Korean word code.
+  char endingClass() const { return korCode.at(2); }
+  void setEndingClass(char c) { korCode.set_at(2, c); }
+};
+
+// Counters that run on across the sentences of one generation call.
+struct GenerationCounters {
+  std::int32_t capacity = 0;       // table entries, header included
+  std::int32_t recordIndex = 1;    // next output entry of the table
+  std::int32_t targetOffset = 0;   // bytes of text generated so far
+  std::int32_t sourcePosition = 0; // source characters consumed so far
+};
+
+// Results of ReadParsed.
+enum ReadResult : int {
+  kReadDone = 0,
+  kReadAtEnd = 1,
+  kReadUnknownLine = -2,
+  kReadMissingField = -4,
+};
+
+class KoreanSentence {
+ public:
+  explicit KoreanSentence(const GeneratorSettings& settings);
+
+  // Refills the sentence: from the cursor when one is given, else from the
+  // table, else leaves it empty.
+  void Load(GenInputCursor* cursor, engine::PosRecord* table, GenerationCounters& counters);
+  void Reset();
+  int ReadParsed();
+  void LoadFromTable();
+
+  // All passes in order; the result is overCap.
+  int Generate();
+  // The passes of a regeneration; the result is overCap.
+  int Regenerate();
+
+  // Passes, in the order Generate runs them.
+  void PrepareSentence();
+  void FixLeadingParticle();
+  void ApplySentenceRules();
+  void ApplyWordRules();     // first half of the sentence rules: single words
+  void ApplyPatternRules();  // second half: patterns of several morphemes
+  void ApplyNumberRules();
+  void ApplyPredicateRules();
+  void ChooseParticles();
+  void FillAlignment();
+  void ConjugateMorpheme();
+  void ConjugateWords();
+  void ResolveAlternatives();
+  void AssembleOutput();
+  void AssembleRegenerated();
+
+  // Steps of the passes above.
+  void ApplyPredicateSteps(int m);
+  bool AppendPhrase(int first, bool regenerating);
+  void TakeAlternative(int k);
+  void DropAlternative(int k);
+
+  // Slot access. At() answers an empty slot for any index outside the
+  // array; Writable() answers nullptr there, so rules never write outside.
+  const Slot& At(int k) const;
+  Slot* Writable(int k);
+  Slot& slot(int k) { return *Writable(k); }  // k must be inside the array
+
+  int lastSlot() const { return lastSlot_; }
+  int firstPhrase() const { return firstPhrase_; }
+  int overCap() const { return overCap_; }
+  const std::string& text() const { return text_; }
+  std::string_view header() const { return header_.view(); }
+  const GeneratorSettings& settings() const { return settings_; }
+
+  // Sentence-wide state set by the readers; tests build sentences with them.
+  void SetShape(int firstPhrase, int lastSlot) {
+    firstPhrase_ = firstPhrase;
+    lastSlot_ = lastSlot;
+  }
+  void SetCounters(GenerationCounters& counters, engine::PosRecord* table) {
+    counters_ = &counters;
+    table_ = table;
+  }
+
+ private:
+  int ReadMorpheme(int h, long offset);
+  int StoreMorphemeLine(Slot& s, std::string_view line);
+  void ApplyPhraseRewrite(std::string_view line, int morphemes);
+  void LinkPhrases(int morphemes, int lastPhrase);
+  void RestorePhraseLinks();
+  int PrecedingWord(int k) const;
+  int PrecedingFinalClass(int d) const;
+  engine::PosRecord* Entry(int r);
+
+  const GeneratorSettings& settings_;
+  GenInputCursor* cursor_ = nullptr;
+  engine::PosRecord* table_ = nullptr;
+  GenerationCounters* counters_ = nullptr;
+  GenerationCounters ownCounters_;
+
+  FixedText<19> header_;
+  std::array<FixedText<41>, 4> alternatives_;
+  std::array<Slot, kSlotCount> slots_;
+  Slot emptySlot_;
+  std::int32_t sourceEnd_ = 0;
+  int lastSlot_ = 0;
+  int firstPhrase_ = 1;
+  std::string text_;
+  int overCap_ = 0;
+};
+
+// The tag text of a case mark "<NI..>" in a phrase line, for `tag` "<NI":
+// the three or four characters after "<" when ">" closes them.
+bool CopyCaseTag(FixedText<5>& destination, std::string_view line, std::string_view tag);
+
+}  // namespace qvt::kgen

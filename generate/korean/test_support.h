@@ -1,0 +1,128 @@
+#pragma once
+// Inputs for the generator tests: intermediate lines and parse results built
+// from a few words, and a spelling table in the library's layout.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generate/korean/engine_literal.h"
+#include "generate/korean/generator_settings.h"
+#include "generate/korean/korean_sentence.h"
+#include <memory>
+
+namespace qvt::kgen::test {
+
+// A spelling table made from the Hangul composition rules (five letters per
+// cell: the jamo row, then the 2,350 syllables), for tests that need real
+// spellings whatever table the library carries.
+inline std::string MakeSpellingTable() {
+  static constexpr const char* kInitials[] = {"k", "g", "n", "d", "w", "l", "m", "v", "b", "s",
+                                              "q", "f", "j", "z", "c", "x", "t", "p", "h"};
+  static constexpr const char* kVowels[] = {"a",  "ai", "ya", "yai", "r",  "ri",  "yr", "yri", "o",  "oa", "oai",
+                                            "oi", "yo", "u",  "ur",  "uri", "ui", "yu",  "e",  "ei", "i"};
+  static constexpr const char* kFinals[] = {"",   "k",  "g",  "ks", "n",  "nj", "nh", "d",  "l",  "lk",
+                                            "lm", "lv", "ls", "lt", "lp", "lh", "m",  "v",  "vs", "s",
+                                            "q",  "f",  "j",  "c",  "x",  "t",  "p",  "h"};
+  static constexpr const char* kLetters[] = {
+      "k", "g", "ks", "n", "nj", "nh", "d", "w", "l", "lk", "lm", "lv", "ls", "lt", "lp", "lh", "m",
+      "v", "b", "vs", "s", "q", "f", "j", "z", "c", "x", "t", "p", "h", "a", "ai", "ya", "yai", "r",
+      "ri", "yr", "yri", "o", "oa", "oai", "oi", "yo", "u", "ur", "uri", "ui", "yu", "e", "ei", "i"};
+  std::string table(12240, ' ');
+  auto put = [&](std::size_t cell, std::string_view s) { table.replace(cell * 5, s.size(), s); };
+  for (std::size_t i = 0; i < std::size(kLetters); ++i) put(i, kLetters[i]);
+  for (std::size_t i = 0; i < 2350; ++i) {
+    int s = literal_tables::kHangulSyllables[i] - 0xAC00;
+    std::string spelling = std::string(kInitials[s / 588]) + kVowels[(s % 588) / 28] + kFinals[s % 28];
+    if (literal_tables::kHangulSyllables[i] == u'뢨') spelling = "loaq";
+    put(94 + i, spelling);
+  }
+  return table;
+}
+
+inline const GeneratorSettings& TestSettings() {
+  static const std::string table = MakeSpellingTable();
+  static const GeneratorSettings settings{HangulSpelling(table), 0};
+  return settings;
+}
+
+struct Word {
+  std::string_view surface;
+  std::string_view base;
+  std::string_view codes;  // eight digits
+  std::string_view korean;
+  std::string_view korCode = "";
+  std::vector<std::string_view> alternatives = {};  // further candidates, "D" lines
+};
+
+// Intermediate lines for `words`; `offsets` receives where each word begins.
+inline std::string MorphemeText(const std::vector<Word>& words, std::vector<std::size_t>& offsets) {
+  std::string text;
+  for (const Word& w : words) {
+    offsets.push_back(text.size());
+    auto line = [&](std::string_view marker, std::string_view korean) {
+      text += marker;
+      text += '\t';
+      text += w.surface;
+      text += '\t';
+      text += w.base;
+      text += '\t';
+      text += w.codes;
+      text += '\t';
+      text += korean;
+      text += '\t';
+      text += w.korCode;
+      text += "\t\t00000\n";
+    };
+    line("", w.korean);
+    for (std::string_view alt : w.alternatives) line("D", alt);
+  }
+  text += "E\n";
+  return text;
+}
+
+// A parse result of one sentence: `phrases` lists the number of words of
+// each phrase, in order; `phraseLines` (optional) the text after "*".
+inline std::string ParseText(const std::vector<std::size_t>& offsets, const std::vector<int>& phrases,
+                             const std::vector<std::string>& phraseLines = {}, std::string_view extra = "") {
+  std::string text = "# S-ID:1\n";
+  std::size_t w = 0;
+  for (std::size_t p = 0; p < phrases.size(); ++p) {
+    text += "* " + (p < phraseLines.size() ? phraseLines[p] : std::to_string(p)) + "\n";
+    for (int k = 0; k < phrases[p]; ++k) text += "! " + std::to_string(offsets.at(w++)) + "\n";
+  }
+  text += extra;
+  text += "E\n";
+  return text;
+}
+
+inline const Word kNoun{"本"_ec, "本"_ec, "06010000", "책"_ec};
+inline const Word kParticleWo{"を"_ec, "を"_ec, "09010000", "|1을|0를"_ec};
+inline const Word kVerb{"読む"_ec, "読む"_ec, "02010502", "읽다"_ec};
+inline const Word kPeriod{"。"_ec, "。"_ec, "01010000", "."};
+
+// Texts and a sentence read from them through a cursor over memory.
+struct Loaded {
+  std::string morphemes;
+  std::string parse;
+  GenInputCursor cursor;
+  GenerationCounters counters;
+  std::unique_ptr<KoreanSentence> sentence = std::make_unique<KoreanSentence>(TestSettings());
+
+  int Read(engine::PosRecord* table = nullptr) {
+    cursor.parse = TextSource::FromMemory(parse.c_str());
+    cursor.morphemes = TextSource::FromMemory(morphemes.c_str());
+    sentence->Load(&cursor, table, counters);
+    return sentence->lastSlot();
+  }
+};
+
+inline Loaded Make(const std::vector<Word>& words, const std::vector<int>& phrases,
+            const std::vector<std::string>& lines = {}, std::string_view extra = "") {
+  Loaded l;
+  std::vector<std::size_t> offsets;
+  l.morphemes = MorphemeText(words, offsets);
+  l.parse = ParseText(offsets, phrases, lines, extra);
+  return l;
+}
+
+}  // namespace qvt::kgen::test
