@@ -130,7 +130,7 @@ class Compiler {
   std::optional<std::string> fields(const Line& l, DicRecord_JK& r) {
     auto korean = KoreanToEngineCode(l.cols[kKorean]);
     auto korean_alt = KoreanToEngineCode(l.cols[kKoreanAlt]);
-    if (!korean || !korean_alt) return "Korean holds characters other than Hangul and ASCII";
+    if (!korean || !korean_alt) return "Korean holds a character outside KS X 1001";
     struct Text {
       std::string value;
       std::size_t width;
@@ -378,7 +378,7 @@ Loaded<std::string> DumpSysDicRecords(std::span<const std::vector<std::uint8_t>>
                               std::string(pr.ConjType ? g.conjugation.ending(pr.ConjType, pr.ConjForm ? pr.ConjForm : 2) : "");
         written += surface;
         std::vector<std::string> pc{"+" + to_utf8(surface), pos_text(pr), conj_text(pr)};
-        if (!tail(pr, pc)) return TableError{"system dictionary", "Korean not in Hangul"};
+        if (!tail(pr, pc)) return TableError{"system dictionary", "Korean outside KS X 1001"};
         part_lines.push_back(line(pc));
       }
       cols = {to_utf8(written), std::string(kNone), std::string(kNone)};
@@ -388,7 +388,7 @@ Loaded<std::string> DumpSysDicRecords(std::span<const std::vector<std::uint8_t>>
         if (c.minor) cols[1] += "/" + to_utf8(g.pos.name(c.major, c.minor));
         if (r.ConjType) cols[2] = to_utf8(g.conjugation.type_name(r.ConjType));
       }
-      if (!tail(r, cols)) return TableError{"system dictionary", "Korean not in Hangul"};
+      if (!tail(r, cols)) return TableError{"system dictionary", "Korean outside KS X 1001"};
       out += line(cols);
       for (const auto& pl : part_lines) out += pl;
       i += parts;
@@ -410,7 +410,7 @@ Loaded<std::string> DumpSysDicRecords(std::span<const std::vector<std::uint8_t>>
         DicRecord_JK folded = r;
         folded.ConjForm = 0;
         cols = {to_utf8(r.headword()), pos_text(r), conj_text(folded)};
-        if (!tail(r, cols)) return TableError{"system dictionary", "Korean not in Hangul"};
+        if (!tail(r, cols)) return TableError{"system dictionary", "Korean outside KS X 1001"};
         out += line(cols);
         i = j - 1;
         continue;
@@ -419,7 +419,7 @@ Loaded<std::string> DumpSysDicRecords(std::span<const std::vector<std::uint8_t>>
     std::string headword(r.headword());
     if (r.ConjType && !r.ConjForm) headword += std::string(g.conjugation.ending(r.ConjType, 2));
     cols = {to_utf8(headword), pos_text(r), conj_text(r)};
-    if (!tail(r, cols)) return TableError{"system dictionary", "Korean not in Hangul"};
+    if (!tail(r, cols)) return TableError{"system dictionary", "Korean outside KS X 1001"};
     out += line(cols);
   }
   return out;

@@ -113,7 +113,7 @@ TEST(SysDicSource, FaultsNameTheirLine) {
       {"noun with type", "本\t名詞/普通名詞\t母音動詞\t책\n"},
       {"wrong ending", "読む\t動詞\t母音動詞\t읽다\n"},
       {"unknown form", "だ\t判定詞\t判定詞:無い形\t이다\n"},
-      {"Korean outside Hangul", "本\t名詞/普通名詞\t*\t冊\n"},
+      {"Korean outside KS X 1001", "本\t名詞/普通名詞\t*\t똠\n"},
       {"Korean too long", "本\t名詞/普通名詞\t*\t가나다라마바사아자차카타파하가나다라마바사아\n"},
       {"attributes too long", "本\t名詞/普通名詞\t*\t책\t\t1234567890\n"},
       {"weight out of range", "本\t名詞/普通名詞\t*\t책\t\t\t\t\t\t300\n"},
@@ -135,13 +135,12 @@ TEST(SysDicSource, FaultsNameTheirLine) {
   }
 }
 
-TEST(KoreanText, HangulRoundTripsThroughTheEngineCode) {
-  auto e = KoreanToEngineCode("가 힝|1");
+TEST(KoreanText, RoundTripsThroughTheEngineCode) {
+  auto e = KoreanToEngineCode("가 힝|1ㄱ");
   ASSERT_TRUE(e.has_value());
-  EXPECT_EQ(*e, std::string("\x88\x9F \x94\xFC|1"));
-  EXPECT_EQ(KoreanFromEngineCode(*e), "가 힝|1");
-  EXPECT_FALSE(KoreanToEngineCode("ㄱ").has_value());  // a letter, not a syllable
-  EXPECT_FALSE(KoreanFromEngineCode("\x88").has_value());
+  EXPECT_EQ(*e, std::string("\x88\x9F \x94\xFC|1\x95\x40"));
+  EXPECT_EQ(KoreanFromEngineCode(*e), "가 힝|1ㄱ");
+  EXPECT_FALSE(KoreanToEngineCode("똠").has_value());  // not in KS X 1001
 }
 
 std::string read_all(const std::string& path) {
