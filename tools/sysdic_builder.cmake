@@ -11,7 +11,6 @@ target_link_libraries(sysdic_builder PRIVATE qvt_sysdic_builder)
 qvt_add_test(NAME sysdic_builder_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/sysdic/sysdic_source_test.cpp
   LIBS qvt_sysdic_builder qvt_grammar_jk)
-target_compile_definitions(sysdic_builder_test PRIVATE QVT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 file(GLOB jkmain_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/jkmain/*.tsv)
 list(SORT jkmain_sources)

@@ -10,7 +10,7 @@ namespace {
 TEST(LoadGrammarTables_JK, OpensTheBuiltSystemDictionary) {
   EngineGrammar_JK g;
   std::string problem;
-  ASSERT_EQ(LoadGrammarTables_JK(g, grammar_jk::resources(), QVT_SYSTEMDIC_DIR, problem), 1) << problem;
+  ASSERT_EQ(LoadGrammarTables_JK(g, grammar_jk::resources(), QVT_BINARY_DIR "/bin/systemdic", problem), 1) << problem;
   EXPECT_TRUE(g.dic.IsOpen());
   EXPECT_EQ(g.fixed.other_class, g.tables->FindConnectionIndex(15, 1));
   UnloadGrammarTables_JK(g);

@@ -43,6 +43,5 @@ endif()
 add_custom_target(grammar_jk_tables DEPENDS ${grammar_jk_tables})
 
 if(TARGET engine_common_test)
-  target_compile_definitions(engine_common_test PRIVATE QVT_SYSTEMDIC_DIR="${CMAKE_BINARY_DIR}/bin/systemdic")
   add_dependencies(engine_common_test jkmain)
 endif()
