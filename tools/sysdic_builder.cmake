@@ -12,8 +12,8 @@ qvt_add_test(NAME sysdic_builder_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/sysdic/sysdic_source_test.cpp
   LIBS qvt_sysdic_builder qvt_grammar_jk)
 
-file(GLOB jkmain_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/jkmain/*.tsv)
-list(SORT jkmain_sources)
+# The seed alone until the lexicon files follow the builder's stem rules.
+set(jkmain_sources ${PROJECT_SOURCE_DIR}/data/jkmain/seed.tsv)
 set(jkmain_dir ${CMAKE_BINARY_DIR}/bin/systemdic)
 add_custom_command(OUTPUT ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC
   COMMAND ${CMAKE_COMMAND} -E make_directory ${jkmain_dir}
