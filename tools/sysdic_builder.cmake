@@ -12,8 +12,11 @@ qvt_add_test(NAME sysdic_builder_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/sysdic/sysdic_source_test.cpp
   LIBS qvt_sysdic_builder qvt_grammar_jk)
 
-# The seed alone until the lexicon files follow the builder's stem rules.
-set(jkmain_sources ${PROJECT_SOURCE_DIR}/data/jkmain/seed.tsv)
+# The hand-written lexicon first, so that its translations come before the
+# generated ones of the same headword.
+file(GLOB jkmain_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/jkmain/*.tsv)
+list(SORT jkmain_sources)
+list(APPEND jkmain_sources ${QVT_JKMAIN_GENERATED})
 set(jkmain_dir ${CMAKE_BINARY_DIR}/bin/systemdic)
 add_custom_command(OUTPUT ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC
   COMMAND ${CMAKE_COMMAND} -E make_directory ${jkmain_dir}
@@ -23,4 +26,4 @@ add_custom_command(OUTPUT ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC
           ${CMAKE_BINARY_DIR}/grammar_jk/CON_TBL ${CMAKE_BINARY_DIR}/grammar_jk/CON_MTR
   COMMENT "Building the system dictionary JKMAIN")
 add_custom_target(jkmain ALL DEPENDS ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC)
-add_dependencies(jkmain grammar_jk_tables)
+add_dependencies(jkmain grammar_jk_tables jkmain_sources)

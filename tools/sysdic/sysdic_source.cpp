@@ -24,6 +24,7 @@ constexpr int kInterjectionGroup = 12;
 constexpr std::int8_t kDefaultWeight = 10;
 constexpr std::string_view kNone = "*";
 constexpr char kPartMark = '+';
+constexpr std::string_view kCopulaEnding = "\x82\xbe";  // だ in code page 932
 
 enum Column { kHeadword, kPos, kConj, kKorean, kKoreanAlt, kAttributes, kAuxCode, kMark, kAuxText, kWeight, kColumns };
 
@@ -71,6 +72,17 @@ class Compiler {
         }
       }
     }
+    // A minor class may be named alone where its group is a grouping of ours
+    // (感動詞 for 感動詞等/感動詞).
+    for (int gr = 1; minor->empty() && gr < shape.groups; ++gr) {
+      for (int e = 1; e < shape.entries; ++e) {
+        if (g_.pos.name(gr, e) == *major) {
+          w.major = gr;
+          w.minor = e;
+          return std::nullopt;
+        }
+      }
+    }
     return "unknown part of speech " + l.cols[kPos];
   }
 
@@ -107,9 +119,14 @@ class Compiler {
     w.dictionary_form = w.surface;
     if (w.type) {
       std::string_view ending = g_.conjugation.ending(w.type, w.form ? w.form : 2);
-      if (!std::string_view(w.surface).ends_with(ending))
+      if (std::string_view(w.surface).ends_with(ending)) {
+        w.stem = w.surface.substr(0, w.surface.size() - ending.size());
+      } else if (!w.form && g_.conjugation.ending(w.type, 1).empty() && ending == kCopulaEnding) {
+        // ナ-adjectives are usually listed by their stem alone (静か for 静かだ).
+        w.stem = w.surface;
+      } else {
         return "headword does not end in the ending of its form";
-      w.stem = w.surface.substr(0, w.surface.size() - ending.size());
+      }
       w.dictionary_form = w.stem + std::string(g_.conjugation.ending(w.type, 2));
     }
     return std::nullopt;

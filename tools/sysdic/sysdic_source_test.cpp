@@ -154,7 +154,7 @@ class BuiltSeed : public testing::Test {
     // ctest runs each test in a process of its own, side by side.
     dir_ = std::filesystem::path(testing::TempDir()) / ("sysdic_seed_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
-    seed_ = read_all(std::string(QVT_SOURCE_DIR) + "/data/jkmain/seed.tsv");
+    seed_ = read_all(std::string(QVT_SOURCE_DIR) + "/tools/sysdic/testdata/seed.tsv");
     ASSERT_FALSE(seed_.empty());
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
