@@ -1,0 +1,84 @@
+// Translates a Japanese file line by line through the Japanese-to-Korean
+// engine and reports speed, memory and the share of unknown words; the
+// quality score is computed by scripts/translate-bench from the output file.
+//
+// usage: translate_bench ENGINE_SO INPUT.jpn OUTPUT.kor
+#include <dlfcn.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TransferFn = int (*)(int, int, int, const char*, char*, int*, void*, int*);
+
+constexpr int kModeSentences = 1;
+constexpr int kCodePageUtf8 = 65001;
+
+long peak_rss_kib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Translates one line, growing the output buffer on 333 as callers must.
+std::string translate(TransferFn transfer, const std::string& line, int& result) {
+  std::vector<char> out(line.size() * 4 + 64);
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    int size = static_cast<int>(out.size());
+    result = transfer(kModeSentences, kCodePageUtf8, kCodePageUtf8, line.c_str(), out.data(), &size,
+                      nullptr, nullptr);
+    if (result == 333 && size > static_cast<int>(out.size())) {
+      out.resize(static_cast<std::size_t>(size));
+      continue;
+    }
+    break;
+  }
+  if (result != 0 && result != 1 && result != 555) return {};
+  return std::string(out.data());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: translate_bench ENGINE_SO INPUT.jpn OUTPUT.kor\n";
+    return 2;
+  }
+  void* engine = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+  if (!engine) {
+    std::cerr << "cannot load " << argv[1] << ": " << dlerror() << "\n";
+    return 1;
+  }
+  auto transfer = reinterpret_cast<TransferFn>(dlsym(engine, "JK_Transfer"));
+  if (!transfer) {
+    std::cerr << "JK_Transfer is missing from " << argv[1] << "\n";
+    return 1;
+  }
+  std::ifstream in(argv[2]);
+  std::ofstream out(argv[3]);
+  if (!in || !out) {
+    std::cerr << "cannot open " << (in ? argv[3] : argv[2]) << "\n";
+    return 1;
+  }
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+
+  int failures = 0;
+  auto start = std::chrono::steady_clock::now();
+  for (const std::string& line : lines) {
+    int result = 0;
+    out << translate(transfer, line, result) << "\n";
+    if (result != 0) ++failures;
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("sentences: %zu (not translated: %d)\n", lines.size(), failures);
+  std::printf("sentences per second (one thread): %.0f\n", seconds > 0 ? lines.size() / seconds : 0.0);
+  std::printf("peak resident memory: %.1f MB\n", peak_rss_kib() / 1024.0);
+  return 0;
+}

@@ -1,0 +1,210 @@
+#include "engine/jk/engine.h"
+
+#include <new>
+#include <system_error>
+
+#include "engine/jk/input_text.h"
+#include "engine/jk/output_text.h"
+#include "engine/jk/translator.h"
+
+namespace qvt::jk {
+namespace {
+
+std::string load_failure_text(const platform::LoadFailure& failure) {
+  if (failure.kind == platform::LoadFailureKind::ExportMissing)
+    return failure.file.string() + " lacks the export " + failure.detail;
+  return failure.file.string() + " cannot be loaded: " + failure.detail;
+}
+
+}  // namespace
+
+std::unique_ptr<Engine_JK> Engine_JK::Start(StartInputs inputs, StartStatus& status) {
+  status = {};
+  auto fail = [&](StartFailure failure, std::string message) {
+    status = {failure, std::move(message)};
+    return nullptr;
+  };
+  try {
+    if (inputs.folder.empty()) return fail(StartFailure::NoFolder, "the engine folder is unknown");
+    static platform::StderrNotifier fallback_notifier;
+    if (inputs.notifier == nullptr) inputs.notifier = &fallback_notifier;
+    auto engine = std::make_unique<Engine_JK>(Token{}, std::move(inputs));
+    Engine_JK& e = *engine;
+    e.folders_ = EngineFolders::Resolve(e.inputs_.folder);
+
+    platform::LibraryLoad lexcut = platform::LoadedLibrary::open(e.folders_.engine, "Lexcut", kLexcutExports);
+    if (!lexcut.ok())
+      return fail(lexcut.failure.kind == platform::LoadFailureKind::ExportMissing ? StartFailure::LexcutExportMissing
+                                                                                  : StartFailure::LexcutNotLoaded,
+                  load_failure_text(lexcut.failure));
+    e.lexcut_ = std::move(lexcut.library);
+    platform::LibraryLoad hanmod = platform::LoadedLibrary::open(e.folders_.engine, "HanMod", kHanModExports);
+    if (!hanmod.ok())
+      return fail(hanmod.failure.kind == platform::LoadFailureKind::ExportMissing ? StartFailure::HanModExportMissing
+                                                                                  : StartFailure::HanModNotLoaded,
+                  load_failure_text(hanmod.failure));
+    e.hanmod_ = std::move(hanmod.library);
+    e.parse_ = e.lexcut_->entry_as<JpnParseFn>(kJpnParse);
+    e.terminate_parser_ = e.lexcut_->entry_as<TerminateJpnParseFn>(kTerminateJpnParse);
+    e.generate_ = e.hanmod_->entry_as<HanModerateFn>(kHanModerate);
+    e.regenerate_ = e.hanmod_->entry_as<ReHanModerateFn>(kReHanModerate);
+
+    LanguageDataLoad language = e.inputs_.parts.language_data->Load(e.folders_);
+    if (!language.data) {
+      if (!language.dictionary_failed) return fail(StartFailure::GrammarTables, language.message);
+      // Messages are on until the first configuration.
+      e.notifier().beep(platform::BeepKind::Warning);
+      e.notifier().message_box("QKJKDLL", language.message, platform::NotifyIcon::Warning);
+      return fail(StartFailure::SystemDictionary, language.message);
+    }
+    e.language_ = std::move(language.data);
+
+    const std::string parser_dictionary = e.folders_.parser_dictionary().string();
+    const int init = e.lexcut_->entry_as<InitJpnParseFn>(kInitJpnParse)(parser_dictionary.c_str());
+    if (init != 0) return fail(StartFailure::ParserInit, "InitJpnParse answered " + std::to_string(init));
+    e.parser_started_ = true;
+
+    e.task_log_.emplace(e.folders_.log, e.inputs_.clock);
+    e.options_ = std::make_shared<const EngineOptions>();
+    return engine;
+  } catch (const std::exception& ex) {
+    return fail(StartFailure::Internal, ex.what());
+  }
+}
+
+Engine_JK::Engine_JK(Token, StartInputs inputs) : inputs_(std::move(inputs)) {}
+
+Engine_JK::~Engine_JK() {
+  language_.reset();  // closes the system dictionary
+  if (parser_started_ && terminate_parser_ != nullptr) terminate_parser_();
+  hanmod_.reset();
+  lexcut_.reset();
+}
+
+std::shared_ptr<const EngineOptions> Engine_JK::options() const {
+  std::lock_guard lock(options_lock_);
+  return options_;
+}
+
+std::mutex* Engine_JK::slot_mutex(char slot) {
+  switch (slot) {
+    case '0': return &slot_locks_[0];
+    case '1': return &slot_locks_[1];
+    case '2': return &slot_locks_[2];
+    case '4': return &slot_locks_[3];
+    default: return nullptr;
+  }
+}
+
+void Engine_JK::LockDicSlot(char slot) {
+  if (std::mutex* m = slot_mutex(slot)) m->lock();
+}
+
+void Engine_JK::UnlockDicSlot(char slot) {
+  if (std::mutex* m = slot_mutex(slot)) m->unlock();
+}
+
+int Engine_JK::Configure(const TransConfig_JK& config) {
+  ReadConfig read = ReadTransConfig(config);
+  std::lock_guard configuring(configure_lock_);
+  if (read.dic_paths != configured_paths_) {
+    LockDicSlot('0');
+    LockDicSlot('1');
+    LockDicSlot('2');
+    dic_paths_ = read.dic_paths;
+    UnlockDicSlot('2');
+    UnlockDicSlot('1');
+    UnlockDicSlot('0');
+    configured_paths_ = read.dic_paths;
+  }
+  auto options = std::make_shared<const EngineOptions>(std::move(read.options));
+  {
+    std::lock_guard lock(options_lock_);
+    options_ = options;
+  }
+  if (options->log_mode == LogMode::TaskLog) {
+    std::lock_guard lock(task_lock_);
+    task_log_->Write("Set JK Configuration", task_log_->active_calls, options->log_suffix);
+  }
+  return 1;
+}
+
+int Engine_JK::Transfer(int mode, int input_code_page, int output_code_page, const char* source, char* output,
+                        std::int32_t* output_size, engine::PosRecord* table, std::int32_t* table_capacity) {
+  if (output == nullptr || output_size == nullptr) return kEngineUnavailable;
+  const std::shared_ptr<const EngineOptions> options = this->options();
+  std::int32_t number = 0;
+  SourceCopy source_copy;
+  {
+    std::lock_guard lock(task_lock_);
+    number = ++task_log_->task_number;
+    ++task_log_->active_calls;
+    if (options->log_mode == LogMode::TaskLog) {
+      number = task_log_->Write(source != nullptr ? std::string_view(source) : std::string_view{}, number,
+                                options->log_suffix);
+    } else if (options->log_mode == LogMode::SourceCopy) {
+      source_copy = SourceCopy::Create(folders_.log, SourceBytes(source, input_code_page));
+    }
+  }
+
+  std::string sjis, result_text;
+  int result = kResultNoMemory;
+  try {
+    sjis = SourceToShiftJis(source, input_code_page);
+    const TranslatorContext context{&inputs_.parts, parse_, generate_, inputs_.notifier};
+    Translator_JK translator(context, *options);
+    result = translator.TranslateText(mode, sjis, result_text, table, table_capacity);
+  } catch (const std::bad_alloc&) {
+    result = kResultNoMemory;
+  }
+
+  {
+    std::lock_guard lock(task_lock_);
+    if (options->log_mode == LogMode::TaskLog) task_log_->Write("Translation is OK", number, options->log_suffix);
+    source_copy.Remove();
+    --task_log_->active_calls;
+  }
+
+  if (result != kResultOk && result != kResultTransliterated && result != kResultTableTooSmall) return result;
+  if (result != kResultTableTooSmall && table != nullptr && table_capacity != nullptr) {
+    const engine::PosTable view(table, *table_capacity);
+    if (view.span_count() > 0) {
+      engine::ClipSpans(view, sjis.size(), result_text.size());
+      if (output_code_page != kCodePageEngine && output_code_page != kCodePageKs)
+        engine::PosRecordsToCharCounts(view, sjis, result_text);
+    }
+  }
+  std::string encoded;
+  if (!EncodeOutput(*inputs_.parts.codec, result_text, output_code_page, encoded)) return kResultBadCodePage;
+  if (WriteOutput(encoded, output_code_page, output, output_size) == kResultOutputTooSmall)
+    return kResultOutputTooSmall;
+  return result;
+}
+
+int Engine_JK::ReHanModerate(char* output, int output_size, engine::PosRecord* table) {
+  return regenerate_(output, output_size, table);
+}
+
+int Engine_JK::RemoveSystemIdx() {
+  std::lock_guard lock(order_lock_);
+  std::error_code ignored;
+  std::filesystem::remove(folders_.order_file, ignored);
+  return 0;
+}
+
+std::string Engine_JK::log_stamp() const {
+  std::lock_guard lock(task_lock_);
+  return task_log_->stamp();
+}
+
+std::int32_t Engine_JK::task_number() const {
+  std::lock_guard lock(task_lock_);
+  return task_log_->task_number;
+}
+
+std::int32_t Engine_JK::active_calls() const {
+  std::lock_guard lock(task_lock_);
+  return task_log_->active_calls;
+}
+
+}  // namespace qvt::jk

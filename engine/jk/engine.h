@@ -1,0 +1,131 @@
+#pragma once
+// Engine_JK: the process-wide state of one loaded Japanese-to-Korean engine
+// and the work behind its exports.
+//
+// Made once by Start (the exports do that on first use); Start either hands
+// back a ready engine or says why it could not start, having freed whatever
+// it had loaded. The engine owns the loaded parser and generator libraries,
+// the language data, the locks and the task log, and gives them up in its
+// destructor (system dictionary, then the parser's stop, then the
+// libraries).
+//
+// Thread safety: every method may be called from any thread at once. The
+// options are published whole under a lock and each translation works on its
+// own snapshot; the dictionary paths change under their slot locks, taken in
+// the order '0', '1', '2'; the task counters and the log under the task lock.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/common/pos_record.h"
+#include "engine/jk/engine_folders.h"
+#include "engine/jk/engine_parts.h"
+#include "engine/jk/outside_entry_points.h"
+#include "engine/jk/task_log.h"
+#include "engine/jk/trans_config.h"
+#include "platform/library_loader.h"
+#include "platform/notifier.h"
+
+namespace qvt::jk {
+
+enum class StartFailure : int {
+  None = 0,
+  NoFolder = -1,             // the library could not find its own folder
+  LexcutNotLoaded = -2,
+  LexcutExportMissing = -3,
+  HanModNotLoaded = -4,
+  HanModExportMissing = -5,
+  GrammarTables = -6,
+  SystemDictionary = -7,
+  ParserInit = -8,           // InitJpnParse did not answer 0
+  Internal = -9,             // out of memory or another unexpected failure
+};
+
+struct StartStatus {
+  StartFailure failure = StartFailure::None;
+  std::string message;
+  bool ok() const { return failure == StartFailure::None; }
+};
+
+struct StartInputs {
+  std::filesystem::path folder;     // the engine folder
+  EngineParts parts;
+  platform::Notifier* notifier = nullptr;  // must outlive the engine
+  Clock clock = current_local_time;
+};
+
+// Returned by the exports when the engine did not start or an argument they
+// need is missing.
+inline constexpr int kEngineUnavailable = -1;
+
+class Engine_JK {
+  struct Token {};
+
+ public:
+  static std::unique_ptr<Engine_JK> Start(StartInputs inputs, StartStatus& status);
+
+  explicit Engine_JK(Token, StartInputs inputs);
+  ~Engine_JK();
+  Engine_JK(const Engine_JK&) = delete;
+  Engine_JK& operator=(const Engine_JK&) = delete;
+
+  // Set_JKTrans_Configure; returns 1.
+  int Configure(const TransConfig_JK& config);
+
+  // JK_Transfer.
+  int Transfer(int mode, int input_code_page, int output_code_page, const char* source, char* output,
+               std::int32_t* output_size, engine::PosRecord* table, std::int32_t* table_capacity);
+
+  // QKJK_ReHanModerate.
+  int ReHanModerate(char* output, int output_size, engine::PosRecord* table);
+
+  // nRemoveSystemIdx_JK: removes the translation-order file; 0.
+  int RemoveSystemIdx();
+
+  // The slot locks '0', '1', '2' and '4'; any other character does nothing.
+  void LockDicSlot(char slot);
+  void UnlockDicSlot(char slot);
+  std::mutex& order_file_lock() { return order_lock_; }
+  // The configured path of user slot 0..2; the caller holds that slot's lock.
+  const std::string& dic_path_locked(int slot) const { return dic_paths_.at(static_cast<std::size_t>(slot)); }
+
+  std::shared_ptr<const EngineOptions> options() const;
+  const EngineFolders& folders() const { return folders_; }
+  const EngineParts& parts() const { return inputs_.parts; }
+  platform::Notifier& notifier() const { return *inputs_.notifier; }
+  // The task log's current stamp and the task counters, read under the task lock.
+  std::string log_stamp() const;
+  std::int32_t task_number() const;
+  std::int32_t active_calls() const;
+
+ private:
+  std::mutex* slot_mutex(char slot);
+
+  StartInputs inputs_;
+  EngineFolders folders_;
+  std::optional<platform::LoadedLibrary> lexcut_;
+  std::optional<platform::LoadedLibrary> hanmod_;
+  std::unique_ptr<LoadedLanguageData> language_;
+  bool parser_started_ = false;
+  JpnParseFn parse_ = nullptr;
+  HanModerateFn generate_ = nullptr;
+  ReHanModerateFn regenerate_ = nullptr;
+  TerminateJpnParseFn terminate_parser_ = nullptr;
+
+  std::array<std::mutex, 4> slot_locks_;  // '0', '1', '2', '4'
+  std::mutex order_lock_;
+  mutable std::mutex task_lock_;
+  std::optional<TaskLog> task_log_;  // under task_lock_
+
+  std::mutex configure_lock_;           // one configuration at a time
+  std::array<std::string, 3> configured_paths_;  // under configure_lock_
+  std::array<std::string, 3> dic_paths_;         // each under its slot lock
+  mutable std::mutex options_lock_;
+  std::shared_ptr<const EngineOptions> options_;  // under options_lock_
+};
+
+}  // namespace qvt::jk

@@ -1,0 +1,33 @@
+#pragma once
+// Where the engine finds its files and where it may write.
+//
+// The dictionary folder (systemdic/ beside the library) is only read. Files
+// the engine writes — the task log folder, the translation-order file
+// SYSTEM_JK.IDX and errorlog.txt — sit in the engine folder by default; an
+// installed engine folder is read-only, so the setting "PerUserFiles=1" in
+// section "Folders" of QKJKDLL.INI beside the library moves them to the
+// user's state folder ($XDG_STATE_HOME/qvt/QKJKDLL, else
+// ~/.local/state/qvt/QKJKDLL). Plain value, immutable after start.
+#include <filesystem>
+
+namespace qvt::jk {
+
+struct EngineFolders {
+  std::filesystem::path engine;       // the library's own folder
+  std::filesystem::path dictionary;   // engine/systemdic: JKMAIN, Jkfrdic
+  std::filesystem::path writable;     // engine folder, or the per-user folder
+  std::filesystem::path log;          // writable/Log
+  std::filesystem::path order_file;   // SYSTEM_JK.IDX: systemdic/ of the writable root
+  std::filesystem::path error_log;    // writable/errorlog.txt
+
+  // The parser's dictionary stem, dictionary/Jkfrdic.
+  std::filesystem::path parser_dictionary() const { return dictionary / "Jkfrdic"; }
+  // The system dictionary stem, dictionary/JKMAIN.
+  std::filesystem::path system_dictionary() const { return dictionary / "JKMAIN"; }
+
+  // Resolves the folders of an engine in `engine_folder` and creates the log
+  // folder when it is missing (a failure is no error: entries are dropped).
+  static EngineFolders Resolve(const std::filesystem::path& engine_folder);
+};
+
+}  // namespace qvt::jk

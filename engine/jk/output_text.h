@@ -1,0 +1,31 @@
+#pragma once
+// The engine-code result in the caller's output code page, written into the
+// caller's buffer under the size protocol: the whole text and its terminator
+// when it fits, else result 333 with the size needed (in the code page's
+// units, terminator included) and a clean prefix that ends on a character
+// boundary and is terminated.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/jk/engine_parts.h"
+
+namespace qvt::jk {
+
+inline constexpr int kResultOk = 0;
+inline constexpr int kResultTransliterated = 1;
+inline constexpr int kResultNoAnalysisMemory = 100;
+inline constexpr int kResultBadCodePage = 111;
+inline constexpr int kResultOutputTooSmall = 333;
+inline constexpr int kResultTableTooSmall = 555;
+inline constexpr int kResultNoMemory = 999;
+
+// The output in the units of `code_page` (bytes; UTF-16LE bytes for 1200),
+// without terminator; false for an unsupported code page.
+bool EncodeOutput(const TextCodec& codec, std::string_view engine_text, int code_page, std::string& encoded);
+
+// Writes `encoded` (in `code_page` units) into `out` of `*size` units.
+// Returns 0 when it fit, else 333 with `*size` set to the size needed.
+int WriteOutput(std::string_view encoded, int code_page, char* out, std::int32_t* size);
+
+}  // namespace qvt::jk

@@ -1,0 +1,156 @@
+#include "engine/jk/translator.h"
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "engine/jk/output_text.h"
+#include "engine/jk/sentence_splitter.h"
+
+namespace qvt::jk {
+namespace {
+
+constexpr std::string_view kCannotTranslate = "翻訳できませんでした。";
+constexpr std::string_view kNoMemory = "使用可能なメモリ領域が十分ではありません。";
+constexpr std::string_view kMorphNoMemory = "Memory Out!!!(Morph)";
+
+// A buffer of `size` bytes, or nothing when memory runs out.
+bool allocate(std::vector<char>& buffer, std::size_t size) {
+  try {
+    buffer.assign(size, '\0');
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::size_t CountGeneratorSlots(std::string_view parse_result) {
+  std::size_t slots = 0;
+  while (!parse_result.empty()) {
+    const char kind = parse_result.front();
+    if (kind == 'E') break;
+    if (kind == '!' || kind == '*') ++slots;
+    const std::size_t end = parse_result.find('\n');
+    if (end == std::string_view::npos) break;
+    parse_result.remove_prefix(end + 1);
+  }
+  return slots;
+}
+
+int Translator_JK::Fail(int result, platform::BeepKind beep, platform::NotifyIcon icon,
+                        std::string_view text) const {
+  if (context_.notifier != nullptr) {
+    context_.notifier->beep(beep);
+    if (options_.show_messages) context_.notifier->message_box("QKJKDLL", text, icon);
+  }
+  return result;
+}
+
+int Translator_JK::TranslateText(int mode, std::string_view sjis, std::string& output,
+                                 engine::PosRecord* table, std::int32_t* capacity) {
+  output.clear();
+  if (mode == 0) {
+    const int result = TranslateUnit(false, sjis, output, table, capacity);
+    if (result >= 0) return result;
+    output.clear();
+    return Fail(kResultNoAnalysisMemory, platform::BeepKind::Error, platform::NotifyIcon::Error, kCannotTranslate);
+  }
+  std::string working;
+  try {
+    working = MakeWorkingCopy(sjis);
+  } catch (const std::bad_alloc&) {
+    return Fail(kResultNoMemory, platform::BeepKind::Error, platform::NotifyIcon::Error, kNoMemory);
+  }
+  SentenceSplitter splitter(working, options_.split);
+  std::string separator, sentence, unit_output;
+  for (;;) {
+    const bool exhausted = splitter.NextSentence(separator, sentence);
+    output += separator;
+    const int result = TranslateUnit(mode == 2, context_.parts->codec->ShiftJisToEngine(sentence), unit_output,
+                                     table, capacity);
+    if (result < 0) {
+      output.clear();
+      return Fail(kResultNoAnalysisMemory, platform::BeepKind::Error, platform::NotifyIcon::Error,
+                  kCannotTranslate);
+    }
+    output += unit_output;
+    if (exhausted) return kResultOk;
+  }
+}
+
+int Translator_JK::TranslateUnit(bool transliterate_only, std::string_view unit, std::string& output,
+                                 engine::PosRecord* table, std::int32_t* capacity) {
+  output.clear();
+  if (transliterate_only) {
+    output = TransliterateSentence(unit);
+    return kResultOk;
+  }
+  const int result = TranslateSentence(unit, output, table, capacity);
+  if (result != kResultTransliterated) return result;
+  output = TransliterateSentence(unit);
+  if (table != nullptr && capacity != nullptr &&
+      !engine::FillSingleSpan(table, *capacity, static_cast<std::int32_t>(unit.size()),
+                              static_cast<std::int32_t>(output.size()))) {
+    return kResultTableTooSmall;
+  }
+  return kResultTransliterated;
+}
+
+int Translator_JK::TranslateSentence(std::string_view unit, std::string& output, engine::PosRecord* table,
+                                     std::int32_t* capacity) {
+  output.clear();
+  const EngineParts& parts = *context_.parts;
+  std::vector<std::uint16_t> map;
+  std::string widened;
+  std::string lines;
+  std::vector<char> parse_result, generated;
+  try {
+    const std::string engine_text =
+        table != nullptr ? parts.codec->ShiftJisToEngineMapped(unit, map) : parts.codec->ShiftJisToEngine(unit);
+    widened = parts.codec->WidenToDoubleByte(engine_text);
+  } catch (const std::bad_alloc&) {
+    return Fail(kSentenceNoMemory, platform::BeepKind::Warning, platform::NotifyIcon::Warning, kMorphNoMemory);
+  }
+  // The analysis reads its text only up to the first zero byte.
+  if (const std::size_t nul = widened.find('\0'); nul != std::string::npos) widened.resize(nul);
+  if (widened.empty()) return kResultTransliterated;
+  if (widened.size() >= kAnalysisTextLimit) return kResultTransliterated;
+
+  switch (parts.analyzer->Analyse(widened, lines)) {
+    case AnalysisOutcome::NoMemory:
+      return Fail(kSentenceNoMemory, platform::BeepKind::Warning, platform::NotifyIcon::Warning, kMorphNoMemory);
+    case AnalysisOutcome::NotAnalysed: lines.clear(); break;
+    case AnalysisOutcome::Analysed: break;
+  }
+  // Without a single word there is nothing to parse or generate.
+  if (lines.empty()) return kResultTransliterated;
+  lines += "E\n";
+
+  if (!allocate(parse_result, kWorkBufferSize) || !allocate(generated, kWorkBufferSize))
+    return Fail(kSentenceNoMemory, platform::BeepKind::Warning, platform::NotifyIcon::Warning, kMorphNoMemory);
+  if (context_.parse(0, lines.c_str(), parse_result.data(), 0, 0, 1, 0) != 0) return kResultTransliterated;
+  parse_result.back() = '\0';
+  const std::string_view parsed(parse_result.data());
+  // A sentence the generator has no slots for would be skipped and reported
+  // as a full table on every retry.
+  if (CountGeneratorSlots(parsed) > kGeneratorSlots) return kResultTransliterated;
+
+  const int answer = context_.generate(0, lines.c_str(), parse_result.data(), generated.data(), table, capacity,
+                                       1, kWorkBufferSize);
+  if (answer < 0) return kResultTransliterated;
+  generated.back() = '\0';
+  if (table != nullptr && capacity != nullptr && answer == kResultOk) {
+    const engine::PosTable view(table, *capacity);
+    if (view.span_count() > 0) engine::MapSourcePositions(view, map);
+  }
+  output = generated.data();
+  return answer;
+}
+
+std::string Translator_JK::TransliterateSentence(std::string_view unit) const {
+  return context_.parts->transliterator->KanaToHangul(unit, 2);
+}
+
+}  // namespace qvt::jk

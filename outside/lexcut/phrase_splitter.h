@@ -1,0 +1,25 @@
+#pragma once
+// Cuts a sentence's words into phrases: a content word with the function
+// words that follow it.
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "engine/common/morpheme_line.h"
+
+namespace qvt::lexcut {
+
+inline constexpr std::size_t kNoWord = static_cast<std::size_t>(-1);
+
+// A run of consecutive words [first, last] of the sentence.
+struct Phrase {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  std::size_t head = kNoWord;  // its first content word, if it has one
+};
+
+// Every word lands in exactly one phrase and the phrases follow each other
+// without gaps; a sentence of words gives at least one phrase.
+std::vector<Phrase> split_phrases(std::span<const engine::MorphemeWord> words);
+
+}  // namespace qvt::lexcut
