@@ -148,6 +148,13 @@ TEST(KoreanJoiner, RebuildOnlyMakesAndReplacesSyllables) {
   EXPECT_EQ(empty, "었"_ec);
 }
 
+TEST(KoreanJoiner, RebuildNeverTurnsASyllableIntoALetter) {
+  KoreanJoiner j(test::TestSettings().spelling());
+  std::string t("가다"_ec);
+  j.JoinLinkingEu(t, "16");  // "ka" less its vowel spells the letter ㄱ
+  EXPECT_EQ(t, "가우"_ec);
+}
+
 TEST(SplitAlternatives, ListsAreKeptWithTheirSelectorsAndBounded) {
   EXPECT_TRUE(SplitAlternatives("").empty());
   EXPECT_TRUE(SplitAlternatives("||").empty());
