@@ -41,12 +41,12 @@ bool AnySemanticCode(const Slot& s, Test test) {
 
 bool KoreanSentence::MorphemeIs(int k, std::string_view base) const {
   const Slot& s = At(k);
-  return s.baseForm == base && s.ruleState != kStateAbsorbed && s.ruleState != kStateFixed;
+  return k > 0 && k < kSlotCount && s.baseForm == base && s.ruleState != kStateAbsorbed && s.ruleState != kStateFixed;
 }
 
 bool KoreanSentence::MorphemeReadingIs(int k, std::string_view surface) const {
   const Slot& s = At(k);
-  return k > 0 && s.surface == surface && s.ruleState != kStateAbsorbed && s.ruleState != kStateFixed;
+  return k > 0 && k < kSlotCount && s.surface == surface && s.ruleState != kStateAbsorbed && s.ruleState != kStateFixed;
 }
 
 bool KoreanSentence::MorphemeHasForm(int k, std::string_view group, std::string_view entry) const {
