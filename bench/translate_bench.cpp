@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -13,11 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/common/pos_record.h"
+
 namespace {
 
 using TransferFn = int (*)(int, int, int, const char*, char*, int*, void*, int*);
 
+constexpr int kModeOneUnit = 0;
 constexpr int kModeSentences = 1;
+constexpr int kTableCapacity = 600;
+constexpr int kSymbolGroup = 1;    // punctuation and symbols: not words
+constexpr int kUnknownGroup = 15;  // words no dictionary knows
 constexpr int kCodePageUtf8 = 65001;
 
 long peak_rss_kib() {
@@ -41,6 +48,31 @@ std::string translate(TransferFn transfer, const std::string& line, int& result)
   }
   if (result != 0 && result != 1 && result != 555) return {};
   return std::string(out.data());
+}
+
+struct WordCounts {
+  long words = 0;
+  long unknown = 0;
+};
+
+// Translates one line as one unit with a word-position table and counts the
+// words the analysis did not find in any dictionary.
+void count_words(TransferFn transfer, const std::string& line, WordCounts& counts) {
+  std::vector<char> out(line.size() * 8 + 1024);
+  std::vector<qvt::engine::PosRecord> table(kTableCapacity);
+  int size = static_cast<int>(out.size());
+  int capacity = kTableCapacity;
+  int result = transfer(kModeOneUnit, kCodePageUtf8, kCodePageUtf8, line.c_str(), out.data(), &size,
+                        table.data(), &capacity);
+  if (result != 0 && result != 1) return;
+  int used = std::min(kTableCapacity - 1, std::max(table[0].target_offset, table[0].target_length));
+  for (int i = 1; i <= used; ++i) {
+    const auto& info = table[static_cast<std::size_t>(i)].word.jk;
+    int group = info.part_of_speech[0];
+    if (info.is_phrase != 0 || group <= 0 || group == kSymbolGroup) continue;
+    ++counts.words;
+    if (group == kUnknownGroup) ++counts.unknown;
+  }
 }
 
 }  // namespace
@@ -80,5 +112,10 @@ int main(int argc, char** argv) {
   std::printf("sentences: %zu (not translated: %d)\n", lines.size(), failures);
   std::printf("sentences per second (one thread): %.0f\n", seconds > 0 ? lines.size() / seconds : 0.0);
   std::printf("peak resident memory: %.1f MB\n", peak_rss_kib() / 1024.0);
+
+  WordCounts counts;
+  for (const std::string& line : lines) count_words(transfer, line, counts);
+  std::printf("unknown words: %ld of %ld (%.2f%%)\n", counts.unknown, counts.words,
+              counts.words ? 100.0 * counts.unknown / counts.words : 0.0);
   return 0;
 }
