@@ -18,6 +18,7 @@
 // fields) is either 0 or inside the slot array; walks along links are
 // bounded by the number of slots, so a damaged table cannot loop them.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -126,6 +127,63 @@ class KoreanSentence {
   bool AppendPhrase(int first, bool regenerating);
   void TakeAlternative(int k);
   void DropAlternative(int k);
+
+  // Particle rules, each at the position of its particle.
+  void ParticleNo(int m);
+  void ParticleNi(int m);
+  bool ParticleNiBeforeVerb(int m);  // true when it chose the form
+  void ParticleTo(int m);
+  void ParticleKara(int m);
+  void DropPoliteEnding(int m);
+  void ParticleDe(int m);
+  void ParticleYori(int m);
+  void ParticleYa(int m);
+  void ParticleNe(int m);
+  void ParticleYo(int m);
+  void ParticleSa(int m);
+  void ParticleMo(int m);
+  void ParticleGa(int m);
+  void ParticleKana(int m);
+  void ParticleDemo(int m);
+  void ParticleTomo(int m);
+  void ParticleWa(int m);
+  void ParticleWo(int m);
+
+  // Number rules, each at the position of a numeral.
+  void ConvertNumberWords(int i);
+  void ChooseHonCounter(int i);
+
+  // Word tests. A position outside the slots reads as an empty slot, so no
+  // text test matches there.
+  bool MorphemeIs(int k, std::string_view base) const;
+  bool MorphemeReadingIs(int k, std::string_view surface) const;
+  bool MorphemeHasForm(int k, std::string_view group, std::string_view entry) const;
+  bool IsVerbType(int k) const;
+  bool IsAdjectiveType(int k) const;
+  bool IsVerbBaseForm(int k) const;
+  bool IsVerbRenyouForm(int k) const;
+  bool IsVerbTeForm(int k) const;
+  bool IsTerminalForm(int k) const;
+  bool IsNaAdjectiveStem(int k) const;
+  bool IsNaAdjectiveDattaForm(int k) const;
+  bool IsNaAdjectiveDearuForm(int k) const;
+  bool IsNaAdjectiveDesuForm(int k) const;
+  bool IsNaAdjectiveDeshitaForm(int k) const;
+  bool IsPastForm(int k) const;
+  bool SemanticCodeIs(int k, std::string_view text, std::size_t n) const;
+  bool IsPersonNoun(int k) const;
+  bool IsPlaceNoun(int k) const;
+  bool IsTimeNoun(int k) const;
+  bool IsQuotingVerb(int k) const;
+  bool IsSemanticClass14(int k) const;
+  bool IsCompanionVerb(int k) const;
+  bool IsIntentionVerb(int k) const;
+  bool IsNoun(int k) const;
+  bool HasConjugation(int k) const;
+  // The phrase slot of the phrase that begins at morpheme k, else 0.
+  int PhraseStartingAt(int k) const;
+  // Steps back from k over absorbed morphemes; 0 when none is left.
+  int PreviousOpenMorpheme(int k) const;
 
   // Slot access. At() answers an empty slot for any index outside the
   // array; Writable() answers nullptr there, so rules never write outside.
