@@ -135,9 +135,15 @@ void KoreanSentence::ParticleYori(int m) {
 }
 
 void KoreanSentence::ParticleKara(int m) {
-  if (IsPersonNoun(m - 1)) return SetKorean(*this, m, "에게서"_ec);
-  if (IsPlaceNoun(m - 1)) return SetKorean(*this, m, "에서"_ec);
-  if (IsTimeNoun(m - 1)) return SetKorean(*this, m, "부터"_ec);
+  // From a person, a place, a time.
+  const std::string_view source = IsPersonNoun(m - 1) ? "에게서"_ec
+                                  : IsPlaceNoun(m - 1) ? "에서"_ec
+                                  : IsTimeNoun(m - 1)  ? "부터"_ec
+                                                       : std::string_view();
+  if (!source.empty()) {
+    SetKorean(*this, m, source);
+    return;
+  }
 
   const bool neFollows = MorphemeReadingIs(m + 1, "ね"_ec);
   if (IsTerminalForm(m - 1)) {

@@ -21,7 +21,7 @@ struct Morph {
   std::string_view korCode = "";
 };
 
-struct PhraseSpec {
+struct TestPhrase {
   std::vector<Morph> words;
   std::string_view tag = "";
   std::string_view marks = "|";
@@ -32,20 +32,23 @@ inline std::string CodeText(std::string_view two) {
   return two.size() == 2 && two[0] == '0' ? std::string(two.substr(1)) : std::string(two);
 }
 
+// Owns the settings (with the first-person form the test asks for), the
+// call counters and the sentence that borrows them; not copyable, so the
+// sentence's references stay valid. One test, one thread.
 class HandBuiltSentence {
  public:
-  explicit HandBuiltSentence(const std::vector<PhraseSpec>& phrases, int watashi = 0)
+  explicit HandBuiltSentence(const std::vector<TestPhrase>& phrases, int watashi = 0)
       : settings_(HangulSpelling(EmbeddedSpellingTable()), watashi),
         sentence_(std::make_unique<KoreanSentence>(settings_)) {
     KoreanSentence& s = *sentence_;
     s.SetCounters(counters_, nullptr);
     int n = 0;
-    for (const PhraseSpec& p : phrases) n += static_cast<int>(p.words.size());
+    for (const TestPhrase& p : phrases) n += static_cast<int>(p.words.size());
     const int lastSlot = n + static_cast<int>(phrases.size());
     s.SetShape(n + 1, lastSlot);
     int k = 0;
     int j = n;
-    for (const PhraseSpec& p : phrases) {
+    for (const TestPhrase& p : phrases) {
       Slot& phrase = s.slot(++j);
       phrase.isPhrase = 1;
       phrase.caseTag.assign(p.tag);
@@ -74,6 +77,9 @@ class HandBuiltSentence {
       }
     }
   }
+
+  HandBuiltSentence(const HandBuiltSentence&) = delete;
+  HandBuiltSentence& operator=(const HandBuiltSentence&) = delete;
 
   KoreanSentence& operator*() { return *sentence_; }
   KoreanSentence* operator->() { return sentence_.get(); }

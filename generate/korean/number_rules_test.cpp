@@ -61,7 +61,7 @@ TEST(ApplyNumberRules, CounterForHonFollowsTheCountedNoun) {
   const Morph cigarette{"たばこ"_ec, "たばこ"_ec, "06010000", "담배"_ec, "11000/14351"};
   const Morph pencil{"鉛筆"_ec, "鉛筆"_ec, "06010000", "연필"_ec, "14200"};
   struct Case {
-    std::vector<test::PhraseSpec> phrases;
+    std::vector<test::TestPhrase> phrases;
     int counter;
     std::string_view expected;
   };

@@ -12,7 +12,7 @@ namespace {
 
 using test::HandBuiltSentence;
 using test::Morph;
-using test::PhraseSpec;
+using test::TestPhrase;
 
 // Words of the cases. Codes: group, entry, conjugation type, form.
 const Morph kTanaka{"田中"_ec, "田中"_ec, "06050000", "다나카"_ec};
@@ -69,7 +69,7 @@ struct Expect {
 
 struct ParticleCase {
   std::string name;
-  std::vector<PhraseSpec> phrases;
+  std::vector<TestPhrase> phrases;
   std::vector<Expect> expects;
   int watashi = 0;
 };
@@ -151,8 +151,8 @@ TEST(ChooseParticles, ReasonAfterPoliteNegativeDropsTheFormalEnding) {
 
 TEST(ChooseParticles, NoAndTheFirstPersonForm) {
   const Morph no = Particle("の"_ec, "의"_ec);
-  const std::vector<PhraseSpec> subject = {{{kMe, no}, "NO2"}, {{kWrite}}, {{kBook}}};
-  const std::vector<PhraseSpec> humbleSubject = {{{kMeHumble, no}, "NO2"}, {{kWrite}}, {{kBook}}};
+  const std::vector<TestPhrase> subject = {{{kMe, no}, "NO2"}, {{kWrite}}, {{kBook}}};
+  const std::vector<TestPhrase> humbleSubject = {{{kMeHumble, no}, "NO2"}, {{kWrite}}, {{kBook}}};
   CheckCases(
       {
           {"between two words of class 14", {{{kBook, no}, "NO1"}, {{kPaper}}}, {{2, "||"}}},
