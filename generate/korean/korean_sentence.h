@@ -18,6 +18,7 @@
 // fields) is either 0 or inside the slot array; walks along links are
 // bounded by the number of slots, so a damaged table cannot loop them.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -126,6 +127,31 @@ class KoreanSentence {
   bool AppendPhrase(int first, bool regenerating);
   void TakeAlternative(int k);
   void DropAlternative(int k);
+
+  // Particle rules, each at the position of its particle.
+  void ParticleNo(int m);
+  void ParticleNi(int m);
+  bool ParticleNiBeforeVerb(int m);  // true when it chose the form
+  void ParticleTo(int m);
+  void ParticleKara(int m);
+  void DropPoliteEnding(int m);
+  void ParticleDe(int m);
+  void ParticleYori(int m);
+  void ParticleYa(int m);
+  void ParticleNe(int m);
+  void ParticleYo(int m);
+  void ParticleSa(int m);
+  void ParticleMo(int m);
+  void ParticleGa(int m);
+  void ParticleKana(int m);
+  void ParticleDemo(int m);
+  void ParticleTomo(int m);
+  void ParticleWa(int m);
+  void ParticleWo(int m);
+
+  // Number rules, each at the position of a numeral.
+  void ConvertNumberWords(int i);
+  void ChooseHonCounter(int i);
 
   // Word tests (morpheme positions; a position outside the slots is an
   // empty slot).

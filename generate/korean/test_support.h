@@ -25,6 +25,7 @@ struct Word {
   std::string_view korean;
   std::string_view korCode = "";
   std::vector<std::string_view> alternatives = {};  // further candidates, "D" lines
+  std::string_view semantic = "00000";              // semantic codes, field 8
 };
 
 // Intermediate lines for `words`; `offsets` receives where each word begins.
@@ -44,7 +45,9 @@ inline std::string MorphemeText(const std::vector<Word>& words, std::vector<std:
       text += korean;
       text += '\t';
       text += w.korCode;
-      text += "\t\t00000\n";
+      text += "\t\t";
+      text += w.semantic;
+      text += '\n';
     };
     line("", w.korean);
     for (std::string_view alt : w.alternatives) line("D", alt);
