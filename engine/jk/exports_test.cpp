@@ -61,7 +61,13 @@ TEST(Exports, StartsOnFirstUseAndTranslates) {
   TransConfig_JK config;
   std::memset(&config, 0, sizeof config);
   EXPECT_EQ(library.get<decltype(&Set_JKTrans_Configure)>("Set_JKTrans_Configure")(config), 1);
-  EXPECT_EQ(library.get<decltype(&nCreatUserDic_JK)>("nCreatUserDic_JK")("x"), -1);
+  const std::string dic = (folder.path() / "mine").string();
+  EXPECT_EQ(library.get<decltype(&nCreatUserDic_JK)>("nCreatUserDic_JK")(dic.c_str()), 0);
+  EXPECT_EQ(library.get<decltype(&CheckIfUDicFile_JK)>("CheckIfUDicFile_JK")(dic.c_str()), 1);
+  char log_path[4];
+  EXPECT_EQ(library.get<decltype(&QKJK_ImportErrorLogPath)>("QKJK_ImportErrorLogPath")(log_path, sizeof log_path),
+            static_cast<int>((folder.path() / "errorlog.txt").string().size()));
+  EXPECT_EQ(std::strlen(log_path), 3u);
 }
 
 TEST(Exports, EveryExportFailsWhenTheStartFailed) {
