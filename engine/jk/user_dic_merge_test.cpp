@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <thread>
+
 #include "engine/jk/testdata/user_dic_fixture.h"
 
 namespace qvt::jk {
@@ -100,6 +103,32 @@ TEST_F(UserDicMerge, FailuresLeaveTheSecondAsItWas) {
     EXPECT_EQ(test::ImageOf(dics()), before) << c.name;
     EXPECT_EQ(engine_->dic_path_snapshot(0), first) << c.name;
   }
+}
+
+// Functions of single slots, of all three and the configuration run at
+// once; the slot locks are always taken in one order, so all finish.
+TEST_F(UserDicMerge, CallsOnEverySlotAtOnceFinish) {
+  const std::string a = NewDic("a"), b = NewDic("b"), c = NewDic("c");
+  Configure(a, b, c);
+  std::vector<std::thread> threads;
+  const std::array<std::string, 3> stems{a, b, c};
+  for (int slot = 0; slot < 3; ++slot)
+    threads.emplace_back([&, slot] {
+      for (int i = 0; i < 20; ++i) {
+        const std::string korean = "가" + std::to_string(slot * 100 + i);
+        EXPECT_EQ(Add(stems[static_cast<std::size_t>(slot)], static_cast<char>('0' + slot), {"犬", korean.c_str()}),
+                  0);
+      }
+    });
+  threads.emplace_back([&] {
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(MergeUserDics(ctx(), a.c_str(), c.c_str(), 1), 0);
+  });
+  threads.emplace_back([&] {
+    for (int i = 0; i < 5; ++i) Configure(a, b, c);
+  });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(ListAll(a, '0').size(), 20u);
+  EXPECT_GE(ListAll(c, '2').size(), 20u);
 }
 
 }  // namespace
