@@ -32,7 +32,7 @@ Loaded<ConjugationTable> ConjugationTable::Parse(std::span<const std::uint8_t> t
       return "ending longer than " + std::to_string(ConjugationForm::kEndingWidth - 1) + " bytes";
     ConjugationForm& f = t.cells_[static_cast<std::size_t>(l.group) * shape.forms + l.index];
     std::memcpy(f.name, items[0].data(), items[0].size());
-    std::memcpy(f.ending, ending.data(), ending.size());
+    if (!ending.empty()) std::memcpy(f.ending, ending.data(), ending.size());
     return std::nullopt;
   });
   if (err) return TableError{"KATUYOU_TBL", *err};

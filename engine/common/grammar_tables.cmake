@@ -38,3 +38,10 @@ target_link_libraries(qvt_grammar_jk PUBLIC qvt_engine_common)
 if(TARGET engine_common_test)
   target_link_libraries(engine_common_test PRIVATE qvt_grammar_jk)
 endif()
+
+# The tables as files, for the builders that read them (the system dictionary).
+add_custom_target(grammar_jk_tables DEPENDS ${grammar_jk_tables})
+
+if(TARGET engine_common_test)
+  add_dependencies(engine_common_test jkmain)
+endif()

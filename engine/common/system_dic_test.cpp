@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+
+#include <unistd.h>
 
 #include "engine/common/dic_record_jk.h"
 #include "engine/common/sysdic_scramble.h"
@@ -42,7 +45,9 @@ std::vector<std::uint8_t> image(const Rec& r) {
 class TinyDic {
  public:
   explicit TinyDic(const std::vector<Rec>& recs, std::string name = "dic") {
-    dir_ = std::filesystem::path(testing::TempDir()) / ("sysdic_" + name + "_" + std::to_string(counter_++));
+    // ctest runs each test in a process of its own, side by side.
+    dir_ = std::filesystem::path(testing::TempDir()) /
+           ("sysdic_" + name + "_" + std::to_string(getpid()) + "_" + std::to_string(counter_++));
     std::filesystem::create_directories(dir_);
     stem_ = (dir_ / "JKMAIN").string();
     std::vector<std::vector<std::uint8_t>> images;
