@@ -56,7 +56,7 @@ int store_system_order(const UserDicContext& ctx, const std::string& key, const 
   return 0;
 }
 
-// True when the index entry at `position` still leads to record `number`
+// True when the index entry at `position` still names record `number`
 // under `key`: the list came from an earlier look-up, and a change of the
 // dictionary since may have moved the entries.
 bool entry_holds(engine::WordDic_JK& words, std::int32_t position, std::int32_t number, std::string_view key) {

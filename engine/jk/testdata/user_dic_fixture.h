@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers of the dictionary functions: an engine started in a folder of
+// Test support for the dictionary functions: an engine started in a folder of
 // its own, the language data, file operations that fail on request, and
 // short ways to write words and read dictionary files.
 #include <gtest/gtest.h>
