@@ -49,6 +49,16 @@ TEST_F(OrderIndexTest, CreatedFileHasAnEmptyRootAndIsBoundToTheSystemDictionary)
   EXPECT_EQ(stamp->size(), 14u);
 }
 
+TEST_F(OrderIndexTest, OrderFileMayLiveApartFromTheSystemDictionary) {
+  ScratchDir writable;
+  OrderIndex_JK ix(writable.folder(), dir.folder());
+  ASSERT_EQ(ix.Create(), 0);
+  EXPECT_EQ(ix.path(), JoinPath(writable.folder(), kOrderFileName_JK));
+  EXPECT_EQ(ix.Open("r+b"), 0);
+  fs::last_write_time(system_index, fs::file_time_type::clock::now());
+  EXPECT_EQ(ix.Open("r+b"), -22);  // bound to the dictionary in the other folder
+}
+
 TEST_F(OrderIndexTest, ReplacedSystemDictionaryMakesOpenFailUntilTheFileIsRemoved) {
   OrderIndex_JK ix(dir.folder());
   ASSERT_EQ(ix.Create(), 0);

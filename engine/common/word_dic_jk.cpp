@@ -185,6 +185,15 @@ std::int32_t WordDic_JK::SetEntryRecord(std::int32_t position, std::int32_t n) {
   return dic_ ? dic_->set_entry_record(position, n) : code(DicFileError::IndexWrite);
 }
 
+std::int32_t WordDic_JK::EntryAt(std::int32_t position, std::int32_t& n, std::string& key) {
+  if (!dic_) return code(DicFileError::IndexRead);
+  BTreeIndex::Entry e;
+  if (std::int32_t rc = dic_->entry_at(position, e); rc < 0) return rc;
+  n = e.value;
+  key = std::string(BTreeIndex::key_text(e.key));
+  return 0;
+}
+
 std::string WordDic_JK::ErrorMessage(std::int32_t rc) const {
   std::string_view ext;
   if (rc <= -10 && rc >= -12) ext = kWordIndexExt;

@@ -198,6 +198,17 @@ TEST_F(WordDicTest, OrderChangeSwapsRecordNumbersBetweenEntries) {
   EXPECT_EQ(dic.NextLive(), 1);
 }
 
+TEST_F(WordDicTest, EntryAtReadsTheEntryAtAPosition) {
+  ASSERT_EQ(Add(kAi, "1", 1), 1);
+  ASSERT_EQ(Add(kA, "2", 1), 2);
+  std::int32_t n = 0;
+  std::string key;
+  ASSERT_EQ(dic.EntryAt(512 + 4 + 52, n, key), 0);
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(key, kAi);
+  for (std::int32_t off : {0, 512, 512 + 5, 512 + 4 + 2 * 52, 1024 + 4}) EXPECT_EQ(dic.EntryAt(off, n, key), -11) << off;
+}
+
 TEST_F(WordDicTest, TenthHeadwordSplitsTheIndex) {
   for (int i = 0; i < 10; ++i) {
     const char hw[] = {'\x82', static_cast<char>(0xA0 + 2 * i), '\x82', '\xa0', 0};

@@ -9,6 +9,7 @@
 #include "engine/jk/engine.h"
 #include "engine/jk/qkjkdll.h"
 #include "engine/jk/testdata/engine_folder_fixture.h"
+#include "engine/jk/user_dic_entry.h"
 
 namespace qvt::jk {
 namespace {
@@ -61,7 +62,13 @@ TEST(Exports, StartsOnFirstUseAndTranslates) {
   TransConfig_JK config;
   std::memset(&config, 0, sizeof config);
   EXPECT_EQ(library.get<decltype(&Set_JKTrans_Configure)>("Set_JKTrans_Configure")(config), 1);
-  EXPECT_EQ(library.get<decltype(&nCreatUserDic_JK)>("nCreatUserDic_JK")("x"), -1);
+  const std::string dic = (folder.path() / "mine").string();
+  EXPECT_EQ(library.get<decltype(&nCreatUserDic_JK)>("nCreatUserDic_JK")(dic.c_str()), 0);
+  EXPECT_EQ(library.get<decltype(&CheckIfUDicFile_JK)>("CheckIfUDicFile_JK")(dic.c_str()), 1);
+  char log_path[4];
+  EXPECT_EQ(library.get<decltype(&QKJK_ImportErrorLogPath)>("QKJK_ImportErrorLogPath")(log_path, sizeof log_path),
+            static_cast<int>((folder.path() / "errorlog.txt").string().size()));
+  EXPECT_EQ(std::strlen(log_path), 3u);
 }
 
 TEST(Exports, EveryExportFailsWhenTheStartFailed) {
@@ -85,6 +92,38 @@ TEST(Exports, EveryExportFailsWhenTheStartFailed) {
   EXPECT_EQ(library.get<decltype(&Set_JKTrans_Configure)>("Set_JKTrans_Configure")(config), 0);
   EXPECT_EQ(library.get<decltype(&CheckIfUDicFile_JK)>("CheckIfUDicFile_JK")("x"), 0);
   EXPECT_EQ(library.get<decltype(&nRemoveSystemIdx_JK)>("nRemoveSystemIdx_JK")(), -1);
+}
+
+// A word registered in a user dictionary reaches the translation.
+TEST(Exports, RegisteredWordChangesTheTranslation) {
+  test::EngineFolder folder({.engine_library = true});
+  LoadedEngine library(folder.path());
+  ASSERT_TRUE(library.loaded()) << dlerror();
+  auto transfer = library.get<decltype(&JK_Transfer)>("JK_Transfer");
+  const char* sentence = "\x8C\xA2\x82\xAA\x82\xA2\x82\xE9\x81\x42";  // 犬がいる。 in Shift-JIS
+  char before[256];
+  std::int32_t size = sizeof before;
+  if (transfer(0, 932, 65001, sentence, before, &size, nullptr, nullptr) != 0)
+    GTEST_SKIP() << "JK_Transfer does not analyse sentences yet";
+
+  const std::string dic = (folder.path() / "mine").string();
+  ASSERT_EQ(library.get<decltype(&nCreatUserDic_JK)>("nCreatUserDic_JK")(dic.c_str()), 0);
+  TransConfig_JK config;
+  std::memset(&config, 0, sizeof config);
+  std::strncpy(config.UserDicPath0, dic.c_str(), sizeof config.UserDicPath0 - 1);
+  config.PeriodOnly = 1;
+  library.get<decltype(&Set_JKTrans_Configure)>("Set_JKTrans_Configure")(config);
+  UserDicEntry_JK entry{};
+  std::memcpy(entry.Headword, "\x8C\xA2", 2);  // 犬
+  std::memcpy(entry.Korean, "\x8E\xDC\x8E\xDC", 4);  // engine code of a word no dictionary gives it
+  entry.Attributes[0] = '2';
+  entry.PosGroup = 6;
+  entry.PosEntry = 1;
+  ASSERT_EQ(library.get<decltype(&nUpdateUserDic_JK)>("nUpdateUserDic_JK")(dic.c_str(), '0', &entry, 0), 0);
+  char after[256];
+  size = sizeof after;
+  ASSERT_EQ(transfer(0, 932, 65001, sentence, after, &size, nullptr, nullptr), 0);
+  EXPECT_STRNE(before, after);
 }
 
 }  // namespace
