@@ -18,7 +18,7 @@ Loaded<GrammarTables> GrammarTables::Load(const platform::ResourceTable& resourc
 Loaded<GrammarTables> GrammarTables::Load(std::span<const std::uint8_t> hinsi, std::span<const std::uint8_t> katuyou,
                                           std::span<const std::uint8_t> con_tbl, std::span<const std::uint8_t> con_mtr,
                                           const GrammarShape& shape) {
-  auto pos = PosTable::Parse(hinsi, shape.pos);
+  auto pos = PartOfSpeechTable::Parse(hinsi, shape.pos);
   if (!pos) return pos.error();
   auto conjugation = ConjugationTable::Parse(katuyou, shape.conjugation);
   if (!conjugation) return conjugation.error();

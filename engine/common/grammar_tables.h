@@ -32,7 +32,7 @@ inline constexpr std::int32_t AlternativeMargin = 0;
 inline constexpr const char* kGrammarResourceType = "CONNECT";
 
 struct GrammarTables {
-  PosTable pos;
+  PartOfSpeechTable pos;
   ConjugationTable conjugation;
   ConnectionTable classes;
   ConnectionMatrix matrix;

@@ -252,7 +252,7 @@ std::string pos_text(const std::vector<std::string>& lines) {
 
 TEST(PosTableLoad, GroupsCountEmptyLinesAndLinesBeforeTheFirstGoToGroupZero) {
   std::string text = "stray 7 0\r\n//c\r\n\r\nA 1 0\r\nB 2 1\r\n\r\n\r\nC 3 0\r\n\x1A" "D 9 9\r\n";
-  auto t = PosTable::Parse(bytes_of(text), kPosShape_JK);
+  auto t = PartOfSpeechTable::Parse(bytes_of(text), kPosShape_JK);
   ASSERT_TRUE(t.ok()) << t.error().what;
   EXPECT_EQ(t.value().name(0, 0), "stray");
   EXPECT_EQ(t.value().cost(1, 1), 2);
@@ -268,8 +268,8 @@ TEST(PosTableLoad, TheOtherEngineHasRoomForMoreEntries) {
   std::vector<std::string> lines;
   for (int i = 0; i < 30; ++i) lines.push_back("E" + std::to_string(i) + " 100 0");
   std::string text = pos_text(lines);
-  EXPECT_FALSE(PosTable::Parse(bytes_of(text), kPosShape_JK).ok());
-  auto kj = PosTable::Parse(bytes_of(text), kPosShape_KJ);
+  EXPECT_FALSE(PartOfSpeechTable::Parse(bytes_of(text), kPosShape_JK).ok());
+  auto kj = PartOfSpeechTable::Parse(bytes_of(text), kPosShape_KJ);
   ASSERT_TRUE(kj.ok());
   EXPECT_EQ(kj.value().name(1, 29), "E29");
 }
@@ -286,8 +286,8 @@ TEST(PosTableLoad, CorruptedTablesAreRefused) {
       {"too many entries", pos_text(std::vector<std::string>(21, "A 1 0"))},
       {"too many groups", std::string(31, '\n') + "A 1 0\n\x1A"},
   };
-  for (const auto& c : cases) EXPECT_FALSE(PosTable::Parse(bytes_of(c.text), kPosShape_JK).ok()) << c.what;
-  EXPECT_TRUE(PosTable::Parse(bytes_of(pos_text({std::string(31, 'n') + " 1 0"})), kPosShape_JK).ok());
+  for (const auto& c : cases) EXPECT_FALSE(PartOfSpeechTable::Parse(bytes_of(c.text), kPosShape_JK).ok()) << c.what;
+  EXPECT_TRUE(PartOfSpeechTable::Parse(bytes_of(pos_text({std::string(31, 'n') + " 1 0"})), kPosShape_JK).ok());
 }
 
 TEST(ConjugationTableLoad, CorruptedTablesAreRefused) {

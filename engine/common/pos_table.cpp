@@ -18,8 +18,8 @@ std::optional<std::int32_t> parse_int(std::string_view s) {
 
 }  // namespace
 
-Loaded<PosTable> PosTable::Parse(std::span<const std::uint8_t> text, PosTableShape shape) {
-  PosTable t;
+Loaded<PartOfSpeechTable> PartOfSpeechTable::Parse(std::span<const std::uint8_t> text, PosTableShape shape) {
+  PartOfSpeechTable t;
   t.shape_ = shape;
   t.cells_.resize(static_cast<std::size_t>(shape.groups) * static_cast<std::size_t>(shape.entries));
   auto err = ForEachGrammarLine(text, [&](const GrammarTextLine& l) -> std::optional<std::string> {
@@ -41,7 +41,7 @@ Loaded<PosTable> PosTable::Parse(std::span<const std::uint8_t> text, PosTableSha
   return t;
 }
 
-std::string PosTable::Write(std::span<const std::vector<PosSource>> groups) {
+std::string PartOfSpeechTable::Write(std::span<const std::vector<PosSource>> groups) {
   std::vector<std::vector<std::string>> lines;
   for (const auto& g : groups) {
     auto& out = lines.emplace_back();
@@ -53,23 +53,23 @@ std::string PosTable::Write(std::span<const std::vector<PosSource>> groups) {
   return WriteGrammarText(comments, lines);
 }
 
-const PosCell* PosTable::cell(int major, int minor) const {
+const PosCell* PartOfSpeechTable::cell(int major, int minor) const {
   if (major < 0 || minor < 0 || major >= shape_.groups || minor >= shape_.entries) return nullptr;
   return &cells_[static_cast<std::size_t>(major) * shape_.entries + minor];
 }
 
-std::string_view PosTable::name(int major, int minor) const {
+std::string_view PartOfSpeechTable::name(int major, int minor) const {
   const PosCell* c = cell(major, minor);
   if (!c) return {};
   return std::string_view(c->name, strnlen(c->name, PosCell::kNameWidth));
 }
 
-std::int32_t PosTable::cost(int major, int minor) const {
+std::int32_t PartOfSpeechTable::cost(int major, int minor) const {
   const PosCell* c = cell(major, minor);
   return c ? c->cost : 0;
 }
 
-bool PosTable::conjugates(int major, int minor) const {
+bool PartOfSpeechTable::conjugates(int major, int minor) const {
   const PosCell* c = cell(major, minor);
   return c && c->conjugates != 0;
 }

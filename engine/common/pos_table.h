@@ -36,9 +36,9 @@ struct PosSource {
   bool conjugates;
 };
 
-class PosTable {
+class PartOfSpeechTable {
  public:
-  static Loaded<PosTable> Parse(std::span<const std::uint8_t> text, PosTableShape shape);
+  static Loaded<PartOfSpeechTable> Parse(std::span<const std::uint8_t> text, PosTableShape shape);
   // The table text for `groups` (group 1 first; entry 0 of a group is its
   // own line), in the format Parse reads.
   static std::string Write(std::span<const std::vector<PosSource>> groups);
@@ -56,11 +56,11 @@ class PosTable {
   std::vector<PosCell> cells_;
 };
 
-inline Loaded<PosTable> LoadPosTable_JK(std::span<const std::uint8_t> text) {
-  return PosTable::Parse(text, kPosShape_JK);
+inline Loaded<PartOfSpeechTable> LoadPosTable_JK(std::span<const std::uint8_t> text) {
+  return PartOfSpeechTable::Parse(text, kPosShape_JK);
 }
-inline Loaded<PosTable> LoadPosTable_KJ(std::span<const std::uint8_t> text) {
-  return PosTable::Parse(text, kPosShape_KJ);
+inline Loaded<PartOfSpeechTable> LoadPosTable_KJ(std::span<const std::uint8_t> text) {
+  return PartOfSpeechTable::Parse(text, kPosShape_KJ);
 }
 
 }  // namespace qvt::engine

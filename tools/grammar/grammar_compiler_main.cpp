@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path dir = argv[7];
   const auto& c = connections.value();
-  bool ok = write_file(dir / "HINSI_TBL", qvt::engine::PosTable::Write(pos.value())) &&
+  bool ok = write_file(dir / "HINSI_TBL", qvt::engine::PartOfSpeechTable::Write(pos.value())) &&
             write_file(dir / "KATUYOU_TBL", qvt::engine::ConjugationTable::Write(conj.value())) &&
             write_file(dir / "CON_TBL",
                        qvt::engine::ConnectionTable::Write(c.classes, qvt::engine::kConnectionShape_JK)) &&

@@ -60,7 +60,7 @@ engine::Loaded<GrammarSource> ReadGrammarSource(std::string_view grammar, std::s
                                                 std::string_view kankei, std::string_view pos_changes,
                                                 std::string_view conjugation_changes);
 
-// The tables in the engine's code page, ready for PosTable::Write and
+// The tables in the engine's code page, ready for PartOfSpeechTable::Write and
 // ConjugationTable::Write; an error names a text that code page 932 lacks.
 engine::Loaded<std::vector<std::vector<engine::PosSource>>> PosTableSource(const GrammarSource& g);
 engine::Loaded<std::vector<engine::ConjugationTypeSource>> ConjugationTableSource(const GrammarSource& g);
