@@ -19,6 +19,7 @@
 // bounded by the number of slots, so a damaged table cannot loop them.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -69,7 +70,7 @@ struct Slot {
 
   // The ending class the conjugation carries out: the third character of
   // the Korean word code.
-  char endingClass() const { return korCode.at(2); }
+  char endingClass() const { return korCode.byte(2); }
   void setEndingClass(char c) { korCode.set_at(2, c); }
 };
 
@@ -127,11 +128,106 @@ class KoreanSentence {
   void TakeAlternative(int k);
   void DropAlternative(int k);
 
+  // Tests of the morpheme at a position; a position outside the slot array
+  // is an empty slot. Base-form and surface tests fail on a morpheme that a
+  // rule fixed or absorbed.
+  bool MorphemeIs(int k, std::string_view base) const;
+  bool MorphemeIs(int k, std::initializer_list<std::string_view> bases) const;
+  bool MorphemeReadingIs(int k, std::string_view surface) const;
+  bool MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const;
+  bool MorphemeHasForm(int k, std::string_view group, std::string_view entry) const;
+  bool IsVerbType(int k) const;
+  bool IsAdjectiveType(int k) const;
+  bool HasConjugation(int k) const;
+  bool SemanticCodeIs(int k, std::string_view text, std::size_t n) const;
+  bool IsQuotingVerb(int k) const;
+  bool IsPastForm(int k) const;
+  bool IsPlainPastForm(int k) const;
+  bool IsTerminalForm(int k) const;
+  bool IsVerbBaseForm(int k) const;
+  bool IsVerbMizenForm(int k) const;
+  bool IsVerbRenyouForm(int k) const;
+  bool IsVerbPastForm(int k) const;
+  bool IsVerbTeForm(int k) const;
+  bool IsAdjectiveAdverbialForm(int k) const;
+  bool IsAdjectiveBungoRenyouForm(int k) const;
+  bool IsAdjectiveStem(int k) const;
+  bool IsNaAdjectiveStem(int k) const;
+  bool IsNaAdjectiveDeForm(int k) const;
+  bool IsNaAdjectiveJaForm(int k) const;
+  bool IsNaAdjectiveDattaForm(int k) const;
+  bool IsNaAdjectiveDearuForm(int k) const;
+  bool IsNaAdjectiveDeariForm(int k) const;
+  bool IsNaAdjectiveDeatteForm(int k) const;
+  bool IsNaAdjectiveDesuForm(int k) const;
+  bool IsNaAdjectiveDeshitaForm(int k) const;
+  bool IsCopulaDeOrJaForm(int k) const;
+  bool IsCopulaDeariForm(int k) const;
+  bool IsCopulaDeatteForm(int k) const;
+  bool EndsWithHada(int k) const;
+  // The phrase slot whose first morpheme is k, else 0.
+  int PhraseStartingAt(int k) const;
+  // Prints the phrase that begins at k without a blank before it; returns
+  // that phrase, or 0.
+  int JoinPhraseAt(int k);
+  // Where an adverb goes so that it stands before the whole verb: the noun
+  // of a noun + する verb, else k.
+  int PredicateStart(int k) const;
+  // k, or the nearest position before it whose morpheme is not absorbed.
+  int PreviousOpenMorpheme(int k) const;
+
+  // Predicate rules, by the morpheme position they start from.
+  void ApplyConjectureAro(int m);
+  void ApplyProhibitive(int m);
+  void PredicateRulesA(int m);
+  bool ApplyVerbMasen(int m);  // false unless it handled a potential
+  void ApplyAdverbialNegation(int m);
+  void ApplyAdjectiveMasen(int a);
+  void ApplyCopulaMasen(int m);
+  void ApplyCopulaTeNegation(int m);
+  void ApplyCopulaWish(int m);
+  void ApplyNegation(int m);
+  void NegatePotential(int p, int r);
+  void ApplyObligation(int a);
+  void ApplyNegativeConjecture(int a);
+  void ApplyNegativeTag(int m);
+  void ApplyPoliteNegative(int j, bool past);
+  void ApplyFinalParticle(int k, int t);
+  void ApplyCopulaNegation(int m);
+  void RetypeAsCopula(int k);
+  void ApplyCopulaPoliteNegation(int x);
+  void ApplyGozaimasu(int m);
+  void ApplyPoliteNonexistence(int j);
+  void ApplyZonjimasu(int m);
+  int RewriteMasen(int k, int span);
+  // Question and auxiliary-verb rules the pass calls.
+  void ApplyRequestAfterNoun(int m);
+  void ApplyQuestionParticle(int m);
+  void ApplyAuxiliaryVerbs(int m);
+  void ApplyCausative(int m);
+  void ApplyTeAuxiliary(int m);
+  void ApplyExcessAfterAdjective(int m);
+  void ApplyToSuru(int m);
+  void ApplyNaAdjectiveWish(int m);
+  void ApplyTaruSuru(int m);
+  void ApplyQuotation(int m);
+  void ApplyWishWithOmou(int m);
+  void ApplyUe(int m);
+  void ApplyBakari(int m);
+  void ApplyYou(int m);
+  void ApplyTokoro(int m);
+  void ApplyDeshou(int m);
+  void ApplyQuestionMark(int m);
+  void ApplyGreeting(int m);
+
   // Slot access. At() answers an empty slot for any index outside the
   // array; Writable() answers nullptr there, so rules never write outside.
   const Slot& At(int k) const;
   Slot* Writable(int k);
   Slot& slot(int k) { return *Writable(k); }  // k must be inside the array
+  // The slot a rule writes at position k: for slot 0 and positions outside
+  // the array, a scratch slot that nothing reads.
+  Slot& RuleSlot(int k);
 
   int lastSlot() const { return lastSlot_; }
   int firstPhrase() const { return firstPhrase_; }
@@ -170,6 +266,7 @@ class KoreanSentence {
   std::array<FixedText<41>, 4> alternatives_;
   std::array<Slot, kSlotCount> slots_;
   Slot emptySlot_;
+  Slot scratchSlot_;
   std::int32_t sourceEnd_ = 0;
   int lastSlot_ = 0;
   int firstPhrase_ = 1;
