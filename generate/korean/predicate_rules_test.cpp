@@ -1,0 +1,478 @@
+// The predicate rule pass on whole sentences: each case reads a sentence,
+// runs the pass alone and looks at the slots it decided on.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generate/korean/korean_sentence.h"
+#include "generate/korean/test_support.h"
+
+namespace qvt::kgen {
+namespace {
+
+using test::Loaded;
+using test::Make;
+using test::Word;
+
+// Codes are group, entry, conjugation type and form, two digits each.
+// Verbs (type 3 like 行く, 10 like ある, 1 like いる/書ける).
+const Word kIku{"行く"_ec, "行く"_ec, "02010302", "가다"_ec, "1"};
+const Word kIki{"行き"_ec, "行く"_ec, "02010307", "가다"_ec, "1"};
+const Word kIka{"行か"_ec, "行く"_ec, "02010303", "가다"_ec, "1"};
+const Word kKakou{"書こう"_ec, "書く"_ec, "02010204", "쓰다"_ec, "1"};
+const Word kKake{"書け"_ec, "書ける"_ec, "02010107", "쓸 수 있다"_ec, "1"};
+const Word kDekiPotential{"でき"_ec, "できる"_ec, "02010107", " 수 있다"_ec, "1"};
+const Word kAri{"あり"_ec, "ある"_ec, "02011007", "있다"_ec, "1"};
+const Word kAru{"ある"_ec, "ある"_ec, "02011002", "있다"_ec, "1"};
+const Word kAtta{"あった"_ec, "ある"_ec, "02011008", "있다"_ec, "1"};
+const Word kI{"い"_ec, "いる"_ec, "02010107", "있다"_ec, "1"};
+const Word kWakari{"分かり"_ec, "分かる"_ec, "02011007", "알다"_ec, "1"};
+const Word kIke{"いけ"_ec, "いける"_ec, "02010107", "되다"_ec, "1"};
+const Word kBenkyou{"勉強"_ec, "勉強"_ec, "06020000", "공부"_ec};
+const Word kShiMizen{"さ"_ec, "する"_ec, "02011603", "하다"_ec, "1"};
+const Word kSaseru{"させる"_ec, "させる"_ec, "14070102", "시키다"_ec, "1"};
+const Word kSe{"せ"_ec, "せる"_ec, "14070103", "게 하다"_ec, "1"};
+const Word kRareru{"られる"_ec, "られる"_ec, "14070102", "받다"_ec, "1"};
+// Adjectives and the copula.
+const Word kTakai{"高い"_ec, "高い"_ec, "03001802", "높다"_ec, "3"};
+const Word kTakakatta{"高かった"_ec, "高い"_ec, "03001807", "높다"_ec, "3"};
+const Word kTakaku{"高く"_ec, "高い"_ec, "03001806", "높다"_ec, "3"};
+const Word kShizukaDe{"静かで"_ec, "静かだ"_ec, "03002111", "조용하다"_ec, "3"};
+const Word kShizukaDeari{"静かであり"_ec, "静かだ"_ec, "03002120", "조용하다"_ec, "3"};
+const Word kShizukaJa{"静かじゃ"_ec, "静かだ"_ec, "03002113", "조용하다"_ec, "3"};
+const Word kCopulaDe{"で"_ec, "だ"_ec, "04002511", "이다"_ec, "3"};
+const Word kCopulaDeari{"であり"_ec, "だ"_ec, "04002518", "이다"_ec, "3"};
+const Word kCopulaDeatte{"であって"_ec, "だ"_ec, "04002522", "이다"_ec, "3"};
+const Word kAroU{"あろう"_ec, "ある"_ec, "02011004", "있다"_ec, "3AR"};
+// Endings.
+const Word kMase{"ませ"_ec, "ます"_ec, "14073103", "||", "30S"};
+const Word kN{"ん"_ec, "ぬ"_ec, "05002710", "||"};
+const Word kDeshita{"でした"_ec, "だ"_ec, "04002527", "||"};
+const Word kNai{"ない"_ec, "ない"_ec, "03001802", "없다"_ec, "3"};
+const Word kNaiSuffix{"ない"_ec, "ない"_ec, "14051802", "지 않다"_ec, "3"};
+const Word kNakute{"なくて"_ec, "ない"_ec, "14051811", "지 않다"_ec, "3"};
+const Word kNaide{"ないで"_ec, "ない"_ec, "14051812", "지 않다"_ec, "3"};
+const Word kHoshii{"ほしい"_ec, "ほしい"_ec, "03001802", "원하다"_ec, "3"};
+const Word kMai{"まい"_ec, "まい"_ec, "05002602", "||"};
+const Word kGozaimasu{"ございます"_ec, "ございます"_ec, "02013102", "있다"_ec, "50"};
+const Word kGozaimase{"ございませ"_ec, "ございます"_ec, "02013103", "있다"_ec, "50"};
+const Word kZonjimase{"存じませ"_ec, "存じます"_ec, "02013103", "알다"_ec, "1"};
+const Word kZonjimasu{"存じます"_ec, "存じます"_ec, "02013102", "알다"_ec, "1"};
+// Nouns, particles, punctuation.
+const Word kGakusei{"学生"_ec, "学生"_ec, "06010000", "학생"_ec};
+const Word kHito{"人"_ec, "人"_ec, "06010000", "사람"_ec};
+const Word kHon{"本"_ec, "本"_ec, "06010000", "책"_ec};
+const Word kSore{"それ"_ec, "それ"_ec, "07010000", "그것"_ec};
+const Word kDe{"で"_ec, "で"_ec, "09010000", "에서"_ec};
+const Word kDemo{"でも"_ec, "でも"_ec, "09020000", "라도"_ec};
+const Word kJa{"じゃ"_ec, "じゃ"_ec, "09020000", "||"};
+const Word kMo{"も"_ec, "も"_ec, "09020000", "도"_ec};
+const Word kWa{"は"_ec, "は"_ec, "09020000", "|1은|0는"_ec};
+const Word kGa{"が"_ec, "が"_ec, "09010000", "|1이|0가"_ec};
+const Word kTo{"と"_ec, "と"_ec, "09030000", "고"_ec};
+const Word kToParticle{"と"_ec, "と"_ec, "09010000", "와"_ec};
+const Word kNa{"な"_ec, "な"_ec, "09040000", "||"};
+const Word kKa{"か"_ec, "か"_ec, "09040000", "||"};
+const Word kNe{"ね"_ec, "ね"_ec, "09040000", "||"};
+const Word kYo{"よ"_ec, "よ"_ec, "09040000", "||"};
+const Word kPeriod{"。"_ec, "。"_ec, "01010000", "."};
+
+// What one slot must hold after the pass; unset fields are not looked at.
+struct Expect {
+  int k;
+  std::optional<std::string_view> korean = {};
+  std::optional<int> state = {};
+  std::optional<std::string_view> code = {};
+  std::optional<char> ending = {};
+  std::optional<std::string_view> surface = {};
+  std::optional<std::string_view> form = {};
+  std::optional<int> joinPrev = {};
+  std::optional<std::string_view> prefix = {};
+};
+
+struct Case {
+  std::string name;
+  std::vector<Word> words;
+  std::vector<int> phrases;
+  std::vector<Expect> expect;
+};
+
+void Check(const KoreanSentence& s, const Expect& e) {
+  SCOPED_TRACE("slot " + std::to_string(e.k));
+  const Slot& slot = s.At(e.k);
+  if (e.korean) {
+    EXPECT_EQ(slot.korean.view(), *e.korean);
+  }
+  if (e.state) {
+    EXPECT_EQ(slot.ruleState, *e.state);
+  }
+  if (e.code) {
+    EXPECT_EQ(slot.korCode.view(), *e.code);
+  }
+  if (e.ending) {
+    EXPECT_EQ(slot.endingClass(), *e.ending);
+  }
+  if (e.surface) {
+    EXPECT_EQ(slot.surface.view(), *e.surface);
+  }
+  if (e.form) {
+    EXPECT_EQ(slot.conjForm.view(), *e.form);
+  }
+  if (e.joinPrev) {
+    EXPECT_EQ(slot.joinPrev, *e.joinPrev);
+  }
+  if (e.prefix) {
+    EXPECT_EQ(slot.prefixText.view(), *e.prefix);
+  }
+}
+
+void RunCases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Loaded l = Make(c.words, c.phrases);
+    ASSERT_GT(l.Read(), 0);
+    l.sentence->ApplyPredicateRules();
+    for (const Expect& e : c.expect) Check(*l.sentence, e);
+  }
+}
+
+TEST(NegationRules, ProhibitiveObligationAndPotential) {
+  RunCases({
+      {"行くな", {kIku, kNa}, {2}, {{.k = 2, .korean = "지 마라"_ec, .state = -1, .ending = 'R'}}},
+      {"それはな", {kSore, kWa, kNa}, {3}, {{.k = 3, .korean = "", .state = 0}}},
+      {"行かなくてはいけません",
+       {kIka, kNakute, kWa, kIke, kMase, kN, kPeriod},
+       {3, 4},
+       {{.k = 3, .state = 0},
+        {.k = 4, .korean = "안되다"_ec, .code = "100"},
+        {.k = 5, .surface = "ます"_ec, .form = "2"},
+        {.k = 6, .state = 2}}},
+      {"行かなくてはいけませんでした",
+       {kIka, kNakute, kWa, kIke, kMase, kN, kDeshita},
+       {3, 4},
+       {{.k = 4, .korean = "안되다"_ec},
+        {.k = 5, .surface = "ました"_ec, .form = "5"},
+        {.k = 6, .state = 2},
+        {.k = 7, .state = 2}}},
+      {"行かないといけない",
+       {kIka, kNaiSuffix, kToParticle, kIke, kNai},
+       {3, 2},
+       {{.k = 3, .korean = "면"_ec, .state = -1, .ending = 'A'},
+        {.k = 4, .state = 2},
+        {.k = 5, .korean = "안되다"_ec, .code = "100"}}},
+      {"行かないと with Korean 고",
+       {kIka, kNaiSuffix, kTo, kIke, kNai},
+       {3, 2},
+       {{.k = 3, .korean = "고"_ec, .state = 0}, {.k = 5, .korean = "없다"_ec}}},
+      {"行かないでほしい",
+       {kIka, kNaide, kHoshii},
+       {3},
+       {{.k = 2, .korean = "지 않기를"_ec, .state = 1}, {.k = 3, .korean = "바라다"_ec}}},
+      {"potential of its own + ない",
+       {kDekiPotential, kNaiSuffix},
+       {2},
+       {{.k = 1, .state = 2}, {.k = 2, .korean = " 수 없다"_ec, .code = "3AL"}}},
+      {"longer potential + ない",
+       {kKake, kNaiSuffix},
+       {2},
+       {{.k = 1, .korean = "쓸다"_ec, .state = 0}, {.k = 2, .korean = " 수 없다"_ec, .code = "3AR"}}},
+      {"まい after a potential",
+       {kKake, kMai},
+       {2},
+       {{.k = 1, .korean = "쓸 수 없다"_ec}, {.k = 2, .korean = "을 것이다"_ec}}},
+  });
+}
+
+TEST(NegationRules, QuotingVerbAfterNaiToStopsTheRule) {
+  Word say{"言う"_ec, "言う"_ec, "02011202", "말하다"_ec, "1"};
+  Loaded l = Make({kIka, kNaiSuffix, kTo, say}, {3, 1});
+  ASSERT_GT(l.Read(), 0);
+  l.sentence->slot(4).semanticCodes.assign("23100");
+  l.sentence->ApplyPredicateRules();
+  EXPECT_EQ(l.sentence->At(3).korean, "고"_ec);
+  EXPECT_EQ(l.sentence->At(3).ruleState, 0);
+}
+
+TEST(NegationRules, TagQuestionsAndAdverbialNegation) {
+  RunCases({
+      {"書こうではないか。",
+       {kKakou, kCopulaDe, kWa, kNaiSuffix, kKa, kPeriod},
+       {1, 5},
+       {{.k = 2, .state = 2},
+        {.k = 3, .korean = "는 것이"_ec, .state = -1},
+        {.k = 4, .korean = " 아니다"_ec, .state = -1},
+        {.k = 5, .korean = "가"_ec, .state = -1, .ending = 'P'},
+        {.k = 6, .korean = "?"}}},
+      {"高いじゃない", {kTakai, kJa, kNaiSuffix}, {3}, {{.k = 2, .state = 2}, {.k = 3, .korean = "지 않니"_ec, .state = -1, .ending = 'R'}}},
+      {"高かったじゃないか",
+       {kTakakatta, kJa, kNaiSuffix, kKa},
+       {4},
+       {{.k = 3, .korean = "지 않다"_ec, .ending = 'D'}, {.k = 4, .korean = "가"_ec, .state = -1, .ending = 'P'}}},
+      {"行くではありませんか。",
+       {kIku, kCopulaDe, kWa, kAri, kMase, kN, kKa, kPeriod},
+       {1, 7},
+       {{.k = 4, .korean = "지 않습니까"_ec, .state = 1, .ending = 'R'},
+        {.k = 5, .state = 2},
+        {.k = 6, .state = 2},
+        {.k = 7, .state = 2},
+        {.k = 8, .korean = "?"}}},
+      {"静かではない",
+       {kShizukaDe, kWa, kNaiSuffix},
+       {2, 1},
+       {{.k = 2, .state = 2}, {.k = 3, .korean = "지 않다"_ec, .code = "30R"}, {.k = 5, .joinPrev = 1}}},
+      {"高くはあった",
+       {kTakaku, kWa, kAtta},
+       {2, 1},
+       {{.k = 1, .form = "8"}, {.k = 2, .state = 2}, {.k = 3, .state = 2}, {.k = 5, .joinPrev = 1}}},
+      {"高くありません",
+       {kTakaku, kAri, kMase, kN},
+       {1, 3},
+       {{.k = 1, .form = "7"},
+        {.k = 2, .state = 2},
+        {.k = 3, .korean = "지 않습니다"_ec, .state = 1, .code = "1aR"},
+        {.k = 4, .state = 2},
+        {.k = 6, .joinPrev = 1}}},
+      {"高くはございません",
+       {kTakaku, kWa, kGozaimase, kN, kPeriod},
+       {2, 3},
+       {{.k = 2, .state = 2},
+        {.k = 3, .korean = "지 않"_ec, .state = 1, .ending = 'R'},
+        {.k = 4, .korean = "습니다"_ec, .state = 1}}},
+      {"高くございませんでしたか。",
+       {kTakaku, kGozaimase, kN, kDeshita, kKa, kPeriod},
+       {1, 5},
+       {{.k = 2, .korean = "지 않았"_ec},
+        {.k = 3, .korean = "습니까"_ec},
+        {.k = 4, .state = 2},
+        {.k = 5, .state = 2},
+        {.k = 6, .korean = "?"}}},
+      {"静かでありません",
+       {kShizukaDeari, kMase, kN, kPeriod},
+       {3, 1},
+       {{.k = 2, .korean = "지 않습니다"_ec, .state = 1, .code = "3aR"}, {.k = 3, .state = 2}}},
+      {"静かでありませんでしたね",
+       {kShizukaDeari, kMase, kN, kDeshita, kNe},
+       {5},
+       {{.k = 2, .korean = "지 않았네요"_ec}, {.k = 4, .state = 2}, {.k = 5, .state = 2}}},
+      {"静かでありません人",
+       {kShizukaDeari, kMase, kN, kHito},
+       {3, 1},
+       {{.k = 2, .korean = "지 않은"_ec, .code = "30R"}}},
+      {"静かじゃありませんか",
+       {kShizukaJa, kAri, kMase, kN, kKa, kPeriod},
+       {1, 5},
+       {{.k = 2, .state = 2},
+        {.k = 3, .korean = "지 않습니까"_ec},
+        {.k = 5, .state = 2},
+        {.k = 6, .korean = "?"},
+        {.k = 8, .joinPrev = 1}}},
+  });
+}
+
+TEST(CopulaRules, NegationAfterNouns) {
+  RunCases({
+      {"学生ではない",
+       {kGakusei, kDe, kWa, kNai},
+       {3, 1},
+       {{.k = 2, .korean = "|1이|0가"_ec, .state = -1},
+        {.k = 3, .state = 2},
+        {.k = 4, .korean = "아니다"_ec, .code = "30R"}}},
+      {"学生じゃない", {kGakusei, kJa, kNai}, {2, 1}, {{.k = 2, .korean = "|1이|0가"_ec}, {.k = 3, .korean = "아니다"_ec, .code = "30R"}}},
+      {"学生でもない", {kGakusei, kDemo, kNai}, {2, 1}, {{.k = 2, .korean = "|1이|0가"_ec}, {.k = 3, .korean = "아니다"_ec}}},
+      {"学生である",
+       {kGakusei, kDe, kAru},
+       {2, 1},
+       {{.k = 2, .state = 2},
+        {.k = 3, .korean = "|1이다|0다"_ec, .code = "30", .form = "2"},
+        {.k = 5, .joinPrev = 1}}},
+      {"学生であった", {kGakusei, kDe, kAtta}, {2, 1}, {{.k = 3, .korean = "|1이다|0다"_ec, .form = "19"}}},
+      {"学生ではあった", {kGakusei, kDe, kWa, kAtta}, {3, 1}, {{.k = 2, .state = 2}, {.k = 3, .state = 2}, {.k = 4, .form = "19"}}},
+      {"学生ではありません",
+       {kGakusei, kDe, kWa, kAri, kMase, kN, kPeriod},
+       {3, 4},
+       {{.k = 2, .korean = "|1이|0가"_ec, .state = -1},
+        {.k = 3, .state = 2},
+        {.k = 4, .state = 2},
+        {.k = 5, .korean = "아닙니다"_ec, .state = 1, .code = "3bS"},
+        {.k = 6, .state = 2}}},
+      {"学生ではありません人",
+       {kGakusei, kDe, kWa, kAri, kMase, kN, kHito},
+       {3, 3, 1},
+       {{.k = 5, .korean = "아닌"_ec, .code = "30S"}}},
+      {"学生ではありませんでしたか。",
+       {kGakusei, kDe, kWa, kAri, kMase, kN, kDeshita, kKa, kPeriod},
+       {3, 6},
+       {{.k = 5, .korean = "아니었습니까"_ec}, {.k = 7, .state = 2}, {.k = 8, .state = 2}, {.k = 9, .korean = "?"}}},
+      {"学生ではありませんでした。",
+       {kGakusei, kDe, kWa, kAri, kMase, kN, kDeshita, kPeriod},
+       {3, 5},
+       {{.k = 5, .korean = "아니었습니다"_ec, .code = "3aS"}, {.k = 8, .korean = "."}}},
+      {"学生でありませんよ",
+       {kGakusei, kDe, kAri, kMase, kN, kYo},
+       {2, 4},
+       {{.k = 2, .korean = "|1이|0가"_ec, .state = 0}, {.k = 3, .state = 2}, {.k = 4, .korean = "아닌데요"_ec}, {.k = 6, .state = 2}}},
+      {"学生でございます",
+       {kGakusei, kCopulaDe, kGozaimasu},
+       {2, 1},
+       {{.k = 2, .korean = "|1이다|0다"_ec, .code = "30"}, {.k = 3, .code = "50S"}}},
+      {"学生でございません",
+       {kGakusei, kDe, kGozaimase, kN, kPeriod},
+       {2, 3},
+       {{.k = 2, .korean = "|1이다|0다"_ec, .surface = "であり"_ec, .form = "18"},
+        {.k = 3, .korean = " 아닙니다"_ec, .state = 1, .code = "3bR", .surface = "ませ"_ec},
+        {.k = 4, .state = 2}}},
+      {"学生ではございません",
+       {kGakusei, kDe, kWa, kGozaimase, kN, kPeriod},
+       {3, 3},
+       {{.k = 2, .korean = "|1이 |0가 "_ec, .state = -1},
+        {.k = 3, .state = 2},
+        {.k = 4, .korean = "아닙니다"_ec, .state = 1},
+        {.k = 5, .state = 2}}},
+  });
+}
+
+TEST(CopulaRules, CopulaFormsAndConjecture) {
+  RunCases({
+      {"学生でありませんか。",
+       {kGakusei, kCopulaDeari, kMase, kN, kKa, kPeriod},
+       {2, 4},
+       {{.k = 3, .korean = " 아닙니까"_ec, .state = 1, .ending = 'R'}, {.k = 4, .state = 2}, {.k = 5, .state = 2}, {.k = 6, .korean = "?"}}},
+      {"学生でございませんでした",
+       {kGakusei, kCopulaDe, kGozaimase, kN, kDeshita},
+       {2, 3},
+       {{.k = 2, .surface = "であり"_ec, .form = "18"},
+        {.k = 3, .korean = " 아니었습니다"_ec, .code = "5aR"},
+        {.k = 5, .state = 2}}},
+      {"学生で(copula)ない",
+       {kGakusei, kCopulaDe, kNai},
+       {2, 1},
+       {{.k = 2, .korean = "|1이|0가"_ec, .state = 1}, {.k = 3, .korean = " 아니다"_ec, .code = "30"}}},
+      {"学生であってほしい",
+       {kGakusei, kCopulaDeatte, kHoshii},
+       {2, 1},
+       {{.k = 2, .state = 2}, {.k = 3, .korean = "이었으면 싶다"_ec, .code = "3"}}},
+      {"あろう",
+       {kAroU},
+       {1},
+       {{.k = 1, .korean = "있을 것이다"_ec, .code = "3", .ending = 'R', .surface = "あるだろう"_ec, .form = "2"}}},
+  });
+}
+
+TEST(PoliteRules, VerbMasen) {
+  RunCases({
+      {"行きません",
+       {kIki, kMase, kN, kPeriod},
+       {4},
+       {{.k = 2, .korean = "지 않습니다"_ec, .state = 1, .code = "1aR"}, {.k = 3, .state = 2}}},
+      {"行きませんでした",
+       {kIki, kMase, kN, kDeshita, kPeriod},
+       {5},
+       {{.k = 2, .korean = "지 않았습니다"_ec, .code = "1aR"}, {.k = 4, .state = 2}}},
+      {"行きませんよ", {kIki, kMase, kN, kYo}, {4}, {{.k = 2, .korean = "지 않는데요"_ec, .code = "30R"}, {.k = 4, .state = 2}}},
+      {"行きませんでしたか",
+       {kIki, kMase, kN, kDeshita, kKa},
+       {5},
+       {{.k = 2, .korean = "지 않았습니다"_ec}, {.k = 5, .korean = "까"_ec, .state = -1, .ending = 'r'}}},
+      {"行きませんか is left to the question rules", {kIki, kMase, kN, kKa}, {4}, {{.k = 2, .korean = "||", .state = 0}}},
+      {"書けません",
+       {kKake, kMase, kN},
+       {3},
+       {{.k = 1, .korean = "쓸다"_ec}, {.k = 2, .korean = " 수 없습니다"_ec, .code = "1aR"}}},
+      {"できませんね",
+       {kDekiPotential, kMase, kN, kNe},
+       {4},
+       {{.k = 1, .state = 2}, {.k = 2, .korean = " 수 없네요"_ec, .code = "3AL"}, {.k = 4, .state = 2}}},
+      {"ありません",
+       {kAri, kMase, kN, kPeriod},
+       {4},
+       {{.k = 1, .korean = "없습니다"_ec, .state = 1, .code = "1a"}, {.k = 2, .state = 2}, {.k = 3, .state = 2}}},
+      {"ありません人", {kAri, kMase, kN, kHito}, {3, 1}, {{.k = 1, .korean = "없는"_ec, .code = "1"}}},
+      {"いませんでしたよ",
+       {kI, kMase, kN, kDeshita, kYo},
+       {5},
+       {{.k = 1, .korean = "없었는데요"_ec}, {.k = 4, .state = 2}, {.k = 5, .state = 2}}},
+      {"ありませんでした", {kAri, kMase, kN, kDeshita}, {4}, {{.k = 1, .korean = "없었습니다"_ec, .code = "1a"}}},
+      {"分かりませんでした",
+       {kWakari, kMase, kN, kDeshita, kPeriod},
+       {5},
+       {{.k = 1, .korean = "몰랐습니다"_ec, .state = 1}, {.k = 2, .state = 2}, {.k = 3, .state = 2}, {.k = 4, .state = 2}}},
+      {"分かりませんね", {kWakari, kMase, kN, kNe}, {4}, {{.k = 1, .korean = "모르겠네요"_ec}, {.k = 4, .state = 2}}},
+  });
+}
+
+TEST(PoliteRules, GozaimasuAndZonjimasu) {
+  RunCases({
+      {"本がございます",
+       {kHon, kGa, kGozaimasu, kPeriod},
+       {2, 2},
+       {{.k = 3, .korean = " 있습니다"_ec, .code = "5a"}, {.k = 6, .joinPrev = 1}}},
+      {"本がございません",
+       {kHon, kGa, kGozaimase, kN, kPeriod},
+       {2, 3},
+       {{.k = 3, .korean = " 없"_ec, .code = "5"}, {.k = 4, .korean = "습니다"_ec, .state = 1, .code = " a"}}},
+      {"本がございませんでしたね",
+       {kHon, kGa, kGozaimase, kN, kDeshita, kNe},
+       {2, 4},
+       {{.k = 3, .korean = " 없었"_ec}, {.k = 4, .korean = "네요"_ec}, {.k = 5, .state = 2}, {.k = 6, .state = 2}}},
+      {"本でもございます: で before the particle", {kHon, kDe, kMo, kGozaimasu}, {3, 1}, {{.k = 4, .korean = "있다"_ec, .code = "50"}}},
+      {"行きございません",
+       {kIki, kGozaimase, kN},
+       {1, 2},
+       {{.k = 2, .korean = "지 않았"_ec, .state = 1, .code = "50R"}, {.k = 3, .korean = "습니다"_ec, .state = 1}}},
+      {"存じません。",
+       {kZonjimase, kN, kPeriod},
+       {3},
+       {{.k = 1, .korean = "모르겠습니다"_ec, .code = "50L"}, {.k = 2, .state = 2}}},
+      {"存じませんか。",
+       {kZonjimase, kN, kKa, kPeriod},
+       {4},
+       {{.k = 1, .korean = "모르겠습니까"_ec}, {.k = 3, .state = 2}, {.k = 4, .korean = "?"}}},
+      {"存じます", {kZonjimasu}, {1}, {{.k = 1, .korean = " 압니다"_ec, .code = "50L"}}},
+  });
+}
+
+TEST(AuxiliaryRules, Causative) {
+  RunCases({
+      {"行かせない",
+       {kIka, kSe, kNaiSuffix},
+       {3},
+       {{.k = 2, .state = 2}, {.k = 3, .korean = "하게 하다"_ec, .code = "10R", .prefix = "지 못"_ec}}},
+      {"行かせられる",
+       {kIka, kSe, kRareru},
+       {3},
+       {{.k = 2, .korean = "지다"_ec, .state = -1, .code = "10Y"}, {.k = 3, .korean = "게 하다"_ec, .state = -1, .code = "1"}}},
+      {"勉強させる",
+       {kBenkyou, kShiMizen, kSaseru},
+       {3},
+       {{.k = 3, .korean = "시키다"_ec, .state = 0, .ending = 'h'}}},
+  });
+}
+
+TEST(PredicateRules, PoliteMorphemeJoinsItsPhrase) {
+  Loaded l = Make({kIki, kMase, kN}, {1, 2});
+  ASSERT_GT(l.Read(), 0);
+  l.sentence->ApplyPredicateRules();
+  EXPECT_EQ(l.sentence->At(5).joinPrev, 1);
+}
+
+TEST(PredicateRules, FixedAndAbsorbedMorphemesAreInvisibleToLaterSteps) {
+  // な after a verb is fixed by the prohibitive; the tag-question step at
+  // the same morpheme no longer sees it.
+  Loaded l = Make({kIku, kNa}, {2});
+  ASSERT_GT(l.Read(), 0);
+  l.sentence->ApplyPredicateRules();
+  EXPECT_FALSE(l.sentence->MorphemeReadingIs(2, "な"_ec));
+  EXPECT_FALSE(l.sentence->MorphemeIs(2, "な"_ec));
+  EXPECT_TRUE(l.sentence->MorphemeHasForm(2, "9", "4"));
+}
+
+TEST(PredicateRules, EmptySentenceIsLeftAlone) {
+  KoreanSentence s(test::TestSettings());
+  s.ApplyPredicateRules();
+  EXPECT_EQ(s.lastSlot(), 0);
+}
+
+}  // namespace
+}  // namespace qvt::kgen
