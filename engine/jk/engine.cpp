@@ -28,6 +28,8 @@ std::unique_ptr<Engine_JK> Engine_JK::Start(StartInputs inputs, StartStatus& sta
     if (inputs.folder.empty()) return fail(StartFailure::NoFolder, "the engine folder is unknown");
     static platform::StderrNotifier fallback_notifier;
     if (inputs.notifier == nullptr) inputs.notifier = &fallback_notifier;
+    if (!inputs.parts.codec || !inputs.parts.transliterator || !inputs.parts.analyzer || !inputs.parts.language_data)
+      return fail(StartFailure::CodeTables, "the code tables or another built-in part could not be loaded");
     auto engine = std::make_unique<Engine_JK>(Token{}, std::move(inputs));
     Engine_JK& e = *engine;
     e.folders_ = EngineFolders::Resolve(e.inputs_.folder);

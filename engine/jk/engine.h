@@ -43,6 +43,7 @@ enum class StartFailure : int {
   SystemDictionary = -7,
   ParserInit = -8,           // InitJpnParse did not answer 0
   Internal = -9,             // out of memory or another unexpected failure
+  CodeTables = -10,          // the code tables could not be loaded
 };
 
 struct StartStatus {

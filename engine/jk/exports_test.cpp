@@ -1,0 +1,91 @@
+// The library as its callers see it: a copy loaded from an engine folder of
+// its own, reached only through its exports.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+
+#include "engine/jk/engine.h"
+#include "engine/jk/qkjkdll.h"
+#include "engine/jk/testdata/engine_folder_fixture.h"
+
+namespace qvt::jk {
+namespace {
+
+class LoadedEngine {
+ public:
+  explicit LoadedEngine(const std::filesystem::path& folder)
+      : handle_(dlopen((folder / "libQKJKDLL.so").c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+  ~LoadedEngine() {
+    if (handle_ != nullptr) dlclose(handle_);
+  }
+  LoadedEngine(const LoadedEngine&) = delete;
+  LoadedEngine& operator=(const LoadedEngine&) = delete;
+
+  bool loaded() const { return handle_ != nullptr; }
+  template <typename F>
+  F get(const char* name) const {
+    return reinterpret_cast<F>(dlsym(handle_, name));
+  }
+
+ private:
+  void* handle_;
+};
+
+constexpr std::array<const char*, 15> kExports = {
+    "JK_Transfer", "Set_JKTrans_Configure", "QKJK_ReHanModerate", "CheckIfUDicFile_JK", "nCreatUserDic_JK",
+    "nGetUserDicInfo_JK", "nListDataFromUserDic_JK", "nUpdateUserDic_JK", "nReadJKDicData", "nJKDicOrderChange",
+    "nGetKatsuForm_Gobi", "UserDicIkkatuAppend_JK", "UserDicMerge_JK", "UserDicRecover_JK", "nRemoveSystemIdx_JK"};
+
+TEST(Exports, StartsOnFirstUseAndTranslates) {
+  test::EngineFolder folder({.engine_library = true});
+  LoadedEngine library(folder.path());
+  ASSERT_TRUE(library.loaded()) << dlerror();
+  for (const char* name : kExports) EXPECT_NE(library.get<void*>(name), nullptr) << name;
+  // Nothing of the frame's inside leaks out.
+  EXPECT_EQ(library.get<void*>("_ZN3qvt2jk9Engine_JK5StartENS0_11StartInputsERNS0_11StartStatusE"), nullptr);
+
+  auto transfer = library.get<decltype(&JK_Transfer)>("JK_Transfer");
+  char out[64];
+  std::int32_t size = sizeof out;
+  // Until the analysis is in, text comes back transliterated.
+  EXPECT_EQ(transfer(0, 932, 10932, "abc", out, &size, nullptr, nullptr), 1);
+  EXPECT_STREQ(out, "abc");
+  EXPECT_EQ(library.get<decltype(&QKJK_Start)>("QKJK_Start")(), 0);
+  // Kana are transliterated into Hangul, across code pages.
+  size = sizeof out;
+  EXPECT_EQ(transfer(0, 65001, 65001, "カタカナ", out, &size, nullptr, nullptr), 1);
+  EXPECT_STREQ(out, "카타카나");
+
+  TransConfig_JK config;
+  std::memset(&config, 0, sizeof config);
+  EXPECT_EQ(library.get<decltype(&Set_JKTrans_Configure)>("Set_JKTrans_Configure")(config), 1);
+  EXPECT_EQ(library.get<decltype(&nCreatUserDic_JK)>("nCreatUserDic_JK")("x"), -1);
+}
+
+TEST(Exports, EveryExportFailsWhenTheStartFailed) {
+  test::EngineFolder folder({.system_dictionary = false, .engine_library = true});
+  LoadedEngine library(folder.path());
+  ASSERT_TRUE(library.loaded()) << dlerror();
+  testing::internal::CaptureStderr();  // the dictionary's message box
+  char out[64] = "untouched";
+  std::int32_t size = sizeof out;
+  EXPECT_EQ(library.get<decltype(&JK_Transfer)>("JK_Transfer")(0, 932, 10932, "abc", out, &size, nullptr, nullptr),
+            -1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("JKMAIN"), std::string::npos);
+  EXPECT_STREQ(out, "untouched");
+  EXPECT_EQ(library.get<decltype(&QKJK_Start)>("QKJK_Start")(), static_cast<int>(StartFailure::SystemDictionary));
+  char message[8];
+  const int length = library.get<decltype(&QKJK_StartMessage)>("QKJK_StartMessage")(message, sizeof message);
+  EXPECT_GT(length, 7);
+  EXPECT_EQ(std::strlen(message), 7u);
+  TransConfig_JK config;
+  std::memset(&config, 0, sizeof config);
+  EXPECT_EQ(library.get<decltype(&Set_JKTrans_Configure)>("Set_JKTrans_Configure")(config), 0);
+  EXPECT_EQ(library.get<decltype(&CheckIfUDicFile_JK)>("CheckIfUDicFile_JK")("x"), 0);
+  EXPECT_EQ(library.get<decltype(&nRemoveSystemIdx_JK)>("nRemoveSystemIdx_JK")(), -1);
+}
+
+}  // namespace
+}  // namespace qvt::jk
