@@ -51,9 +51,9 @@ const Word kMase{"ませ"_ec, "ます"_ec, "14073103", "||", "30S"};
 const Word kN{"ん"_ec, "ぬ"_ec, "05002710", "||"};
 const Word kDeshita{"でした"_ec, "だ"_ec, "04002527", "||"};
 const Word kNai{"ない"_ec, "ない"_ec, "03001802", "없다"_ec, "3"};
-const Word kNaiSuffix{"ない"_ec, "ない"_ec, "14051802", "지 않다"_ec, "3"};
-const Word kNakute{"なくて"_ec, "ない"_ec, "14051811", "지 않다"_ec, "3"};
-const Word kNaide{"ないで"_ec, "ない"_ec, "14051812", "지 않다"_ec, "3"};
+const Word kNaiSuffix{"ない"_ec, "ない"_ec, "14051802", "지 않다"_ec, "30R"};
+const Word kNakute{"なくて"_ec, "ない"_ec, "14051810", "지 않다"_ec, "30R"};
+const Word kNaide{"ないで"_ec, "ない"_ec, "14051812", "지 않다"_ec, "30R"};
 const Word kHoshii{"ほしい"_ec, "ほしい"_ec, "03001802", "원하다"_ec, "3"};
 const Word kMai{"まい"_ec, "まい"_ec, "05002602", "||"};
 const Word kGozaimasu{"ございます"_ec, "ございます"_ec, "02013102", "있다"_ec, "50"};
@@ -472,6 +472,43 @@ TEST(PredicateRules, EmptySentenceIsLeftAlone) {
   KoreanSentence s(test::TestSettings());
   s.ApplyPredicateRules();
   EXPECT_EQ(s.lastSlot(), 0);
+}
+
+}  // namespace
+}  // namespace qvt::kgen
+
+namespace qvt::kgen {
+namespace {
+
+// Through every pass: the Korean sentence the rules lead to.
+TEST(PredicateRules, SentencesThroughAllPasses) {
+  struct Sentence {
+    std::string name;
+    std::vector<Word> words;
+    std::vector<int> phrases;
+    std::string_view korean;
+  };
+  const Sentence cases[] = {
+      {"学生ではない。", {kGakusei, kDe, kWa, kNai, kPeriod}, {3, 2}, "학생이 아니다. "_ec},
+      {"行きません。", {kIki, kMase, kN, kPeriod}, {4}, "가지 않습니다. "_ec},
+      {"行かせない。", {kIka, kSe, kNaiSuffix, kPeriod}, {4}, "가지 못하게 한다. "_ec},
+      {"行くな。", {kIku, kNa, kPeriod}, {3}, "가지 마라. "_ec},
+      {"行きませんでした。", {kIki, kMase, kN, kDeshita, kPeriod}, {5}, "가지 않았습니다. "_ec},
+      {"ありません。", {kAri, kMase, kN, kPeriod}, {4}, "없습니다. "_ec},
+      {"分かりませんでした。", {kWakari, kMase, kN, kDeshita, kPeriod}, {5}, "몰랐습니다. "_ec},
+      {"存じません。", {kZonjimase, kN, kPeriod}, {3}, "모르겠습니다. "_ec},
+      {"行かなくてはいけません。", {kIka, kNakute, kWa, kIke, kMase, kN, kPeriod}, {3, 4}, "가지 않아서는 안됩니다. "_ec},
+      {"学生ではありません。", {kGakusei, kDe, kWa, kAri, kMase, kN, kPeriod}, {3, 4}, "학생이 아닙니다. "_ec},
+      {"高くありません。", {kTakaku, kAri, kMase, kN, kPeriod}, {1, 4}, "높지 않습니다. "_ec},
+      {"本がございます。", {kHon, kGa, kGozaimasu, kPeriod}, {2, 2}, "책이 있습니다. "_ec},
+  };
+  for (const Sentence& c : cases) {
+    SCOPED_TRACE(c.name);
+    Loaded l = Make(c.words, c.phrases);
+    ASSERT_GT(l.Read(), 0);
+    l.sentence->Generate();
+    EXPECT_EQ(l.sentence->text(), c.korean);
+  }
 }
 
 }  // namespace
