@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generate/korean/korean_sentence.h"
+#include "generate/korean/predicate_test_words.h"
 #include "generate/korean/test_support.h"
 
 namespace qvt::kgen {
@@ -15,69 +16,7 @@ namespace {
 using test::Loaded;
 using test::Make;
 using test::Word;
-
-// Codes are group, entry, conjugation type and form, two digits each.
-// Verbs (type 3 like 行く, 10 like ある, 1 like いる/書ける).
-const Word kIku{"行く"_ec, "行く"_ec, "02010302", "가다"_ec, "1"};
-const Word kIki{"行き"_ec, "行く"_ec, "02010307", "가다"_ec, "1"};
-const Word kIka{"行か"_ec, "行く"_ec, "02010303", "가다"_ec, "1"};
-const Word kKakou{"書こう"_ec, "書く"_ec, "02010204", "쓰다"_ec, "1"};
-const Word kKake{"書け"_ec, "書ける"_ec, "02010107", "쓸 수 있다"_ec, "1"};
-const Word kDekiPotential{"でき"_ec, "できる"_ec, "02010107", " 수 있다"_ec, "1"};
-const Word kAri{"あり"_ec, "ある"_ec, "02011007", "있다"_ec, "1"};
-const Word kAru{"ある"_ec, "ある"_ec, "02011002", "있다"_ec, "1"};
-const Word kAtta{"あった"_ec, "ある"_ec, "02011008", "있다"_ec, "1"};
-const Word kI{"い"_ec, "いる"_ec, "02010107", "있다"_ec, "1"};
-const Word kWakari{"分かり"_ec, "分かる"_ec, "02011007", "알다"_ec, "1"};
-const Word kIke{"いけ"_ec, "いける"_ec, "02010107", "되다"_ec, "1"};
-const Word kBenkyou{"勉強"_ec, "勉強"_ec, "06020000", "공부"_ec};
-const Word kShiMizen{"さ"_ec, "する"_ec, "02011603", "하다"_ec, "1"};
-const Word kSaseru{"させる"_ec, "させる"_ec, "14070102", "시키다"_ec, "1"};
-const Word kSe{"せ"_ec, "せる"_ec, "14070103", "게 하다"_ec, "1"};
-const Word kRareru{"られる"_ec, "られる"_ec, "14070102", "받다"_ec, "1"};
-// Adjectives and the copula.
-const Word kTakai{"高い"_ec, "高い"_ec, "03001802", "높다"_ec, "3"};
-const Word kTakakatta{"高かった"_ec, "高い"_ec, "03001807", "높다"_ec, "3"};
-const Word kTakaku{"高く"_ec, "高い"_ec, "03001806", "높다"_ec, "3"};
-const Word kShizukaDe{"静かで"_ec, "静かだ"_ec, "03002111", "조용하다"_ec, "3"};
-const Word kShizukaDeari{"静かであり"_ec, "静かだ"_ec, "03002120", "조용하다"_ec, "3"};
-const Word kShizukaJa{"静かじゃ"_ec, "静かだ"_ec, "03002113", "조용하다"_ec, "3"};
-const Word kCopulaDe{"で"_ec, "だ"_ec, "04002511", "이다"_ec, "3"};
-const Word kCopulaDeari{"であり"_ec, "だ"_ec, "04002518", "이다"_ec, "3"};
-const Word kCopulaDeatte{"であって"_ec, "だ"_ec, "04002522", "이다"_ec, "3"};
-const Word kAroU{"あろう"_ec, "ある"_ec, "02011004", "있다"_ec, "3AR"};
-// Endings.
-const Word kMase{"ませ"_ec, "ます"_ec, "14073103", "||", "30S"};
-const Word kN{"ん"_ec, "ぬ"_ec, "05002710", "||"};
-const Word kDeshita{"でした"_ec, "だ"_ec, "04002527", "||"};
-const Word kNai{"ない"_ec, "ない"_ec, "03001802", "없다"_ec, "3"};
-const Word kNaiSuffix{"ない"_ec, "ない"_ec, "14051802", "지 않다"_ec, "30R"};
-const Word kNakute{"なくて"_ec, "ない"_ec, "14051810", "지 않다"_ec, "30R"};
-const Word kNaide{"ないで"_ec, "ない"_ec, "14051812", "지 않다"_ec, "30R"};
-const Word kHoshii{"ほしい"_ec, "ほしい"_ec, "03001802", "원하다"_ec, "3"};
-const Word kMai{"まい"_ec, "まい"_ec, "05002602", "||"};
-const Word kGozaimasu{"ございます"_ec, "ございます"_ec, "02013102", "있다"_ec, "50"};
-const Word kGozaimase{"ございませ"_ec, "ございます"_ec, "02013103", "있다"_ec, "50"};
-const Word kZonjimase{"存じませ"_ec, "存じます"_ec, "02013103", "알다"_ec, "1"};
-const Word kZonjimasu{"存じます"_ec, "存じます"_ec, "02013102", "알다"_ec, "1"};
-// Nouns, particles, punctuation.
-const Word kGakusei{"学生"_ec, "学生"_ec, "06010000", "학생"_ec};
-const Word kHito{"人"_ec, "人"_ec, "06010000", "사람"_ec};
-const Word kHon{"本"_ec, "本"_ec, "06010000", "책"_ec};
-const Word kSore{"それ"_ec, "それ"_ec, "07010000", "그것"_ec};
-const Word kDe{"で"_ec, "で"_ec, "09010000", "에서"_ec};
-const Word kDemo{"でも"_ec, "でも"_ec, "09020000", "라도"_ec};
-const Word kJa{"じゃ"_ec, "じゃ"_ec, "09020000", "||"};
-const Word kMo{"も"_ec, "も"_ec, "09020000", "도"_ec};
-const Word kWa{"は"_ec, "は"_ec, "09020000", "|1은|0는"_ec};
-const Word kGa{"が"_ec, "が"_ec, "09010000", "|1이|0가"_ec};
-const Word kTo{"と"_ec, "と"_ec, "09030000", "고"_ec};
-const Word kToParticle{"と"_ec, "と"_ec, "09010000", "와"_ec};
-const Word kNa{"な"_ec, "な"_ec, "09040000", "||"};
-const Word kKa{"か"_ec, "か"_ec, "09040000", "||"};
-const Word kNe{"ね"_ec, "ね"_ec, "09040000", "||"};
-const Word kYo{"よ"_ec, "よ"_ec, "09040000", "||"};
-const Word kPeriod{"。"_ec, "。"_ec, "01010000", "."};
+using namespace test::words;
 
 // What one slot must hold after the pass; unset fields are not looked at.
 struct Expect {
@@ -479,6 +418,8 @@ TEST(PredicateRules, EmptySentenceIsLeftAlone) {
 
 namespace qvt::kgen {
 namespace {
+
+using namespace test::words;
 
 // Through every pass: the Korean sentence the rules lead to.
 TEST(PredicateRules, SentencesThroughAllPasses) {
