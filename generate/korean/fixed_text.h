@@ -74,6 +74,18 @@ class FixedText {
     if (c == '\0') std::fill(data_ + i, std::end(data_), '\0');
   }
 
+  // The byte at position `i` of the field, also behind the terminating NUL:
+  // a code field is read by position, and a rule may end the text early
+  // while keeping a later position (a code whose subclass is cleared keeps
+  // its ending class).
+  char byte(std::size_t i) const { return i < kMaxBytes ? data_[i] : '\0'; }
+
+  // Writes the byte at position `i` and leaves every other byte as it is,
+  // even when `c` is a NUL inside the text.
+  void set_byte(std::size_t i, char c) {
+    if (i < kMaxBytes) data_[i] = c;
+  }
+
   // The whole field, as stored in a record.
   std::span<const char, N> bytes() const { return std::span<const char, N>(data_); }
 

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -70,7 +71,7 @@ struct Slot {
 
   // The ending class the conjugation carries out: the third character of
   // the Korean word code.
-  char endingClass() const { return korCode.at(2); }
+  char endingClass() const { return korCode.byte(2); }
   void setEndingClass(char c) { korCode.set_at(2, c); }
 };
 
@@ -157,6 +158,9 @@ class KoreanSentence {
   // empty slot).
   bool MorphemeIs(int k, std::string_view base) const;
   bool MorphemeReadingIs(int k, std::string_view surface) const;
+  // The same tests against several words: true when one of them matches.
+  bool MorphemeIs(int k, std::initializer_list<std::string_view> bases) const;
+  bool MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const;
   bool MorphemeHasForm(int k, std::string_view group, std::string_view entry) const;
   bool IsVerbType(int k) const;
   bool IsAdjectiveType(int k) const;
@@ -218,11 +222,58 @@ class KoreanSentence {
   void ConjugateSpecialClass(int i);
   void ConjugateByForm(int i);
 
+  // Predicate rules, by the morpheme position they start from.
+  void ApplyConjectureAro(int m);
+  void ApplyProhibitive(int m);
+  void PredicateRulesA(int m);
+  bool ApplyVerbMasen(int m);  // false unless it handled a potential
+  void ApplyAdverbialNegation(int m);
+  void ApplyAdjectiveMasen(int a);
+  void ApplyCopulaMasen(int m);
+  void ApplyCopulaTeNegation(int m);
+  void ApplyCopulaWish(int m);
+  void ApplyNegation(int m);
+  void NegatePotential(int p, int r);
+  void ApplyObligation(int a);
+  void ApplyNegativeConjecture(int a);
+  void ApplyNegativeTag(int m);
+  void ApplyPoliteNegative(int j, bool past);
+  void ApplyFinalParticle(int k, int t);
+  void ApplyCopulaNegation(int m);
+  void RetypeAsCopula(int k);
+  void ApplyCopulaPoliteNegation(int x);
+  void ApplyGozaimasu(int m);
+  void ApplyPoliteNonexistence(int j);
+  void ApplyZonjimasu(int m);
+  int RewriteMasen(int k, int span);
+  // Question and auxiliary-verb rules the pass calls.
+  void ApplyRequestAfterNoun(int m);
+  void ApplyQuestionParticle(int m);
+  void ApplyAuxiliaryVerbs(int m);
+  void ApplyCausative(int m);
+  void ApplyTeAuxiliary(int m);
+  void ApplyExcessAfterAdjective(int m);
+  void ApplyToSuru(int m);
+  void ApplyNaAdjectiveWish(int m);
+  void ApplyTaruSuru(int m);
+  void ApplyQuotation(int m);
+  void ApplyWishWithOmou(int m);
+  void ApplyUe(int m);
+  void ApplyBakari(int m);
+  void ApplyYou(int m);
+  void ApplyTokoro(int m);
+  void ApplyDeshou(int m);
+  void ApplyQuestionMark(int m);
+  void ApplyGreeting(int m);
+
   // Slot access. At() answers an empty slot for any index outside the
   // array; Writable() answers nullptr there, so rules never write outside.
   const Slot& At(int k) const;
   Slot* Writable(int k);
   Slot& slot(int k) { return *Writable(k); }  // k must be inside the array
+  // The slot a rule writes at position k: for slot 0 and positions outside
+  // the array, a scratch slot that nothing reads.
+  Slot& RuleSlot(int k);
 
   int lastSlot() const { return lastSlot_; }
   int firstPhrase() const { return firstPhrase_; }
@@ -261,6 +312,7 @@ class KoreanSentence {
   std::array<FixedText<41>, 4> alternatives_;
   std::array<Slot, kSlotCount> slots_;
   Slot emptySlot_;
+  Slot scratchSlot_;
   std::int32_t sourceEnd_ = 0;
   int lastSlot_ = 0;
   int firstPhrase_ = 1;
