@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -57,7 +58,8 @@ struct WordCounts {
 
 // Translates one line as one unit with a word-position table and counts the
 // words the analysis did not find in any dictionary.
-void count_words(TransferFn transfer, const std::string& line, WordCounts& counts) {
+void count_words(TransferFn transfer, const std::string& line, WordCounts& counts,
+                 std::FILE* unknown_list) {
   std::vector<char> out(line.size() * 8 + 1024);
   std::vector<qvt::engine::PosRecord> table(kTableCapacity);
   int size = static_cast<int>(out.size());
@@ -71,7 +73,9 @@ void count_words(TransferFn transfer, const std::string& line, WordCounts& count
     int group = info.part_of_speech[0];
     if (info.is_phrase != 0 || group <= 0 || group == kSymbolGroup) continue;
     ++counts.words;
-    if (group == kUnknownGroup) ++counts.unknown;
+    if (group != kUnknownGroup) continue;
+    ++counts.unknown;
+    if (unknown_list) std::fprintf(unknown_list, "%.*s\n", static_cast<int>(sizeof info.surface), info.surface);
   }
 }
 
@@ -114,7 +118,12 @@ int main(int argc, char** argv) {
   std::printf("peak resident memory: %.1f MB\n", peak_rss_kib() / 1024.0);
 
   WordCounts counts;
-  for (const std::string& line : lines) count_words(transfer, line, counts);
+  // QVT_BENCH_UNKNOWN names a file that gets the surface of every unknown
+  // word (engine code, short surfaces cut as the table stores them).
+  const char* unknown_path = std::getenv("QVT_BENCH_UNKNOWN");
+  std::FILE* unknown_list = unknown_path ? std::fopen(unknown_path, "w") : nullptr;
+  for (const std::string& line : lines) count_words(transfer, line, counts, unknown_list);
+  if (unknown_list) std::fclose(unknown_list);
   std::printf("unknown words: %ld of %ld (%.2f%%)\n", counts.unknown, counts.words,
               counts.words ? 100.0 * counts.unknown / counts.words : 0.0);
   return 0;
