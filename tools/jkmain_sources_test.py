@@ -134,6 +134,7 @@ class ConverterRunTest(unittest.TestCase):
             ('料理', '名詞/サ変名詞', '요리'),
             ('コーヒー', '名詞/普通名詞', '커피'),
             ('曖昧', '形容詞', '애매하다'),
+            ('劇的', '形容詞', '극적이다'),
             ('東京', '名詞/地名', '도쿄'),
         ]
         for head, pos, korean in cases:
