@@ -1,11 +1,12 @@
-# Generated sources of the system dictionary: Sino-Korean, loanword and
-# proper-noun records made from the Debian word lists. The dictionary builder
+# Generated sources of the system dictionary: Sino-Korean, loanword,
+# proper-noun and spelling-variant records made from the Debian word lists. The dictionary builder
 # reads data/jkmain/*.tsv and then the files of QVT_JKMAIN_GENERATED.
 set(jkmain_gen_dir ${CMAKE_BINARY_DIR}/jkmain)
 set(QVT_JKMAIN_GENERATED
     ${jkmain_gen_dir}/gen-sino.tsv
     ${jkmain_gen_dir}/gen-loan.tsv
     ${jkmain_gen_dir}/gen-proper.tsv
+    ${jkmain_gen_dir}/gen-variant.tsv
     CACHE INTERNAL "Generated system-dictionary sources, in reading order")
 file(GLOB jkmain_core_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/jkmain/core-*.tsv)
 

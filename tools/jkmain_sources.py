@@ -9,9 +9,11 @@ writes three generated sources in the format of data/jkmain/FORMAT.md:
   gen-sino.tsv    Kanji nouns, ナ-adjectives and サ変 verbs with Sino-Korean readings
   gen-loan.tsv    katakana nouns spelled as Korean loanwords
   gen-proper.tsv  person and place names
+  gen-variant.tsv the other JUMAN spellings of core words (分かる → 解る, わかる)
 
 A headword and part of speech that a core file already holds is not
-generated: the reviewed translation is the only one. Output is sorted and
+generated: the reviewed translation is the only one. The other spellings of
+a core word take the core word's translations, not a reading of their own. Output is sorted and
 free of timestamps, so the same inputs give the same bytes.
 """
 
@@ -385,17 +387,18 @@ def ks_encodable(text):
     return True
 
 
-def load_core_keys(core_dir):
-    keys = set()
+def load_core(core_dir):
+    """Core records by (headword, part of speech), translations in file order."""
+    core = {}
     for path in sorted(glob.glob(os.path.join(core_dir, 'core-*.tsv'))):
         with open(path, encoding='utf-8') as f:
             for line in f:
                 if not line.strip() or line.startswith('#'):
                     continue
                 cols = line.rstrip('\n').split('\t')
-                if len(cols) >= 2:
-                    keys.add((cols[0], cols[1]))
-    return keys
+                if len(cols) >= 4:
+                    core.setdefault((cols[0], cols[1]), []).append(cols)
+    return core
 
 
 def load_loanwords(path):
@@ -420,11 +423,11 @@ def record(head, pos, conj, korean, alt='', attrs='', aux='', sem='', weight='')
 
 
 class Converter:
-    def __init__(self, sino, loanwords, core_keys):
+    def __init__(self, sino, loanwords, core):
         self.sino = sino
         self.loanwords = loanwords
-        self.core = core_keys
-        self.out = {'sino': {}, 'loan': {}, 'proper': {}}
+        self.core = core
+        self.out = {'sino': {}, 'loan': {}, 'proper': {}, 'variant': {}}
 
     def _emit(self, kind, head, pos, conj, korean, **kw):
         if (head, pos) in self.core:
@@ -455,7 +458,34 @@ class Converter:
             return self.loanwords[head]
         return hg.katakana_to_hangul(head)
 
+    def _core_spelling(self, pos, heads):
+        # The entry's own spellings name one word; a kana spelling is shared
+        # by several words (かける: 掛ける, 欠ける, 駆ける), so only the
+        # representative or a Kanji spelling says which core word this is.
+        for i, (head, _) in enumerate(heads):
+            if (head, pos) in self.core and (i == 0 or any(is_kanji(c) for c in head)):
+                return head
+        return None
+
+    def variants(self, pos, heads, conj):
+        """Copies of a core word's records for its other spellings; False when none is core."""
+        if pos == '形容詞' and conj in NA_TYPES:
+            heads = [(h[:-1], w) for h, w in heads if h.endswith('だ')]
+        known = self._core_spelling(pos, heads)
+        if known is None:
+            return False
+        for head, weight in heads:
+            if (head, pos) in self.core or engine_bytes(head) > MAX_HEADWORD_BYTES:
+                continue
+            for cols in self.core[(known, pos)]:
+                cols = (cols + [''] * 10)[:10]
+                out = [head] + cols[1:9] + [weight or cols[9]]
+                self.out['variant'].setdefault((head, pos, out[2], out[3]), '\t'.join(out).rstrip('\t'))
+        return True
+
     def content_word(self, pos, heads, conj, reading, info):
+        if self.variants(pos, heads, conj):
+            return
         sem = semantic_codes(info)
         main = heads[0][0] if heads else ''
         if pos.startswith('名詞/') and pos not in ('名詞/数詞', '名詞/形式名詞'):
@@ -484,8 +514,10 @@ class Converter:
             # whole-word matches of kun-read stems are mostly other words.
             if not korean or not self.sino.is_on_reading(stems[0][0], reading[:-1]):
                 return
+            # 〜的 words are nouns in Korean and take the copula (劇的 → 극적이다).
+            ending = '이다' if stems[0][0].endswith('的') else '하다'
             for stem, weight in stems:
-                self._emit('sino', stem, pos, conj, korean + '하다', attrs='30', aux=aux, weight=weight)
+                self._emit('sino', stem, pos, conj, korean + ending, attrs='30', aux=aux, weight=weight)
         elif pos == '動詞' and conj == 'サ変動詞':
             stems = [(h[:-2], w) for h, w in heads if h.endswith('する')]
             if not stems or len(stems[0][0]) < 2:
@@ -536,7 +568,7 @@ def run(args):
     variants = load_variants(args.unihan_dir, args.old_forms)
     hangul, on = load_readings(args.unihan_dir)
     conv = Converter(SinoKorean(hanja, variants, hangul, on),
-                     load_loanwords(args.loanwords), load_core_keys(args.core_dir))
+                     load_loanwords(args.loanwords), load_core(args.core_dir))
     for name in ('ContentW.dic', 'Noun.hukusi.dic'):
         path = os.path.join(args.juman_dir, name)
         with open(path, encoding='utf-8') as f:

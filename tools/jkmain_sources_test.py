@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'data')
 OLD_FORMS = os.path.join(DATA, 'kanji_old_forms.tsv')
 LOANWORDS = os.path.join(DATA, 'loanwords.tsv')
+GENERATED = ('gen-sino.tsv', 'gen-loan.tsv', 'gen-proper.tsv', 'gen-variant.tsv')
 
 
 def _sino():
@@ -101,14 +102,18 @@ class ConverterRunTest(unittest.TestCase):
         core = os.path.join(cls.tmp.name, 'core')
         os.makedirs(core)
         with open(os.path.join(core, 'core-test.tsv'), 'w', encoding='utf-8') as f:
-            f.write('勉強\t名詞/サ変名詞\t*\t공부\t\t0\tC\n')
+            f.write('勉強\t名詞/サ変名詞\t*\t공부\t\t0\tC\n'
+                    '分かる\t動詞\t子音動詞ラ行\t알다\t\t1000K\tC\n'
+                    '分かる\t動詞\t子音動詞ラ行\t이해하다\t\t1000K\tC\n'
+                    '綺麗\t形容詞\tナ形容詞\t예쁘다\t\t31\tC\n'
+                    'かける\t動詞\t母音動詞\t걸다\t\t10\tC\n')
         cls.out1 = os.path.join(cls.tmp.name, 'out1')
         cls.out2 = os.path.join(cls.tmp.name, 'out2')
         for out in (cls.out1, cls.out2):
             js.main(['--old-forms', OLD_FORMS, '--loanwords', LOANWORDS,
                      '--core-dir', core, '--out-dir', out])
         cls.records = {}
-        for name in ('gen-sino.tsv', 'gen-loan.tsv', 'gen-proper.tsv'):
+        for name in GENERATED:
             with open(os.path.join(cls.out1, name), encoding='utf-8') as f:
                 for line in f:
                     if line.startswith('#'):
@@ -129,6 +134,7 @@ class ConverterRunTest(unittest.TestCase):
             ('料理', '名詞/サ変名詞', '요리'),
             ('コーヒー', '名詞/普通名詞', '커피'),
             ('曖昧', '形容詞', '애매하다'),
+            ('劇的', '形容詞', '극적이다'),
             ('東京', '名詞/地名', '도쿄'),
         ]
         for head, pos, korean in cases:
@@ -138,13 +144,30 @@ class ConverterRunTest(unittest.TestCase):
     def test_core_entry_suppresses_the_generated_one(self):
         self.assertEqual(self.korean('勉強', '名詞/サ変名詞'), [])
 
+    def test_other_spellings_take_the_core_translations(self):
+        cases = [
+            ('解かる', '動詞', ['알다', '이해하다']),
+            ('わかる', '動詞', ['알다', '이해하다']),
+            ('奇麗', '形容詞', ['예쁘다']),
+            ('べんきょう', '名詞/サ変名詞', ['공부']),
+        ]
+        for head, pos, korean in cases:
+            with self.subTest(head=head):
+                self.assertEqual(self.korean(head, pos), korean)
+        self.assertEqual(self.records[('解かる', '動詞')][0][5:7], ['1000K', 'C'])
+
+    def test_shared_kana_spelling_names_no_word(self):
+        # かける is a spelling of 掛ける, 欠ける, 駆ける ...: its core entry
+        # must not lend 걸다 to them.
+        self.assertNotIn('걸다', self.korean('駆ける', '動詞'))
+
     def test_generated_records_pass_the_source_check(self):
         for cols_list in self.records.values():
             for cols in cols_list:
                 self.assertEqual(cc.check_line(cols), [], cols)
 
     def test_output_is_reproducible(self):
-        for name in ('gen-sino.tsv', 'gen-loan.tsv', 'gen-proper.tsv'):
+        for name in GENERATED:
             with open(os.path.join(self.out1, name), 'rb') as a, \
                     open(os.path.join(self.out2, name), 'rb') as b:
                 self.assertEqual(a.read(), b.read(), name)
