@@ -531,6 +531,10 @@ class Converter:
 
     def proper_noun(self, pos, heads, conj, reading, info):
         main = heads[0][0] if heads else ''
+        # A name of one character (大 ひろし, 明 あきら) is far more often the
+        # common word it is written with; the analysis would pick the name.
+        if len(main) < 2:
+            return
         japanese = '日本' in info.split(':')[1:2] or '人名:日本' in info or '地名:日本' in info
         korean, alt = None, ''
         if KATAKANA.match(main):
