@@ -105,6 +105,43 @@ class KoreanSentence {
   // The passes of a regeneration; the result is overCap.
   int Regenerate();
 
+  // Rules of the predicate pass for questions, auxiliary verbs and compound
+  // expressions, each at morpheme m. Every one checks its own trigger, so
+  // the pass may call it at any morpheme; one that does not match changes
+  // nothing.
+  void ApplyQuestionParticle(int m);        // か after a predicate
+  void ApplyQuestion(int m);
+  void ApplyEmbeddedQuestion(int m);
+  int ClassifyQuestionPredicate(int q);
+  bool IsNegatedVerbBeforeQuestion(int m) const;
+  void ApplyConjectureEnding(int m);        // でしょう, with or without か
+  void ApplyPoliteQuestion(int m);
+  void ApplyQuestionMark(int m);            // ？ after a predicate
+  void ApplyGreeting(int m);                // 今日は alone
+  void ApplyRequestAfterNoun(int m);        // サ変名詞 + ください/いただく
+  void ApplyAuxiliaryAfterRenyou(int m);    // 合う, すぎる, 続ける... after a 連用形
+  void ApplyCausative(int m);
+  void ApplyTeAuxiliary(int m);
+  void ApplyExcessAfterAdjective(int m);
+  void ApplyToSuru(int m);
+  void ApplyNaAdjectiveWish(int m);
+  void ApplyTaruAdjectiveSuru(int m);       // 堂々とする
+  void ApplyQuotation(int m);               // …と言う
+  void ApplyWishWithOmou(int m);            // たいと思う
+  void ApplyUe(int m);                      // 上
+  void ApplyBakari(int m);                  // ばかり after a past verb
+  void ApplyYouni(int m);                   // よう after a base form
+  void ApplyTokoro(int m);                  // ところ after a past verb
+
+  // Rewriting steps the sentence rules share.
+  void AsciiPunctuation(int k);
+  void MergeDesuIntoAdjective(int k);
+  bool RewriteShiteImasen(int k);
+  bool RewriteHouGaIi(int k);
+  void ApplyReasonParticle(int k);
+  void RetypeAsMasu(int k);
+  void ChooseConditionalKorean(int k);
+
   // Passes, in the order Generate runs them.
   void PrepareSentence();
   void FixLeadingParticle();
