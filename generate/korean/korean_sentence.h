@@ -164,6 +164,71 @@ class KoreanSentence {
   void TakeAlternative(int k);
   void DropAlternative(int k);
 
+  // Word tests (morpheme positions; a position outside the slots is an
+  // empty slot).
+  bool MorphemeIs(int k, std::string_view base) const;
+  bool MorphemeReadingIs(int k, std::string_view surface) const;
+  bool MorphemeHasForm(int k, std::string_view group, std::string_view entry) const;
+  bool IsVerbType(int k) const;
+  bool IsAdjectiveType(int k) const;
+  bool HasConjugation(int k) const;
+  bool IsNoun(int k) const;
+  bool IsPastForm(int k) const;
+  bool IsPlainPastForm(int k) const;
+  bool IsTerminalForm(int k) const;
+  bool IsVerbBaseForm(int k) const;
+  bool IsVerbMizenForm(int k) const;
+  bool IsVerbRenyouForm(int k) const;
+  bool IsVerbPastForm(int k) const;
+  bool IsVerbTeForm(int k) const;
+  bool IsAdjectiveAdverbialForm(int k) const;
+  bool IsAdjectiveBungoRenyouForm(int k) const;
+  bool IsAdjectiveStem(int k) const;
+  bool IsNaAdjectiveStem(int k) const;
+  bool IsNaAdjectiveDeForm(int k) const;
+  bool IsNaAdjectiveJaForm(int k) const;
+  bool IsNaAdjectiveDattaForm(int k) const;
+  bool IsNaAdjectiveDearuForm(int k) const;
+  bool IsNaAdjectiveDeariForm(int k) const;
+  bool IsNaAdjectiveDeatteForm(int k) const;
+  bool IsNaAdjectiveDesuForm(int k) const;
+  bool IsNaAdjectiveDeshitaForm(int k) const;
+  bool IsCopulaDeOrJaForm(int k) const;
+  bool IsCopulaDeariForm(int k) const;
+  bool IsCopulaDeatteForm(int k) const;
+  bool EndsWithHada(int k) const;
+  int PhraseStartingAt(int k) const;
+  int JoinPhraseAt(int k);
+  int PredicateStart(int k) const;
+  int PreviousOpenMorpheme(int k) const;
+  bool SemanticCodeIs(int k, std::string_view text, std::size_t n) const;
+  bool IsPersonNoun(int k) const;
+  bool IsPlaceNoun(int k) const;
+  bool IsTimeNoun(int k) const;
+  bool IsQuotingVerb(int k) const;
+  bool IsSemanticClass14(int k) const;
+  bool IsCompanionVerb(int k) const;
+  bool IsIntentionVerb(int k) const;
+
+  // Conjugation: the ending rules, each joining one ending to every
+  // alternative of slot b's Korean.
+  enum class EndingRule {
+    EndingStem, EndingGo, EndingGi, EndingFutureAdnominal, EndingPastStem, EndingRetrospective,
+    EndingLinkingEu, EndingNoHa, EndingDropL, EndingPastEul, EndingNominalM, EndingBasicForm,
+    EndingAdnominalNeun, EndingConnectiveEo, EndingPoliteStem, EndingPlainDeclarative,
+    EndingAdnominalEul, EndingAdnominalPresent, EndingPropositive, EndingImperative, EndingConditional,
+    EndingPropositivePolite, EndingConnective, EndingPast, EndingPastConjecture, EndingConjecture,
+    EndingSeo, EndingGeona, EndingAdverbial, EndingFormalPolite, EndingJiyo, EndingPastFormalPolite,
+    EndingPastConjecturePolite, EndingMyeo, EndingHonorificImperative,
+  };
+  void ApplyEndingRule(int b, EndingRule rule);
+  bool IsClauseFinal(int k) const;
+  int Next(int k) const;
+  void ConjugateByEndingClass(int i);
+  void ConjugatePolite(int b, int i);
+  void ConjugateSpecialClass(int i);
+  void ConjugateByForm(int i);
+
   // Slot access. At() answers an empty slot for any index outside the
   // array; Writable() answers nullptr there, so rules never write outside.
   const Slot& At(int k) const;

@@ -28,14 +28,14 @@ std::string ParseAndGenerate(const std::vector<test::Word>& words) {
 
 TEST(ParseAndGenerate, NounParticleVerbSentence) {
   EXPECT_EQ(ParseAndGenerate({test::kNoun, test::kParticleWo, test::kVerb, test::kPeriod}),
-            std::string("책을 읽다."_ec) + " ");
+            std::string("책을 읽는다."_ec) + " ");
 }
 
 TEST(ParseAndGenerate, ParticleFormFollowsTheNoun) {
   test::Word me{"私"_ec, "私"_ec, "06010000", "나"_ec};
   test::Word ga{"が"_ec, "が"_ec, "09010000", "|1이|0가"_ec};
-  EXPECT_EQ(ParseAndGenerate({me, ga, test::kVerb, test::kPeriod}), std::string("나가 읽다."_ec) + " ");
-  EXPECT_EQ(ParseAndGenerate({test::kNoun, ga, test::kVerb, test::kPeriod}), std::string("책이 읽다."_ec) + " ");
+  EXPECT_EQ(ParseAndGenerate({me, ga, test::kVerb, test::kPeriod}), std::string("나가 읽는다."_ec) + " ");
+  EXPECT_EQ(ParseAndGenerate({test::kNoun, ga, test::kVerb, test::kPeriod}), std::string("책이 읽는다."_ec) + " ");
 }
 
 }  // namespace

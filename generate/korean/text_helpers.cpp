@@ -20,7 +20,14 @@ std::size_t PrevChar(std::string_view text, std::size_t pos) {
   return prev;
 }
 
-bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
+bool EndsWith(std::string_view text, std::string_view suffix) {
+  if (!text.ends_with(suffix)) return false;
+  // The suffix must begin where a character begins, not on a trail byte.
+  const std::size_t start = text.size() - suffix.size();
+  std::size_t i = 0;
+  while (i < start) i += (IsLeadByte(text[i]) && i + 1 < text.size()) ? 2 : 1;
+  return i == start;
+}
 
 int TrimRightBlanks(char* text, int index) {
   while (index >= 0 && text[index] == ' ') --index;

@@ -17,6 +17,7 @@ std::size_t LastChar(std::string_view text);
 // Byte offset of the character before the one at `pos`; 0 at the start.
 std::size_t PrevChar(std::string_view text, std::size_t pos);
 
+// The text ends with `suffix`, and the suffix starts on a character of it.
 bool EndsWith(std::string_view text, std::string_view suffix);
 
 // Steps `index` down over blanks, cuts the text after the last non-blank and

@@ -1,0 +1,569 @@
+#!/usr/bin/env python3
+"""Turns the JUMAN word dictionaries into system-dictionary source records.
+
+Reads the JUMAN dictionaries (juman-dic), the Hanja word list (libhangul-data),
+Unihan variants and readings (unicode-data), the reviewed new-form → old-form
+Kanji list, the reviewed loanword list and the hand-written core files, and
+writes three generated sources in the format of data/jkmain/FORMAT.md:
+
+  gen-sino.tsv    Kanji nouns, ナ-adjectives and サ変 verbs with Sino-Korean readings
+  gen-loan.tsv    katakana nouns spelled as Korean loanwords
+  gen-proper.tsv  person and place names
+
+A headword and part of speech that a core file already holds is not
+generated: the reviewed translation is the only one. Output is sorted and
+free of timestamps, so the same inputs give the same bytes.
+"""
+
+import argparse
+import bz2
+import glob
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import jkmain_hangul as hg  # noqa: E402
+
+CATEGORY_CODES = {
+    '人': '12000', '組織・団体': '12500', '時間': '11600', '場所-その他': '11700',
+    '場所-施設': '11710', '場所-自然': '11720', '場所-機能': '11730',
+    '場所-施設部位': '11740', '形・模様': '11800', '数量': '11900', '抽象物': '13000',
+    '人工物-その他': '14000', '人工物-金銭': '14100', '人工物-衣類': '14200',
+    '人工物-食べ物': '14300', '家具': '14400', '人工物-乗り物': '14600',
+    '自然物': '15000', '色': '15020', '植物': '15500', '動物': '15600',
+    '動物-部位': '15700', '植物-部位': '15710',
+}
+
+MAX_HEADWORD_BYTES = 41   # Headword field, in the double-byte engine code
+MAX_KOREAN_BYTES = 41
+LOW_PRIORITY_WEIGHT = '16'
+
+
+# --- JUMAN S-expressions ---------------------------------------------------
+
+_TOKEN = re.compile(r'\s*(?:(\()|(\))|"((?:[^"\\]|\\.)*)"|([^\s()"]+))')
+
+
+def parse_sexprs(text):
+    """All top-level S-expressions of text as nested lists of strings."""
+    text = '\n'.join(_strip_comment(line) for line in text.splitlines())
+    stack = [[]]
+    pos = 0
+    while pos < len(text):
+        m = _TOKEN.match(text, pos)
+        if not m or m.end() == pos:
+            break
+        pos = m.end()
+        if m.group(1):
+            stack.append([])
+        elif m.group(2):
+            if len(stack) > 1:
+                done = stack.pop()
+                stack[-1].append(done)
+        elif m.group(3) is not None:
+            stack[-1].append(m.group(3))
+        elif m.group(4):
+            stack[-1].append(m.group(4))
+    return stack[0]
+
+
+def _strip_comment(line):
+    """Cut a ; comment that is outside a quoted string."""
+    quoted = False
+    for i, c in enumerate(line):
+        if c == '"':
+            quoted = not quoted
+        elif c == ';' and not quoted:
+            return line[:i]
+    return line
+
+
+def _field(entry, name):
+    for item in entry:
+        if isinstance(item, list) and item and item[0] == name:
+            return item[1:]
+    return None
+
+
+def juman_words(expr):
+    """Yield (pos, headwords[(text, weight)], conj, reading, info) of one entry."""
+    if not isinstance(expr, list) or not expr:
+        return
+    major = expr[0]
+    rest = expr[1:]
+    pos = major
+    body = rest[0] if rest else None
+    if isinstance(body, list) and body and isinstance(body[0], str) and _field(body, '読み') is None \
+            and body[0] not in ('読み', '見出し語'):
+        pos = major + '/' + body[0]
+        body = body[1] if len(body) > 1 else None
+    if not isinstance(body, list):
+        return
+    heads = []
+    for h in _field(body, '見出し語') or []:
+        if isinstance(h, list):
+            weight = LOW_PRIORITY_WEIGHT if len(h) > 1 and h[1] != '1.0' else ''
+            heads.append((h[0], weight))
+        else:
+            heads.append((h, ''))
+    reading = (_field(body, '読み') or [''])[0]
+    conj = (_field(body, '活用型') or ['*'])[0]
+    info = (_field(body, '意味情報') or [''])[0]
+    yield pos, heads, conj, reading, info
+
+
+def info_value(info, key):
+    for part in info.split():
+        if part.startswith(key + ':'):
+            return part[len(key) + 1:]
+    return None
+
+
+def semantic_codes(info):
+    cats = info_value(info, 'カテゴリ')
+    if not cats:
+        return ''
+    codes = []
+    for c in cats.split(';'):
+        code = CATEGORY_CODES.get(c)
+        if code and code not in codes:
+            codes.append(code)
+    return '/'.join(codes[:2])
+
+
+# --- Hanja readings --------------------------------------------------------
+
+def load_hanja_words(path):
+    """Hanja word → its Hangul readings in file order."""
+    words = {}
+    with open(path, encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('#') or ':' not in line:
+                continue
+            parts = line.rstrip('\n').split(':')
+            if len(parts) < 2 or not parts[0] or not parts[1]:
+                continue
+            words.setdefault(parts[1], []).append(parts[0])
+    return words
+
+
+def _unihan_lines(path):
+    with bz2.open(path, 'rt', encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('U+'):
+                yield line.rstrip('\n').split('\t')
+
+
+def _cp(token):
+    return chr(int(token.split('<')[0][2:], 16))
+
+
+def load_variants(unihan_dir, old_forms_path):
+    """Kanji → its candidate forms for Hanja look-up, preferred first."""
+    cands = {}
+    if old_forms_path and os.path.exists(old_forms_path):
+        with open(old_forms_path, encoding='utf-8') as f:
+            for line in f:
+                line = line.rstrip('\n')
+                if not line or line.startswith('#'):
+                    continue
+                new, old = line.split('\t')[:2]
+                cands.setdefault(new, []).append(old)
+    order = ('kTraditionalVariant', 'kZVariant', 'kSemanticVariant')
+    found = {k: {} for k in order}
+    for cols in _unihan_lines(os.path.join(unihan_dir, 'Unihan_Variants.txt.bz2')):
+        if cols[1] in found:
+            found[cols[1]].setdefault(_cp(cols[0]), []).extend(_cp(t) for t in cols[2].split())
+    strict = {}
+    for kind in order[:2]:
+        for ch, vs in found[kind].items():
+            lst = cands.setdefault(ch, [])
+            for v in vs:
+                if v != ch and v not in lst:
+                    lst.append(v)
+    # Semantic variants are tried after the character itself: many of them
+    # are other words (谷 and 穀), so they only fill gaps.
+    loose = {}
+    for ch, vs in found['kSemanticVariant'].items():
+        loose[ch] = [v for v in vs if v != ch and v not in cands.get(ch, [])]
+    return cands, loose
+
+
+def load_readings(unihan_dir):
+    """Kanji → (Hangul readings, Japanese on-readings in lower-case romaji)."""
+    hangul, on = {}, {}
+    for cols in _unihan_lines(os.path.join(unihan_dir, 'Unihan_Readings.txt.bz2')):
+        ch = _cp(cols[0])
+        if cols[1] == 'kHangul':
+            items = [t.split(':') for t in cols[2].split()]
+            # The educational reading first, the initial-law spellings last.
+            items.sort(key=lambda t: (0 if len(t) > 1 and 'E' in t[1] else 1))
+            hangul[ch] = [t[0] for t in items]
+        elif cols[1] == 'kJapaneseOn':
+            on[ch] = [t.lower() for t in cols[2].split()]
+    return hangul, on
+
+
+def is_kanji(ch):
+    return '\u4e00' <= ch <= '\u9fff' or '\u3400' <= ch <= '\u4dbf' or ch in '々'
+
+
+class SinoKorean:
+    """Sino-Korean readings of Kanji words: whole words first, then characters."""
+
+    def __init__(self, hanja_words, variants, hangul, on):
+        self.words = hanja_words
+        self.variants, self.loose = variants
+        self.hangul = hangul
+        self.on = on
+
+    def _forms(self, ch):
+        return self.variants.get(ch, []) + [ch] + self.loose.get(ch, [])
+
+    def whole_word(self, word):
+        """The Hangul of word (or of a traditional spelling of it) in the Hanja list."""
+        word = self._repeat_marks(word)
+        if word is None:
+            return None
+        combos = ['']
+        for ch in word:
+            combos = [c + f for c in combos for f in self._forms(ch)][:256]
+        per_char = self.per_character(word)
+        for form in combos:
+            readings = self.words.get(form)
+            if readings:
+                # Among homograph readings prefer the one the characters give.
+                if per_char in readings:
+                    return per_char
+                return readings[0]
+        return None
+
+    @staticmethod
+    def _repeat_marks(word):
+        out = ''
+        for ch in word:
+            if ch == '々':
+                if not out:
+                    return None
+                ch = out[-1]
+            out += ch
+        return out
+
+    def char_reading(self, ch):
+        for form in [ch] + self.variants.get(ch, []):
+            r = self.hangul.get(form)
+            if r:
+                return r[0]
+        return None
+
+    def per_character(self, word):
+        """Reading character by character with the initial-sound law (理論 → 이론)."""
+        word = self._repeat_marks(word)
+        if not word:
+            return None
+        out = ''
+        for i, ch in enumerate(word):
+            r = self.char_reading(ch)
+            if r is None:
+                return None
+            if i == 0:
+                r = hg.initial_sound_law(r)
+            else:
+                r = hg.medial_ryeol_ryul(out[-1], r)
+            out += r
+        # 不 before ㄷ or ㅈ is read 부 (不足 부족, 不当 부당).
+        res = list(out)
+        for i, ch in enumerate(word[:-1]):
+            if ch == '不' and res[i] == '불' and hg.is_syllable(res[i + 1]) and \
+                    hg.split(res[i + 1])[0] in (3, 12):
+                res[i] = '부'
+        return ''.join(res)
+
+    def is_on_reading(self, word, reading):
+        """True when reading can be cut into on-readings of the characters of word."""
+        word = self._repeat_marks(word)
+        if not word or not all(ch in self.on or self.variants.get(ch) for ch in word):
+            return False
+        roma = kana_to_romaji(reading)
+        if roma is None:
+            return False
+        return self._match(word, 0, roma, 0)
+
+    def _on_of(self, ch):
+        for form in [ch] + self.variants.get(ch, []):
+            if form in self.on:
+                return self.on[form]
+        return []
+
+    def _match(self, word, i, roma, p):
+        if i == len(word):
+            return p == len(roma)
+        for r in self._on_of(word[i]):
+            for v in _on_variants(r, i > 0, i + 1 < len(word)):
+                if roma.startswith(v, p) and self._match(word, i + 1, roma, p + len(v)):
+                    return True
+        return False
+
+
+_VOICED = {'k': 'g', 's': 'z', 't': 'd', 'h': 'b', 'f': 'b'}
+
+
+def _on_variants(r, inner, followed):
+    vs = {r}
+    if inner:
+        if r.startswith('sh'):
+            vs.add('j' + r[2:])
+        if r.startswith('ch'):
+            vs.add('j' + r[2:])
+        if r.startswith('ts'):
+            vs.add('z' + r[2:])
+        if r[0] in _VOICED:
+            vs.add(_VOICED[r[0]] + r[1:])
+        if r[0] in 'hf':
+            vs.add('p' + r[1:])
+    if followed:
+        for tail in ('tsu', 'chi', 'ku', 'ki'):
+            if r.endswith(tail):
+                vs.add(r[:-len(tail)] + 'q')
+    return vs
+
+
+_ROMAJI = {}
+for _row, _cons in (('あいうえお', ''), ('かきくけこ', 'k'), ('がぎぐげご', 'g'), ('さしすせそ', 's'),
+                    ('ざじずぜぞ', 'z'), ('たちつてと', 't'), ('だぢづでど', 'd'), ('なにぬねの', 'n'),
+                    ('はひふへほ', 'h'), ('ばびぶべぼ', 'b'), ('ぱぴぷぺぽ', 'p'), ('まみむめも', 'm'),
+                    ('らりるれろ', 'r')):
+    for _k, _v in zip(_row, 'aiueo'):
+        _ROMAJI[_k] = _cons + _v
+_ROMAJI.update({'し': 'shi', 'ち': 'chi', 'つ': 'tsu', 'ふ': 'fu', 'じ': 'ji', 'ぢ': 'ji',
+                'づ': 'zu', 'や': 'ya', 'ゆ': 'yu', 'よ': 'yo', 'わ': 'wa', 'を': 'o', 'ん': 'n'})
+
+
+def kana_to_romaji(reading):
+    out = ''
+    i = 0
+    while i < len(reading):
+        c = reading[i]
+        if 'ァ' <= c <= 'ヶ':
+            c = chr(ord(c) - 0x60)
+        nxt = reading[i + 1] if i + 1 < len(reading) else ''
+        if c == 'っ':
+            out += 'q'
+            i += 1
+            continue
+        if c not in _ROMAJI:
+            return None
+        r = _ROMAJI[c]
+        if nxt in 'ゃゅょャュョ' and nxt:
+            y = {'ゃ': 'a', 'ゅ': 'u', 'ょ': 'o', 'ャ': 'a', 'ュ': 'u', 'ョ': 'o'}[nxt]
+            r = r[:-1] + ('' if r[:-1] in ('sh', 'ch', 'j') else 'y') + y
+            i += 1
+        out += r
+        i += 1
+    return out
+
+
+# --- sources ---------------------------------------------------------------
+
+def engine_bytes(text):
+    """Byte length in the double-byte engine code (every non-ASCII character is two)."""
+    return sum(1 if ord(c) < 0x80 else 2 for c in text)
+
+
+def ks_encodable(text):
+    try:
+        text.encode('euc_kr')
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
+def load_core_keys(core_dir):
+    keys = set()
+    for path in sorted(glob.glob(os.path.join(core_dir, 'core-*.tsv'))):
+        with open(path, encoding='utf-8') as f:
+            for line in f:
+                if not line.strip() or line.startswith('#'):
+                    continue
+                cols = line.rstrip('\n').split('\t')
+                if len(cols) >= 2:
+                    keys.add((cols[0], cols[1]))
+    return keys
+
+
+def load_loanwords(path):
+    table = {}
+    if path and os.path.exists(path):
+        with open(path, encoding='utf-8') as f:
+            for line in f:
+                if not line.strip() or line.startswith('#'):
+                    continue
+                cols = line.rstrip('\n').split('\t')
+                if len(cols) >= 2 and cols[0] not in table:
+                    table[cols[0]] = cols[1]
+    return table
+
+
+KATAKANA = re.compile(r'^[ァ-ヴー]+$')
+NA_TYPES = ('ナ形容詞', 'ナノ形容詞', 'ナ形容詞特殊')
+
+
+def record(head, pos, conj, korean, alt='', attrs='', aux='', sem='', weight=''):
+    return '\t'.join([head, pos, conj, korean, alt, attrs, aux, '', sem, weight]).rstrip('\t')
+
+
+class Converter:
+    def __init__(self, sino, loanwords, core_keys):
+        self.sino = sino
+        self.loanwords = loanwords
+        self.core = core_keys
+        self.out = {'sino': {}, 'loan': {}, 'proper': {}}
+
+    def _emit(self, kind, head, pos, conj, korean, **kw):
+        if (head, pos) in self.core:
+            return
+        if engine_bytes(head) > MAX_HEADWORD_BYTES or engine_bytes(korean) > MAX_KOREAN_BYTES:
+            return
+        self.out[kind].setdefault((head, pos, conj, korean), record(head, pos, conj, korean, **kw))
+
+    def _sino_reading(self, head, reading):
+        # A lone Kanji is mostly a native Japanese word (国 くに, 絵 え) or a
+        # Sino-Korean syllable that is no Korean word alone: the core lexicon
+        # translates those.
+        if len(head) < 2 or not all(is_kanji(c) for c in head):
+            return None, ''
+        k = self.sino.whole_word(head)
+        if k:
+            return k, 'H'
+        if self.sino.is_on_reading(head, reading):
+            k = self.sino.per_character(head)
+            if k:
+                return k, 'K'
+        return None, ''
+
+    def _loan(self, head):
+        if head in self.loanwords:
+            return self.loanwords[head]
+        return hg.katakana_to_hangul(head)
+
+    def content_word(self, pos, heads, conj, reading, info):
+        sem = semantic_codes(info)
+        main = heads[0][0] if heads else ''
+        if pos.startswith('名詞/') and pos not in ('名詞/数詞', '名詞/形式名詞'):
+            korean, aux = None, ''
+            katakana = [h for h, _ in heads if KATAKANA.match(h)]
+            listed = [h for h in katakana if h in self.loanwords]
+            if KATAKANA.match(main) or listed:
+                # A katakana word, or a listed loanword also written in Kanji
+                # (珈琲, コーヒー). Katakana spellings of native words (猫, ネコ)
+                # are no loanwords and keep the Kanji word's reading below.
+                korean, aux = self._loan((listed or katakana)[0]), 'L'
+            else:
+                heads = [(h, w) for h, w in heads if not KATAKANA.match(h)]
+                korean, aux = self._sino_reading(main, reading)
+            if not korean:
+                return
+            kind = 'loan' if aux == 'L' else 'sino'
+            for head, weight in heads:
+                self._emit(kind, head, pos, '*', korean, attrs='0', aux=aux, sem=sem, weight=weight)
+        elif pos == '形容詞' and conj in NA_TYPES:
+            stems = [(h[:-1], w) for h, w in heads if h.endswith('だ')]
+            if not stems:
+                return
+            korean, aux = self._sino_reading(stems[0][0], reading[:-1])
+            # A ナ-adjective's Sino-Korean stem must be an on-reading word:
+            # whole-word matches of kun-read stems are mostly other words.
+            if not korean or not self.sino.is_on_reading(stems[0][0], reading[:-1]):
+                return
+            for stem, weight in stems:
+                self._emit('sino', stem, pos, conj, korean + '하다', attrs='30', aux=aux, weight=weight)
+        elif pos == '動詞' and conj == 'サ変動詞':
+            stems = [(h[:-2], w) for h, w in heads if h.endswith('する')]
+            if not stems or len(stems[0][0]) < 2:
+                return
+            korean, aux = self._sino_reading(stems[0][0], reading[:-2])
+            if not korean or not self.sino.is_on_reading(stems[0][0], reading[:-2]):
+                return
+            for stem, weight in stems:
+                self._emit('sino', stem + 'する', pos, conj, korean + '하다', attrs='10', aux=aux,
+                           weight=weight)
+
+    def proper_noun(self, pos, heads, conj, reading, info):
+        main = heads[0][0] if heads else ''
+        japanese = '日本' in info.split(':')[1:2] or '人名:日本' in info or '地名:日本' in info
+        korean, alt = None, ''
+        if KATAKANA.match(main):
+            korean = self._loan(main)
+        elif pos in ('名詞/人名', '名詞/地名') and japanese:
+            korean = hg.japanese_reading_to_hangul(reading)
+            alt = self._hanja_alt(main)
+        else:
+            korean, _ = self._sino_reading(main, reading)
+            if not korean and main and all(is_kanji(c) for c in main):
+                korean = self.sino.per_character(main)
+        if not korean:
+            return
+        sem = '12500' if pos == '名詞/組織名' else ''
+        for head, weight in heads:
+            self._emit('proper', head, pos, '*', korean, alt=alt, attrs='0', aux='P', sem=sem,
+                       weight=weight)
+
+    def _hanja_alt(self, word):
+        if not word or not all(is_kanji(c) for c in word):
+            return ''
+        out = ''
+        for ch in word:
+            for form in [ch] + self.sino.variants.get(ch, []):
+                if ks_encodable(form):
+                    out += form
+                    break
+            else:
+                return ''
+        return out if engine_bytes(out) <= MAX_KOREAN_BYTES else ''
+
+
+def run(args):
+    hanja = load_hanja_words(args.hanja)
+    variants = load_variants(args.unihan_dir, args.old_forms)
+    hangul, on = load_readings(args.unihan_dir)
+    conv = Converter(SinoKorean(hanja, variants, hangul, on),
+                     load_loanwords(args.loanwords), load_core_keys(args.core_dir))
+    for name in ('ContentW.dic', 'Noun.hukusi.dic'):
+        path = os.path.join(args.juman_dir, name)
+        with open(path, encoding='utf-8') as f:
+            for expr in parse_sexprs(f.read()):
+                for word in juman_words(expr):
+                    conv.content_word(*word)
+    with open(os.path.join(args.juman_dir, 'Noun.koyuu.dic'), encoding='utf-8') as f:
+        for expr in parse_sexprs(f.read()):
+            for word in juman_words(expr):
+                conv.proper_noun(*word)
+    os.makedirs(args.out_dir, exist_ok=True)
+    header = '# Generated by tools/jkmain_sources.py; do not edit.\n'
+    for kind, lines in conv.out.items():
+        path = os.path.join(args.out_dir, 'gen-%s.tsv' % kind)
+        tmp = path + '.tmp'
+        with open(tmp, 'w', encoding='utf-8', newline='\n') as f:
+            f.write(header)
+            # Headword order; translations of one headword stay in the order met.
+            for key in sorted(lines, key=lambda k: k[0]):
+                f.write(lines[key] + '\n')
+        os.replace(tmp, path)
+    return 0
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    ap.add_argument('--juman-dir', default='/usr/share/juman/dic')
+    ap.add_argument('--hanja', default='/usr/share/libhangul/hanja/hanja.txt')
+    ap.add_argument('--unihan-dir', default='/usr/share/unicode')
+    ap.add_argument('--old-forms', required=True)
+    ap.add_argument('--loanwords', required=True)
+    ap.add_argument('--core-dir', required=True)
+    ap.add_argument('--out-dir', required=True)
+    return run(ap.parse_args(argv))
+
+
+if __name__ == '__main__':
+    sys.exit(main())
