@@ -19,6 +19,7 @@
 // bounded by the number of slots, so a damaged table cannot loop them.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -69,7 +70,7 @@ struct Slot {
 
   // The ending class the conjugation carries out: the third character of
   // the Korean word code.
-  char endingClass() const { return korCode.at(2); }
+  char endingClass() const { return korCode.byte(2); }
   void setEndingClass(char c) { korCode.set_at(2, c); }
 };
 
@@ -105,33 +106,12 @@ class KoreanSentence {
   // The passes of a regeneration; the result is overCap.
   int Regenerate();
 
-  // Rules of the predicate pass for questions, auxiliary verbs and compound
-  // expressions, each at morpheme m. Every one checks its own trigger, so
-  // the pass may call it at any morpheme; one that does not match changes
-  // nothing.
-  void ApplyQuestionParticle(int m);        // か after a predicate
+  // Steps of the question rules.
   void ApplyQuestion(int m);
   void ApplyEmbeddedQuestion(int m);
   int ClassifyQuestionPredicate(int q);
   bool IsNegatedVerbBeforeQuestion(int m) const;
-  void ApplyConjectureEnding(int m);        // でしょう, with or without か
   void ApplyPoliteQuestion(int m);
-  void ApplyQuestionMark(int m);            // ？ after a predicate
-  void ApplyGreeting(int m);                // 今日は alone
-  void ApplyRequestAfterNoun(int m);        // サ変名詞 + ください/いただく
-  void ApplyAuxiliaryAfterRenyou(int m);    // 合う, すぎる, 続ける... after a 連用形
-  void ApplyCausative(int m);
-  void ApplyTeAuxiliary(int m);
-  void ApplyExcessAfterAdjective(int m);
-  void ApplyToSuru(int m);
-  void ApplyNaAdjectiveWish(int m);
-  void ApplyTaruAdjectiveSuru(int m);       // 堂々とする
-  void ApplyQuotation(int m);               // …と言う
-  void ApplyWishWithOmou(int m);            // たいと思う
-  void ApplyUe(int m);                      // 上
-  void ApplyBakari(int m);                  // ばかり after a past verb
-  void ApplyYouni(int m);                   // よう after a base form
-  void ApplyTokoro(int m);                  // ところ after a past verb
 
   // Rewriting steps the sentence rules share.
   void AsciiPunctuation(int k);
@@ -141,6 +121,7 @@ class KoreanSentence {
   void ApplyReasonParticle(int k);
   void RetypeAsMasu(int k);
   void ChooseConditionalKorean(int k);
+  void ApplyKotoPattern(int j);  // こと + が/も/は + できる/ある/ない
 
   // Passes, in the order Generate runs them.
   void PrepareSentence();
@@ -164,15 +145,20 @@ class KoreanSentence {
   void TakeAlternative(int k);
   void DropAlternative(int k);
 
-  // Word tests (morpheme positions; a position outside the slots is an
-  // empty slot).
+  // Tests of the morpheme at a position; a position outside the slot array
+  // is an empty slot. Base-form and surface tests fail on a morpheme that a
+  // rule fixed or absorbed.
   bool MorphemeIs(int k, std::string_view base) const;
+  bool MorphemeIs(int k, std::initializer_list<std::string_view> bases) const;
   bool MorphemeReadingIs(int k, std::string_view surface) const;
+  bool MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const;
   bool MorphemeHasForm(int k, std::string_view group, std::string_view entry) const;
   bool IsVerbType(int k) const;
   bool IsAdjectiveType(int k) const;
   bool HasConjugation(int k) const;
   bool IsNoun(int k) const;
+  bool SemanticCodeIs(int k, std::string_view text, std::size_t n) const;
+  bool IsQuotingVerb(int k) const;
   bool IsPastForm(int k) const;
   bool IsPlainPastForm(int k) const;
   bool IsTerminalForm(int k) const;
@@ -197,15 +183,20 @@ class KoreanSentence {
   bool IsCopulaDeariForm(int k) const;
   bool IsCopulaDeatteForm(int k) const;
   bool EndsWithHada(int k) const;
+  // The phrase slot whose first morpheme is k, else 0.
   int PhraseStartingAt(int k) const;
+  // Prints the phrase that begins at k without a blank before it; returns
+  // that phrase, or 0.
   int JoinPhraseAt(int k);
+  // Where an adverb goes so that it stands before the whole verb: the noun
+  // of a noun + する verb, else k.
   int PredicateStart(int k) const;
+  // k, or the nearest position before it whose morpheme is not absorbed.
   int PreviousOpenMorpheme(int k) const;
-  bool SemanticCodeIs(int k, std::string_view text, std::size_t n) const;
+
   bool IsPersonNoun(int k) const;
   bool IsPlaceNoun(int k) const;
   bool IsTimeNoun(int k) const;
-  bool IsQuotingVerb(int k) const;
   bool IsSemanticClass14(int k) const;
   bool IsCompanionVerb(int k) const;
   bool IsIntentionVerb(int k) const;
@@ -229,11 +220,58 @@ class KoreanSentence {
   void ConjugateSpecialClass(int i);
   void ConjugateByForm(int i);
 
+  // Predicate rules, by the morpheme position they start from.
+  void ApplyConjectureAro(int m);
+  void ApplyProhibitive(int m);
+  void PredicateRulesA(int m);
+  bool ApplyVerbMasen(int m);  // false unless it handled a potential
+  void ApplyAdverbialNegation(int m);
+  void ApplyAdjectiveMasen(int a);
+  void ApplyCopulaMasen(int m);
+  void ApplyCopulaTeNegation(int m);
+  void ApplyCopulaWish(int m);
+  void ApplyNegation(int m);
+  void NegatePotential(int p, int r);
+  void ApplyObligation(int a);
+  void ApplyNegativeConjecture(int a);
+  void ApplyNegativeTag(int m);
+  void ApplyPoliteNegative(int j, bool past);
+  void ApplyFinalParticle(int k, int t);
+  void ApplyCopulaNegation(int m);
+  void RetypeAsCopula(int k);
+  void ApplyCopulaPoliteNegation(int x);
+  void ApplyGozaimasu(int m);
+  void ApplyPoliteNonexistence(int j);
+  void ApplyZonjimasu(int m);
+  int RewriteMasen(int k, int span);
+  // Question and auxiliary-verb rules the pass calls.
+  void ApplyRequestAfterNoun(int m);
+  void ApplyQuestionParticle(int m);
+  void ApplyAuxiliaryVerbs(int m);
+  void ApplyCausative(int m);
+  void ApplyTeAuxiliary(int m);
+  void ApplyExcessAfterAdjective(int m);
+  void ApplyToSuru(int m);
+  void ApplyNaAdjectiveWish(int m);
+  void ApplyTaruSuru(int m);
+  void ApplyQuotation(int m);
+  void ApplyWishWithOmou(int m);
+  void ApplyUe(int m);
+  void ApplyBakari(int m);
+  void ApplyYou(int m);
+  void ApplyTokoro(int m);
+  void ApplyDeshou(int m);
+  void ApplyQuestionMark(int m);
+  void ApplyGreeting(int m);
+
   // Slot access. At() answers an empty slot for any index outside the
   // array; Writable() answers nullptr there, so rules never write outside.
   const Slot& At(int k) const;
   Slot* Writable(int k);
   Slot& slot(int k) { return *Writable(k); }  // k must be inside the array
+  // The slot a rule writes at position k: for slot 0 and positions outside
+  // the array, a scratch slot that nothing reads.
+  Slot& RuleSlot(int k);
 
   int lastSlot() const { return lastSlot_; }
   int firstPhrase() const { return firstPhrase_; }
@@ -272,6 +310,7 @@ class KoreanSentence {
   std::array<FixedText<41>, 4> alternatives_;
   std::array<Slot, kSlotCount> slots_;
   Slot emptySlot_;
+  Slot scratchSlot_;
   std::int32_t sourceEnd_ = 0;
   int lastSlot_ = 0;
   int firstPhrase_ = 1;

@@ -8,7 +8,7 @@
 #include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
-#include "generate/korean/slot_edits.h"
+#include "generate/korean/predicate_rule_support.h"
 
 namespace qvt::kgen {
 namespace {
@@ -53,8 +53,8 @@ void KoreanSentence::ApplyQuestionParticle(int m) {
 
 void KoreanSentence::ApplyEmbeddedQuestion(int m) {
   if (!HasConjugation(m - 1)) return;
-  edit::Class(*this, m, 'E');
-  edit::Korean(*this, m, "지"_ec);
+  RuleSlot(m).setEndingClass('E');
+  RuleSlot(m).korean.assign("지"_ec);
 }
 
 bool KoreanSentence::IsNegatedVerbBeforeQuestion(int m) const {
@@ -63,15 +63,15 @@ bool KoreanSentence::IsNegatedVerbBeforeQuestion(int m) const {
 }
 
 void KoreanSentence::ApplyQuestion(int m) {
-  if (MorphemeReadingIs(m + 1, "。"_ec) || MorphemeReadingIs(m + 1, "．"_ec)) edit::Korean(*this, m + 1, "?");
+  if (MorphemeReadingIs(m + 1, "。"_ec) || MorphemeReadingIs(m + 1, "．"_ec)) RuleSlot(m + 1).korean.assign("?");
   int q = PreviousOpenMorpheme(m - 1);
   int c = ClassifyQuestionPredicate(q);
   auto set = [&](std::string_view code, std::string_view korean) {
-    edit::Code(*this, m, code);
-    edit::Korean(*this, m, korean);
+    RuleSlot(m).korCode.assign(code);
+    RuleSlot(m).korean.assign(korean);
   };
   switch (c) {
-    case kEndingInga: edit::Korean(*this, m, "인가"_ec); break;
+    case kEndingInga: RuleSlot(m).korean.assign("인가"_ec); break;
     case kEndingNeunga: set("60D", "는가"_ec); break;
     case kEndingEulkka: set("60D", "을까"_ec); break;
     case kEndingKka: set("60L", "까"_ec); break;
@@ -99,7 +99,7 @@ void KoreanSentence::ApplyQuestion(int m) {
                  {"知る"_ec, "しる"_ec, "わかる"_ec, "判る"_ec, "解かる"_ec, "分かる"_ec})) {
         constexpr std::string_view kCan = " 수 있다"_ec;
         if (At(verb).korean.view().ends_with(kCan)) {
-          edit::ReplaceKoreanTail(*this, verb, kCan.size(), " 수 없다"_ec);
+          ReplaceEnding(RuleSlot(verb).korean, kCan.size(), " 수 없다"_ec);
           set("60R", "겠습니까"_ec);
         } else if (MorphemeIs(verb, "いる"_ec) || MorphemeIs(verb, "ある"_ec) || At(verb).korCode.at(4) == 'N') {
           set("60R", "지 않습니까"_ec);
@@ -107,9 +107,9 @@ void KoreanSentence::ApplyQuestion(int m) {
           set("60R", "지 않겠습니까"_ec);
         }
       } else {
-        edit::Korean(*this, verb, "모릅니까"_ec);
-        edit::State(*this, verb, kStateSet);
-        for (int k = m - 2; k <= m; ++k) edit::State(*this, k, kStateAbsorbed);
+        RuleSlot(verb).korean.assign("모릅니까"_ec);
+        RuleSlot(verb).ruleState = kStateSet;
+        for (int k = m - 2; k <= m; ++k) RuleSlot(k).ruleState = kStateAbsorbed;
       }
       break;
     }
@@ -132,8 +132,8 @@ int KoreanSentence::ClassifyQuestionPredicate(int q) {
   if (IsAdjectiveType(q)) {
     if (is({"2"})) {
       if (MorphemeReadingIs(q, "良い"_ec) || MorphemeReadingIs(q, "よい"_ec) || MorphemeReadingIs(q, "いい"_ec)) {
-        edit::Code(*this, q + 1, "60L");
-        edit::Korean(*this, q + 1, "가"_ec);
+        RuleSlot(q + 1).korCode.assign("60L");
+        RuleSlot(q + 1).korean.assign("가"_ec);
         return kEndingWritten;
       }
       return kEndingGaOrKka;
@@ -189,16 +189,16 @@ int KoreanSentence::ClassifyQuestionPredicate(int q) {
         absorbed = true;
       }
       if (absorbed) {
-        edit::State(*this, q - 1, kStateAbsorbed);
-        edit::State(*this, q, kStateAbsorbed);
+        RuleSlot(q - 1).ruleState = kStateAbsorbed;
+        RuleSlot(q).ruleState = kStateAbsorbed;
         return kEndingNegativePolite;
       }
       // ありませんか, いませんか: the whole question is 없습니까 on ん.
-      edit::State(*this, q, kStateSet);
-      edit::State(*this, q - 1, kStateAbsorbed);
-      edit::State(*this, q - 2, kStateAbsorbed);
-      edit::State(*this, q + 1, kStateAbsorbed);
-      edit::Korean(*this, q, "없습니까"_ec);
+      RuleSlot(q).ruleState = kStateSet;
+      RuleSlot(q - 1).ruleState = kStateAbsorbed;
+      RuleSlot(q - 2).ruleState = kStateAbsorbed;
+      RuleSlot(q + 1).ruleState = kStateAbsorbed;
+      RuleSlot(q).korean.assign("없습니까"_ec);
       return kEndingInga;
     }
     if (is({"5", "11"})) return kEndingKka;
@@ -208,8 +208,8 @@ int KoreanSentence::ClassifyQuestionPredicate(int q) {
   }
   if (type == "28") {
     if (is({"2", "4"})) {
-      edit::Code(*this, q + 1, "60P");
-      edit::Korean(*this, q + 1, "가"_ec);
+      RuleSlot(q + 1).korCode.assign("60P");
+      RuleSlot(q + 1).korean.assign("가"_ec);
       return kEndingWrittenBefore;
     }
     if (is({"5"})) return kEndingPoliteKka;
@@ -223,7 +223,7 @@ int KoreanSentence::ClassifyQuestionPredicate(int q) {
   if (type == "31") {
     if (is({"2", "5"})) return kEndingPoliteKka;
     if (is({"4"})) {
-      edit::State(*this, q, kStateAbsorbed);
+      RuleSlot(q).ruleState = kStateAbsorbed;
       return kEndingKkayo;
     }
     return kEndingInga;
@@ -237,7 +237,7 @@ int KoreanSentence::ClassifyQuestionPredicate(int q) {
   return kEndingInga;
 }
 
-void KoreanSentence::ApplyConjectureEnding(int m) {
+void KoreanSentence::ApplyDeshou(int m) {
   if (!MorphemeReadingIs(m, "でしょう"_ec) && !MorphemeReadingIs(m, "でしょ"_ec) &&
       !MorphemeReadingIs(m, "のでしょう"_ec) && !MorphemeReadingIs(m, "んでしょう"_ec))
     return;
@@ -245,9 +245,9 @@ void KoreanSentence::ApplyConjectureEnding(int m) {
     if (MorphemeReadingIs(m + 1, "か"_ec)) {
       ApplyPoliteQuestion(m);
     } else {
-      edit::Class(*this, m, IsPastForm(m - 1) ? 'D' : 'R');
-      edit::State(*this, m, kStateSet);
-      edit::Korean(*this, m, "지요"_ec);
+      RuleSlot(m).setEndingClass(IsPastForm(m - 1) ? 'D' : 'R');
+      RuleSlot(m).ruleState = kStateSet;
+      RuleSlot(m).korean.assign("지요"_ec);
     }
   } else if (IsVerbType(m - 1) && MorphemeReadingIs(m + 1, "か"_ec)) {
     ApplyPoliteQuestion(m);
@@ -256,16 +256,16 @@ void KoreanSentence::ApplyConjectureEnding(int m) {
 
 void KoreanSentence::ApplyPoliteQuestion(int m) {
   if (IsPastForm(m - 1)) {
-    edit::Korean(*this, m, "습니"_ec);
-    edit::Class(*this, m, 'D');
+    RuleSlot(m).korean.assign("습니"_ec);
+    RuleSlot(m).setEndingClass('D');
   } else {
-    edit::Korean(*this, m, "니"_ec);
-    edit::Class(*this, m, 'I');
+    RuleSlot(m).korean.assign("니"_ec);
+    RuleSlot(m).setEndingClass('I');
   }
-  edit::Korean(*this, m + 1, "까"_ec);
-  edit::State(*this, m + 1, kStateFixed);
-  edit::State(*this, m, kStateSet);
-  if (MorphemeReadingIs(m + 2, "。"_ec) || MorphemeReadingIs(m + 2, "．"_ec)) edit::Korean(*this, m + 2, "?");
+  RuleSlot(m + 1).korean.assign("까"_ec);
+  RuleSlot(m + 1).ruleState = kStateFixed;
+  RuleSlot(m).ruleState = kStateSet;
+  if (MorphemeReadingIs(m + 2, "。"_ec) || MorphemeReadingIs(m + 2, "．"_ec)) RuleSlot(m + 2).korean.assign("?");
 }
 
 void KoreanSentence::ApplyQuestionMark(int m) {
@@ -273,8 +273,8 @@ void KoreanSentence::ApplyQuestionMark(int m) {
   const int p = m - 1;
   const Slot& before = At(p);
   if (IsVerbType(p) && before.conjForm == "2") {
-    edit::Korean(*this, m, "니까?"_ec);
-    edit::Class(*this, m, 'I');
+    RuleSlot(m).korean.assign("니까?"_ec);
+    RuleSlot(m).setEndingClass('I');
     return;
   }
   const bool copulaPolite = before.conjType == "25" && (before.conjForm == "24" || before.conjForm == "27");
@@ -282,21 +282,21 @@ void KoreanSentence::ApplyQuestionMark(int m) {
         copulaPolite))
     return;
   if (before.conjType != "26") {
-    edit::Korean(*this, m, "니?"_ec);
-    edit::Class(*this, m, IsPastForm(p) ? 'D' : 'R');
+    RuleSlot(m).korean.assign("니?"_ec);
+    RuleSlot(m).setEndingClass(IsPastForm(p) ? 'D' : 'R');
   } else if (MorphemeReadingIs(p, "です"_ec)) {
-    edit::State(*this, p, kStateSet);
-    edit::Korean(*this, p, "니"_ec);
-    edit::Class(*this, p, IsPastForm(m - 2) ? 'D' : 'R');
+    RuleSlot(p).ruleState = kStateSet;
+    RuleSlot(p).korean.assign("니"_ec);
+    RuleSlot(p).setEndingClass(IsPastForm(m - 2) ? 'D' : 'R');
   }
 }
 
 void KoreanSentence::ApplyGreeting(int m) {
   if (m + 1 != firstPhrase_ - 1) return;  // 今日は must be all the sentence ends with
   if (!MorphemeReadingIs(m, "今日"_ec) || !MorphemeReadingIs(m + 1, "は"_ec)) return;
-  edit::State(*this, m, kStateSet);
-  edit::Korean(*this, m, "안녕하십니까"_ec);
-  edit::State(*this, m + 1, kStateAbsorbed);
+  RuleSlot(m).ruleState = kStateSet;
+  RuleSlot(m).korean.assign("안녕하십니까"_ec);
+  RuleSlot(m + 1).ruleState = kStateAbsorbed;
 }
 
 }  // namespace qvt::kgen

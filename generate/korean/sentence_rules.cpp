@@ -6,15 +6,13 @@
 
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
-#include "generate/korean/slot_edits.h"
+#include "generate/korean/predicate_rule_support.h"
 #include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
 
 void KoreanSentence::AsciiPunctuation(int k) {
-  Slot* s = edit::At(*this, k);
-  if (s == nullptr) return;
-  std::string_view korean = s->korean.view();
+  std::string_view korean = At(k).korean.view();
   if (korean.size() < 3 || korean.size() > 99) return;
   std::string out;
   for (std::size_t i = 0; i < korean.size();) {
@@ -25,39 +23,33 @@ void KoreanSentence::AsciiPunctuation(int k) {
     else out += c;
     i += w;
   }
-  s->korean.assign(out);
+  RuleSlot(k).korean.assign(out);
 }
 
 void KoreanSentence::MergeDesuIntoAdjective(int k) {
-  Slot* desu = edit::At(*this, k);
-  Slot* adjective = edit::At(*this, k - 1);
-  if (desu == nullptr || adjective == nullptr) return;
   if (IsAdjectiveType(k - 1)) {
     // 高いのです: the です stands on its own after an イ形容詞.
-    desu->conjType.assign("26");
-    desu->conjForm.assign("2");
-    desu->surface.assign("です"_ec);
-    desu->baseForm.assign("です"_ec);
-    desu->korean.assign("||");
-    desu->korCode.assign("50b");
+    Slot& desu = RuleSlot(k);
+    desu.conjType.assign("26");
+    desu.conjForm.assign("2");
+    desu.surface.assign("です"_ec);
+    desu.baseForm.assign("です"_ec);
+    desu.korean.assign("||");
+    desu.korCode.assign("50b");
     return;
   }
-  std::string_view type = adjective->conjType.view();
-  if ((type != "21" && type != "22" && type != "23") || adjective->surface.size() <= 2) return;
-  std::string_view form = adjective->conjForm.view();
-  bool past;
-  if (type == "21") {
-    past = form == "8" || form == "21";
-    adjective->conjForm.assign(past ? "29" : "26");
-  } else {
-    past = form == "9" || form == "22";
-    adjective->conjForm.assign(past ? "30" : "27");
-  }
+  std::string_view type = At(k - 1).conjType.view();
+  if ((type != "21" && type != "22" && type != "23") || At(k - 1).surface.size() <= 2) return;
+  Slot& adjective = RuleSlot(k - 1);
+  const std::string_view form = adjective.conjForm.view();
+  const bool past = type == "21" ? (form == "8" || form == "21") : (form == "9" || form == "22");
+  if (type == "21") adjective.conjForm.assign(past ? "29" : "26");
+  else adjective.conjForm.assign(past ? "30" : "27");
   // The adjective's last character (な, だ...) becomes its です form.
-  std::string surface(adjective->surface.view().substr(0, LastChar(adjective->surface.view())));
+  std::string surface(adjective.surface.view().substr(0, LastChar(adjective.surface.view())));
   surface += past ? "でした"_ec : "です"_ec;
-  adjective->surface.assign(surface);
-  desu->ruleState = kStateAbsorbed;
+  adjective.surface.assign(surface);
+  RuleSlot(k).ruleState = kStateAbsorbed;
 }
 
 bool KoreanSentence::RewriteShiteImasen(int k) {
@@ -96,12 +88,11 @@ bool KoreanSentence::RewriteHouGaIi(int k) {
   if (!MorphemeIs(k + 2, "良い"_ec) && !MorphemeIs(k + 2, "よい"_ec) && !MorphemeIs(k + 2, "いい"_ec)) return false;
   if (IsVerbType(k - 1)) {
     // 行った方がいい: 간 편이 낫다.
-    edit::Korean(*this, k, "편"_ec);
-    edit::Korean(*this, k + 2, "낫다"_ec);
-    edit::CodeChar(*this, k + 2, 0, '3');
-    edit::CodeChar(*this, k + 2, 1, '8');
+    RuleSlot(k).korean.assign("편"_ec);
+    RuleSlot(k + 2).korean.assign("낫다"_ec);
+    SetCodeHead(RuleSlot(k + 2), '3', '8');
   } else if (At(k - 1).posGroup.starts_with("3")) {
-    edit::Korean(*this, k, "쪽"_ec);
+    RuleSlot(k).korean.assign("쪽"_ec);
   }
   return true;
 }
@@ -109,13 +100,13 @@ bool KoreanSentence::RewriteHouGaIi(int k) {
 void KoreanSentence::ApplyReasonParticle(int k) {
   const int p = PreviousOpenMorpheme(k - 1);
   if (MorphemeReadingIs(p, "な"_ec) && At(p).korean == "||") {
-    edit::Korean(*this, p, "이다"_ec);
-    edit::CodeChar(*this, p, 0, '3');
+    RuleSlot(p).korean.assign("이다"_ec);
+    RuleSlot(p).korCode.set_at(0, '3');
   }
   for (std::string_view polite : {"ます"_ec, "ました"_ec, "でした"_ec, "ございます"_ec, "御座います"_ec,
                                   "ございました"_ec, "御座いました"_ec})
-    if (MorphemeReadingIs(p, polite)) edit::State(*this, p, kStateAbsorbed);
-  if (MorphemeReadingIs(p, "です"_ec) && HasConjugation(p - 1)) edit::State(*this, p, kStateAbsorbed);
+    if (MorphemeReadingIs(p, polite)) RuleSlot(p).ruleState = kStateAbsorbed;
+  if (MorphemeReadingIs(p, "です"_ec) && HasConjugation(p - 1)) RuleSlot(p).ruleState = kStateAbsorbed;
 
   auto readsMase = [&](int j) {
     return MorphemeReadingIs(j, "ませ"_ec) || MorphemeReadingIs(j, "ございませ"_ec) ||
@@ -124,28 +115,25 @@ void KoreanSentence::ApplyReasonParticle(int k) {
   if (readsMase(p - 1) && MorphemeReadingIs(p, "ん"_ec)) {
     RewriteMasen(p + 1, 3);
   } else if (readsMase(p - 2) && MorphemeReadingIs(p - 1, "ん"_ec) && At(p).surface == "でした"_ec) {
-    edit::State(*this, p, kStateAbsorbed);
+    RuleSlot(p).ruleState = kStateAbsorbed;
     RewriteMasen(p + 1, 4);
   }
-  edit::Korean(*this, k, "|2으므로|0므로"_ec);
-  edit::Code(*this, k, IsPastForm(p) ? "50D" : "50A");
+  RuleSlot(k).korean.assign("|2으므로|0므로"_ec);
+  RuleSlot(k).korCode.assign(IsPastForm(p) ? "50D" : "50A");
 }
 
 void KoreanSentence::RetypeAsMasu(int k) {
-  Slot* s = edit::At(*this, k);
-  if (s == nullptr) return;
-  s->posGroup.assign("14");
-  s->posEntry.assign("7");
-  s->conjType.assign("31");
-  s->baseForm.assign("ます"_ec);
-  s->korean.assign("||");
-  s->korCode.assign("30S");
+  Slot& s = RuleSlot(k);
+  s.posGroup.assign("14");
+  s.posEntry.assign("7");
+  s.conjType.assign("31");
+  s.baseForm.assign("ます"_ec);
+  s.korean.assign("||");
+  s.korCode.assign("30S");
 }
 
 void KoreanSentence::ChooseConditionalKorean(int k) {
-  Slot* s = edit::At(*this, k);
-  if (s == nullptr) return;
-  std::string_view text = s->korean.view();
+  std::string_view text = At(k).korean.view();
   if (text.size() < 3 || !text.starts_with("|$")) return;
   const char letter = text[2];
   // "$" never occurs as the second byte of a double-byte character, so the
@@ -160,7 +148,7 @@ void KoreanSentence::ChooseConditionalKorean(int k) {
   }
   const bool keepFirst = (letter == 'Y' && HasConjugation(k - 1)) || (letter == 'S' && MorphemeHasForm(k - 1, "6", "2"));
   std::string kept(keepFirst ? first : second);
-  s->korean.assign(kept);
+  RuleSlot(k).korean.assign(kept);
 }
 
 }  // namespace qvt::kgen
