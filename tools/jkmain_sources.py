@@ -372,11 +372,17 @@ def engine_bytes(text):
 
 
 def ks_encodable(text):
-    try:
-        text.encode('euc_kr')
-        return True
-    except UnicodeEncodeError:
-        return False
+    """True when every character has a two-byte KS X 1001 code.
+
+    Python's euc_kr codec also writes syllables outside KS X 1001 as
+    eight-byte jamo sequences, which the dictionary cannot hold."""
+    for ch in text:
+        try:
+            if len(ch.encode('euc_kr')) > 2:
+                return False
+        except UnicodeEncodeError:
+            return False
+    return True
 
 
 def load_core_keys(core_dir):
@@ -424,6 +430,8 @@ class Converter:
         if (head, pos) in self.core:
             return
         if engine_bytes(head) > MAX_HEADWORD_BYTES or engine_bytes(korean) > MAX_KOREAN_BYTES:
+            return
+        if not ks_encodable(korean) or not ks_encodable(kw.get('alt', '')):
             return
         self.out[kind].setdefault((head, pos, conj, korean), record(head, pos, conj, korean, **kw))
 

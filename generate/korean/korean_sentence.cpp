@@ -15,12 +15,6 @@ Slot* KoreanSentence::Writable(int k) {
   return (k >= 0 && k < kSlotCount) ? &slots_[static_cast<std::size_t>(k)] : nullptr;
 }
 
-Slot& KoreanSentence::RuleSlot(int k) {
-  if (k >= 1 && k < kSlotCount) return slots_[static_cast<std::size_t>(k)];
-  scratchSlot_ = Slot{};
-  return scratchSlot_;
-}
-
 engine::PosRecord* KoreanSentence::Entry(int r) {
   if (table_ == nullptr || r < 0 || r >= counters_->capacity) return nullptr;
   return table_ + r;

@@ -145,20 +145,18 @@ class KoreanSentence {
   void TakeAlternative(int k);
   void DropAlternative(int k);
 
-  // Tests of the morpheme at a position; a position outside the slot array
-  // is an empty slot. Base-form and surface tests fail on a morpheme that a
-  // rule fixed or absorbed.
+  // Word tests (morpheme positions; a position outside the slots is an
+  // empty slot).
   bool MorphemeIs(int k, std::string_view base) const;
-  bool MorphemeIs(int k, std::initializer_list<std::string_view> bases) const;
   bool MorphemeReadingIs(int k, std::string_view surface) const;
+  // The same tests against several words: true when one of them matches.
+  bool MorphemeIs(int k, std::initializer_list<std::string_view> bases) const;
   bool MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const;
   bool MorphemeHasForm(int k, std::string_view group, std::string_view entry) const;
   bool IsVerbType(int k) const;
   bool IsAdjectiveType(int k) const;
   bool HasConjugation(int k) const;
   bool IsNoun(int k) const;
-  bool SemanticCodeIs(int k, std::string_view text, std::size_t n) const;
-  bool IsQuotingVerb(int k) const;
   bool IsPastForm(int k) const;
   bool IsPlainPastForm(int k) const;
   bool IsTerminalForm(int k) const;
@@ -183,20 +181,15 @@ class KoreanSentence {
   bool IsCopulaDeariForm(int k) const;
   bool IsCopulaDeatteForm(int k) const;
   bool EndsWithHada(int k) const;
-  // The phrase slot whose first morpheme is k, else 0.
   int PhraseStartingAt(int k) const;
-  // Prints the phrase that begins at k without a blank before it; returns
-  // that phrase, or 0.
   int JoinPhraseAt(int k);
-  // Where an adverb goes so that it stands before the whole verb: the noun
-  // of a noun + する verb, else k.
   int PredicateStart(int k) const;
-  // k, or the nearest position before it whose morpheme is not absorbed.
   int PreviousOpenMorpheme(int k) const;
-
+  bool SemanticCodeIs(int k, std::string_view text, std::size_t n) const;
   bool IsPersonNoun(int k) const;
   bool IsPlaceNoun(int k) const;
   bool IsTimeNoun(int k) const;
+  bool IsQuotingVerb(int k) const;
   bool IsSemanticClass14(int k) const;
   bool IsCompanionVerb(int k) const;
   bool IsIntentionVerb(int k) const;

@@ -69,6 +69,24 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   if (m == firstPhrase_ - 2 && MorphemeReadingIs(m, "今日"_ec) && MorphemeReadingIs(m + 1, "は"_ec)) ApplyGreeting(m);
 }
 
+bool KoreanSentence::MorphemeIs(int k, std::initializer_list<std::string_view> bases) const {
+  for (std::string_view b : bases)
+    if (MorphemeIs(k, b)) return true;
+  return false;
+}
+
+bool KoreanSentence::MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const {
+  for (std::string_view t : surfaces)
+    if (MorphemeReadingIs(k, t)) return true;
+  return false;
+}
+
+Slot& KoreanSentence::RuleSlot(int k) {
+  if (k >= 1 && k < kSlotCount) return slot(k);
+  scratchSlot_ = Slot{};
+  return scratchSlot_;
+}
+
 void KoreanSentence::PredicateRulesA(int m) {
   // A potential has its whole ending; the auxiliary verbs after it are not
   // looked at.

@@ -1,8 +1,6 @@
 // The questions every rule pass asks about a morpheme: its form, its kind,
 // its meaning, and where its phrase begins.
-#include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 
 #include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
@@ -49,14 +47,6 @@ bool KoreanSentence::MorphemeIs(int k, std::string_view base) const {
 bool KoreanSentence::MorphemeReadingIs(int k, std::string_view surface) const {
   const Slot& s = At(k);
   return k > 0 && k < kSlotCount && s.surface == surface && s.ruleState != kStateAbsorbed && s.ruleState != kStateFixed;
-}
-
-bool KoreanSentence::MorphemeIs(int k, std::initializer_list<std::string_view> bases) const {
-  return std::any_of(bases.begin(), bases.end(), [&](std::string_view b) { return MorphemeIs(k, b); });
-}
-
-bool KoreanSentence::MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const {
-  return std::any_of(surfaces.begin(), surfaces.end(), [&](std::string_view t) { return MorphemeReadingIs(k, t); });
 }
 
 bool KoreanSentence::MorphemeHasForm(int k, std::string_view group, std::string_view entry) const {
