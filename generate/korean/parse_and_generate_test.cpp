@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generate/korean/han_moderate.h"
+#include "generate/korean/predicate_test_words.h"
 #include "generate/korean/test_support.h"
 #include "outside/lexcut/jpn_parse.h"
 #include "outside/lexcut/lexcut_rules.h"
@@ -36,6 +37,31 @@ TEST(ParseAndGenerate, ParticleFormFollowsTheNoun) {
   test::Word ga{"が"_ec, "が"_ec, "09010000", "|1이|0가"_ec};
   EXPECT_EQ(ParseAndGenerate({me, ga, test::kVerb, test::kPeriod}), std::string("나가 읽는다."_ec) + " ");
   EXPECT_EQ(ParseAndGenerate({test::kNoun, ga, test::kVerb, test::kPeriod}), std::string("책이 읽는다."_ec) + " ");
+}
+
+}  // namespace
+}  // namespace qvt::kgen
+
+namespace qvt::kgen {
+namespace {
+
+using namespace test::words;
+
+TEST(ParseAndGenerate, NegatedAndPolitePredicates) {
+  struct Case {
+    const char* name;
+    std::vector<test::Word> words;
+    std::string_view korean;
+  };
+  const Case cases[] = {
+      {"学生ではない。", {kGakusei, kDe, kWa, kNai, kPeriod}, "학생이 아니다. "_ec},
+      {"行きません。", {kIki, kMase, kN, kPeriod}, "가지 않습니다. "_ec},
+      {"ありません。", {kAri, kMase, kN, kPeriod}, "없습니다. "_ec},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ParseAndGenerate(c.words), c.korean);
+  }
 }
 
 }  // namespace
