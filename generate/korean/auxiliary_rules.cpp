@@ -40,9 +40,7 @@ void TakeKoreanAndCodeHead(KoreanSentence& s, int to, int from) {
 }  // namespace
 
 void KoreanSentence::ApplyRequestAfterNoun(int m) {
-  if (!MorphemeIs(m, "下さる"_ec) && !MorphemeIs(m, "くださる"_ec) && !MorphemeIs(m, "頂く"_ec) &&
-      !MorphemeIs(m, "いただく"_ec))
-    return;
+  if (!MorphemeIs(m, {"下さる"_ec, "くださる"_ec, "頂く"_ec, "いただく"_ec})) return;
   const Slot& noun = At(m - 1);
   if (noun.posGroup.at(0) == '6' && noun.posEntry.at(0) == '2' && noun.ruleState == kStateOpen)
     RuleSlot(m - 1).korean.append_whole("해"_ec);
@@ -61,9 +59,7 @@ void KoreanSentence::ApplyTaruSuru(int m) {
 void KoreanSentence::ApplyQuotation(int m) {
   if (At(m).posGroup != "6" && At(m).posGroup != "14") return;
   if (!MorphemeReadingIs(m + 1, "と"_ec)) return;
-  if (!MorphemeIs(m + 2, "いう"_ec) && !MorphemeIs(m + 2, "言う"_ec) && !MorphemeIs(m + 2, "申す"_ec) &&
-      !MorphemeIs(m + 2, "もうす"_ec))
-    return;
+  if (!MorphemeIs(m + 2, {"いう"_ec, "言う"_ec, "申す"_ec, "もうす"_ec})) return;
   // …といった before a noun or an unknown word lists examples; it is no quotation.
   if (MorphemeReadingIs(m + 2, "いった"_ec) && InCodeSet("|6|15|", At(m + 3).posGroup.view())) return;
   RuleSlot(m + 1).korean.assign("|1이라고|0라고"_ec);
@@ -73,7 +69,7 @@ void KoreanSentence::ApplyQuotation(int m) {
 
 void KoreanSentence::ApplyWishWithOmou(int m) {
   if (!MorphemeReadingIs(m, "たい"_ec) || !MorphemeReadingIs(m + 1, "と"_ec)) return;
-  if (!MorphemeIs(m + 2, "思う"_ec) && !MorphemeIs(m + 2, "おもう"_ec)) return;
+  if (!MorphemeIs(m + 2, {"思う"_ec, "おもう"_ec})) return;
   JoinPhraseAt(m + 2);
   if (MorphemeIs(m + 3, "いる"_ec) && (At(m + 2).surface == "思って"_ec || At(m + 2).surface == "おもって"_ec)) {
     CopyKoreanAndCode(*this, m + 3, m);
@@ -88,7 +84,7 @@ void KoreanSentence::ApplyWishWithOmou(int m) {
 }
 
 void KoreanSentence::ApplyUe(int m) {
-  if (!MorphemeReadingIs(m, "うえ"_ec) && !MorphemeReadingIs(m, "上"_ec)) return;
+  if (!MorphemeReadingIs(m, {"うえ"_ec, "上"_ec})) return;
   if (MorphemeHasForm(m, "6", "9") && IsTerminalForm(m - 1)) RuleSlot(m).korean.assign("동시"_ec);
   if (IsVerbPastForm(m - 1)) RuleSlot(m).korean.assign(At(m + 1).surface == "は"_ec ? "이상"_ec : "뒤"_ec);
 }
@@ -134,21 +130,16 @@ void KoreanSentence::ApplyAuxiliaryVerbs(int m) {
   if (!IsVerbRenyouForm(m)) return;
   const int start = PredicateStart(m);
   auto adverb = [&](std::string_view text) { RuleSlot(start).prefixText.append_whole(text); };
-  auto base = [&](int k, std::initializer_list<std::string_view> forms) {
-    for (std::string_view f : forms)
-      if (MorphemeIs(k, f)) return true;
-    return false;
-  };
   auto joinFollowingPhrase = [&] {
     int p = PhraseStartingAt(m + 1);
     if (p != 0 && (At(m + 2).posGroup == "1" || At(p).lastMorpheme == m + 1)) slot(p).joinPrev = 1;
   };
 
-  if (base(m + 1, {"合う"_ec, "あう"_ec})) {
+  if (MorphemeIs(m + 1, {"合う"_ec, "あう"_ec})) {
     adverb("서로 "_ec);
     Absorb(*this, m, m + 1);
   }
-  if (base(m + 1, {"過ぎる"_ec, "すぎる"_ec})) {
+  if (MorphemeIs(m + 1, {"過ぎる"_ec, "すぎる"_ec})) {
     adverb("지나치게 "_ec);
     Absorb(*this, m, m + 1);
     if (MorphemeReadingIs(m + 2, "で"_ec)) {
@@ -157,11 +148,11 @@ void KoreanSentence::ApplyAuxiliaryVerbs(int m) {
       RuleSlot(m + 2).ruleState = kStateFixed;
     }
   }
-  if (base(m + 1, {"終わる"_ec, "おわる"_ec})) {
+  if (MorphemeIs(m + 1, {"終わる"_ec, "おわる"_ec})) {
     adverb("마저 "_ec);
     Absorb(*this, m, m + 1);
   }
-  if (base(m + 1, {"続ける"_ec, "つづける"_ec})) {
+  if (MorphemeIs(m + 1, {"続ける"_ec, "つづける"_ec})) {
     // Not through the predicate start: the adverb goes before the noun only
     // when the verb is する after a サ変名詞.
     if (!MorphemeIs(m, "する"_ec)) RuleSlot(m).prefixText.append_whole("계속해서 "_ec);
@@ -169,17 +160,17 @@ void KoreanSentence::ApplyAuxiliaryVerbs(int m) {
     else RuleSlot(m).prefixText.append_whole("계속"_ec);
     Absorb(*this, m, m + 1);
   }
-  if (base(m + 1, {"急ぐ"_ec, "いそぐ"_ec})) {
+  if (MorphemeIs(m + 1, {"急ぐ"_ec, "いそぐ"_ec})) {
     adverb("서두르게 "_ec);
     Absorb(*this, m, m + 1);
     joinFollowingPhrase();
   }
-  if (base(m + 1, {"始める"_ec, "はじめる"_ec})) RuleSlot(m + 1).setEndingClass('N');
-  if (base(m + 1, {"つける"_ec})) {
+  if (MorphemeIs(m + 1, {"始める"_ec, "はじめる"_ec})) RuleSlot(m + 1).setEndingClass('N');
+  if (MorphemeIs(m + 1, {"つける"_ec})) {
     adverb("자주 "_ec);
     Absorb(*this, m, m + 1);
   }
-  if (base(m + 1, {"きる"_ec, "切る"_ec})) {
+  if (MorphemeIs(m + 1, {"きる"_ec, "切る"_ec})) {
     adverb("끝까지 "_ec);
     Absorb(*this, m, m + 1);
   }
@@ -194,16 +185,16 @@ void KoreanSentence::ApplyAuxiliaryVerbs(int m) {
     RuleSlot(m + 2).korCode.assign("3AG");
     RuleSlot(m + 2).korean.assign("있다"_ec);
   }
-  if (base(m + 1, {"尽くす"_ec, "つくす"_ec})) {
+  if (MorphemeIs(m + 1, {"尽くす"_ec, "つくす"_ec})) {
     adverb("다 "_ec);
     Absorb(*this, m, m + 1);
   }
-  if (base(m + 1, {"きれる"_ec})) {
+  if (MorphemeIs(m + 1, {"きれる"_ec})) {
     adverb("전부 "_ec);
     RuleSlot(m + 1).korCode.assign("3AL");
     RuleSlot(m + 1).korean.assign(" 수 있다"_ec);
   }
-  if (base(m + 1, {"詰める"_ec, "つめる"_ec})) {
+  if (MorphemeIs(m + 1, {"詰める"_ec, "つめる"_ec})) {
     adverb("꼬박 "_ec);
     Absorb(*this, m, m + 1);
     joinFollowingPhrase();
@@ -214,7 +205,7 @@ void KoreanSentence::ApplyAuxiliaryVerbs(int m) {
     RuleSlot(m).ruleState = kStateAbsorbed;
     JoinPhraseAt(m + 2);
   }
-  if (base(m + 1, {"放題だ"_ec})) {
+  if (MorphemeIs(m + 1, {"放題だ"_ec})) {
     adverb("마음대로 "_ec);
     TakeKoreanAndCodeHead(*this, m + 1, m);
     RuleSlot(m).ruleState = kStateAbsorbed;
@@ -224,7 +215,7 @@ void KoreanSentence::ApplyAuxiliaryVerbs(int m) {
 
 void KoreanSentence::ApplyExcessAfterAdjective(int m) {
   if (!IsAdjectiveStem(m)) return;
-  if (!MorphemeIs(m + 1, "過ぎる"_ec) && !MorphemeIs(m + 1, "すぎる"_ec)) return;
+  if (!MorphemeIs(m + 1, {"過ぎる"_ec, "すぎる"_ec})) return;
   RuleSlot(m).prefixText.append_whole("지나치게 "_ec);
   Slot& adjective = RuleSlot(m);
   const Slot& excess = At(m + 1);
@@ -255,17 +246,17 @@ void KoreanSentence::ApplyTeAuxiliary(int m) {
     ApplyObligation(m + 2);
   }
   if (MorphemeIs(m + 1, "やる"_ec)) Absorb(*this, m, m + 1);
-  if (MorphemeIs(m + 1, "欲しい"_ec) || MorphemeIs(m + 1, "ほしい"_ec)) {
+  if (MorphemeIs(m + 1, {"欲しい"_ec, "ほしい"_ec})) {
     RuleSlot(m + 1).korean.assign("주었으면 싶다"_ec);
     SetCodeHead(RuleSlot(m + 1), '3', '0');
     RuleSlot(m + 1).setEndingClass('Y');
   }
-  if ((MorphemeReadingIs(m + 1, "やま"_ec) || MorphemeReadingIs(m + 1, "止ま"_ec)) && MorphemeIs(m + 2, "ない"_ec)) {
+  if (MorphemeReadingIs(m + 1, {"やま"_ec, "止ま"_ec}) && MorphemeIs(m + 2, "ない"_ec)) {
     RuleSlot(m + 1).setEndingClass('Y');
     RuleSlot(m + 1).korean.assign("마"_ec);
     RuleSlot(m + 1).ruleState = kStateSet;
   }
-  if (MorphemeIs(m + 1, "いただける"_ec) || MorphemeIs(m + 1, "頂ける"_ec)) {
+  if (MorphemeIs(m + 1, {"いただける"_ec, "頂ける"_ec})) {
     RuleSlot(m + 1).korCode.assign("3AY");
     RuleSlot(m + 1).korean.assign("주실 수 있다"_ec);
   }
@@ -275,12 +266,12 @@ void KoreanSentence::ApplyTeAuxiliary(int m) {
     RuleSlot(m + 1).ruleState = kStateFixed;
     if (MorphemeReadingIs(m + 2, "よ"_ec)) RuleSlot(m + 2).ruleState = kStateAbsorbed;
   }
-  if (MorphemeIs(m + 1, "あげる"_ec) || MorphemeIs(m + 1, "上げる"_ec)) {
+  if (MorphemeIs(m + 1, {"あげる"_ec, "上げる"_ec})) {
     RuleSlot(m + 1).setEndingClass('Y');
     RuleSlot(m + 1).korean.assign("드리다"_ec);
     SetCodeHead(RuleSlot(m + 1), '1', '0');
   }
-  if (MorphemeIs(m + 1, "もらえる"_ec) || MorphemeIs(m + 1, "貰える"_ec)) {
+  if (MorphemeIs(m + 1, {"もらえる"_ec, "貰える"_ec})) {
     RuleSlot(m + 1).setEndingClass('Y');
     RuleSlot(m + 1).korean.assign("주시다"_ec);
     SetCodeHead(RuleSlot(m + 1), '1', '0');
@@ -325,7 +316,7 @@ void KoreanSentence::ApplyCausative(int m) {
 
 void KoreanSentence::ApplyNaAdjectiveWish(int m) {
   if (!IsNaAdjectiveDeatteForm(m)) return;
-  if (!MorphemeIs(m + 1, "欲しい"_ec) && !MorphemeIs(m + 1, "ほしい"_ec)) return;
+  if (!MorphemeIs(m + 1, {"欲しい"_ec, "ほしい"_ec})) return;
   RuleSlot(m + 1).korean.assign("주었으면 싶다"_ec);
   RuleSlot(m + 1).setEndingClass('Y');
   RuleSlot(m + 1).korCode.set_at(0, '3');
@@ -341,7 +332,7 @@ void KoreanSentence::ApplyToSuru(int m) {
   RuleSlot(m + 1).ruleState = kStateAbsorbed;
   RuleSlot(m + 2).setEndingClass('h');
   RuleSlot(m + 2).korCode.set_at(0, '3');
-  if (MorphemeIs(m + 3, "ない"_ec) || MorphemeIs(m + 3, "無い"_ec)) RuleSlot(m + 3).korCode.set_at(0, '3');
+  if (MorphemeIs(m + 3, {"ない"_ec, "無い"_ec})) RuleSlot(m + 3).korCode.set_at(0, '3');
 }
 
 }  // namespace qvt::kgen

@@ -63,7 +63,7 @@ bool KoreanSentence::IsNegatedVerbBeforeQuestion(int m) const {
 }
 
 void KoreanSentence::ApplyQuestion(int m) {
-  if (MorphemeReadingIs(m + 1, "。"_ec) || MorphemeReadingIs(m + 1, "．"_ec)) RuleSlot(m + 1).korean.assign("?");
+  QuestionMarkOnPeriod(*this, m + 1);
   int q = PreviousOpenMorpheme(m - 1);
   int c = ClassifyQuestionPredicate(q);
   auto set = [&](std::string_view code, std::string_view korean) {
@@ -101,7 +101,7 @@ void KoreanSentence::ApplyQuestion(int m) {
         if (At(verb).korean.view().ends_with(kCan)) {
           ReplaceEnding(RuleSlot(verb).korean, kCan.size(), " 수 없다"_ec);
           set("60R", "겠습니까"_ec);
-        } else if (MorphemeIs(verb, "いる"_ec) || MorphemeIs(verb, "ある"_ec) || At(verb).korCode.at(4) == 'N') {
+        } else if (MorphemeIs(verb, {"いる"_ec, "ある"_ec}) || At(verb).korCode.at(4) == 'N') {
           set("60R", "지 않습니까"_ec);
         } else {
           set("60R", "지 않겠습니까"_ec);
@@ -131,7 +131,7 @@ int KoreanSentence::ClassifyQuestionPredicate(int q) {
   }
   if (IsAdjectiveType(q)) {
     if (is({"2"})) {
-      if (MorphemeReadingIs(q, "良い"_ec) || MorphemeReadingIs(q, "よい"_ec) || MorphemeReadingIs(q, "いい"_ec)) {
+      if (MorphemeReadingIs(q, {"良い"_ec, "よい"_ec, "いい"_ec})) {
         RuleSlot(q + 1).korCode.assign("60L");
         RuleSlot(q + 1).korean.assign("가"_ec);
         return kEndingWritten;
@@ -238,9 +238,7 @@ int KoreanSentence::ClassifyQuestionPredicate(int q) {
 }
 
 void KoreanSentence::ApplyDeshou(int m) {
-  if (!MorphemeReadingIs(m, "でしょう"_ec) && !MorphemeReadingIs(m, "でしょ"_ec) &&
-      !MorphemeReadingIs(m, "のでしょう"_ec) && !MorphemeReadingIs(m, "んでしょう"_ec))
-    return;
+  if (!MorphemeReadingIs(m, {"でしょう"_ec, "でしょ"_ec, "のでしょう"_ec, "んでしょう"_ec})) return;
   if (InCodeSet("|18|19|20|21|22|23|", At(m - 1).conjType.view())) {
     if (MorphemeReadingIs(m + 1, "か"_ec)) {
       ApplyPoliteQuestion(m);
@@ -265,7 +263,7 @@ void KoreanSentence::ApplyPoliteQuestion(int m) {
   RuleSlot(m + 1).korean.assign("까"_ec);
   RuleSlot(m + 1).ruleState = kStateFixed;
   RuleSlot(m).ruleState = kStateSet;
-  if (MorphemeReadingIs(m + 2, "。"_ec) || MorphemeReadingIs(m + 2, "．"_ec)) RuleSlot(m + 2).korean.assign("?");
+  QuestionMarkOnPeriod(*this, m + 2);
 }
 
 void KoreanSentence::ApplyQuestionMark(int m) {

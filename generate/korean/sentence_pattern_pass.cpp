@@ -3,6 +3,7 @@
 // passives, こと + できる/ある/ない, ように, だけ, ため, だろう, べし, らしい,
 // わけ, いけません). Some rules rewrite the Japanese side of a morpheme so
 // that the predicate rules and the conjugation read it as another form.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
