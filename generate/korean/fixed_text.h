@@ -57,6 +57,13 @@ class FixedText {
     return take == text.size();
   }
 
+  // Appends `text` only when all of it fits; a text that would be cut (half
+  // an adverb, half an ending) is not appended at all.
+  bool append_whole(std::string_view text) {
+    if (size() + text.size() > kMaxBytes) return false;
+    return append(text);
+  }
+
   // Keeps the first `length` bytes (no character check: callers cut at
   // positions they found by walking characters).
   void truncate(std::size_t length) {

@@ -107,6 +107,23 @@ class KoreanSentence {
   // The passes of a regeneration; the result is overCap.
   int Regenerate();
 
+  // Steps of the question rules.
+  void ApplyQuestion(int m);
+  void ApplyEmbeddedQuestion(int m);
+  int ClassifyQuestionPredicate(int q);
+  bool IsNegatedVerbBeforeQuestion(int m) const;
+  void ApplyPoliteQuestion(int m);
+
+  // Rewriting steps the sentence rules share.
+  void AsciiPunctuation(int k);
+  void MergeDesuIntoAdjective(int k);
+  bool RewriteShiteImasen(int k);
+  bool RewriteHouGaIi(int k);
+  void ApplyReasonParticle(int k);
+  void RetypeAsMasu(int k);
+  void ChooseConditionalKorean(int k);
+  void ApplyKotoPattern(int j);  // こと + が/も/は + できる/ある/ない
+
   // Passes, in the order Generate runs them.
   void PrepareSentence();
   void FixLeadingParticle();

@@ -129,7 +129,9 @@ TEST(NegationRules, QuotingVerbAfterNaiToStopsTheRule) {
   Loaded l = Make({kIka, kNaiSuffix, kTo, say}, {3, 1});
   ASSERT_GT(l.Read(), 0);
   l.sentence->slot(4).semanticCodes.assign("23100");
-  l.sentence->ApplyPredicateRules();
+  // The negation rule alone: in the whole pass the quotation rule then
+  // gives と its quoting form.
+  l.sentence->ApplyNegation(2);
   EXPECT_EQ(l.sentence->At(3).korean, "고"_ec);
   EXPECT_EQ(l.sentence->At(3).ruleState, 0);
 }
@@ -314,7 +316,10 @@ TEST(PoliteRules, VerbMasen) {
        {kIki, kMase, kN, kDeshita, kKa},
        {5},
        {{.k = 2, .korean = "지 않았습니다"_ec}, {.k = 5, .korean = "까"_ec, .state = -1, .ending = 'r'}}},
-      {"行きませんか is left to the question rules", {kIki, kMase, kN, kKa}, {4}, {{.k = 2, .korean = "||", .state = 0}}},
+      {"行きませんか is left to the question rules",
+       {kIki, kMase, kN, kKa},
+       {4},
+       {{.k = 2, .korean = "||", .state = 2}, {.k = 4, .korean = "지 않겠습니까"_ec}}},
       {"書けません",
        {kKake, kMase, kN},
        {3},
@@ -438,7 +443,7 @@ TEST(PredicateRules, SentencesThroughAllPasses) {
       {"ありません。", {kAri, kMase, kN, kPeriod}, {4}, "없습니다. "_ec},
       {"分かりませんでした。", {kWakari, kMase, kN, kDeshita, kPeriod}, {5}, "몰랐습니다. "_ec},
       {"存じません。", {kZonjimase, kN, kPeriod}, {3}, "모르겠습니다. "_ec},
-      {"行かなくてはいけません。", {kIka, kNakute, kWa, kIke, kMase, kN, kPeriod}, {3, 4}, "가지 않아서는 안됩니다. "_ec},
+      {"行かなくてはいけません。", {kIka, kNakute, kWa, kIke, kMase, kN, kPeriod}, {3, 4}, "가지 않으면 안됩니다. "_ec},
       {"学生ではありません。", {kGakusei, kDe, kWa, kAri, kMase, kN, kPeriod}, {3, 4}, "학생이 아닙니다. "_ec},
       {"高くありません。", {kTakaku, kAri, kMase, kN, kPeriod}, {1, 4}, "높지 않습니다. "_ec},
       {"本がございます。", {kHon, kGa, kGozaimasu, kPeriod}, {2, 2}, "책이 있습니다. "_ec},
