@@ -80,7 +80,7 @@ TEST(ParseAndGenerate, ParticlesAndNumbers) {
       {"counter for bottles", {wine, test::kParticleWo, three, hon, buy, test::kPeriod}, "와인을 3병 산다. "_ec},
       {"number words in digits", {bigNumber, yen, test::kPeriod}, "2500만엔. "_ec},
       {"から after a te-form", {eatTe, kara, go, test::kPeriod}, "먹고나서 간다. "_ec},
-      {"と before a verb of saying", {test::kNoun, to, say, test::kPeriod}, "책이라고 말한다. "_ec},
+      {"と before a verb of saying", {test::kNoun, to, say, test::kPeriod}, "책이라고 한다. "_ec},
       {"が after ます", {goStem, masu, ga, comma, go, test::kPeriod}, "갑니다만, 간다. "_ec},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseAndGenerate(c.words), c.expected) << c.name;
