@@ -21,8 +21,13 @@ constexpr std::int32_t kIndexWrite = -12;
 std::int32_t SystemDic::Open(std::string_view stem) {
   Close();
   stem_ = std::string(stem);
-  data_ = DicFile::open(stem_ + std::string(kWordDataExt), "rb");
-  if (!data_) return kDataOpen;
+  auto data = DicFile::open(stem_ + std::string(kWordDataExt), "rb");
+  if (!data) return kDataOpen;
+  // The analysis reads records at every position of every sentence: the
+  // data is held in memory rather than read through the file each time.
+  auto whole = data->read_all();
+  if (!whole) return kDataRead;
+  data_ = std::make_unique<DicImage>(std::move(*whole));
   std::vector<std::uint8_t> header(shape_.header_length);
   if (!data_->read_at(0, header)) return kDataRead;
   ScrambleSysDicRecord(header, 0);

@@ -97,7 +97,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   if (text.empty() || text.size() > kMaxTextLength) return 0;
   text_.assign(text);
   const auto length = static_cast<std::int32_t>(text_.size());
-  if (entry_bytes_.empty()) entry_bytes_.assign(kEntryCapacity * engine::DicRecord_JK::kSize, 0);
+  if (!entry_bytes_) entry_bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(kEntryCapacity * engine::DicRecord_JK::kSize);
   cache_.Clear();
   paths_.Reset(length);
 
@@ -415,6 +415,14 @@ void Analyzer_JK::AddTransparentNode(std::int32_t p, std::int32_t index) {
 
 // ---- unknown words ----------------------------------------------------------
 
+std::string Analyzer_JK::UnknownWordKorean(const LatticeNode_JK& node) const {
+  std::string narrow, korean;
+  engine::EngineCodec_JK::NarrowToSingleByte(narrow, node.surface_text());
+  const bool katakana = node.major == FixedPos_JK::kUndefinedGroup && node.minor == FixedPos_JK::kKatakana;
+  model_.kana.KanaToHangul(korean, narrow, katakana ? 1 : 0);
+  return korean;
+}
+
 Analyzer_JK::CharClass Analyzer_JK::CharClassAt(std::int32_t q, std::int32_t& width) const {
   width = 1;
   if (q >= static_cast<std::int32_t>(text_.size())) return CharClass::End;
@@ -475,11 +483,7 @@ void Analyzer_JK::AddUnknownNodes(std::int32_t p) {
       node.connection = fixed.other_class;
     }
   }
-  std::string narrow, korean;
-  engine::EngineCodec_JK::NarrowToSingleByte(narrow, node.surface_text());
-  model_.kana.KanaToHangul(korean, narrow,
-                           node.minor == FixedPos_JK::kKatakana && node.major == FixedPos_JK::kUndefinedGroup ? 1 : 0);
-  set_text(node.translation.Korean, korean);
+  node.korean_pending = true;
   const std::int32_t n = AddNode(node);
   LinkNode(p, n);
   if (cls == CharClass::Blank) AddTransparentNode(p, n);

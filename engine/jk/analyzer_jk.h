@@ -18,6 +18,7 @@
 // translations live in vectors and refer to each other by index. Memory
 // exhaustion surfaces as std::bad_alloc.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +99,7 @@ class Analyzer_JK {
   void OrderTranslations();
   bool ReadOrderList(std::string_view base_form, std::vector<std::int32_t>& ids);
   void WriteMorphemeLines(std::string& out) const;
+  std::string UnknownWordKorean(const LatticeNode_JK& node) const;
 
   const AnalysisModel_JK& model_;
   AnalysisHost_JK& host_;
@@ -107,11 +109,12 @@ class Analyzer_JK {
   engine::PathTable paths_;
   engine::ConnectionCache cache_;
   std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position
-  std::vector<std::uint8_t> entry_bytes_;   // the system dictionary's answer
+  std::unique_ptr<std::uint8_t[]> entry_bytes_;  // the system dictionary's answer, kEntryCapacity records
   std::vector<engine::DicRecord_JK> entries_;
   std::int32_t first_node_at_p_ = 0;
   std::int32_t first_path_at_p_ = 0;
   std::int32_t end_entry_ = -1;
+  bool order_file_exists_ = false;
   LatticeNode_JK group_copy_;
   std::vector<Candidate_JK> candidates_;
 };

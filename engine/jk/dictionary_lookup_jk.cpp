@@ -126,13 +126,14 @@ std::int32_t Analyzer_JK::LookupUserDic(const std::string& stem, std::int32_t p)
 
 std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
   const std::string_view rest = std::string_view(text_).substr(static_cast<std::size_t>(p));
-  const std::int32_t rc = host_.SearchSystemDic(rest, entry_bytes_);
+  const std::span<std::uint8_t> answer(entry_bytes_.get(), kEntryCapacity * engine::DicRecord_JK::kSize);
+  const std::int32_t rc = host_.SearchSystemDic(rest, answer);
   // A full answer still holds every entry it could take.
   if (rc < 0 && rc != engine::kSysDicOutputFull) return rc;
   constexpr std::size_t kSize = engine::DicRecord_JK::kSize;
   std::vector<engine::DicRecord_JK> found;
-  for (std::size_t at = 0; at + kSize <= entry_bytes_.size(); at += kSize) {
-    auto record = engine::DicRecord_JK::parse(std::span<const std::uint8_t>(entry_bytes_).subspan(at, kSize));
+  for (std::size_t at = 0; at + kSize <= answer.size(); at += kSize) {
+    auto record = engine::DicRecord_JK::parse(answer.subspan(at, kSize));
     if (!record || record->headword().empty()) break;
     found.push_back(*record);
   }

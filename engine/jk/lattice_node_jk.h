@@ -37,6 +37,9 @@ struct LatticeNode_JK {
   std::int32_t extra_tail = 0;
   bool compound_part = false;
   std::uint8_t kept_minor = 0;
+  // An unknown word's Korean (its transliteration) is made only when the
+  // word is written.
+  bool korean_pending = false;
 
   std::string_view surface_text() const { return engine::field_text(surface); }
   std::string_view headword_text() const { return engine::field_text(headword); }

@@ -34,6 +34,10 @@ bool same_translation(const Translation_JK& a, const Translation_JK& b) {
 int Analyzer_JK::TransferSentence(std::string& lines) {
   std::vector<std::vector<std::int32_t>> groups;
   if (end_entry_ < 0 || !engine::WalkSegmentation(paths_, end_entry_, groups)) return 0;
+  {
+    std::lock_guard lock(host_.OrderFileLock());
+    order_file_exists_ = engine::OrderIndex_JK(host_.OrderFileFolder()).Exists();
+  }
   for (const auto& group : groups) {
     candidates_.clear();
     for (std::size_t i = 0; i < group.size(); ++i) BaseFormOf(group[i], i > 0);
@@ -78,6 +82,7 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
   c.codes[3] = node.conj_form;
   if (candidates_.size() >= kMaxCandidates) return;
   c.translation = node.translation;
+  if (node.korean_pending) set_text(c.translation.Korean, UnknownWordKorean(node));
   candidates_.push_back(c);
   for (std::int32_t x = node.extra_head; x != 0 && candidates_.size() < kMaxCandidates;
        x = extras_[static_cast<std::size_t>(x)].next) {
@@ -91,6 +96,7 @@ bool Analyzer_JK::ReadOrderList(std::string_view base_form, std::vector<std::int
   std::int32_t rc = 0;
   {
     std::lock_guard lock(host_.OrderFileLock());
+    if (!order_file_exists_) return true;
     engine::OrderIndex_JK index(host_.OrderFileFolder());
     if (!index.Exists()) return true;
     rc = index.Open("rb");
