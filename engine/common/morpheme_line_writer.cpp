@@ -1,15 +1,30 @@
 #include "engine/common/morpheme_line_writer.h"
 
-#include <cstdio>
 
 namespace qvt::engine {
 
+namespace {
+
+// At least two digits, as "%02u" writes them.
+void append_code(std::string& out, int code) {
+  const auto value = static_cast<unsigned>(code);
+  if (value < 100) {
+    out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
+  } else {
+    out += std::to_string(value);
+  }
+}
+
+}  // namespace
+
 std::string FormatCodes(const PartOfSpeechCodes& codes) {
-  char digits[48];
-  const int n = std::snprintf(digits, sizeof digits, "%02u%02u%02u%02u", static_cast<unsigned>(codes.group),
-                              static_cast<unsigned>(codes.entry), static_cast<unsigned>(codes.conj_type),
-                              static_cast<unsigned>(codes.conj_form));
-  return std::string(digits, n > 0 ? static_cast<std::size_t>(n) : 0);
+  std::string out;
+  append_code(out, codes.group);
+  append_code(out, codes.entry);
+  append_code(out, codes.conj_type);
+  append_code(out, codes.conj_form);
+  return out;
 }
 
 void AppendMorphemeLine_JK(std::string& out, const MorphemeLineFields_JK& line) {
@@ -19,7 +34,10 @@ void AppendMorphemeLine_JK(std::string& out, const MorphemeLineFields_JK& line) 
   out += '\t';
   out += line.base_form;
   out += '\t';
-  out += FormatCodes(line.codes);
+  append_code(out, line.codes.group);
+  append_code(out, line.codes.entry);
+  append_code(out, line.codes.conj_type);
+  append_code(out, line.codes.conj_form);
   out += '\t';
   out += line.korean;
   out += '\t';

@@ -97,6 +97,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   if (text.empty() || text.size() > kMaxTextLength) return 0;
   text_.assign(text);
   const auto length = static_cast<std::int32_t>(text_.size());
+  nodes_.reserve(256);
   if (!entry_bytes_) entry_bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(kEntryCapacity * engine::DicRecord_JK::kSize);
   cache_.Clear();
   paths_.Reset(length);
