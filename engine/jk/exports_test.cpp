@@ -91,3 +91,21 @@ TEST(Exports, EveryExportFailsWhenTheStartFailed) {
 
 }  // namespace
 }  // namespace qvt::jk
+
+namespace qvt::jk {
+namespace {
+
+// The built library in the build's program folder, with the real parser,
+// generator and system dictionary beside it.
+TEST(EndToEnd, TranslatesASentenceThroughParserAndGenerator) {
+  LoadedEngine library(std::filesystem::path(QVT_BINARY_DIR) / "bin");
+  ASSERT_TRUE(library.loaded()) << dlerror();
+  auto transfer = library.get<decltype(&JK_Transfer)>("JK_Transfer");
+  char out[256];
+  std::int32_t size = sizeof out;
+  ASSERT_EQ(transfer(0, 65001, 65001, "本を読む。", out, &size, nullptr, nullptr), 0);
+  EXPECT_EQ(std::string(out).substr(0, std::strlen("책을 읽")), "책을 읽") << out;
+}
+
+}  // namespace
+}  // namespace qvt::jk
