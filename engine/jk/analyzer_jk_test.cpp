@@ -64,7 +64,7 @@ class Fixture {
                  entry("地名", 40), entry("人名", 40), entry("組織名", 40), entry("数詞", 40)};
     groups[8] = {entry("助詞", 10), entry("格助詞", 10)};
     groups[14] = {entry("未定義語", 10), entry("その他", 5000), entry("カタカナ", 300), entry("アルファベット", 110)};
-    hinsi_ = engine::PosTable::Write(groups);
+    hinsi_ = engine::PartOfSpeechTable::Write(groups);
     std::vector<engine::ConjugationTypeSource> types{
         {sjis("子音動詞マ行"),
          {{sjis("語幹"), ""}, {sjis("基本形"), sjis("む")}, {sjis("未然形"), sjis("ま")}, {sjis("連用形"), sjis("み")},

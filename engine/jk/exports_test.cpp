@@ -58,8 +58,8 @@ TEST(Exports, StartsOnFirstUseAndTranslates) {
   // An unknown katakana word is written in Hangul between lens brackets,
   // across code pages.
   size = sizeof out;
-  EXPECT_EQ(transfer(0, 65001, 65001, "カタカナ", out, &size, nullptr, nullptr), 0);
-  EXPECT_STREQ(out, "【카타카나】");
+  EXPECT_EQ(transfer(0, 65001, 65001, "ポニョペ", out, &size, nullptr, nullptr), 0);
+  EXPECT_STREQ(out, "【포뇨페】");
 
   TransConfig_JK config;
   std::memset(&config, 0, sizeof config);
