@@ -105,8 +105,7 @@ TEST(Exports, RegisteredWordChangesTheTranslation) {
   const char* sentence = "\x8C\xA2\x82\xAA\x82\xA2\x82\xE9\x81\x42";  // 犬がいる。 in Shift-JIS
   char before[256];
   std::int32_t size = sizeof before;
-  if (transfer(0, 932, 65001, sentence, before, &size, nullptr, nullptr) != 0)
-    GTEST_SKIP() << "JK_Transfer does not analyse sentences yet";
+  ASSERT_EQ(transfer(0, 932, 65001, sentence, before, &size, nullptr, nullptr), 0);
 
   const std::string dic = (folder.path() / "mine").string();
   ASSERT_EQ(library.get<decltype(&nCreatUserDic_JK)>("nCreatUserDic_JK")(dic.c_str()), 0);
@@ -143,7 +142,7 @@ TEST(EndToEnd, TranslatesASentenceThroughParserAndGenerator) {
   char out[256];
   std::int32_t size = sizeof out;
   ASSERT_EQ(transfer(0, 65001, 65001, "本を読む。", out, &size, nullptr, nullptr), 0);
-  EXPECT_EQ(std::string(out).substr(0, std::strlen("책을 읽")), "책을 읽") << out;
+  EXPECT_STREQ(out, "책을 읽는다. ");
 }
 
 }  // namespace
