@@ -6,18 +6,26 @@
 #include <dlfcn.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "engine/common/pos_record.h"
+
 namespace {
 
 using TransferFn = int (*)(int, int, int, const char*, char*, int*, void*, int*);
 
+constexpr int kModeOneUnit = 0;
 constexpr int kModeSentences = 1;
+constexpr int kTableCapacity = 600;
+constexpr int kSymbolGroup = 1;    // punctuation and symbols: not words
+constexpr int kUnknownGroup = 15;  // words no dictionary knows
 constexpr int kCodePageUtf8 = 65001;
 
 long peak_rss_kib() {
@@ -41,6 +49,34 @@ std::string translate(TransferFn transfer, const std::string& line, int& result)
   }
   if (result != 0 && result != 1 && result != 555) return {};
   return std::string(out.data());
+}
+
+struct WordCounts {
+  long words = 0;
+  long unknown = 0;
+};
+
+// Translates one line as one unit with a word-position table and counts the
+// words the analysis did not find in any dictionary.
+void count_words(TransferFn transfer, const std::string& line, WordCounts& counts,
+                 std::FILE* unknown_list) {
+  std::vector<char> out(line.size() * 8 + 1024);
+  std::vector<qvt::engine::PosRecord> table(kTableCapacity);
+  int size = static_cast<int>(out.size());
+  int capacity = kTableCapacity;
+  int result = transfer(kModeOneUnit, kCodePageUtf8, kCodePageUtf8, line.c_str(), out.data(), &size,
+                        table.data(), &capacity);
+  if (result != 0 && result != 1) return;
+  int used = std::min(kTableCapacity - 1, std::max(table[0].target_offset, table[0].target_length));
+  for (int i = 1; i <= used; ++i) {
+    const auto& info = table[static_cast<std::size_t>(i)].word.jk;
+    int group = info.part_of_speech[0];
+    if (info.is_phrase != 0 || group <= 0 || group == kSymbolGroup) continue;
+    ++counts.words;
+    if (group != kUnknownGroup) continue;
+    ++counts.unknown;
+    if (unknown_list) std::fprintf(unknown_list, "%.*s\n", static_cast<int>(sizeof info.surface), info.surface);
+  }
 }
 
 }  // namespace
@@ -80,5 +116,15 @@ int main(int argc, char** argv) {
   std::printf("sentences: %zu (not translated: %d)\n", lines.size(), failures);
   std::printf("sentences per second (one thread): %.0f\n", seconds > 0 ? lines.size() / seconds : 0.0);
   std::printf("peak resident memory: %.1f MB\n", peak_rss_kib() / 1024.0);
+
+  WordCounts counts;
+  // QVT_BENCH_UNKNOWN names a file that gets the surface of every unknown
+  // word (engine code, short surfaces cut as the table stores them).
+  const char* unknown_path = std::getenv("QVT_BENCH_UNKNOWN");
+  std::FILE* unknown_list = unknown_path ? std::fopen(unknown_path, "w") : nullptr;
+  for (const std::string& line : lines) count_words(transfer, line, counts, unknown_list);
+  if (unknown_list) std::fclose(unknown_list);
+  std::printf("unknown words: %ld of %ld (%.2f%%)\n", counts.unknown, counts.words,
+              counts.words ? 100.0 * counts.unknown / counts.words : 0.0);
   return 0;
 }

@@ -4,9 +4,11 @@ function(qvt_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Tests find sources and build products through these, wherever ctest runs them.
+  target_compile_definitions(${T_NAME} PRIVATE
+    QVT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QVT_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "QVT_SOURCE_DIR=${CMAKE_SOURCE_DIR};QVT_BINARY_DIR=${CMAKE_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -54,8 +54,10 @@ def main():
     ap.add_argument('--nearest', required=True)
     ap.add_argument('--output', required=True)
     a = ap.parse_args()
-    table = build(dict(cs.read_pairs_tsv(a.old_forms)), cs.read_pairs_tsv(a.nearest),
-                  cs.unihan_variants())
+    old_forms = {}
+    for new, old in cs.read_pairs_tsv(a.old_forms):
+        old_forms.setdefault(new, old)  # the first line of a new form is its usual old form
+    table = build(old_forms, cs.read_pairs_tsv(a.nearest), cs.unihan_variants())
     cs.write_if_changed(a.output, table)
 
 

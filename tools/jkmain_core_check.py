@@ -3,7 +3,7 @@
 
 Usage: jkmain_core_check.py DATA_DIR
 
-Reads every data/jkmain/*.tsv and reports each line that the dictionary
+Reads every data/jkmain/core-*.tsv and reports each line that the dictionary
 builder would misread or that breaks the conventions of CODES.md: a wrong
 column count, an unknown part of speech or conjugation type, a headword that
 does not end in its type's dictionary-form ending, a predicate whose Korean is
@@ -59,7 +59,9 @@ def check_line(cols):
     code = cols[5] if len(cols) > 5 else ''
     if pos not in POS_NAMES:
         problems.append('unknown part of speech ' + pos)
-    if conj != '*' and conj not in BASIC_ENDINGS:
+    # TYPE:FORM names a word stored in one fixed form of its type.
+    conj_type = conj.split(':', 1)[0]
+    if conj != '*' and conj_type not in BASIC_ENDINGS:
         problems.append('unknown conjugation type ' + conj)
     ending = BASIC_ENDINGS.get(conj)
     if ending and not head.endswith(ending):
@@ -90,7 +92,7 @@ def main(argv):
     data_dir = argv[1]
     bad = 0
     seen = {}
-    for path in sorted(glob.glob(os.path.join(data_dir, '*.tsv'))):
+    for path in sorted(glob.glob(os.path.join(data_dir, 'core-*.tsv'))):
         name = os.path.basename(path)
         with open(path, encoding='utf-8') as f:
             for no, line in enumerate(f, 1):

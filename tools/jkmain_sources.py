@@ -375,11 +375,17 @@ def engine_bytes(text):
 
 
 def ks_encodable(text):
-    try:
-        text.encode('euc_kr')
-        return True
-    except UnicodeEncodeError:
-        return False
+    """True when every character has a two-byte KS X 1001 code.
+
+    Python's euc_kr codec also writes syllables outside KS X 1001 as
+    eight-byte jamo sequences, which the dictionary cannot hold."""
+    for ch in text:
+        try:
+            if len(ch.encode('euc_kr')) > 2:
+                return False
+        except UnicodeEncodeError:
+            return False
+    return True
 
 
 def load_core(core_dir):
@@ -428,6 +434,8 @@ class Converter:
         if (head, pos) in self.core:
             return
         if engine_bytes(head) > MAX_HEADWORD_BYTES or engine_bytes(korean) > MAX_KOREAN_BYTES:
+            return
+        if not ks_encodable(korean) or not ks_encodable(kw.get('alt', '')):
             return
         self.out[kind].setdefault((head, pos, conj, korean), record(head, pos, conj, korean, **kw))
 
@@ -545,6 +553,10 @@ class Converter:
 
     def proper_noun(self, pos, heads, conj, reading, info):
         main = heads[0][0] if heads else ''
+        # A name of one character (大 ひろし, 明 あきら) is far more often the
+        # common word it is written with; the analysis would pick the name.
+        if len(main) < 2:
+            return
         japanese = '日本' in info.split(':')[1:2] or '人名:日本' in info or '地名:日本' in info
         korean, alt = None, ''
         if KATAKANA.match(main):

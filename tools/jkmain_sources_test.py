@@ -143,6 +143,10 @@ class ConverterRunTest(unittest.TestCase):
             with self.subTest(head=head):
                 self.assertIn(korean, self.korean(head, pos))
 
+    def test_names_of_one_character_are_left_out(self):
+        # 大 is also the given name ひろし; as a name it would win over 大好き.
+        self.assertEqual(self.korean('大', '名詞/人名'), [])
+
     def test_core_entry_suppresses_the_generated_one(self):
         self.assertEqual(self.korean('勉強', '名詞/サ変名詞'), [])
 

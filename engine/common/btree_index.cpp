@@ -300,18 +300,32 @@ std::int32_t BTreeIndex::insert_located(std::string_view key, std::int32_t value
   return 0;
 }
 
-std::int32_t BTreeIndex::set_entry_value(std::int64_t position, std::int32_t value) {
-  if (position < 0 || load_header() < 0) return kWrite;
+std::optional<BTreeIndex::EntrySlot> BTreeIndex::entry_slot(std::int64_t position) {
+  if (position < 0 || load_header() < 0) return std::nullopt;
   const auto size = static_cast<std::int64_t>(layout_.page_size);
   const auto page = position / size;
   const auto offset = static_cast<std::size_t>(position % size);
-  if (page < 1 || page >= page_count_ || offset < 4 || (offset - 4) % layout_.entry_size() != 0) return kWrite;
-  std::size_t index = (offset - 4) / layout_.entry_size();
-  Page p;
-  if (read_page(static_cast<std::int32_t>(page), p) < 0 || index >= p.entries.size()) return kWrite;
+  if (page < 1 || page >= page_count_ || offset < 4 || (offset - 4) % layout_.entry_size() != 0) return std::nullopt;
+  EntrySlot slot{static_cast<std::int32_t>(page), offset, (offset - 4) / layout_.entry_size(), {}};
+  if (read_page(slot.page, slot.image) < 0 || slot.index >= slot.image.entries.size()) return std::nullopt;
+  return slot;
+}
+
+std::int32_t BTreeIndex::entry_at(std::int64_t position, Entry& out) {
+  auto slot = entry_slot(position);
+  if (!slot) return kRead;
+  out = slot->image.entries[slot->index];
+  return 0;
+}
+
+std::int32_t BTreeIndex::set_entry_value(std::int64_t position, std::int32_t value) {
+  auto slot = entry_slot(position);
+  if (!slot) return kWrite;
+  const std::int32_t page = slot->page;
+  const std::size_t offset = slot->offset;
   std::uint8_t b[4];
   platform::store_u32(b, 0, static_cast<std::uint32_t>(value));
-  if (!write_raw(static_cast<std::int32_t>(page), offset + 4, b) || !storage_.flush()) return kWrite;
+  if (!write_raw(page, offset + 4, b) || !storage_.flush()) return kWrite;
   return 0;
 }
 

@@ -103,6 +103,9 @@ class BTreeIndex {
   // Writes `value` into the entry whose child field lies at `position` and
   // flushes; -12 when no leaf or separator entry lies there.
   std::int32_t set_entry_value(std::int64_t position, std::int32_t value);
+  // The entry whose child field lies at `position`, read afresh; -11 when no
+  // leaf or separator entry lies there.
+  std::int32_t entry_at(std::int64_t position, Entry& out);
   // The entry at the cursor takes `key` and `value`; the page is rewritten
   // and flushed. 0 or -12.
   std::int32_t rewrite_current(std::string_view key, std::int32_t value);
@@ -126,6 +129,15 @@ class BTreeIndex {
     std::size_t pos = 0;
     Page image;
   };
+
+  // Where the entry whose child field lies at `position` is, with its page.
+  struct EntrySlot {
+    std::int32_t page;
+    std::size_t offset;
+    std::size_t index;
+    Page image;
+  };
+  std::optional<EntrySlot> entry_slot(std::int64_t position);
 
   std::int32_t walk(std::string_view key, KeyRule rule);
   // Reads child pages down from path_.back(), choosing each position with

@@ -120,8 +120,7 @@ TEST(HangulSpelling, RefusesDamagedTables) {
     b[at] = v;
     return b;
   };
-  auto cut = good;
-  cut.pop_back();
+  const std::vector<std::uint8_t> cut(good.begin(), good.end() - 1);
   auto no_end = good;
   no_end.push_back(0);
   const Damage damages[] = {

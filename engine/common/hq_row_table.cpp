@@ -1,19 +1,13 @@
 #include "engine/common/hq_row_table.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace qvt::engine {
 namespace {
 
 std::string title_of(int row) {
-  char buf[8];
-  if (row < 100) {
-    std::snprintf(buf, sizeof buf, "%02dKU", row);
-  } else {
-    std::snprintf(buf, sizeof buf, "%03dK", row);
-  }
-  return buf;
+  if (row >= 100) return std::to_string(row) + "K";
+  return (row < 10 ? "0" : "") + std::to_string(row) + "KU";
 }
 
 bool fail(std::string* problem, std::string text) {

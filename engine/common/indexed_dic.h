@@ -72,6 +72,7 @@ class IndexedDic {
 
   std::int64_t entry_position() const { return entry_position_; }
   std::int32_t set_entry_record(std::int64_t position, std::int32_t n) { return index_.set_entry_value(position, n); }
+  std::int32_t entry_at(std::int64_t position, BTreeIndex::Entry& out) { return index_.entry_at(position, out); }
 
  private:
   // Reads record rc and steps with `step` past deleted records.

@@ -39,6 +39,12 @@ OrderIndex::OrderIndex(const OrderFileConfig& config, std::string_view systemdic
       path_(JoinPath(systemdic_folder, config.file_name)),
       system_index_path_(SystemDicIndexPath(systemdic_folder, config.system_dic_stem)) {}
 
+OrderIndex::OrderIndex(const OrderFileConfig& config, std::string_view order_folder,
+                       std::string_view systemdic_folder)
+    : config_(config),
+      path_(JoinPath(order_folder, config.file_name)),
+      system_index_path_(SystemDicIndexPath(systemdic_folder, config.system_dic_stem)) {}
+
 bool OrderIndex::Exists() const {
   std::error_code ec;
   return std::filesystem::exists(path_, ec);
@@ -130,6 +136,8 @@ std::int32_t OrderIndex::Rewrite() {
 }
 
 OrderIndex_JK::OrderIndex_JK(std::string_view systemdic_folder) : OrderIndex(kConfig_JK, systemdic_folder) {}
+OrderIndex_JK::OrderIndex_JK(std::string_view order_folder, std::string_view systemdic_folder)
+    : OrderIndex(kConfig_JK, order_folder, systemdic_folder) {}
 OrderIndex_KJ::OrderIndex_KJ(std::string_view systemdic_folder) : OrderIndex(kConfig_KJ, systemdic_folder) {}
 
 std::string OrderIndex_JK::ErrorMessage(std::int32_t code) {

@@ -42,6 +42,10 @@ class OrderIndex {
   };
 
   OrderIndex(const OrderFileConfig& config, std::string_view systemdic_folder);
+  // The order file in `order_folder`, stamped from the system dictionary in
+  // `systemdic_folder` (an engine whose own folder is read-only keeps its
+  // order file elsewhere).
+  OrderIndex(const OrderFileConfig& config, std::string_view order_folder, std::string_view systemdic_folder);
   OrderIndex(const OrderIndex&) = delete;
   OrderIndex& operator=(const OrderIndex&) = delete;
 
@@ -86,6 +90,7 @@ class OrderIndex {
 class OrderIndex_JK : public OrderIndex {
  public:
   explicit OrderIndex_JK(std::string_view systemdic_folder);
+  OrderIndex_JK(std::string_view order_folder, std::string_view systemdic_folder);
   // The message for `code`, UTF-8; empty for other codes.
   static std::string ErrorMessage(std::int32_t code);
 };

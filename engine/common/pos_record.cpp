@@ -66,7 +66,7 @@ void PosTable::set_header(std::int32_t span_count, std::int32_t running_index) c
   records_[0].target_length = running_index;
 }
 
-void MapSourcePositions(const PosTable& table, std::span<const std::uint16_t> position_map) {
+void MapSourcePositions(const PosTable& table, std::span<const std::uint32_t> position_map) {
   if (position_map.empty()) return;
   const std::size_t last = position_map.size() - 1;
   auto entry = [&](std::int64_t index) {

@@ -135,7 +135,7 @@ class PosTable {
 // analysed text (characters) to byte offsets of the text the position map was
 // made from: offset map[s], length map[s + n] - map[s]. Positions beyond the
 // map are held at its last entry, so nothing outside the map is read.
-void MapSourcePositions(const PosTable& table, std::span<const std::uint16_t> position_map);
+void MapSourcePositions(const PosTable& table, std::span<const std::uint32_t> position_map);
 
 // Shortens every source span to end within `source_length` bytes and every
 // target span within `target_length` bytes; a span that starts at or beyond

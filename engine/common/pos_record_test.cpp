@@ -43,7 +43,7 @@ TEST(PosRecord, HeaderCountIsBoundedByTheCapacity) {
 
 TEST(PosRecord, MapSourcePositionsToInputBytes) {
   // 日本 語 (one removed blank): characters 0,1,2 start at bytes 0,2,5; length 7.
-  const std::array<std::uint16_t, 4> map{0, 2, 5, 7};
+  const std::array<std::uint32_t, 4> map{0, 2, 5, 7};
   auto records = table_with({{{0, 0}, {0, 2}}, {{0, 0}, {2, 1}}, {{0, 0}, {1, 0}}}, 4);
   MapSourcePositions(PosTable(records.data(), 4), map);
   EXPECT_EQ(source_of(records[1]), (Span{0, 5}));
@@ -52,7 +52,7 @@ TEST(PosRecord, MapSourcePositionsToInputBytes) {
 }
 
 TEST(PosRecord, MapSourcePositionsNeverReadsPastTheMap) {
-  const std::array<std::uint16_t, 3> map{0, 2, 4};
+  const std::array<std::uint32_t, 3> map{0, 2, 4};
   auto records = table_with({{{0, 0}, {1, 9}}, {{0, 0}, {40, 2}}, {{0, 0}, {-3, 1}}}, 4);
   MapSourcePositions(PosTable(records.data(), 4), map);
   EXPECT_EQ(source_of(records[1]), (Span{2, 2}));
@@ -107,7 +107,7 @@ TEST(PosRecord, ByteSpansBecomeCharacterCounts) {
 TEST(PosRecord, NothingIsDoneOnAnEmptyHeader) {
   auto records = table_with({{{3, 4}, {5, 6}}}, 2);
   records[0].target_offset = 0;
-  const std::array<std::uint16_t, 2> map{9, 9};
+  const std::array<std::uint32_t, 2> map{9, 9};
   MapSourcePositions(PosTable(records.data(), 2), map);
   ClipSpans(PosTable(records.data(), 2), 1, 1);
   PosRecordsToCharCounts(PosTable(records.data(), 2), "", "");

@@ -166,9 +166,10 @@ std::int32_t WordDic_JK::Delete(std::int32_t n) {
   if (!dic_) return code(DicFileError::DataRead);
   std::int32_t status = dic_->read_record(n);
   if (status < 0) return status;
-  if (status == 2) return 0;
   const std::string headword(DicRecord_JK::parse(dic_->found())->headword());
   if (std::int32_t rc = dic_->mark_deleted(n); rc < 0) return rc;
+  // A record that was not live held no claim on its pair bit.
+  if (status != 0) return 0;
   auto pair = HeadwordPair(headword);
   if (!pair) return 0;
   std::int32_t in_use = pair_in_use(headword);
@@ -182,6 +183,15 @@ std::int32_t WordDic_JK::EntryPosition() const {
 
 std::int32_t WordDic_JK::SetEntryRecord(std::int32_t position, std::int32_t n) {
   return dic_ ? dic_->set_entry_record(position, n) : code(DicFileError::IndexWrite);
+}
+
+std::int32_t WordDic_JK::EntryAt(std::int32_t position, std::int32_t& n, std::string& key) {
+  if (!dic_) return code(DicFileError::IndexRead);
+  BTreeIndex::Entry e;
+  if (std::int32_t rc = dic_->entry_at(position, e); rc < 0) return rc;
+  n = e.value;
+  key = std::string(BTreeIndex::key_text(e.key));
+  return 0;
 }
 
 std::string WordDic_JK::ErrorMessage(std::int32_t rc) const {

@@ -72,6 +72,9 @@ class WordDic_JK {
   std::int32_t EntryPosition() const;
   // Writes `n` as the record number of the entry at `position`; 0 or -12.
   std::int32_t SetEntryRecord(std::int32_t position, std::int32_t n);
+  // The record number and key text of the entry at `position`, read afresh
+  // from the .DIC; 0 or -11 (also when no entry lies there).
+  std::int32_t EntryAt(std::int32_t position, std::int32_t& n, std::string& key);
 
   // The text that reports `code`, naming the file the code concerns; empty
   // for other codes. Sounding and showing it belongs to the caller.

@@ -28,6 +28,8 @@ std::unique_ptr<Engine_JK> Engine_JK::Start(StartInputs inputs, StartStatus& sta
     if (inputs.folder.empty()) return fail(StartFailure::NoFolder, "the engine folder is unknown");
     static platform::StderrNotifier fallback_notifier;
     if (inputs.notifier == nullptr) inputs.notifier = &fallback_notifier;
+    if (!inputs.parts.codec || !inputs.parts.transliterator || !inputs.parts.analyzer || !inputs.parts.language_data)
+      return fail(StartFailure::CodeTables, "the code tables or another built-in part could not be loaded");
     auto engine = std::make_unique<Engine_JK>(Token{}, std::move(inputs));
     Engine_JK& e = *engine;
     e.folders_ = EngineFolders::Resolve(e.inputs_.folder);
@@ -107,11 +109,14 @@ void Engine_JK::UnlockDicSlot(char slot) {
 int Engine_JK::Configure(const TransConfig_JK& config) {
   ReadConfig read = ReadTransConfig(config);
   std::lock_guard configuring(configure_lock_);
-  if (read.dic_paths != configured_paths_) {
+  if (read.dic_paths != configured_paths_ || paths_cleared_.exchange(false)) {
     LockDicSlot('0');
     LockDicSlot('1');
     LockDicSlot('2');
-    dic_paths_ = read.dic_paths;
+    {
+      std::lock_guard paths(paths_lock_);
+      dic_paths_ = read.dic_paths;
+    }
     UnlockDicSlot('2');
     UnlockDicSlot('1');
     UnlockDicSlot('0');
@@ -127,6 +132,19 @@ int Engine_JK::Configure(const TransConfig_JK& config) {
     task_log_->Write("Set JK Configuration", task_log_->active_calls, options->log_suffix);
   }
   return 1;
+}
+
+std::string Engine_JK::dic_path_snapshot(int slot) const {
+  std::lock_guard paths(paths_lock_);
+  return dic_paths_.at(static_cast<std::size_t>(slot));
+}
+
+void Engine_JK::ClearDicPathLocked(int slot) {
+  {
+    std::lock_guard paths(paths_lock_);
+    dic_paths_.at(static_cast<std::size_t>(slot)).clear();
+  }
+  paths_cleared_ = true;
 }
 
 int Engine_JK::Transfer(int mode, int input_code_page, int output_code_page, const char* source, char* output,

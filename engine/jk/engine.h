@@ -14,6 +14,7 @@
 // own snapshot; the dictionary paths change under their slot locks, taken in
 // the order '0', '1', '2'; the task counters and the log under the task lock.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -43,6 +44,7 @@ enum class StartFailure : int {
   SystemDictionary = -7,
   ParserInit = -8,           // InitJpnParse did not answer 0
   Internal = -9,             // out of memory or another unexpected failure
+  CodeTables = -10,          // the code tables could not be loaded
 };
 
 struct StartStatus {
@@ -92,6 +94,12 @@ class Engine_JK {
   std::mutex& order_file_lock() { return order_lock_; }
   // The configured path of user slot 0..2; the caller holds that slot's lock.
   const std::string& dic_path_locked(int slot) const { return dic_paths_.at(static_cast<std::size_t>(slot)); }
+  // A copy of the path of user slot 0..2, for callers that hold no slot lock.
+  std::string dic_path_snapshot(int slot) const;
+  // Empties the path of user slot 0..2 until the next configuration, which
+  // sets it again even when its paths equal the earlier ones. The caller
+  // holds that slot's lock.
+  void ClearDicPathLocked(int slot);
 
   std::shared_ptr<const EngineOptions> options() const;
   const EngineFolders& folders() const { return folders_; }
@@ -123,7 +131,9 @@ class Engine_JK {
 
   std::mutex configure_lock_;           // one configuration at a time
   std::array<std::string, 3> configured_paths_;  // under configure_lock_
-  std::array<std::string, 3> dic_paths_;         // each under its slot lock
+  std::array<std::string, 3> dic_paths_;         // each under its slot lock, and paths_lock_ to change
+  mutable std::mutex paths_lock_;                // taken last, held only to copy dic_paths_
+  std::atomic<bool> paths_cleared_{false};       // a path was cleared since the last configuration
   mutable std::mutex options_lock_;
   std::shared_ptr<const EngineOptions> options_;  // under options_lock_
 };

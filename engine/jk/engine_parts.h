@@ -24,7 +24,7 @@ class TextCodec {
   virtual std::string ShiftJisToEngine(std::string_view sjis) const = 0;
   // The same, filling `map` with one source byte offset per character of the
   // widened text plus the source length.
-  virtual std::string ShiftJisToEngineMapped(std::string_view sjis, std::vector<std::uint16_t>& map) const = 0;
+  virtual std::string ShiftJisToEngineMapped(std::string_view sjis, std::vector<std::uint32_t>& map) const = 0;
   // Every character as two bytes, for the analysis.
   virtual std::string WidenToDoubleByte(std::string_view engine_text) const = 0;
   // Engine code to KS X 1001 in its two-byte form; the same length.
@@ -79,7 +79,8 @@ struct EngineParts {
   std::shared_ptr<const LanguageDataLoader> language_data;
 };
 
-// The parts the library is built with.
+// The parts the library is built with; `codec` and `transliterator` are
+// empty when the tables compiled into the library are damaged.
 EngineParts DefaultEngineParts();
 
 }  // namespace qvt::jk

@@ -5,6 +5,8 @@
 
 #include "engine/jk/engine.h"
 #include "engine/jk/qkjkdll.h"
+#include "engine/jk/user_dic_functions.h"
+#include "engine/jk/user_dic_service.h"
 
 namespace qvt::jk {
 namespace {
@@ -95,23 +97,99 @@ int nRemoveSystemIdx_JK() {
   return qvt::jk::with_engine(kEngineUnavailable, [](Engine_JK& e) { return e.RemoveSystemIdx(); });
 }
 
-// The dictionary functions come with the dictionary layer; until then they
-// report failure, after the start check every export makes.
+namespace qvt::jk {
 namespace {
-constexpr int kNotAvailable = -1;
-int not_available(int failure) {
-  return qvt::jk::with_engine(failure, [failure](Engine_JK&) { return failure; });
-}
-}  // namespace
 
-int CheckIfUDicFile_JK(const char*) { return not_available(0); }
-int nCreatUserDic_JK(const char*) { return not_available(kNotAvailable); }
-int nGetUserDicInfo_JK(char*, char*, int*) { return not_available(kNotAvailable); }
-int nListDataFromUserDic_JK(const char*, char, int, UserDicEntry_JK*, int) { return not_available(kNotAvailable); }
-int nUpdateUserDic_JK(const char*, char, UserDicEntry_JK*, int) { return not_available(kNotAvailable); }
-int nReadJKDicData(const char*, int, UserDicEntry_JK*, std::int16_t*, int, int) { return not_available(kNotAvailable); }
-int nJKDicOrderChange(char, UserDicEntry_JK*, int, int, int) { return not_available(kNotAvailable); }
-int nGetKatsuForm_Gobi(int, int, char*) { return not_available(kNotAvailable); }
-int UserDicIkkatuAppend_JK(const char*, const char*) { return not_available(kNotAvailable); }
-int UserDicMerge_JK(const char*, const char*, int) { return not_available(kNotAvailable); }
-int UserDicRecover_JK(const char*) { return not_available(kNotAvailable); }
+// The parts the dictionary functions share, made once after the engine
+// started; destroyed before the engine, which was made first.
+UserDicService_JK* dictionary_service(const Engine_JK& engine) {
+  static std::once_flag once;
+  static std::unique_ptr<UserDicService_JK> service;
+  std::call_once(once, [&engine] { service = UserDicService_JK::Make(engine); });
+  return service.get();
+}
+
+template <typename Work>
+int with_dictionaries(int failure, Work work) {
+  return with_engine(failure, [&](Engine_JK& e) {
+    UserDicService_JK* service = dictionary_service(e);
+    return service != nullptr ? work(service->Context(e)) : failure;
+  });
+}
+
+}  // namespace
+}  // namespace qvt::jk
+
+using qvt::jk::UserDicContext;
+using qvt::jk::with_dictionaries;
+
+int CheckIfUDicFile_JK(const char* path) {
+  return with_dictionaries(0, [&](const UserDicContext&) { return qvt::jk::CheckIfUDicFile(path); });
+}
+
+int nCreatUserDic_JK(const char* path) {
+  return with_dictionaries(kEngineUnavailable, [&](const UserDicContext&) { return qvt::jk::CreateUserDic(path); });
+}
+
+int nGetUserDicInfo_JK(char* slot, char* path, int* count) {
+  return with_dictionaries(kEngineUnavailable,
+                           [&](const UserDicContext& c) { return qvt::jk::GetUserDicInfo(c, slot, path, count); });
+}
+
+int nListDataFromUserDic_JK(const char* path, char slot, int step, UserDicEntry_JK* entries, int n) {
+  return with_dictionaries(kEngineUnavailable, [&](const UserDicContext& c) {
+    return qvt::jk::ListUserDic(c, path, slot, step, entries, n);
+  });
+}
+
+int nUpdateUserDic_JK(const char* path, char slot, UserDicEntry_JK* entry, int op) {
+  return with_dictionaries(kEngineUnavailable,
+                           [&](const UserDicContext& c) { return qvt::jk::UpdateUserDic(c, path, slot, entry, op); });
+}
+
+int nReadJKDicData(const char* word, int dic_no, UserDicEntry_JK* entries, std::int16_t* flags, int use_order,
+                   int capacity) {
+  return with_dictionaries(kEngineUnavailable, [&](const UserDicContext& c) {
+    return qvt::jk::ReadDicData(c, word, dic_no, entries, flags, use_order, capacity);
+  });
+}
+
+int nJKDicOrderChange(char slot, UserDicEntry_JK* list, int count, int from, int to) {
+  return with_dictionaries(kEngineUnavailable, [&](const UserDicContext& c) {
+    return qvt::jk::DicOrderChange(c, slot, list, count, from, to);
+  });
+}
+
+int nGetKatsuForm_Gobi(int type, int form, char* ending) {
+  return with_dictionaries(kEngineUnavailable, [&](const UserDicContext& c) {
+    return qvt::jk::GetKatsuFormGobi(c.language, type, form, ending);
+  });
+}
+
+int UserDicIkkatuAppend_JK(const char* text_path, const char* dic_path) {
+  return with_dictionaries(kEngineUnavailable,
+                           [&](const UserDicContext& c) { return qvt::jk::ImportUserDic(c, text_path, dic_path); });
+}
+
+int UserDicMerge_JK(const char* first_path, const char* second_path, int keep) {
+  return with_dictionaries(kEngineUnavailable, [&](const UserDicContext& c) {
+    return qvt::jk::MergeUserDics(c, first_path, second_path, keep);
+  });
+}
+
+int UserDicRecover_JK(const char* path) {
+  return with_dictionaries(kEngineUnavailable,
+                           [&](const UserDicContext& c) { return qvt::jk::RecoverUserDicFiles(c, path); });
+}
+
+int QKJK_ImportErrorLogPath(char* out, int size) {
+  return qvt::jk::with_engine(kEngineUnavailable, [&](Engine_JK& e) {
+    const std::string path = e.folders().error_log.string();
+    if (out != nullptr && size > 0) {
+      const std::size_t n = std::min(path.size(), static_cast<std::size_t>(size) - 1);
+      std::memcpy(out, path.data(), n);
+      out[n] = '\0';
+    }
+    return static_cast<int>(path.size());
+  });
+}

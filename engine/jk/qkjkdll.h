@@ -29,8 +29,7 @@ QKJK_EXPORT int Set_JKTrans_Configure(qvt::jk::TransConfig_JK config);
 QKJK_EXPORT int QKJK_ReHanModerate(char* out, int out_size, qvt::engine::PosRecord* table);
 QKJK_EXPORT int nRemoveSystemIdx_JK();
 
-// The dictionary functions; not available in this build yet (they answer
-// with their failure value).
+// The dictionary functions. UserDicEntry_JK is defined in user_dic_entry.h.
 QKJK_EXPORT int CheckIfUDicFile_JK(const char* path);
 QKJK_EXPORT int nCreatUserDic_JK(const char* path);
 QKJK_EXPORT int nGetUserDicInfo_JK(char* slot, char* path, int* count);
@@ -43,3 +42,7 @@ QKJK_EXPORT int nGetKatsuForm_Gobi(int type, int form, char* ending);
 QKJK_EXPORT int UserDicIkkatuAppend_JK(const char* text_path, const char* dic_path);
 QKJK_EXPORT int UserDicMerge_JK(const char* first_path, const char* second_path, int keep);
 QKJK_EXPORT int UserDicRecover_JK(const char* path);
+// Copies the path of the error log of UserDicIkkatuAppend_JK (errorlog.txt in
+// the engine's writable folder), cut to `size` bytes with a terminator;
+// returns the full length of the path.
+QKJK_EXPORT int QKJK_ImportErrorLogPath(char* out, int size);

@@ -102,7 +102,7 @@ int Translator_JK::TranslateSentence(std::string_view unit, std::string& output,
                                      std::int32_t* capacity) {
   output.clear();
   const EngineParts& parts = *context_.parts;
-  std::vector<std::uint16_t> map;
+  std::vector<std::uint32_t> map;
   std::string widened;
   std::string lines;
   std::vector<char> parse_result, generated;

@@ -57,6 +57,13 @@ class FixedText {
     return take == text.size();
   }
 
+  // Appends `text` only when all of it fits; a text that would be cut (half
+  // an adverb, half an ending) is not appended at all.
+  bool append_whole(std::string_view text) {
+    if (size() + text.size() > kMaxBytes) return false;
+    return append(text);
+  }
+
   // Keeps the first `length` bytes (no character check: callers cut at
   // positions they found by walking characters).
   void truncate(std::size_t length) {
@@ -72,6 +79,18 @@ class FixedText {
     data_[i] = c;
     if (i >= used) data_[i + 1] = '\0';
     if (c == '\0') std::fill(data_ + i, std::end(data_), '\0');
+  }
+
+  // The byte at position `i` of the field, also behind the terminating NUL:
+  // a code field is read by position, and a rule may end the text early
+  // while keeping a later position (a code whose subclass is cleared keeps
+  // its ending class).
+  char byte(std::size_t i) const { return i < kMaxBytes ? data_[i] : '\0'; }
+
+  // Writes the byte at position `i` and leaves every other byte as it is,
+  // even when `c` is a NUL inside the text.
+  void set_byte(std::size_t i, char c) {
+    if (i < kMaxBytes) data_[i] = c;
   }
 
   // The whole field, as stored in a record.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "generate/korean/engine_literal.h"
 #include "platform/library_loader.h"
 #include "platform/private_profile.h"
 #include "platform/resources.h"
@@ -24,6 +25,11 @@ std::filesystem::path SettingsFilePath() {
 
 int ReadWatashiSetting(const std::filesystem::path& file) {
   return platform::private_profile_int(file, "Parameter", "Watashi", 0);
+}
+
+WordNotice DefaultWordNotice() {
+  // Twelve full-width characters; the whole surface of one word must match.
+  return {std::string("以下は機械翻訳の結果です"_ec), std::string("다음은 기계 번역의 결과입니다"_ec)};
 }
 
 const GeneratorSettings& GeneratorSettings::Shared() {

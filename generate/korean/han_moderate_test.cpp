@@ -39,7 +39,7 @@ Texts ThreeSentences() {
   return t;
 }
 
-const std::string kSentence = std::string("책을 읽다."_ec) + " ";
+const std::string kSentence = std::string("책을 읽는다."_ec) + " ";
 const std::string kShort = std::string("책."_ec) + " ";
 
 struct Call {
@@ -191,7 +191,7 @@ TEST(ReHanModerate, ChosenWordIsUsed) {
   auto table = OneSentenceTable();
   std::string_view other = "서적"_ec;
   std::memcpy(table[1].word.jk.korean, other.data(), other.size() + 1);
-  EXPECT_EQ(Regenerate(table, 100).text, std::string("서적을 읽다."_ec) + " ");
+  EXPECT_EQ(Regenerate(table, 100).text, std::string("서적을 읽는다."_ec) + " ");
 }
 
 TEST(ReHanModerate, TextThatDoesNotFitIsCut) {

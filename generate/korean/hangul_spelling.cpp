@@ -1,7 +1,7 @@
 #include "generate/korean/hangul_spelling.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 #include "generate/korean/hanja_reading.h"
 #include "generate/korean/text_helpers.h"
@@ -9,18 +9,13 @@
 namespace qvt::kgen {
 namespace {
 
-constexpr int kLastCell = 2444;          // cells 0..2444 may be read
-constexpr int kLastSearchedCell = 2443;  // the reverse look-up searches 0..2443
 constexpr Spelling kBlank{' ', ' ', ' ', ' ', ' '};
 
-int CellOf(unsigned lead, unsigned trail) {
-  if (lead < 0x88) return -1;
-  int t = static_cast<int>(trail) - 0x40 - (trail >= 0x80 ? 1 : 0);
-  if (lead == 0x95 && trail <= 0x9E) return t;
-  return static_cast<int>(lead - 0x88) * 188 + t;
-}
-
 }  // namespace
+
+HangulSpelling::HangulSpelling(std::span<const char> table)
+    : table_(engine::HangulSpellingTable::Parse(
+          std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(table.data()), table.size()))) {}
 
 int FinalClassOfLetter(char letter) {
   switch (letter) {
@@ -32,30 +27,19 @@ int FinalClassOfLetter(char letter) {
 }
 
 Spelling HangulSpelling::SpellHangul(std::string_view c) const {
-  if (c.size() < 2 || !IsLeadByte(c[0])) return kBlank;
-  auto trail = static_cast<unsigned char>(c[1]);
-  if (trail < 0x40) return kBlank;
-  int cell = CellOf(static_cast<unsigned char>(c[0]), trail);
-  if (cell < 0 || cell > kLastCell || static_cast<std::size_t>(cell + 1) * 5 > table_.size()) return kBlank;
-  Spelling s;
-  std::copy_n(table_.data() + cell * 5, 5, s.begin());
+  if (!table_ || c.size() < 2 || !IsLeadByte(c[0])) return kBlank;
+  std::string_view cell = table_->SpellingOf(engine::code_at(c, 0));
+  Spelling s = kBlank;
+  std::copy_n(cell.begin(), std::min<std::size_t>(cell.size(), 5), s.begin());
   return s;
 }
 
 bool HangulSpelling::HangulFromSpelling(std::string_view spelling, char out[2]) const {
-  Spelling want = kBlank;
-  if (spelling.size() > 5) return false;
-  std::copy(spelling.begin(), spelling.end(), want.begin());
-  int cells = std::min<int>(kLastSearchedCell + 1, static_cast<int>(table_.size() / 5));
-  for (int i = 0; i < cells; ++i) {
-    if (std::memcmp(table_.data() + i * 5, want.data(), 5) != 0) continue;
-    int lead = i < 94 ? 0x95 : 0x88 + i / 188;
-    int trail = 0x40 + i % 188 + (i % 188 > 62 ? 1 : 0);
-    out[0] = static_cast<char>(lead);
-    out[1] = static_cast<char>(trail);
-    return true;
-  }
-  return false;
+  auto code = table_ ? table_->CodeOf(spelling) : std::nullopt;
+  if (!code) return false;
+  out[0] = static_cast<char>(engine::lead_of(*code));
+  out[1] = static_cast<char>(engine::trail_of(*code));
+  return true;
 }
 
 char HangulSpelling::LastSpellingLetter(std::string_view c) const {

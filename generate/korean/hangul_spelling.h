@@ -4,13 +4,16 @@
 //
 // HangulSpelling reads the library's spelling table (five lower-case letters
 // per engine-code Hangul character, blank-padded) in place; it copies
-// nothing and owns nothing, so the table must outlive it. A missing or short
-// table simply finds no spellings. Read-only after construction; any number
-// of threads may use one object.
+// nothing and owns nothing, so the table must outlive it. A missing or
+// damaged table simply finds no spellings. Read-only after construction; any
+// number of threads may use one object.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "engine/common/hangul_spelling.h"
 
 namespace qvt::kgen {
 
@@ -30,7 +33,7 @@ class HangulSpelling {
   static constexpr std::size_t kTableBytes = 12240;
 
   HangulSpelling() = default;
-  explicit HangulSpelling(std::span<const char> table) : table_(table) {}
+  explicit HangulSpelling(std::span<const char> table);
 
   // Spelling of the character starting at `c` (one or two bytes); five
   // blanks for single bytes and anything without a cell.
@@ -45,7 +48,7 @@ class HangulSpelling {
   int WordFinalClass(std::string_view word, std::size_t last) const;
 
  private:
-  std::span<const char> table_;
+  std::optional<engine::HangulSpellingTable> table_;
 };
 
 // The class a spelling letter gives: blank unknown, a e i o r u open, l

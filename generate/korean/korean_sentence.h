@@ -18,7 +18,9 @@
 // fields) is either 0 or inside the slot array; walks along links are
 // bounded by the number of slots, so a damaged table cannot loop them.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -69,7 +71,7 @@ struct Slot {
 
   // The ending class the conjugation carries out: the third character of
   // the Korean word code.
-  char endingClass() const { return korCode.at(2); }
+  char endingClass() const { return korCode.byte(2); }
   void setEndingClass(char c) { korCode.set_at(2, c); }
 };
 
@@ -105,6 +107,23 @@ class KoreanSentence {
   // The passes of a regeneration; the result is overCap.
   int Regenerate();
 
+  // Steps of the question rules.
+  void ApplyQuestion(int m);
+  void ApplyEmbeddedQuestion(int m);
+  int ClassifyQuestionPredicate(int q);
+  bool IsNegatedVerbBeforeQuestion(int m) const;
+  void ApplyPoliteQuestion(int m);
+
+  // Rewriting steps the sentence rules share.
+  void AsciiPunctuation(int k);
+  void MergeDesuIntoAdjective(int k);
+  bool RewriteShiteImasen(int k);
+  bool RewriteHouGaIi(int k);
+  void ApplyReasonParticle(int k);
+  void RetypeAsMasu(int k);
+  void ChooseConditionalKorean(int k);
+  void ApplyKotoPattern(int j);  // こと + が/も/は + できる/ある/ない
+
   // Passes, in the order Generate runs them.
   void PrepareSentence();
   void FixLeadingParticle();
@@ -127,11 +146,151 @@ class KoreanSentence {
   void TakeAlternative(int k);
   void DropAlternative(int k);
 
+  // Particle rules, each at the position of its particle.
+  void ParticleNo(int m);
+  void ParticleNi(int m);
+  bool ParticleNiBeforeVerb(int m);  // true when it chose the form
+  void ParticleTo(int m);
+  void ParticleKara(int m);
+  void DropPoliteEnding(int m);
+  void ParticleDe(int m);
+  void ParticleYori(int m);
+  void ParticleYa(int m);
+  void ParticleNe(int m);
+  void ParticleYo(int m);
+  void ParticleSa(int m);
+  void ParticleMo(int m);
+  void ParticleGa(int m);
+  void ParticleKana(int m);
+  void ParticleDemo(int m);
+  void ParticleTomo(int m);
+  void ParticleWa(int m);
+  void ParticleWo(int m);
+
+  // Number rules, each at the position of a numeral.
+  void ConvertNumberWords(int i);
+  void ChooseHonCounter(int i);
+
+  // Word tests (morpheme positions; a position outside the slots is an
+  // empty slot).
+  bool MorphemeIs(int k, std::string_view base) const;
+  bool MorphemeReadingIs(int k, std::string_view surface) const;
+  // The same tests against several words: true when one of them matches.
+  bool MorphemeIs(int k, std::initializer_list<std::string_view> bases) const;
+  bool MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const;
+  bool MorphemeHasForm(int k, std::string_view group, std::string_view entry) const;
+  bool IsVerbType(int k) const;
+  bool IsAdjectiveType(int k) const;
+  bool HasConjugation(int k) const;
+  bool IsNoun(int k) const;
+  bool IsPastForm(int k) const;
+  bool IsPlainPastForm(int k) const;
+  bool IsTerminalForm(int k) const;
+  bool IsVerbBaseForm(int k) const;
+  bool IsVerbMizenForm(int k) const;
+  bool IsVerbRenyouForm(int k) const;
+  bool IsVerbPastForm(int k) const;
+  bool IsVerbTeForm(int k) const;
+  bool IsAdjectiveAdverbialForm(int k) const;
+  bool IsAdjectiveBungoRenyouForm(int k) const;
+  bool IsAdjectiveStem(int k) const;
+  bool IsNaAdjectiveStem(int k) const;
+  bool IsNaAdjectiveDeForm(int k) const;
+  bool IsNaAdjectiveJaForm(int k) const;
+  bool IsNaAdjectiveDattaForm(int k) const;
+  bool IsNaAdjectiveDearuForm(int k) const;
+  bool IsNaAdjectiveDeariForm(int k) const;
+  bool IsNaAdjectiveDeatteForm(int k) const;
+  bool IsNaAdjectiveDesuForm(int k) const;
+  bool IsNaAdjectiveDeshitaForm(int k) const;
+  bool IsCopulaDeOrJaForm(int k) const;
+  bool IsCopulaDeariForm(int k) const;
+  bool IsCopulaDeatteForm(int k) const;
+  bool EndsWithHada(int k) const;
+  int PhraseStartingAt(int k) const;
+  int JoinPhraseAt(int k);
+  int PredicateStart(int k) const;
+  int PreviousOpenMorpheme(int k) const;
+  bool SemanticCodeIs(int k, std::string_view text, std::size_t n) const;
+  bool IsPersonNoun(int k) const;
+  bool IsPlaceNoun(int k) const;
+  bool IsTimeNoun(int k) const;
+  bool IsQuotingVerb(int k) const;
+  bool IsSemanticClass14(int k) const;
+  bool IsCompanionVerb(int k) const;
+  bool IsIntentionVerb(int k) const;
+
+  // Conjugation: the ending rules, each joining one ending to every
+  // alternative of slot b's Korean.
+  enum class EndingRule {
+    EndingStem, EndingGo, EndingGi, EndingFutureAdnominal, EndingPastStem, EndingRetrospective,
+    EndingLinkingEu, EndingNoHa, EndingDropL, EndingPastEul, EndingNominalM, EndingBasicForm,
+    EndingAdnominalNeun, EndingConnectiveEo, EndingPoliteStem, EndingPlainDeclarative,
+    EndingAdnominalEul, EndingAdnominalPresent, EndingPropositive, EndingImperative, EndingConditional,
+    EndingPropositivePolite, EndingConnective, EndingPast, EndingPastConjecture, EndingConjecture,
+    EndingSeo, EndingGeona, EndingAdverbial, EndingFormalPolite, EndingJiyo, EndingPastFormalPolite,
+    EndingPastConjecturePolite, EndingMyeo, EndingHonorificImperative,
+  };
+  void ApplyEndingRule(int b, EndingRule rule);
+  bool IsClauseFinal(int k) const;
+  int Next(int k) const;
+  void ConjugateByEndingClass(int i);
+  void ConjugatePolite(int b, int i);
+  void ConjugateSpecialClass(int i);
+  void ConjugateByForm(int i);
+
+  // Predicate rules, by the morpheme position they start from.
+  void ApplyConjectureAro(int m);
+  void ApplyProhibitive(int m);
+  void PredicateRulesA(int m);
+  bool ApplyVerbMasen(int m);  // false unless it handled a potential
+  void ApplyAdverbialNegation(int m);
+  void ApplyAdjectiveMasen(int a);
+  void ApplyCopulaMasen(int m);
+  void ApplyCopulaTeNegation(int m);
+  void ApplyCopulaWish(int m);
+  void ApplyNegation(int m);
+  void NegatePotential(int p, int r);
+  void ApplyObligation(int a);
+  void ApplyNegativeConjecture(int a);
+  void ApplyNegativeTag(int m);
+  void ApplyPoliteNegative(int j, bool past);
+  void ApplyFinalParticle(int k, int t);
+  void ApplyCopulaNegation(int m);
+  void RetypeAsCopula(int k);
+  void ApplyCopulaPoliteNegation(int x);
+  void ApplyGozaimasu(int m);
+  void ApplyPoliteNonexistence(int j);
+  void ApplyZonjimasu(int m);
+  int RewriteMasen(int k, int span);
+  // Question and auxiliary-verb rules the pass calls.
+  void ApplyRequestAfterNoun(int m);
+  void ApplyQuestionParticle(int m);
+  void ApplyAuxiliaryVerbs(int m);
+  void ApplyCausative(int m);
+  void ApplyTeAuxiliary(int m);
+  void ApplyExcessAfterAdjective(int m);
+  void ApplyToSuru(int m);
+  void ApplyNaAdjectiveWish(int m);
+  void ApplyTaruSuru(int m);
+  void ApplyQuotation(int m);
+  void ApplyWishWithOmou(int m);
+  void ApplyUe(int m);
+  void ApplyBakari(int m);
+  void ApplyYou(int m);
+  void ApplyTokoro(int m);
+  void ApplyDeshou(int m);
+  void ApplyQuestionMark(int m);
+  void ApplyGreeting(int m);
+
   // Slot access. At() answers an empty slot for any index outside the
   // array; Writable() answers nullptr there, so rules never write outside.
   const Slot& At(int k) const;
   Slot* Writable(int k);
   Slot& slot(int k) { return *Writable(k); }  // k must be inside the array
+  // The slot a rule writes at position k: for slot 0 and positions outside
+  // the array, a scratch slot that nothing reads.
+  Slot& RuleSlot(int k);
 
   int lastSlot() const { return lastSlot_; }
   int firstPhrase() const { return firstPhrase_; }
@@ -170,6 +329,7 @@ class KoreanSentence {
   std::array<FixedText<41>, 4> alternatives_;
   std::array<Slot, kSlotCount> slots_;
   Slot emptySlot_;
+  Slot scratchSlot_;
   std::int32_t sourceEnd_ = 0;
   int lastSlot_ = 0;
   int firstPhrase_ = 1;

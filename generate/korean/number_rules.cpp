@@ -1,8 +1,64 @@
-// Numbers and counters: digits and number words, the counter 本.
+// Numbers and counters: numerals whose Korean mixes digits and number words
+// are written in digits, the counter for 本 follows what is counted, and an
+// ending that carries the politeness itself absorbs ます/です before it.
+#include <array>
+#include <string>
+
+#include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
+#include "generate/korean/morpheme_edits.h"
+#include "generate/korean/number_words.h"
+#include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
+namespace {
 
-void KoreanSentence::ApplyNumberRules() {}
+// Longest Korean of a numeral that is converted.
+constexpr std::size_t kMaxNumeralBytes = 64;
+
+bool HasNumberWord(std::string_view korean) {
+  return ContainsText(korean, "십"_ec) || ContainsText(korean, "백"_ec) || ContainsText(korean, "천"_ec);
+}
+
+}  // namespace
+
+void KoreanSentence::ApplyNumberRules() {
+  for (int i = 1; i < firstPhrase_; ++i) {
+    if (MorphemeHasForm(i, "6", "7")) {
+      if (HasNumberWord(At(i).korean.view())) ConvertNumberWords(i);
+      if (MorphemeHasForm(i + 1, "14", "3") && MorphemeReadingIs(i + 1, "本"_ec)) ChooseHonCounter(i);
+    }
+    const char c = At(i).endingClass();
+    if ((c == 'R' || c == 'A') && At(i).baseForm != "ぬ"_ec && At(i).baseForm != "が"_ec) {
+      if (MorphemeIs(i - 1, "ます"_ec) || MorphemeIs(i - 1, "です"_ec)) SetState(*this, i - 1, kStateAbsorbed);
+    }
+  }
+}
+
+void KoreanSentence::ConvertNumberWords(int i) {
+  Slot* numeral = MorphemeToChange(*this, i);
+  if (numeral == nullptr) return;
+  const std::string_view korean = numeral->korean.view();
+  if (ContainsText(korean, "몇"_ec) || ContainsText(korean, "零"_ec) || korean.size() > kMaxNumeralBytes) return;
+  // Only decimals and digit groups follow a mark: "3십.5", never "3십.오".
+  const std::array<std::string_view, 3> marks = {".", ",", "・"_ec};
+  for (std::string_view mark : marks) {
+    const std::size_t at = FindText(korean, mark);
+    if (at != std::string_view::npos && !IsAllDigits(korean.substr(at + mark.size()))) return;
+  }
+  std::string digits;
+  if (ParseNumberWords(korean, digits)) numeral->korean.assign(digits);
+}
+
+// 本 counts bottles and cigarettes with their own Korean counters.
+void KoreanSentence::ChooseHonCounter(int i) {
+  const int c = (At(i - 1).posGroup.starts_with("9") && i - 1 > 1) ? i - 2 : i - 1;
+  if (!At(c).posGroup.starts_with("6")) return;
+  if (SemanticCodeIs(c, "14350", 5)) {
+    SetKorean(*this, i + 1, "병"_ec);
+  } else if (SemanticCodeIs(c, "14351", 5)) {
+    SetKorean(*this, i + 1, "개피"_ec);
+  }
+}
 
 }  // namespace qvt::kgen

@@ -83,11 +83,10 @@ std::optional<PhraseRewrite> ParseRewrite(std::string_view line) {
     while (j < rest.size() && rest[j] != '$') {
       std::size_t end = rest.find_first_of(":$", j);
       if (end == std::string_view::npos) end = rest.size();
-      if (r.alternatives.size() < kMaxRewriteAlternatives && (end < rest.size() && rest[end] == ':'))
+      const bool closed = end < rest.size() && rest[end] == ':';
+      if (r.alternatives.size() < kMaxRewriteAlternatives && (closed || end > j))
         r.alternatives.emplace_back(rest.substr(j, end - j));
-      else if (r.alternatives.size() < kMaxRewriteAlternatives && end > j)
-        r.alternatives.emplace_back(rest.substr(j, end - j));
-      j = (end < rest.size() && rest[end] == ':') ? end + 1 : end;
+      j = closed ? end + 1 : end;
     }
   }
   if (j < rest.size() && rest[j] == '$') {

@@ -1,13 +1,126 @@
 // Particles: the Korean form of each Japanese particle, chosen by the words
-// around it, the phrase's case tag and the register of the sentence.
+// around it, the phrase's case tag and the register of the sentence. This
+// file holds the two passes and the rules of the binding particles; the case
+// particles and the sentence-final particles have files of their own.
+#include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
+#include "generate/korean/morpheme_edits.h"
+#include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
 
-// Repairs a sentence that begins with a particle.
-void KoreanSentence::FixLeadingParticle() {}
+// A sentence that begins with a particle has nothing before it to choose a
+// form by; the commonest of them get their plain Korean here.
+void KoreanSentence::FixLeadingParticle() {
+  if (firstPhrase_ <= 1) return;
+  if (MorphemeReadingIs(1, "へ"_ec)) {
+    SetKorean(*this, 1, "에"_ec);
+    SetWordKind(*this, 1, '6');
+  }
+  if (MorphemeReadingIs(1, "で"_ec) && At(1).posGroup.starts_with("2")) {
+    if (MorphemeReadingIs(2, "す"_ec)) {
+      // で + す split at the start of a sentence is the copula です.
+      SetState(*this, 2, kStateAbsorbed);
+      Slot& first = slot(1);
+      first.korean.assign("이다"_ec);
+      first.korCode.set_at(0, '3');
+      first.posGroup.assign("4");
+      first.conjType.assign("25");
+      first.conjForm.assign("24");
+      first.baseForm.assign("だ"_ec);
+      first.surface.assign("です"_ec);
+    } else if (At(2).posGroup != "14") {
+      SetKorean(*this, 1, "에서"_ec);
+      SetWordKind(*this, 1, '6');
+    }
+  }
+  // Particles the dictionary left untranslated.
+  if (At(1).korean == "を"_ec) SetKorean(*this, 1, "를"_ec);
+  if (At(1).korean == "は"_ec) SetKorean(*this, 1, "는"_ec);
+  if (At(1).surface == "に"_ec && At(2).posGroup != "14") {
+    SetKorean(*this, 1, "에"_ec);
+    SetWordKind(*this, 1, '6');
+  }
+}
 
-// Visits every particle and applies the rule of its Japanese form.
-void KoreanSentence::ChooseParticles() {}
+void KoreanSentence::ChooseParticles() {
+  for (int m = 1; m < firstPhrase_; ++m) {
+    if (At(m).posGroup != "9") continue;
+    auto reads = [&](std::string_view surface) { return MorphemeReadingIs(m, surface); };
+    if (reads("の"_ec)) ParticleNo(m);
+    if (reads("に"_ec)) ParticleNi(m);
+    if (reads("へ"_ec) && IsPersonNoun(m - 1)) SetKorean(*this, m, "에게"_ec);
+    if (reads("と"_ec)) ParticleTo(m);
+    if (reads("から"_ec)) ParticleKara(m);
+    if (reads("で"_ec)) ParticleDe(m);
+    if (reads("より"_ec)) ParticleYori(m);
+    if (reads("や"_ec)) ParticleYa(m);
+    if (reads("ね"_ec) || reads("ネ"_ec) || reads("ねえ"_ec)) ParticleNe(m);
+    if (reads("よ"_ec) || reads("ヨ"_ec)) ParticleYo(m);
+    if (reads("さ"_ec)) ParticleSa(m);
+    if (reads("も"_ec)) ParticleMo(m);
+    if (reads("が"_ec)) ParticleGa(m);
+    if (reads("か"_ec) && MorphemeReadingIs(m + 1, "な"_ec)) ParticleKana(m);
+    if (reads("でも"_ec)) ParticleDemo(m);
+    if (reads("とも"_ec)) ParticleTomo(m);
+    if (reads("わ"_ec)) ParticleWa(m);
+    if (reads("を"_ec)) ParticleWo(m);
+  }
+}
+
+// や: "or" between nouns.
+void KoreanSentence::ParticleYa(int m) {
+  if (At(m).posEntry != "4" && !HasConjugation(m - 1)) SetKorean(*this, m, "|1이나|0나"_ec);
+}
+
+// も after a te-form: "even if", carried out by the conjugation.
+void KoreanSentence::ParticleMo(int m) {
+  if ((IsVerbType(m - 1) && At(m - 1).conjForm == "11") || (IsAdjectiveType(m - 1) && At(m - 1).conjForm == "10"))
+    SetClass(*this, m, 'Y');
+}
+
+void KoreanSentence::ParticleGa(int m) {
+  const Slot& before = At(m - 1);
+  if (!EndsWithText(before.surface.view(), "ません"_ec)) {
+    if (At(m).posEntry == "1" && !IsPersonNoun(m - 1)) {
+      // The object of a potential or of できる takes the object particle.
+      bool object = false;
+      if (IsVerbType(m + 1)) {
+        const bool passive = At(m + 2).baseForm == "れる"_ec || At(m + 2).baseForm == "られる"_ec;
+        object = passive ? (At(m + 1).conjType == "1" && At(m + 3).baseForm != "いる"_ec)
+                         : EndsWithText(At(m + 1).korean.view(), " 수 있다"_ec);
+      } else {
+        object = MorphemeHasForm(m + 1, "6", "2") && At(m + 2).baseForm == "できる"_ec;
+      }
+      if (object) SetKorean(*this, m, "|1을|0를"_ec);
+      return;
+    }
+    if (At(m).posEntry != "3") return;
+    std::string_view s = before.surface.view();
+    const bool politeClause = EndsWithText(s, "です"_ec) || EndsWithText(s, "でした"_ec) ||
+                              EndsWithText(s, "ます"_ec) || EndsWithText(s, "ました"_ec) || s == "ん"_ec;
+    if (!politeClause) return;
+  }
+  // The conjunctive が after a polite clause: "but".
+  SetKorean(*this, m, "만"_ec);
+  SetClass(*this, m, '0');
+}
+
+void KoreanSentence::ParticleDemo(int m) {
+  if (!At(m - 1).semanticCodes.empty() && !IsPlaceNoun(m - 1)) SetKorean(*this, m, "|1이라도|0라도"_ec);
+}
+
+void KoreanSentence::ParticleTomo(int m) {
+  if ((At(m + 1).posGroup == "1" || m == firstPhrase_ - 1) && HasConjugation(m - 1)) {
+    SetKorean(*this, m, "고 말고"_ec);
+    SetClass(*this, m, 'R');
+  }
+}
+
+// を before a word of thanks is not said in Korean.
+void KoreanSentence::ParticleWo(int m) {
+  std::string_view next = At(m + 1).surface.view();
+  if (next.starts_with("ありがとう"_ec) || next.starts_with("有り難う"_ec)) SetKorean(*this, m, "||"_ec);
+}
 
 }  // namespace qvt::kgen

@@ -2,14 +2,96 @@
 // Korean endings. The rules of each family (negation, copula, polite
 // endings, questions, auxiliary verbs) live in files of their own and are
 // called, in their fixed order, from the steps run at each morpheme.
+//
+// Every step sees what the steps before it wrote, at this morpheme and at
+// earlier ones; what a rule writes into later morphemes (a rewritten
+// surface, a fixed or absorbed state) steers the steps when the pass gets
+// there. No step is skipped because an earlier one matched.
+#include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
+#include "generate/korean/predicate_rule_support.h"
 
 namespace qvt::kgen {
 
 void KoreanSentence::ApplyPredicateRules() {
-  for (int m = 1; m < firstPhrase_; ++m) ApplyPredicateSteps(m);
+  for (int m = 1; m < firstPhrase_ && m < kSlotCount; ++m) ApplyPredicateSteps(m);
 }
 
-void KoreanSentence::ApplyPredicateSteps(int /*m*/) {}
+void KoreanSentence::ApplyPredicateSteps(int m) {
+  const Slot& s = At(m);
+
+  // Requests: ください, いただく after a noun of action.
+  if (MorphemeIs(m, {"下さる"_ec, "くださる"_ec, "頂く"_ec, "いただく"_ec})) ApplyRequestAfterNoun(m);
+  if (MorphemeReadingIs(m, "あろう"_ec) && MorphemeIs(m, "ある"_ec)) ApplyConjectureAro(m);
+  // A phrase that begins with ます, ました, ございます... follows the
+  // predicate it belongs to without a blank.
+  if (s.conjType == "31" && s.baseForm.size() < 12) JoinPhraseAt(m);
+  if (MorphemeReadingIs(m, "か"_ec)) ApplyQuestionParticle(m);
+  if (MorphemeReadingIs(m, "な"_ec)) ApplyProhibitive(m);
+
+  if (IsVerbRenyouForm(m)) PredicateRulesA(m);
+  if (IsVerbMizenForm(m)) ApplyCausative(m);
+  if (IsVerbTeForm(m)) ApplyTeAuxiliary(m);
+  if (IsAdjectiveAdverbialForm(m) || IsAdjectiveBungoRenyouForm(m) || IsNaAdjectiveDeForm(m))
+    ApplyAdverbialNegation(m);
+  if (IsNaAdjectiveDeariForm(m)) ApplyAdjectiveMasen(m);
+  if (IsNaAdjectiveJaForm(m) && MorphemeReadingIs(m + 1, "あり"_ec)) {
+    ApplyAdjectiveMasen(m + 1);
+    RuleSlot(m + 1).ruleState = kStateAbsorbed;
+    JoinPhraseAt(m + 1);
+  }
+  if (IsCopulaDeariForm(m)) ApplyCopulaMasen(m);
+  if (IsAdjectiveStem(m)) ApplyExcessAfterAdjective(m);
+  if (IsNaAdjectiveStem(m)) ApplyToSuru(m);
+  if (IsNaAdjectiveDeatteForm(m)) ApplyNaAdjectiveWish(m);
+  if (s.conjType == "24" && MorphemeIs(m + 1, "する"_ec)) ApplyTaruSuru(m);
+  if (IsCopulaDeOrJaForm(m)) ApplyCopulaTeNegation(m);
+  if (IsCopulaDeatteForm(m)) ApplyCopulaWish(m);
+  if (MorphemeIs(m, {"ない"_ec, "無い"_ec, "ぬ"_ec})) ApplyNegation(m);
+  if (MorphemeIs(m, "まい"_ec)) ApplyNegativeConjecture(m);
+  if (!HasConjugation(m) && MorphemeReadingIs(m + 1, {"で"_ec, "でも"_ec, "じゃ"_ec})) ApplyCopulaNegation(m);
+  if (MorphemeIs(m, {"御座います"_ec, "ございます"_ec})) ApplyGozaimasu(m);
+  if (MorphemeIs(m, {"存じます"_ec, "ぞんじます"_ec})) ApplyZonjimasu(m);
+
+  if ((s.posGroup == "6" || s.posGroup == "14") && MorphemeReadingIs(m + 1, "と"_ec) &&
+      MorphemeIs(m + 2, {"いう"_ec, "言う"_ec, "申す"_ec, "もうす"_ec}))
+    ApplyQuotation(m);
+  if (MorphemeReadingIs(m, "たい"_ec) && MorphemeReadingIs(m + 1, "と"_ec) &&
+      MorphemeIs(m + 2, {"思う"_ec, "おもう"_ec}))
+    ApplyWishWithOmou(m);
+  if (MorphemeReadingIs(m, {"うえ"_ec, "上"_ec})) ApplyUe(m);
+  if (IsVerbPastForm(m - 1) && MorphemeIs(m, "ばかりだ"_ec)) ApplyBakari(m);
+  if (MorphemeReadingIs(m, "よう"_ec) && MorphemeIs(m, "よう"_ec)) ApplyYou(m);
+  if (MorphemeReadingIs(m, "ところ"_ec) && IsVerbPastForm(m - 1)) ApplyTokoro(m);
+  if (MorphemeReadingIs(m, {"でしょう"_ec, "でしょ"_ec, "のでしょう"_ec, "んでしょう"_ec})) ApplyDeshou(m);
+  ApplyNegativeTag(m);
+  if (MorphemeReadingIs(m, "？"_ec)) ApplyQuestionMark(m);
+  if (m == firstPhrase_ - 2 && MorphemeReadingIs(m, "今日"_ec) && MorphemeReadingIs(m + 1, "は"_ec)) ApplyGreeting(m);
+}
+
+bool KoreanSentence::MorphemeIs(int k, std::initializer_list<std::string_view> bases) const {
+  for (std::string_view b : bases)
+    if (MorphemeIs(k, b)) return true;
+  return false;
+}
+
+bool KoreanSentence::MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const {
+  for (std::string_view t : surfaces)
+    if (MorphemeReadingIs(k, t)) return true;
+  return false;
+}
+
+Slot& KoreanSentence::RuleSlot(int k) {
+  if (k >= 1 && k < kSlotCount) return slot(k);
+  scratchSlot_ = Slot{};
+  return scratchSlot_;
+}
+
+void KoreanSentence::PredicateRulesA(int m) {
+  // A potential has its whole ending; the auxiliary verbs after it are not
+  // looked at.
+  if (ApplyVerbMasen(m)) return;
+  ApplyAuxiliaryVerbs(m);
+}
 
 }  // namespace qvt::kgen

@@ -79,7 +79,7 @@ TEST(TakeAlternative, LetterIsNotWrittenOverANonSyllable) {
 
 TEST(AssembleOutput, NounParticleVerbSentence) {
   Loaded l = Make({kNoun, kParticleWo, kVerb, kPeriod}, {2, 2});
-  EXPECT_EQ(Generated(l), std::string("책을 읽다."_ec) + " ");
+  EXPECT_EQ(Generated(l), std::string("책을 읽는다."_ec) + " ");
 }
 
 TEST(AssembleOutput, AbsorbedMorphemePrintsOnlyItsPrefix) {
@@ -130,8 +130,8 @@ TEST(FillAlignment, EntriesAndSpansOfOneSentence) {
   struct Span {
     int target, length, source, sourceLength, link;
   };
-  // 책 | 을 | (blank) 읽다 | . ; sources 本 を 読む 。
-  const Span spans[] = {{0, 2, 0, 1, 1}, {2, 2, 1, 1, 2}, {5, 4, 2, 2, 3}, {9, 1, 4, 1, 4}};
+  // 책 | 을 | 읽는다 (after the blank between phrases) | . ; sources 本 を 読む 。
+  const Span spans[] = {{0, 2, 0, 1, 1}, {2, 2, 1, 1, 2}, {5, 6, 2, 2, 3}, {11, 1, 4, 1, 4}};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const engine::PosRecord& r = table[static_cast<std::size_t>(i + 1)];

@@ -1,11 +1,154 @@
-// Sentence rules: fixed Korean for single words and short expressions
-// (word pass), then for patterns of several morphemes (pattern pass).
+// Rewriting steps shared by the sentence rules: punctuation, です merged into
+// an adjective, polite negatives reshaped, 方がいい, the reason particle ので,
+// a morpheme retyped as ます, and the choice between two conditional texts.
+#include <string>
+#include <string_view>
+
+#include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
+#include "generate/korean/predicate_rule_support.h"
+#include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
 
-void KoreanSentence::ApplyWordRules() {}
+void KoreanSentence::AsciiPunctuation(int k) {
+  std::string_view korean = At(k).korean.view();
+  if (korean.size() < 3 || korean.size() > 99) return;
+  std::string out;
+  for (std::size_t i = 0; i < korean.size();) {
+    std::size_t w = (IsLeadByte(korean[i]) && i + 1 < korean.size()) ? 2 : 1;
+    std::string_view c = korean.substr(i, w);
+    if (c == "。"_ec) out += '.';
+    else if (c == "、"_ec) out += ',';
+    else out += c;
+    i += w;
+  }
+  RuleSlot(k).korean.assign(out);
+}
 
-void KoreanSentence::ApplyPatternRules() {}
+void KoreanSentence::MergeDesuIntoAdjective(int k) {
+  if (IsAdjectiveType(k - 1)) {
+    // 高いのです: the です stands on its own after an イ形容詞.
+    Slot& desu = RuleSlot(k);
+    desu.conjType.assign("26");
+    desu.conjForm.assign("2");
+    desu.surface.assign("です"_ec);
+    desu.baseForm.assign("です"_ec);
+    desu.korean.assign("||");
+    desu.korCode.assign("50b");
+    return;
+  }
+  std::string_view type = At(k - 1).conjType.view();
+  if ((type != "21" && type != "22" && type != "23") || At(k - 1).surface.size() <= 2) return;
+  Slot& adjective = RuleSlot(k - 1);
+  const std::string_view form = adjective.conjForm.view();
+  const bool past = type == "21" ? (form == "8" || form == "21") : (form == "9" || form == "22");
+  if (type == "21") adjective.conjForm.assign(past ? "29" : "26");
+  else adjective.conjForm.assign(past ? "30" : "27");
+  // The adjective's last character (な, だ...) becomes its です form.
+  std::string surface(adjective.surface.view().substr(0, LastChar(adjective.surface.view())));
+  surface += past ? "でした"_ec : "です"_ec;
+  adjective.surface.assign(surface);
+  RuleSlot(k).ruleState = kStateAbsorbed;
+}
+
+bool KoreanSentence::RewriteShiteImasen(int k) {
+  if (!MorphemeReadingIs(k, "して"_ec) || !MorphemeReadingIs(k + 1, "い"_ec) || !MorphemeReadingIs(k + 2, "ませ"_ec) ||
+      !MorphemeReadingIs(k + 3, "ん"_ec) || MorphemeReadingIs(k + 4, "でした"_ec))
+    return false;
+  // していません → しませんでした: the matches above put k..k+3 inside the array.
+  slot(k).surface.assign("し"_ec);
+  slot(k).conjForm.assign("7");
+  for (int to = k + 1; to <= k + 2; ++to) {
+    Slot& t = slot(to);
+    const Slot& f = At(to + 1);
+    t.surface = f.surface;
+    t.baseForm = f.baseForm;
+    t.korean = f.korean;
+    t.posGroup = f.posGroup;
+    t.posEntry = f.posEntry;
+    t.conjType = f.conjType;
+    t.conjForm = f.conjForm;
+    t.korCode = f.korCode;
+  }
+  Slot& copula = slot(k + 3);
+  copula.surface.assign("でした"_ec);
+  copula.baseForm.assign("だ"_ec);
+  copula.korean.assign("|1이다|0다"_ec);
+  copula.posGroup.assign("4");
+  copula.posEntry.assign("0");
+  copula.conjType.assign("25");
+  copula.conjForm.assign("27");
+  copula.korCode.assign("30");
+  return true;
+}
+
+bool KoreanSentence::RewriteHouGaIi(int k) {
+  if (!MorphemeReadingIs(k + 1, "が"_ec)) return false;
+  if (!MorphemeIs(k + 2, "良い"_ec) && !MorphemeIs(k + 2, "よい"_ec) && !MorphemeIs(k + 2, "いい"_ec)) return false;
+  if (IsVerbType(k - 1)) {
+    // 行った方がいい: 간 편이 낫다.
+    RuleSlot(k).korean.assign("편"_ec);
+    RuleSlot(k + 2).korean.assign("낫다"_ec);
+    SetCodeHead(RuleSlot(k + 2), '3', '8');
+  } else if (At(k - 1).posGroup.starts_with("3")) {
+    RuleSlot(k).korean.assign("쪽"_ec);
+  }
+  return true;
+}
+
+void KoreanSentence::ApplyReasonParticle(int k) {
+  const int p = PreviousOpenMorpheme(k - 1);
+  if (MorphemeReadingIs(p, "な"_ec) && At(p).korean == "||") {
+    RuleSlot(p).korean.assign("이다"_ec);
+    RuleSlot(p).korCode.set_at(0, '3');
+  }
+  for (std::string_view polite : {"ます"_ec, "ました"_ec, "でした"_ec, "ございます"_ec, "御座います"_ec,
+                                  "ございました"_ec, "御座いました"_ec})
+    if (MorphemeReadingIs(p, polite)) RuleSlot(p).ruleState = kStateAbsorbed;
+  if (MorphemeReadingIs(p, "です"_ec) && HasConjugation(p - 1)) RuleSlot(p).ruleState = kStateAbsorbed;
+
+  auto readsMase = [&](int j) {
+    return MorphemeReadingIs(j, "ませ"_ec) || MorphemeReadingIs(j, "ございませ"_ec) ||
+           MorphemeReadingIs(j, "御座いませ"_ec);
+  };
+  if (readsMase(p - 1) && MorphemeReadingIs(p, "ん"_ec)) {
+    RewriteMasen(p + 1, 3);
+  } else if (readsMase(p - 2) && MorphemeReadingIs(p - 1, "ん"_ec) && At(p).surface == "でした"_ec) {
+    RuleSlot(p).ruleState = kStateAbsorbed;
+    RewriteMasen(p + 1, 4);
+  }
+  RuleSlot(k).korean.assign("|2으므로|0므로"_ec);
+  RuleSlot(k).korCode.assign(IsPastForm(p) ? "50D" : "50A");
+}
+
+void KoreanSentence::RetypeAsMasu(int k) {
+  Slot& s = RuleSlot(k);
+  s.posGroup.assign("14");
+  s.posEntry.assign("7");
+  s.conjType.assign("31");
+  s.baseForm.assign("ます"_ec);
+  s.korean.assign("||");
+  s.korCode.assign("30S");
+}
+
+void KoreanSentence::ChooseConditionalKorean(int k) {
+  std::string_view text = At(k).korean.view();
+  if (text.size() < 3 || !text.starts_with("|$")) return;
+  const char letter = text[2];
+  // "$" never occurs as the second byte of a double-byte character, so the
+  // last one found by bytes is the separator.
+  std::size_t separator = text.rfind('$');
+  std::string_view first, second;
+  if (separator != std::string_view::npos && separator >= 3) {
+    first = text.substr(3, separator - 3);
+    second = text.substr(separator + 1);
+  } else {
+    first = text.substr(3);
+  }
+  const bool keepFirst = (letter == 'Y' && HasConjugation(k - 1)) || (letter == 'S' && MorphemeHasForm(k - 1, "6", "2"));
+  std::string kept(keepFirst ? first : second);
+  RuleSlot(k).korean.assign(kept);
+}
 
 }  // namespace qvt::kgen

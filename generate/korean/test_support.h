@@ -12,36 +12,9 @@
 
 namespace qvt::kgen::test {
 
-// A spelling table made from the Hangul composition rules (five letters per
-// cell: the jamo row, then the 2,350 syllables), for tests that need real
-// spellings whatever table the library carries.
-inline std::string MakeSpellingTable() {
-  static constexpr const char* kInitials[] = {"k", "g", "n", "d", "w", "l", "m", "v", "b", "s",
-                                              "q", "f", "j", "z", "c", "x", "t", "p", "h"};
-  static constexpr const char* kVowels[] = {"a",  "ai", "ya", "yai", "r",  "ri",  "yr", "yri", "o",  "oa", "oai",
-                                            "oi", "yo", "u",  "ur",  "uri", "ui", "yu",  "e",  "ei", "i"};
-  static constexpr const char* kFinals[] = {"",   "k",  "g",  "ks", "n",  "nj", "nh", "d",  "l",  "lk",
-                                            "lm", "lv", "ls", "lt", "lp", "lh", "m",  "v",  "vs", "s",
-                                            "q",  "f",  "j",  "c",  "x",  "t",  "p",  "h"};
-  static constexpr const char* kLetters[] = {
-      "k", "g", "ks", "n", "nj", "nh", "d", "w", "l", "lk", "lm", "lv", "ls", "lt", "lp", "lh", "m",
-      "v", "b", "vs", "s", "q", "f", "j", "z", "c", "x", "t", "p", "h", "a", "ai", "ya", "yai", "r",
-      "ri", "yr", "yri", "o", "oa", "oai", "oi", "yo", "u", "ur", "uri", "ui", "yu", "e", "ei", "i"};
-  std::string table(12240, ' ');
-  auto put = [&](std::size_t cell, std::string_view s) { table.replace(cell * 5, s.size(), s); };
-  for (std::size_t i = 0; i < std::size(kLetters); ++i) put(i, kLetters[i]);
-  for (std::size_t i = 0; i < 2350; ++i) {
-    int s = literal_tables::kHangulSyllables[i] - 0xAC00;
-    std::string spelling = std::string(kInitials[s / 588]) + kVowels[(s % 588) / 28] + kFinals[s % 28];
-    if (literal_tables::kHangulSyllables[i] == u'뢨') spelling = "loaq";
-    put(94 + i, spelling);
-  }
-  return table;
-}
-
+// The library's own settings with the plain first-person form.
 inline const GeneratorSettings& TestSettings() {
-  static const std::string table = MakeSpellingTable();
-  static const GeneratorSettings settings{HangulSpelling(table), 0};
+  static const GeneratorSettings settings{HangulSpelling(EmbeddedSpellingTable()), 0};
   return settings;
 }
 
@@ -52,6 +25,7 @@ struct Word {
   std::string_view korean;
   std::string_view korCode = "";
   std::vector<std::string_view> alternatives = {};  // further candidates, "D" lines
+  std::string_view semantic = "00000";              // semantic codes, field 8
 };
 
 // Intermediate lines for `words`; `offsets` receives where each word begins.
@@ -71,7 +45,9 @@ inline std::string MorphemeText(const std::vector<Word>& words, std::vector<std:
       text += korean;
       text += '\t';
       text += w.korCode;
-      text += "\t\t00000\n";
+      text += "\t\t";
+      text += w.semantic;
+      text += '\n';
     };
     line("", w.korean);
     for (std::string_view alt : w.alternatives) line("D", alt);

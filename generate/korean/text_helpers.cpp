@@ -20,7 +20,34 @@ std::size_t PrevChar(std::string_view text, std::size_t pos) {
   return prev;
 }
 
-bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
+bool EndsWith(std::string_view text, std::string_view suffix) {
+  if (!text.ends_with(suffix)) return false;
+  // The suffix must begin where a character begins, not on a trail byte.
+  const std::size_t start = text.size() - suffix.size();
+  std::size_t i = 0;
+  while (i < start) i += (IsLeadByte(text[i]) && i + 1 < text.size()) ? 2 : 1;
+  return i == start;
+}
+
+std::size_t FindText(std::string_view text, std::string_view needle) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.substr(i).starts_with(needle)) return i;
+    i += (IsLeadByte(text[i]) && i + 1 < text.size()) ? 2 : 1;
+  }
+  return needle.empty() ? 0 : std::string_view::npos;
+}
+
+bool ContainsText(std::string_view text, std::string_view needle) {
+  return FindText(text, needle) != std::string_view::npos;
+}
+
+bool EndsWithText(std::string_view text, std::string_view suffix) {
+  if (!text.ends_with(suffix)) return false;
+  const std::size_t start = text.size() - suffix.size();
+  std::size_t i = 0;
+  while (i < start) i += (IsLeadByte(text[i]) && i + 1 < text.size()) ? 2 : 1;
+  return i == start;
+}
 
 int TrimRightBlanks(char* text, int index) {
   while (index >= 0 && text[index] == ' ') --index;

@@ -17,7 +17,16 @@ std::size_t LastChar(std::string_view text);
 // Byte offset of the character before the one at `pos`; 0 at the start.
 std::size_t PrevChar(std::string_view text, std::size_t pos);
 
+// The text ends with `suffix`, and the suffix starts on a character of it.
 bool EndsWith(std::string_view text, std::string_view suffix);
+
+// Character-aligned searches: a match must start on a character boundary,
+// so the trail byte of one character and the lead byte of the next never
+// make a false match in double-byte text.
+bool ContainsText(std::string_view text, std::string_view needle);
+bool EndsWithText(std::string_view text, std::string_view suffix);
+// Offset of the first aligned match, or npos.
+std::size_t FindText(std::string_view text, std::string_view needle);
 
 // Steps `index` down over blanks, cuts the text after the last non-blank and
 // returns that index (-1 when all were blank). `text` must hold at least

@@ -46,10 +46,10 @@ EngineFolder::~EngineFolder() {
 
 std::string FakeCodec::ShiftJisToEngine(std::string_view sjis) const { return std::string(sjis); }
 
-std::string FakeCodec::ShiftJisToEngineMapped(std::string_view sjis, std::vector<std::uint16_t>& map) const {
+std::string FakeCodec::ShiftJisToEngineMapped(std::string_view sjis, std::vector<std::uint32_t>& map) const {
   map.clear();
-  for (std::size_t i = 0; i < sjis.size(); i += char_width(sjis, i)) map.push_back(static_cast<std::uint16_t>(i));
-  map.push_back(static_cast<std::uint16_t>(sjis.size()));
+  for (std::size_t i = 0; i < sjis.size(); i += char_width(sjis, i)) map.push_back(static_cast<std::uint32_t>(i));
+  map.push_back(static_cast<std::uint32_t>(sjis.size()));
   return std::string(sjis);
 }
 

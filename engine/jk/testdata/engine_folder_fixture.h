@@ -38,7 +38,7 @@ class EngineFolder {
 class FakeCodec final : public TextCodec {
  public:
   std::string ShiftJisToEngine(std::string_view sjis) const override;
-  std::string ShiftJisToEngineMapped(std::string_view sjis, std::vector<std::uint16_t>& map) const override;
+  std::string ShiftJisToEngineMapped(std::string_view sjis, std::vector<std::uint32_t>& map) const override;
   std::string WidenToDoubleByte(std::string_view engine_text) const override;
   std::string EngineToKs(std::string_view engine_text) const override;
 };

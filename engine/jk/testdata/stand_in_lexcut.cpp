@@ -21,7 +21,7 @@ STAND_IN_EXPORT int TerminateJpnParse() { return 0; }
 STAND_IN_EXPORT int JpnParse(int, const char* lines, char* out, int, int, int, int) {
   constexpr std::size_t kOut = 0x8000;
   const std::string_view text(lines);
-  if (text.find("PARSEFAIL") != std::string_view::npos) return 1;
+  if (text.find("\t##\t") != std::string_view::npos) return 1;
   std::string result = "#\n";
   std::size_t pos = 0;
   while (pos < text.size()) {

@@ -1,0 +1,81 @@
+#include "engine/common/conjugation_table.h"
+
+#include <cstring>
+
+#include "engine/common/grammar_text.h"
+
+namespace qvt::engine {
+
+namespace {
+constexpr std::string_view kNoEnding = "*";
+}
+
+Loaded<ConjugationTable> ConjugationTable::Parse(std::span<const std::uint8_t> text,
+                                                 ConjugationTableShape shape) {
+  ConjugationTable t;
+  t.shape_ = shape;
+  t.type_names_.resize(static_cast<std::size_t>(shape.types));
+  t.cells_.resize(static_cast<std::size_t>(shape.types) * static_cast<std::size_t>(shape.forms));
+  auto err = ForEachGrammarLine(text, [&](const GrammarTextLine& l) -> std::optional<std::string> {
+    if (l.group >= shape.types) return "more than " + std::to_string(shape.types) + " types";
+    if (l.index >= shape.forms) return "more than " + std::to_string(shape.forms) + " forms in a type";
+    auto items = SplitItems(l.text);
+    if (items[0].size() >= ConjugationForm::kNameWidth)
+      return "name longer than " + std::to_string(ConjugationForm::kNameWidth - 1) + " bytes";
+    if (l.index == 0) {
+      t.type_names_[static_cast<std::size_t>(l.group)] = std::string(items[0]);
+      return std::nullopt;
+    }
+    if (items.size() < 2) return std::string("a form needs a name and an ending");
+    std::string_view ending = items[1] == kNoEnding ? std::string_view() : items[1];
+    if (ending.size() >= ConjugationForm::kEndingWidth)
+      return "ending longer than " + std::to_string(ConjugationForm::kEndingWidth - 1) + " bytes";
+    ConjugationForm& f = t.cells_[static_cast<std::size_t>(l.group) * shape.forms + l.index];
+    std::memcpy(f.name, items[0].data(), items[0].size());
+    if (!ending.empty()) std::memcpy(f.ending, ending.data(), ending.size());
+    return std::nullopt;
+  });
+  if (err) return TableError{"KATUYOU_TBL", *err};
+  return t;
+}
+
+std::string ConjugationTable::Write(std::span<const ConjugationTypeSource> types) {
+  std::vector<std::vector<std::string>> lines;
+  for (const auto& type : types) {
+    auto& out = lines.emplace_back();
+    out.push_back(type.name);
+    for (const auto& [name, ending] : type.forms)
+      out.push_back(name + " " + (ending.empty() ? std::string(kNoEnding) : ending));
+  }
+  const std::string comments[] = {" conjugation table: type name, then form name and ending",
+                                  " generated from the grammar sources; do not edit"};
+  return WriteGrammarText(comments, lines);
+}
+
+const ConjugationForm* ConjugationTable::cell(int type, int form) const {
+  if (type < 0 || form < 0 || type >= shape_.types || form >= shape_.forms) return nullptr;
+  return &cells_[static_cast<std::size_t>(type) * shape_.forms + form];
+}
+
+std::string_view ConjugationTable::type_name(int type) const {
+  if (type < 0 || type >= shape_.types) return {};
+  return type_names_[static_cast<std::size_t>(type)];
+}
+
+std::string_view ConjugationTable::form_name(int type, int form) const {
+  const ConjugationForm* f = cell(type, form);
+  return f ? std::string_view(f->name, strnlen(f->name, ConjugationForm::kNameWidth)) : std::string_view();
+}
+
+std::string_view ConjugationTable::ending(int type, int form) const {
+  const ConjugationForm* f = cell(type, form);
+  return f ? std::string_view(f->ending, strnlen(f->ending, ConjugationForm::kEndingWidth)) : std::string_view();
+}
+
+int ConjugationTable::form_count(int type) const {
+  int n = 0;
+  while (n + 1 < shape_.forms && !form_name(type, n + 1).empty()) ++n;
+  return n;
+}
+
+}  // namespace qvt::engine

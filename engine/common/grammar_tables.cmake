@@ -1,0 +1,47 @@
+# The Japanese-to-Korean grammar tables: compiled from data/juman and
+# data/grammar by tools/grammar and embedded as the CONNECT resources of
+# qvt_grammar_jk, which the engine links.
+find_program(QVT_CPP cpp REQUIRED)
+
+set(grammar_jk_dir ${CMAKE_BINARY_DIR}/grammar_jk)
+set(grammar_jk_connect ${grammar_jk_dir}/JUMAN.connect.expanded)
+set(grammar_jk_tables
+  ${grammar_jk_dir}/HINSI_TBL ${grammar_jk_dir}/KATUYOU_TBL ${grammar_jk_dir}/CON_TBL ${grammar_jk_dir}/CON_MTR)
+set(grammar_jk_sources
+  ${PROJECT_SOURCE_DIR}/data/juman/JUMAN.grammar
+  ${PROJECT_SOURCE_DIR}/data/juman/JUMAN.katuyou
+  ${PROJECT_SOURCE_DIR}/data/juman/JUMAN.kankei
+  ${grammar_jk_connect}
+  ${PROJECT_SOURCE_DIR}/data/grammar/pos_changes.txt
+  ${PROJECT_SOURCE_DIR}/data/grammar/conjugation_changes.txt)
+
+add_custom_command(OUTPUT ${grammar_jk_connect}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${grammar_jk_dir}
+  COMMAND ${QVT_CPP} -P -w -traditional-cpp ${PROJECT_SOURCE_DIR}/data/juman/JUMAN.connect.c -o ${grammar_jk_connect}
+  DEPENDS ${PROJECT_SOURCE_DIR}/data/juman/JUMAN.connect.c
+  COMMENT "Expanding the connection rules")
+
+add_custom_command(OUTPUT ${grammar_jk_tables}
+  COMMAND grammar_compiler ${grammar_jk_sources} ${grammar_jk_dir}
+  DEPENDS grammar_compiler ${grammar_jk_sources}
+  COMMENT "Compiling the Japanese grammar tables")
+
+add_library(qvt_grammar_jk STATIC)
+qvt_embed_resources(TARGET qvt_grammar_jk NAMESPACE qvt::engine::grammar_jk
+  ENTRIES
+    CONNECT HINSI_TBL ${grammar_jk_dir}/HINSI_TBL
+    CONNECT KATUYOU_TBL ${grammar_jk_dir}/KATUYOU_TBL
+    CONNECT CON_TBL ${grammar_jk_dir}/CON_TBL
+    CONNECT CON_MTR ${grammar_jk_dir}/CON_MTR)
+target_link_libraries(qvt_grammar_jk PUBLIC qvt_engine_common)
+
+if(TARGET engine_common_test)
+  target_link_libraries(engine_common_test PRIVATE qvt_grammar_jk)
+endif()
+
+# The tables as files, for the builders that read them (the system dictionary).
+add_custom_target(grammar_jk_tables DEPENDS ${grammar_jk_tables})
+
+if(TARGET engine_common_test)
+  add_dependencies(engine_common_test jkmain)
+endif()

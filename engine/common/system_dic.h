@@ -1,0 +1,108 @@
+#pragma once
+// A system dictionary: the read-only pair stem + ".DDB" (scrambled records
+// behind a scrambled header) and stem + ".DIC" (the key tree, loaded whole at
+// Open). It answers which headwords are prefixes of a text, with their
+// records. The two engines' dictionaries differ only in sizes and field
+// offsets (SystemDicShape); SystemDic_JK and SystemDic_KJ fix them.
+//
+// Owns its data file and tree between Open and Close. A search uses the data
+// file's single read position, so callers serialise searches (the engines
+// hold the system-dictionary slot lock); after Close, or after ReportError
+// closed it, every search fails with -21 without touching released state.
+//
+// Output: the caller's byte span, read as entries of shape.entry_size bytes;
+// a search writes at most span.size() / entry_size entries, the last one the
+// all-zero terminator, and returns kSysDicOutputFull when the matches do not
+// fit (the entries written so far are then followed by the terminator).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/common/dic_data_header.h"
+#include "engine/common/dic_storage.h"
+#include "engine/common/sysdic_key_tree.h"
+
+namespace qvt::engine {
+
+struct SystemDicShape {
+  std::string_view magic;
+  std::size_t header_length;
+  std::size_t max_record_length;  // the reader's record buffer
+  std::size_t entry_size;         // one output entry
+  std::size_t headword_width;
+  std::size_t pos_group_offset;
+  std::size_t pos_entry_offset;
+  std::size_t record_no_offset;   // in an output entry
+};
+inline constexpr SystemDicShape kSystemDicShape_JK{"JK", 176, 176, 176, 42, 42, 43, 168};
+inline constexpr SystemDicShape kSystemDicShape_KJ{"KJ", 336, 340, 340, 202, 202, 203, 328};
+
+inline constexpr std::uint8_t kCompoundHeadMark = 'c';
+// A search result that did not fit the caller's output.
+inline constexpr std::int32_t kSysDicOutputFull = -30;
+
+class SystemDic {
+ public:
+  explicit SystemDic(const SystemDicShape& shape) : shape_(shape) {}
+  SystemDic(const SystemDic&) = delete;
+  SystemDic& operator=(const SystemDic&) = delete;
+
+  // 0, -20 (no data file), -21 (header short or unusable), -10 (no index
+  // file), -11 (index short or damaged, or memory exhausted).
+  std::int32_t Open(std::string_view stem);
+  void Close();
+  bool IsOpen() const { return data_ != nullptr; }
+
+  // Every record whose headword is a prefix of `text` (up to its first NUL),
+  // shorter headwords first; a compound head is followed by its parts. 0,
+  // -21 or kSysDicOutputFull.
+  std::int32_t Search(std::string_view text, std::span<std::uint8_t> out);
+  // As Search, for headwords of at least `min_length` bytes, compound heads
+  // and their parts left out.
+  std::int32_t SearchWords(std::string_view text, std::size_t min_length, std::span<std::uint8_t> out);
+
+  std::int32_t RecordLength() const { return header_.RecordLength; }
+  std::int32_t RecordCount() const { return header_.RecordCount; }
+  const DicDataHeader& Header() const { return header_; }
+  // Record n (1..RecordCount), descrambled, into `out` (RecordLength bytes); 0 or -21.
+  std::int32_t ReadRecord(std::int32_t n, std::span<std::uint8_t> out);
+
+  // Closes the dictionary, then returns the text that reports `code` (empty
+  // for a code that is not a file error); showing it belongs to the caller.
+  std::string ReportError(std::int32_t code);
+
+ private:
+  std::int32_t search(std::string_view text, std::size_t min_length, bool words, std::span<std::uint8_t> out);
+  std::int32_t first_headword(std::uint32_t node, std::string& headword);
+
+  SystemDicShape shape_;
+  DicDataHeader header_{};
+  std::string stem_;
+  std::unique_ptr<DicFile> data_;
+  SysDicKeyTree tree_;
+  std::vector<std::uint8_t> record_;  // read buffer
+};
+
+class SystemDic_JK : public SystemDic {
+ public:
+  SystemDic_JK() : SystemDic(kSystemDicShape_JK) {}
+};
+
+class SystemDic_KJ : public SystemDic {
+ public:
+  SystemDic_KJ() : SystemDic(kSystemDicShape_KJ) {}
+};
+
+// Writes the pair stem + ".DDB" / ".DIC" from finished records (record 1
+// first; each record.size() == record_length) and the key tree's leaves.
+// The header is `header_length` bytes with the shape's magic. 0, -20, -22,
+// -10 or -12; std::invalid_argument for leaves the tree cannot hold.
+std::int32_t WriteSystemDic(std::string_view stem, const SystemDicShape& shape, std::int16_t record_length,
+                            std::span<const std::vector<std::uint8_t>> records,
+                            std::span<const KeyTreeLeaf> leaves);
+
+}  // namespace qvt::engine

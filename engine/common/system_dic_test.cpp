@@ -1,0 +1,317 @@
+#include "engine/common/system_dic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <unistd.h>
+
+#include "engine/common/dic_record_jk.h"
+#include "engine/common/sysdic_scramble.h"
+#include "platform/binary_io.h"
+#include "platform/code_page.h"
+
+namespace qvt::engine {
+namespace {
+
+std::string sjis(std::string_view utf8) {
+  return platform::convert(utf8, platform::CodePage::Utf8, platform::CodePage::Cp932).bytes;
+}
+
+struct Rec {
+  std::string headword;  // UTF-8
+  std::uint8_t group = 6, entry = 1;
+  std::int32_t stored_record_no = 0;
+};
+
+std::vector<std::uint8_t> image(const Rec& r) {
+  DicRecord_JK d{};
+  set_field_text(d.Headword, sjis(r.headword));
+  d.PosGroup = r.group;
+  d.PosEntry = r.entry;
+  d.Weight = 10;
+  d.Status = ' ';
+  d.RecordNo = r.stored_record_no;
+  platform::ByteWriter w;
+  d.write(w);
+  return w.take();
+}
+
+// Builds a dictionary from records in file order; every record whose group
+// is not a compound part (marked by group 0 here) is indexed by headword.
+class TinyDic {
+ public:
+  explicit TinyDic(const std::vector<Rec>& recs, std::string name = "dic") {
+    // ctest runs each test in a process of its own, side by side.
+    dir_ = std::filesystem::path(testing::TempDir()) /
+           ("sysdic_" + name + "_" + std::to_string(getpid()) + "_" + std::to_string(counter_++));
+    std::filesystem::create_directories(dir_);
+    stem_ = (dir_ / "JKMAIN").string();
+    std::vector<std::vector<std::uint8_t>> images;
+    std::map<std::string, std::vector<std::int32_t>> keys;
+    for (std::size_t i = 0; i < recs.size(); ++i) {
+      images.push_back(image(recs[i]));
+      if (recs[i].group != 0) keys[sjis(recs[i].headword)].push_back(static_cast<std::int32_t>(i + 1));
+    }
+    std::vector<KeyTreeLeaf> leaves;
+    for (auto& [k, v] : keys) leaves.push_back({k, v});
+    EXPECT_EQ(WriteSystemDic(stem_, kSystemDicShape_JK, 176, images, leaves), 0);
+  }
+  ~TinyDic() { std::filesystem::remove_all(dir_); }
+  const std::string& stem() const { return stem_; }
+  std::string path(const char* ext) const { return stem_ + ext; }
+
+ private:
+  static inline int counter_ = 0;
+  std::filesystem::path dir_;
+  std::string stem_;
+};
+
+struct Hit {
+  std::string headword;  // UTF-8
+  std::int32_t record_no;
+  bool operator==(const Hit&) const = default;
+};
+
+std::vector<Hit> hits(std::span<const std::uint8_t> out) {
+  std::vector<Hit> h;
+  for (std::size_t at = 0; at + 176 <= out.size(); at += 176) {
+    auto rec = DicRecord_JK::parse(out.subspan(at, 176)).value();
+    if (rec.headword().empty()) break;
+    auto u = platform::convert(rec.headword(), platform::CodePage::Cp932, platform::CodePage::Utf8).bytes;
+    h.push_back({u, rec.RecordNo});
+  }
+  return h;
+}
+
+struct Searcher {
+  SystemDic_JK dic;
+  std::vector<std::uint8_t> out = std::vector<std::uint8_t>(176 * 50, 0xEE);
+  std::int32_t rc = 0;
+  std::vector<Hit> search(std::string_view text_utf8) {
+    rc = dic.Search(sjis(text_utf8), out);
+    return hits(out);
+  }
+  std::vector<Hit> words(std::string_view text_utf8, std::size_t min) {
+    rc = dic.SearchWords(sjis(text_utf8), min, out);
+    return hits(out);
+  }
+};
+
+TEST(SystemDic, FindsEveryPrefixOnceShorterFirst) {
+  TinyDic d({{"本"}, {"本日"}, {"本日中"}, {"日本"}});
+  Searcher s;
+  ASSERT_EQ(s.dic.Open(d.stem()), 0);
+  EXPECT_EQ(s.search("本日"), (std::vector<Hit>{{"本", 1}, {"本日", 2}}));
+  EXPECT_EQ(s.rc, 0);
+  EXPECT_EQ(s.search("本日中です"), (std::vector<Hit>{{"本", 1}, {"本日", 2}, {"本日中", 3}}));
+  EXPECT_EQ(s.search("日本語"), (std::vector<Hit>{{"日本", 4}}));
+  EXPECT_EQ(s.search("本"), (std::vector<Hit>{{"本", 1}}));
+  EXPECT_TRUE(s.search("語").empty());
+  EXPECT_TRUE(s.search("").empty());
+  // The terminator is a whole zero entry.
+  s.search("本日");
+  EXPECT_TRUE(std::all_of(s.out.begin() + 2 * 176, s.out.begin() + 3 * 176, [](auto b) { return b == 0; }));
+}
+
+TEST(SystemDic, ALeafListsItsRecordsInOrder) {
+  std::vector<Rec> recs;
+  for (int i = 1; i <= 9; ++i) recs.push_back({i == 5 || i == 9 ? "本" : "日" + std::string(i, 'x')});
+  TinyDic d(recs);
+  Searcher s;
+  ASSERT_EQ(s.dic.Open(d.stem()), 0);
+  EXPECT_EQ(s.search("本を"), (std::vector<Hit>{{"本", 5}, {"本", 9}}));
+}
+
+TEST(SystemDic, CompoundHeadsBringTheirPartsAlong) {
+  std::vector<Rec> recs;
+  for (int i = 1; i <= 9; ++i) recs.push_back({"日" + std::string(i, 'x')});
+  recs.push_back({"に", 'c', 2, 0});      // record 10
+  recs.push_back({"に", 0, 0, 77});       // part, not indexed
+  recs.push_back({"つ", 0, 0, 0});
+  recs.push_back({"に", 9, 1});           // record 13: the particle alone
+  TinyDic d(recs);
+  Searcher s;
+  ASSERT_EQ(s.dic.Open(d.stem()), 0);
+  EXPECT_EQ(s.search("について"), (std::vector<Hit>{{"に", 0}, {"に", 77}, {"つ", 0}, {"に", 13}}));
+  EXPECT_EQ(s.words("について", 0), (std::vector<Hit>{{"に", 13}}));
+}
+
+TEST(SystemDic, SearchWordsHonoursTheMinimumLength) {
+  TinyDic d({{"本"}, {"本日"}});
+  Searcher s;
+  ASSERT_EQ(s.dic.Open(d.stem()), 0);
+  EXPECT_EQ(s.words("本日", 4), (std::vector<Hit>{{"本日", 2}}));
+  EXPECT_EQ(s.words("本日", 2), (std::vector<Hit>{{"本", 1}, {"本日", 2}}));
+}
+
+TEST(SystemDic, ASingleLeafTreeChecksItsOneHeadword) {
+  TinyDic d({{"本"}});
+  Searcher s;
+  ASSERT_EQ(s.dic.Open(d.stem()), 0);
+  EXPECT_EQ(s.search("本棚"), (std::vector<Hit>{{"本", 1}}));
+  EXPECT_TRUE(s.search("棚").empty());
+}
+
+TEST(SystemDic, SingleByteKeysAreFoundToo) {
+  TinyDic d({{"a"}, {"ab"}, {"abc"}, {"b"}});
+  Searcher s;
+  ASSERT_EQ(s.dic.Open(d.stem()), 0);
+  auto h = s.search("abd");
+  // The search is exact for double-byte headwords; for single-byte ones it
+  // still never reports a headword that is not a prefix, nor one twice.
+  for (const auto& x : h) EXPECT_TRUE(std::string("abd").starts_with(x.headword));
+  std::set<std::int32_t> seen;
+  for (const auto& x : h) EXPECT_TRUE(seen.insert(x.record_no).second);
+}
+
+TEST(SystemDic, DataIsStoredScrambled) {
+  TinyDic d({{"本"}});
+  std::ifstream in(d.path(".DDB"), std::ios::binary);
+  std::vector<char> raw((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_EQ(raw.size(), 352u);
+  std::vector<std::uint8_t> rec(raw.begin() + 176, raw.end());
+  EXPECT_NE(rec, image({"本"}));
+  ScrambleSysDicRecord(rec, 1);
+  EXPECT_EQ(rec, image({"本"}));
+}
+
+TEST(SystemDic, OutputCapacityIsNeverExceeded) {
+  TinyDic d({{"本"}, {"本日"}, {"本日中"}});
+  SystemDic_JK dic;
+  ASSERT_EQ(dic.Open(d.stem()), 0);
+  std::vector<std::uint8_t> out(176 * 3 + 175, 0xEE);  // room for three entries
+  EXPECT_EQ(dic.Search(sjis("本日中"), out), kSysDicOutputFull);
+  EXPECT_EQ(hits(out).size(), 2u);
+  EXPECT_TRUE(std::all_of(out.begin() + 2 * 176, out.begin() + 3 * 176, [](auto b) { return b == 0; }));
+  EXPECT_TRUE(std::all_of(out.begin() + 3 * 176, out.end(), [](auto b) { return b == 0xEE; }));
+  std::vector<std::uint8_t> none(100);
+  EXPECT_EQ(dic.Search(sjis("本"), none), kSysDicOutputFull);
+}
+
+TEST(SystemDic, SearchAfterTheReportClosedItFailsWithReadError) {
+  TinyDic d({{"本"}});
+  Searcher s;
+  ASSERT_EQ(s.dic.Open(d.stem()), 0);
+  std::string message = s.dic.ReportError(-21);
+  EXPECT_NE(message.find("JKMAIN.DDB"), std::string::npos);
+  EXPECT_FALSE(s.dic.IsOpen());
+  EXPECT_TRUE(s.search("本").empty());
+  EXPECT_EQ(s.rc, -21);
+  SystemDic_JK never_opened;
+  EXPECT_EQ(never_opened.Search(sjis("本"), s.out), -21);
+}
+
+// --- Corrupted dictionaries: each fails with its code, never crashes. ---
+
+void patch(const std::string& path, std::size_t offset, std::vector<std::uint8_t> bytes) {
+  std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+  f.seekp(static_cast<std::streamoff>(offset));
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void write_index(const std::string& path, std::vector<std::uint8_t> stream, std::size_t size = 1024) {
+  stream.resize(size, 0);
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(stream.data()), static_cast<std::streamsize>(stream.size()));
+}
+
+TEST(SystemDicCorrupt, IndexStreamFaultsAreReadErrors) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> stream;
+    std::size_t size;
+    std::int32_t rc;
+  } cases[] = {
+      {"a single leaf", {0xC0, 0, 0, 1}, 1024, 0},
+      {"stream ends 3 bytes before the block end", {0x00, 0x09, 0xC0, 0, 0, 1, 0xC0, 0, 0, 2}, 1024, 0},
+      {"block comes short", {0xC0, 0, 0, 1}, 1000, -11},
+      {"empty file", {}, 0, -11},
+      {"record number 0", {0xC0, 0, 0, 0}, 1024, -11},
+      {"record number past the data", {0xC0, 0, 0, 3}, 1024, -11},
+      {"30-bit record number", {0xFF, 0xFF, 0xFF, 0xFF}, 1024, -11},
+      {"bit index not increasing", {0x00, 0x09, 0x00, 0x09, 0xC0, 0, 0, 1, 0xC0, 0, 0, 2, 0xC0, 0, 0, 1}, 1024, -11},
+      {"bit index past the widest key", {0x7F, 0xFF, 0xC0, 0, 0, 1, 0xC0, 0, 0, 2}, 1024, -11},
+      {"leaf without its last cell", std::vector<std::uint8_t>(1024, 0x80), 1024, -11},
+  };
+  for (const auto& c : cases) {
+    TinyDic d({{"本"}, {"日"}});
+    if (c.size == 1024) {
+      write_index(d.path(".DIC"), c.stream);
+    } else {
+      write_index(d.path(".DIC"), c.stream, c.size);
+    }
+    SystemDic_JK dic;
+    EXPECT_EQ(dic.Open(d.stem()), c.rc) << c.what;
+  }
+}
+
+TEST(SystemDicCorrupt, DataFileFaults) {
+  {
+    TinyDic d({{"本"}});
+    std::filesystem::remove(d.path(".DDB"));
+    SystemDic_JK dic;
+    EXPECT_EQ(dic.Open(d.stem()), -20);
+  }
+  {
+    TinyDic d({{"本"}});
+    std::filesystem::remove(d.path(".DIC"));
+    SystemDic_JK dic;
+    EXPECT_EQ(dic.Open(d.stem()), -10);
+  }
+  {
+    TinyDic d({{"本"}});
+    std::filesystem::resize_file(d.path(".DDB"), 100);
+    SystemDic_JK dic;
+    EXPECT_EQ(dic.Open(d.stem()), -21);
+  }
+  {
+    // A record length larger than the record buffer.
+    TinyDic d({{"本"}});
+    std::vector<std::uint8_t> header(176, 0);
+    std::ifstream in(d.path(".DDB"), std::ios::binary);
+    in.read(reinterpret_cast<char*>(header.data()), 176);
+    in.close();
+    ScrambleSysDicRecord(header, 0);
+    platform::store_u16(header, 14, 500);
+    ScrambleSysDicRecord(header, 0);
+    patch(d.path(".DDB"), 0, header);
+    SystemDic_JK dic;
+    EXPECT_EQ(dic.Open(d.stem()), -21);
+  }
+  {
+    // Records cut off after the tree was built: the search reports -21.
+    TinyDic d({{"本"}, {"本日"}});
+    std::filesystem::resize_file(d.path(".DDB"), 176 * 2 + 10);
+    Searcher s;
+    ASSERT_EQ(s.dic.Open(d.stem()), 0);
+    s.search("本日");
+    EXPECT_EQ(s.rc, -21);
+  }
+  {
+    // A compound head that claims parts past the last record.
+    TinyDic d({{"に", 'c', 5, 0}});
+    Searcher s;
+    ASSERT_EQ(s.dic.Open(d.stem()), 0);
+    s.search("に");
+    EXPECT_EQ(s.rc, -21);
+  }
+}
+
+TEST(SysDicKeyTreeWrite, RefusesKeysItCannotHold) {
+  EXPECT_THROW(SysDicKeyTree::Write({}), std::invalid_argument);
+  std::vector<KeyTreeLeaf> unsorted{{"b", {1}}, {"a", {2}}};
+  EXPECT_THROW(SysDicKeyTree::Write(unsorted), std::invalid_argument);
+  std::vector<KeyTreeLeaf> empty_key{{"", {1}}};
+  EXPECT_THROW(SysDicKeyTree::Write(empty_key), std::invalid_argument);
+  std::vector<KeyTreeLeaf> big{{"a", {1 << 30}}};
+  EXPECT_THROW(SysDicKeyTree::Write(big), std::invalid_argument);
+  std::vector<KeyTreeLeaf> fine{{"a", {(1 << 30) - 1}}};
+  EXPECT_EQ(SysDicKeyTree::Write(fine).size(), 1024u);
+}
+
+}  // namespace
+}  // namespace qvt::engine

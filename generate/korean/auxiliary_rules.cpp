@@ -1,0 +1,338 @@
+// Auxiliary verbs and compound expressions whose Korean is not the sum of
+// their parts: an auxiliary after the 連用形 becomes an adverb before the
+// main verb (言い合う: 서로 말하다), te-form auxiliaries, the causative, the
+// quotation と言う, たいと思う, and the formal nouns 上, ところ, よう, ばかり.
+//
+// "Absorbing" m+1 into m moves the auxiliary's inflection onto the main
+// verb and leaves the auxiliary printing nothing. An adverb goes into the
+// prefix of the start of the predicate (the サ変名詞 before する), so that it
+// is printed before the whole verb.
+#include <initializer_list>
+#include <string_view>
+
+#include "generate/korean/code_set.h"
+#include "generate/korean/engine_literal.h"
+#include "generate/korean/korean_sentence.h"
+#include "generate/korean/predicate_rule_support.h"
+
+namespace qvt::kgen {
+namespace {
+
+void Absorb(KoreanSentence& s, int into, int k) {
+  s.RuleSlot(into).conjForm = s.At(k).conjForm;
+  s.RuleSlot(k).ruleState = kStateAbsorbed;
+}
+
+// Korean text and code of `from` copied onto `to`.
+void CopyKoreanAndCode(KoreanSentence& s, int to, int from) {
+  Slot& t = s.RuleSlot(to);
+  t.korean = s.At(from).korean;
+  t.korCode = s.At(from).korCode;
+}
+
+// Korean text of `from` and the first two characters of its code.
+void TakeKoreanAndCodeHead(KoreanSentence& s, int to, int from) {
+  Slot& t = s.RuleSlot(to);
+  t.korean = s.At(from).korean;
+  SetCodeHead(t, s.At(from).korCode.at(0), s.At(from).korCode.at(1));
+}
+
+}  // namespace
+
+void KoreanSentence::ApplyRequestAfterNoun(int m) {
+  if (!MorphemeIs(m, {"下さる"_ec, "くださる"_ec, "頂く"_ec, "いただく"_ec})) return;
+  const Slot& noun = At(m - 1);
+  if (noun.posGroup.at(0) == '6' && noun.posEntry.at(0) == '2' && noun.ruleState == kStateOpen)
+    RuleSlot(m - 1).korean.append_whole("해"_ec);
+}
+
+void KoreanSentence::ApplyTaruSuru(int m) {
+  if (At(m).conjType != "24" || !MorphemeIs(m + 1, "する"_ec)) return;
+  if (MorphemeReadingIs(m + 1, "して"_ec)) {
+    RuleSlot(m + 1).ruleState = kStateAbsorbed;
+  } else if (MorphemeReadingIs(m + 1, "した"_ec)) {
+    RuleSlot(m + 1).ruleState = kStateAbsorbed;
+    RuleSlot(m).conjForm.assign("2");
+  }
+}
+
+void KoreanSentence::ApplyQuotation(int m) {
+  if (At(m).posGroup != "6" && At(m).posGroup != "14") return;
+  if (!MorphemeReadingIs(m + 1, "と"_ec)) return;
+  if (!MorphemeIs(m + 2, {"いう"_ec, "言う"_ec, "申す"_ec, "もうす"_ec})) return;
+  // …といった before a noun or an unknown word lists examples; it is no quotation.
+  if (MorphemeReadingIs(m + 2, "いった"_ec) && InCodeSet("|6|15|", At(m + 3).posGroup.view())) return;
+  RuleSlot(m + 1).korean.assign("|1이라고|0라고"_ec);
+  RuleSlot(m + 1).ruleState = kStateFixed;
+  RuleSlot(m + 2).korean.assign("하다"_ec);
+}
+
+void KoreanSentence::ApplyWishWithOmou(int m) {
+  if (!MorphemeReadingIs(m, "たい"_ec) || !MorphemeReadingIs(m + 1, "と"_ec)) return;
+  if (!MorphemeIs(m + 2, {"思う"_ec, "おもう"_ec})) return;
+  JoinPhraseAt(m + 2);
+  if (MorphemeIs(m + 3, "いる"_ec) && (At(m + 2).surface == "思って"_ec || At(m + 2).surface == "おもって"_ec)) {
+    CopyKoreanAndCode(*this, m + 3, m);
+    RuleSlot(m + 3).ruleState = kStateFixed;
+    RuleSlot(m + 2).ruleState = kStateAbsorbed;
+  } else {
+    CopyKoreanAndCode(*this, m + 2, m);
+    RuleSlot(m + 2).ruleState = kStateFixed;
+  }
+  RuleSlot(m).ruleState = kStateAbsorbed;
+  RuleSlot(m + 1).ruleState = kStateAbsorbed;
+}
+
+void KoreanSentence::ApplyUe(int m) {
+  if (!MorphemeReadingIs(m, {"うえ"_ec, "上"_ec})) return;
+  if (MorphemeHasForm(m, "6", "9") && IsTerminalForm(m - 1)) RuleSlot(m).korean.assign("동시"_ec);
+  if (IsVerbPastForm(m - 1)) RuleSlot(m).korean.assign(At(m + 1).surface == "は"_ec ? "이상"_ec : "뒤"_ec);
+}
+
+void KoreanSentence::ApplyBakari(int m) {
+  if (!IsVerbPastForm(m - 1) || !MorphemeIs(m, "ばかりだ"_ec)) return;
+  const int phrase = At(m).phrase;
+  const int first = phrase > 0 ? At(phrase).firstMorpheme : 0;
+  std::string_view form = At(m).conjForm.view();
+  if (InCodeSet("|2|9|17|22|", form)) {
+    RuleSlot(first).prefixText.assign("막 "_ec);
+    RuleSlot(m).ruleState = kStateAbsorbed;
+  } else if (InCodeSet("|27|30|", form)) {
+    RuleSlot(first).prefixText.assign("막 "_ec);
+    RuleSlot(m).setEndingClass('D');
+    RuleSlot(m).ruleState = kStateSet;
+    RuleSlot(m).korean.assign("습니다"_ec);
+  } else if (MorphemeReadingIs(m, "ばかりの"_ec)) {
+    RuleSlot(first).prefixText.assign("막 "_ec);
+    RuleSlot(m).ruleState = kStateAbsorbed;
+    RuleSlot(m + 1).setEndingClass('Q');
+  } else if (MorphemeReadingIs(m, "ばかりに"_ec)) {
+    RuleSlot(m).setEndingClass('Q');
+    RuleSlot(m).ruleState = kStateSet;
+    RuleSlot(m).korean.assign(" 탓으로"_ec);
+  }
+}
+
+void KoreanSentence::ApplyYou(int m) {
+  if (!MorphemeReadingIs(m, "よう"_ec) || !MorphemeIs(m, "よう"_ec)) return;
+  if (IsVerbBaseForm(m - 1) || (IsAdjectiveType(m - 1) && At(m - 1).conjForm == "2")) {
+    RuleSlot(m).korean.assign("도록"_ec);
+    RuleSlot(m).setEndingClass('R');
+    JoinPhraseAt(m);
+  }
+}
+
+void KoreanSentence::ApplyTokoro(int m) {
+  if (MorphemeReadingIs(m, "ところ"_ec) && IsVerbPastForm(m - 1)) RuleSlot(m).korean.assign("바"_ec);
+}
+
+void KoreanSentence::ApplyAuxiliaryVerbs(int m) {
+  if (!IsVerbRenyouForm(m)) return;
+  const int start = PredicateStart(m);
+  auto adverb = [&](std::string_view text) { RuleSlot(start).prefixText.append_whole(text); };
+  auto joinFollowingPhrase = [&] {
+    int p = PhraseStartingAt(m + 1);
+    if (p != 0 && (At(m + 2).posGroup == "1" || At(p).lastMorpheme == m + 1)) slot(p).joinPrev = 1;
+  };
+
+  if (MorphemeIs(m + 1, {"合う"_ec, "あう"_ec})) {
+    adverb("서로 "_ec);
+    Absorb(*this, m, m + 1);
+  }
+  if (MorphemeIs(m + 1, {"過ぎる"_ec, "すぎる"_ec})) {
+    adverb("지나치게 "_ec);
+    Absorb(*this, m, m + 1);
+    if (MorphemeReadingIs(m + 2, "で"_ec)) {
+      RuleSlot(m + 2).setEndingClass('Y');
+      RuleSlot(m + 2).korean.assign("서"_ec);
+      RuleSlot(m + 2).ruleState = kStateFixed;
+    }
+  }
+  if (MorphemeIs(m + 1, {"終わる"_ec, "おわる"_ec})) {
+    adverb("마저 "_ec);
+    Absorb(*this, m, m + 1);
+  }
+  if (MorphemeIs(m + 1, {"続ける"_ec, "つづける"_ec})) {
+    // Not through the predicate start: the adverb goes before the noun only
+    // when the verb is する after a サ変名詞.
+    if (!MorphemeIs(m, "する"_ec)) RuleSlot(m).prefixText.append_whole("계속해서 "_ec);
+    else if (MorphemeHasForm(m - 1, "6", "2")) RuleSlot(m - 1).prefixText.append_whole("계속해서 "_ec);
+    else RuleSlot(m).prefixText.append_whole("계속"_ec);
+    Absorb(*this, m, m + 1);
+  }
+  if (MorphemeIs(m + 1, {"急ぐ"_ec, "いそぐ"_ec})) {
+    adverb("서두르게 "_ec);
+    Absorb(*this, m, m + 1);
+    joinFollowingPhrase();
+  }
+  if (MorphemeIs(m + 1, {"始める"_ec, "はじめる"_ec})) RuleSlot(m + 1).setEndingClass('N');
+  if (MorphemeIs(m + 1, {"つける"_ec})) {
+    adverb("자주 "_ec);
+    Absorb(*this, m, m + 1);
+  }
+  if (MorphemeIs(m + 1, {"きる"_ec, "切る"_ec})) {
+    adverb("끝까지 "_ec);
+    Absorb(*this, m, m + 1);
+  }
+  if (MorphemeReadingIs(m + 1, "つけ"_ec) && MorphemeReadingIs(m + 2, "の"_ec)) {
+    adverb("자주 "_ec);
+    RuleSlot(m + 3).setEndingClass('P');
+    RuleSlot(m + 1).ruleState = kStateAbsorbed;
+    RuleSlot(m + 2).ruleState = kStateAbsorbed;
+  }
+  if (MorphemeReadingIs(m + 1, "つつ"_ec) && MorphemeIs(m + 2, "ある"_ec)) {
+    RuleSlot(m + 1).ruleState = kStateAbsorbed;
+    RuleSlot(m + 2).korCode.assign("3AG");
+    RuleSlot(m + 2).korean.assign("있다"_ec);
+  }
+  if (MorphemeIs(m + 1, {"尽くす"_ec, "つくす"_ec})) {
+    adverb("다 "_ec);
+    Absorb(*this, m, m + 1);
+  }
+  if (MorphemeIs(m + 1, {"きれる"_ec})) {
+    adverb("전부 "_ec);
+    RuleSlot(m + 1).korCode.assign("3AL");
+    RuleSlot(m + 1).korean.assign(" 수 있다"_ec);
+  }
+  if (MorphemeIs(m + 1, {"詰める"_ec, "つめる"_ec})) {
+    adverb("꼬박 "_ec);
+    Absorb(*this, m, m + 1);
+    joinFollowingPhrase();
+  }
+  if (MorphemeReadingIs(m + 1, "たい"_ec) && MorphemeIs(m + 2, "放題だ"_ec)) {
+    adverb("마음대로 "_ec);
+    TakeKoreanAndCodeHead(*this, m + 2, m);
+    RuleSlot(m).ruleState = kStateAbsorbed;
+    JoinPhraseAt(m + 2);
+  }
+  if (MorphemeIs(m + 1, {"放題だ"_ec})) {
+    adverb("마음대로 "_ec);
+    TakeKoreanAndCodeHead(*this, m + 1, m);
+    RuleSlot(m).ruleState = kStateAbsorbed;
+    JoinPhraseAt(m + 1);
+  }
+}
+
+void KoreanSentence::ApplyExcessAfterAdjective(int m) {
+  if (!IsAdjectiveStem(m)) return;
+  if (!MorphemeIs(m + 1, {"過ぎる"_ec, "すぎる"_ec})) return;
+  RuleSlot(m).prefixText.append_whole("지나치게 "_ec);
+  Slot& adjective = RuleSlot(m);
+  const Slot& excess = At(m + 1);
+  adjective.conjForm = excess.conjForm;
+  adjective.conjType = excess.conjType;
+  adjective.posGroup = excess.posGroup;
+  adjective.posEntry = excess.posEntry;
+  RuleSlot(m + 1).ruleState = kStateAbsorbed;
+}
+
+void KoreanSentence::ApplyTeAuxiliary(int m) {
+  if (!IsVerbTeForm(m)) return;
+  if (MorphemeIs(m + 1, "いる"_ec) && MorphemeIs(m + 2, "ない"_ec)) {
+    RuleSlot(m + 2).korean.assign("지 않고 있다"_ec);
+    RuleSlot(m + 2).korCode.assign("3AR");
+    RuleSlot(m + 1).ruleState = kStateAbsorbed;
+  }
+  if (MorphemeIs(m + 1, "は"_ec)) {
+    RuleSlot(m + 1).setEndingClass('Y');
+    RuleSlot(m + 1).korean.assign("서는"_ec);
+    RuleSlot(m + 1).ruleState = kStateFixed;
+    ApplyObligation(m + 2);
+  }
+  if (MorphemeIs(m + 1, "も"_ec)) {
+    RuleSlot(m + 1).setEndingClass('Y');
+    RuleSlot(m + 1).korean.assign("도"_ec);
+    RuleSlot(m + 1).ruleState = kStateFixed;
+    ApplyObligation(m + 2);
+  }
+  if (MorphemeIs(m + 1, "やる"_ec)) Absorb(*this, m, m + 1);
+  if (MorphemeIs(m + 1, {"欲しい"_ec, "ほしい"_ec})) {
+    RuleSlot(m + 1).korean.assign("주었으면 싶다"_ec);
+    SetCodeHead(RuleSlot(m + 1), '3', '0');
+    RuleSlot(m + 1).setEndingClass('Y');
+  }
+  if (MorphemeReadingIs(m + 1, {"やま"_ec, "止ま"_ec}) && MorphemeIs(m + 2, "ない"_ec)) {
+    RuleSlot(m + 1).setEndingClass('Y');
+    RuleSlot(m + 1).korean.assign("마"_ec);
+    RuleSlot(m + 1).ruleState = kStateSet;
+  }
+  if (MorphemeIs(m + 1, {"いただける"_ec, "頂ける"_ec})) {
+    RuleSlot(m + 1).korCode.assign("3AY");
+    RuleSlot(m + 1).korean.assign("주실 수 있다"_ec);
+  }
+  if (MorphemeReadingIs(m + 1, "みな"_ec)) {
+    RuleSlot(m + 1).korean.assign("보세요"_ec);
+    RuleSlot(m + 1).setEndingClass('Y');
+    RuleSlot(m + 1).ruleState = kStateFixed;
+    if (MorphemeReadingIs(m + 2, "よ"_ec)) RuleSlot(m + 2).ruleState = kStateAbsorbed;
+  }
+  if (MorphemeIs(m + 1, {"あげる"_ec, "上げる"_ec})) {
+    RuleSlot(m + 1).setEndingClass('Y');
+    RuleSlot(m + 1).korean.assign("드리다"_ec);
+    SetCodeHead(RuleSlot(m + 1), '1', '0');
+  }
+  if (MorphemeIs(m + 1, {"もらえる"_ec, "貰える"_ec})) {
+    RuleSlot(m + 1).setEndingClass('Y');
+    RuleSlot(m + 1).korean.assign("주시다"_ec);
+    SetCodeHead(RuleSlot(m + 1), '1', '0');
+  }
+}
+
+void KoreanSentence::ApplyCausative(int m) {
+  if (!MorphemeIs(m + 1, {"せる"_ec, "させる"_ec}) || At(m).korean.size() < 4) return;
+  if (!EndsWithHada(m)) {
+    if (MorphemeIs(m + 2, "ない"_ec)) {
+      // 行かせない: "does not let go" is V지 못하게 하다.
+      Slot& nai = RuleSlot(m + 2);
+      nai.korean.assign("하게 하다"_ec);
+      nai.prefixText.append("지 못"_ec);
+      nai.korCode.assign("10R");
+      RuleSlot(m + 1).ruleState = kStateAbsorbed;
+    } else if (MorphemeIs(m + 2, "られる"_ec)) {
+      Slot& passive = RuleSlot(m + 2);
+      Slot& causative = RuleSlot(m + 1);
+      passive.korean = causative.korean;
+      passive.korCode = causative.korCode;
+      passive.ruleState = kStateFixed;
+      causative.korean.assign("지다"_ec);
+      causative.setEndingClass('Y');
+      causative.ruleState = kStateFixed;
+      SetCodeHead(causative, '1', '0');
+    }
+    return;
+  }
+  // 勉強させる: a 하다 verb takes 시키다 in place of 하다.
+  Slot& causative = RuleSlot(m + 1);
+  causative.setEndingClass('h');
+  causative.korean.assign("시키다"_ec);
+  if (MorphemeIs(m + 2, "られる"_ec)) {
+    Slot& passive = RuleSlot(m + 2);
+    passive.korean.assign("지다"_ec);
+    passive.setEndingClass('Y');
+    passive.ruleState = kStateFixed;
+    SetCodeHead(passive, '1', '0');
+  }
+}
+
+void KoreanSentence::ApplyNaAdjectiveWish(int m) {
+  if (!IsNaAdjectiveDeatteForm(m)) return;
+  if (!MorphemeIs(m + 1, {"欲しい"_ec, "ほしい"_ec})) return;
+  RuleSlot(m + 1).korean.assign("주었으면 싶다"_ec);
+  RuleSlot(m + 1).setEndingClass('Y');
+  RuleSlot(m + 1).korCode.set_at(0, '3');
+}
+
+void KoreanSentence::ApplyToSuru(int m) {
+  if (!IsNaAdjectiveStem(m)) return;
+  if (!MorphemeReadingIs(m + 1, "と"_ec) || !MorphemeIs(m + 2, "する"_ec)) return;
+  RuleSlot(m + 1).setEndingClass('L');
+  RuleSlot(m + 1).korean.assign(" 줄"_ec);
+  if (!EndsWithHada(m)) return;
+  JoinPhraseAt(m + 2);
+  RuleSlot(m + 1).ruleState = kStateAbsorbed;
+  RuleSlot(m + 2).setEndingClass('h');
+  RuleSlot(m + 2).korCode.set_at(0, '3');
+  if (MorphemeIs(m + 3, {"ない"_ec, "無い"_ec})) RuleSlot(m + 3).korCode.set_at(0, '3');
+}
+
+}  // namespace qvt::kgen

@@ -1,0 +1,230 @@
+// The case particles の, に, から, で, より and と: their Korean depends on
+// the noun before them (person, place, time), on the verb after them and on
+// the case tag the parser gave their phrase.
+#include <initializer_list>
+
+#include "generate/korean/engine_literal.h"
+#include "generate/korean/korean_sentence.h"
+#include "generate/korean/morpheme_edits.h"
+#include "generate/korean/text_helpers.h"
+
+namespace qvt::kgen {
+namespace {
+
+bool OneOf(std::string_view text, std::initializer_list<std::string_view> options) {
+  for (std::string_view o : options)
+    if (text == o) return true;
+  return false;
+}
+
+bool ContainsObjectOrSubjectParticle(std::string_view base) {
+  return ContainsText(base, "を"_ec) || ContainsText(base, "に"_ec) || ContainsText(base, "が"_ec);
+}
+
+}  // namespace
+
+void KoreanSentence::ParticleNo(int m) {
+  if (At(At(m).phrase).caseTag != "NO2") {
+    // Between two words of class 14 の is not said.
+    if (IsSemanticClass14(m - 1) && IsSemanticClass14(m + 1)) SetKorean(*this, m, "||"_ec);
+    return;
+  }
+  // The subject of a noun-modifying clause.
+  if (At(m + 1).posGroup.starts_with("2")) {
+    if (OneOf(At(m + 2).baseForm.view(), {"過ぎる"_ec, "すぎる"_ec})) {
+      SetKorean(*this, m, "|1을|0를"_ec);
+      return;
+    }
+    if (ContainsObjectOrSubjectParticle(At(m + 1).baseForm.view()) || At(m + 1).conjForm.starts_with("7")) return;
+  } else if (!(At(m + 1).posGroup.starts_with("3") && !ContainsObjectOrSubjectParticle(At(m + 1).baseForm.view()) &&
+               At(m + 2).surface != "さ"_ec)) {
+    return;
+  }
+  SetKorean(*this, m, "|1이|0가"_ec);
+  // 私の becomes the short possessive-subject form.
+  if (OneOf(At(m - 1).surface.view(), {"私"_ec, "わたし"_ec, "わたくし"_ec, "僕"_ec, "ぼく"_ec})) {
+    const bool humble = settings_.watashi() != 0 && At(m - 1).korean == "저"_ec;
+    SetKorean(*this, m - 1, humble ? "제"_ec : "내"_ec);
+  }
+}
+
+void KoreanSentence::ParticleNi(int m) {
+  if (At(m).posEntry.starts_with("3") && At(m - 1).posGroup.starts_with("8")) SetKorean(*this, m, "에"_ec);
+  if (IsVerbRenyouForm(m - 1)) {
+    // A verb stem before に gives the purpose of going or coming.
+    SetClass(*this, m, 'A');
+    SetKorean(*this, m, "러"_ec);
+    return;
+  }
+  if (IsVerbBaseForm(m - 1)) {
+    if (OneOf(At(m + 1).baseForm.view(), {"足りる"_ec, "たりる"_ec})) {
+      SetKorean(*this, m + 1, "만하다"_ec);
+      SetKorean(*this, m, "||"_ec);
+      SetClass(*this, m, 'L');
+      const Slot& after = At(m + 2);
+      const bool predicateFollows = OneOf(after.posGroup.view(), {"2", "3", "6", "7", "8", "11", "13"}) ||
+                                    ContainsText(At(after.phrase).phraseMarks.view(), "|R|");
+      if (predicateFollows && (after.endingClass() == '\0' || after.endingClass() == ' ' || after.endingClass() == '0'))
+        SetClass(*this, m + 2, 'Q');
+    } else if (At(m + 1).surface == "は"_ec) {
+      SetClass(*this, m, 'N');
+      SetKorean(*this, m, " 위해서"_ec);
+    }
+    return;
+  }
+  const std::string_view after2 = At(m + 2).baseForm.view();
+  if (EndsWithText(At(m - 1).surface.view(), "的"_ec)) {
+    SetKorean(*this, m, "|2으로|0로"_ec);
+  } else if (IsVerbTeForm(m + 1) && (after2.starts_with("頂"_ec) || after2.starts_with("いただ"_ec) ||
+                                     OneOf(after2, {"欲しい"_ec, "ほしい"_ec}))) {
+    SetKorean(*this, m, "|1이|0가"_ec);
+  } else if (ParticleNiBeforeVerb(m)) {
+  } else if (IsPersonNoun(m - 1) || SemanticCodeIs(m - 1, "156", 3)) {
+    SetKorean(*this, m, "에게"_ec);
+  } else if (SemanticCodeIs(m - 1, "13683", 5) || SemanticCodeIs(m - 1, "11951", 5)) {
+    SetKorean(*this, m, "|2으로|0로"_ec);
+  }
+}
+
+// Verbs whose Korean takes another case than に.
+bool KoreanSentence::ParticleNiBeforeVerb(int m) {
+  if (At(m + 1).posGroup != "2") return false;
+  std::string_view verb = At(m + 1).baseForm.view();
+  if (OneOf(verb, {"似る"_ec, "乗る"_ec, "会う"_ec})) {
+    SetKorean(*this, m, "|1을|0를"_ec);
+  } else if (OneOf(verb, {"変わる"_ec, "増える"_ec, "減る"_ec})) {
+    SetKorean(*this, m, "|2으로|0로"_ec);
+  } else if (verb == "なる"_ec) {
+    SetKorean(*this, m, "|1이|0가"_ec);
+  } else if (verb == "する"_ec) {
+    if (SemanticCodeIs(m - 1, "124", 3) || SemanticCodeIs(m - 1, "123", 3)) {
+      SetKorean(*this, m + 1, "시키다"_ec);
+      SetKorean(*this, m, "|1을|0를"_ec);
+    } else {
+      SetKorean(*this, m, "|2으로|0로"_ec);
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void KoreanSentence::ParticleYori(int m) {
+  const bool lastMorpheme = m == firstPhrase_ - 1;
+  if (At(m + 1).posGroup == "3" || IsPersonNoun(m - 1) || SemanticCodeIs(m - 1, "156", 3)) {
+    SetKorean(*this, m, "보다"_ec);
+  } else if (IsPlaceNoun(m - 1)) {
+    SetKorean(*this, m, "에서"_ec);
+  } else if (OneOf(At(m + 1).surface.view(), {"。"_ec, "．"_ec}) || lastMorpheme) {
+    SetKorean(*this, m, "에서"_ec);
+  } else if (IsTimeNoun(m - 1)) {
+    SetKorean(*this, m, "보다"_ec);
+  }
+  if (IsTerminalForm(m - 1)) {
+    // A clause before より.
+    if (MorphemeIs(m + 1, "仕方がない"_ec) || MorphemeIs(m + 1, "しかたがない"_ec) ||
+        MorphemeIs(m + 1, "仕方ない"_ec) || MorphemeIs(m + 1, "しかたない"_ec)) {
+      SetState(*this, m, kStateAbsorbed);
+      SetClass(*this, m + 1, 'L');
+      SetKorean(*this, m + 1, "수 밖에 없다"_ec);
+    } else {
+      SetClass(*this, m, 'P');
+      SetKorean(*this, m, " 것 보다"_ec);
+    }
+  }
+}
+
+void KoreanSentence::ParticleKara(int m) {
+  // From a person, a place, a time.
+  const std::string_view source = IsPersonNoun(m - 1) ? "에게서"_ec
+                                  : IsPlaceNoun(m - 1) ? "에서"_ec
+                                  : IsTimeNoun(m - 1)  ? "부터"_ec
+                                                       : std::string_view();
+  if (!source.empty()) {
+    SetKorean(*this, m, source);
+    return;
+  }
+
+  const bool neFollows = MorphemeReadingIs(m + 1, "ね"_ec);
+  if (IsTerminalForm(m - 1)) {
+    // A reason clause.
+    if (MorphemeIs(m + 1, "と"_ec) &&
+        (MorphemeReadingIs(m + 2, "いって"_ec) || MorphemeReadingIs(m + 2, "言って"_ec))) {
+      if (const int p = PhraseStartingAt(m + 2); p != 0) slot(p).joinPrev = 1;
+      SetState(*this, m, kStateAbsorbed);
+      SetState(*this, m + 1, kStateAbsorbed);
+      SetKorean(*this, m + 2, "고 하"_ec);
+    } else {
+      if (At(m - 1).surface != "ます"_ec) {
+        const bool copulaFollows = At(m + 1).conjType == "25" || MorphemeReadingIs(m + 1, "かも"_ec) ||
+                                   At(m + 1).surface == "で"_ec;
+        SetKorean(*this, m, copulaFollows ? "기 때문"_ec : "기 때문에"_ec);
+        SetClass(*this, m, 'R');
+      } else {
+        SetState(*this, m - 1, kStateAbsorbed);
+        SetKorean(*this, m, " 테니까"_ec);
+        SetClass(*this, m, 'L');
+      }
+      if (neFollows) SetKorean(*this, m + 1, "요"_ec);
+    }
+  }
+  if (IsPastForm(m - 1)) {
+    if (MorphemeReadingIs(m - 1, "ました"_ec)) SetState(*this, m - 1, kStateAbsorbed);
+    const bool copulaFollows = At(m + 1).conjType == "25" || MorphemeReadingIs(m + 1, "かも"_ec);
+    SetKorean(*this, m, copulaFollows ? "기 때문"_ec : "기 때문에"_ec);
+    SetClass(*this, m, 'D');
+    if (neFollows) SetKorean(*this, m + 1, "요"_ec);
+    if (At(m - 1).surface == "でした"_ec) DropPoliteEnding(m);
+    return;
+  }
+  if (At(m - 1).surface == "ん"_ec && At(m - 2).surface == "ませ"_ec) {
+    DropPoliteEnding(m);
+    SetKorean(*this, m, "기 때문에"_ec);
+    if (neFollows) SetKorean(*this, m + 1, "요"_ec);
+    return;
+  }
+  if (IsVerbType(m - 1) && At(m - 1).conjForm == "11") {
+    // After a te-form: "after doing".
+    if (MorphemeReadingIs(m + 1, "で"_ec) && MorphemeReadingIs(m + 2, "は"_ec)) {
+      SetKorean(*this, m, " 다음에"_ec);
+      SetKorean(*this, m + 1, "||"_ec);
+      SetState(*this, m + 1, kStateAbsorbed);
+      SetClass(*this, m, 'Q');
+    } else {
+      SetKorean(*this, m, "나서"_ec);
+      SetClass(*this, m, 'G');
+    }
+    return;
+  }
+  const FixedText<5>& tag = At(At(m).phrase).caseTag;
+  if (tag == "KR3" || tag == "KR5") SetKorean(*this, m, "|2으로|0로"_ec);
+}
+
+// The reason particle carries the politeness itself: the formal ending of
+// the predicate before it is cut back to the stem.
+void KoreanSentence::DropPoliteEnding(int m) {
+  const int p = PreviousOpenMorpheme(m - 1);
+  if (p == m - 1 || p == 0) return;
+  Slot* s = MorphemeToChange(*this, p);
+  if (s == nullptr || !EndsWithText(s->korean.view(), "습니다"_ec)) return;
+  s->korean.truncate(s->korean.size() - "습니다"_ec.size());
+  if (EndsWithText(s->korean.view(), "겠"_ec)) s->korean.truncate(s->korean.size() - "겠"_ec.size());
+  s->ruleState = kStateSet;
+  SetClass(*this, m, '0');
+}
+
+void KoreanSentence::ParticleDe(int m) {
+  if (OneOf(At(m - 1).surface.view(), {"こと"_ec, "事"_ec})) {
+    SetKorean(*this, m, "|2으로|0로"_ec);
+  } else {
+    const FixedText<5>& tag = At(At(m).phrase).caseTag;
+    const bool place = IsPlaceNoun(m - 1) || tag == "DE1" || tag == "DE0" ||
+                       (OneOf(At(m + 1).surface.view(), {"は"_ec, "の"_ec}) && At(m + 1).posGroup.starts_with("9")) ||
+                       SemanticCodeIs(m - 1, "13074", 5);
+    if (place) SetKorean(*this, m, "에서"_ec);
+  }
+  // Means and materials.
+  if (SemanticCodeIs(m - 1, "3", 1)) SetKorean(*this, m, "|2으로|0로"_ec);
+}
+
+}  // namespace qvt::kgen

@@ -1,0 +1,224 @@
+// The copula and its negation after nouns and other words that do not
+// conjugate (ではない, でもない, ではありません, でございます, である), the
+// copula's own で/じゃ/であり/であって forms, and the conjecture あろう.
+#include "generate/korean/engine_literal.h"
+#include "generate/korean/korean_sentence.h"
+#include "generate/korean/predicate_rule_support.h"
+
+namespace qvt::kgen {
+namespace {
+
+// The form of the verb ある as the form of the copula's である row.
+std::string_view DearuForm(std::string_view aruForm) {
+  struct Pair {
+    std::string_view aru, copula;
+  };
+  static constexpr Pair kForms[] = {
+      {"4", "16"},  {"5", "15"},  {"6", "17"},  {"7", "18"},  {"8", "19"},  {"9", "20"},
+      {"10", "21"}, {"11", "22"}, {"12", "23"}, {"13", "21"}, {"14", "21"},
+  };
+  for (const Pair& p : kForms)
+    if (p.aru == aruForm) return p.copula;
+  return aruForm;
+}
+
+}  // namespace
+
+void KoreanSentence::ApplyConjectureAro(int m) {
+  Slot& s = RuleSlot(m);
+  s.surface.assign("あるだろう"_ec);
+  s.baseForm.assign("あるだろう"_ec);
+  s.korean.assign("있을 것이다"_ec);
+  s.posGroup.set_at(0, '5');
+  s.conjType.assign("28");
+  s.conjForm.assign("2");
+  // The subclass goes; the ending class behind it stays.
+  s.korCode.set_byte(1, '\0');
+}
+
+void KoreanSentence::ApplyCopulaNegation(int m) {
+  const auto nai = {"ない"_ec, "無い"_ec};
+  const auto gozaimasu = {"ございます"_ec, "御座います"_ec};
+  auto isAru = [&](int k) { return MorphemeIs(k, "ある"_ec) || MorphemeReadingIs(k, "あった"_ec); };
+  auto isMasen = [&](int k) { return MorphemeReadingIs(k, "ませ"_ec) && MorphemeReadingIs(k + 1, "ん"_ec); };
+
+  if (MorphemeIs(m + 2, "は"_ec)) {
+    if (MorphemeIs(m + 3, nai)) {
+      RuleSlot(m + 2).ruleState = kStateAbsorbed;
+      RuleSlot(m + 1).ruleState = kStateFixed;
+      RuleSlot(m + 1).korean.assign("|1이|0가"_ec);
+      RuleSlot(m + 3).korean.assign("아니다"_ec);
+      RuleSlot(m + 3).korCode.assign("30R");
+    } else if (isAru(m + 3)) {
+      if (!isMasen(m + 4)) {
+        RuleSlot(m + 1).ruleState = kStateAbsorbed;
+        RuleSlot(m + 2).ruleState = kStateAbsorbed;
+        RetypeAsCopula(m + 3);
+      } else {
+        RuleSlot(m + 1).korean.assign("|1이|0가"_ec);
+        RuleSlot(m + 1).ruleState = kStateFixed;
+        RuleSlot(m + 2).ruleState = kStateAbsorbed;
+        RuleSlot(m + 3).ruleState = kStateAbsorbed;
+        ApplyCopulaPoliteNegation(m);
+      }
+    } else if (MorphemeIs(m + 3, gozaimasu)) {
+      RuleSlot(m + 1).ruleState = kStateAbsorbed;
+      RuleSlot(m + 2).korean.assign("|1이다|0다"_ec);
+      RuleSlot(m + 2).korCode.assign("30");
+      if (MorphemeReadingIs(m + 4, "ん"_ec)) {
+        RuleSlot(m + 1).korean.assign("|1이 |0가 "_ec);
+        RuleSlot(m + 1).ruleState = kStateFixed;
+        RuleSlot(m + 2).ruleState = kStateAbsorbed;
+        ApplyCopulaPoliteNegation(m - 1);
+      } else {
+        RuleSlot(m + 3).korCode.assign("50S");
+      }
+    }
+  } else if (MorphemeIs(m + 2, nai)) {
+    RuleSlot(m + 1).korean.assign("|1이|0가"_ec);
+    RuleSlot(m + 2).korean.assign("아니다"_ec);
+    RuleSlot(m + 2).korCode.assign("30R");
+  } else if (isAru(m + 2)) {
+    if (!isMasen(m + 3)) {
+      RuleSlot(m + 1).ruleState = kStateAbsorbed;
+      RetypeAsCopula(m + 2);
+    } else {
+      // でありません: the same endings as ではありません, one place earlier.
+      RuleSlot(m + 1).korean.assign("|1이|0가"_ec);
+      RuleSlot(m + 2).ruleState = kStateAbsorbed;
+      ApplyCopulaPoliteNegation(m - 1);
+    }
+  } else if (MorphemeIs(m + 2, gozaimasu)) {
+    RuleSlot(m + 1).korean.assign("|1이다|0다"_ec);
+    RuleSlot(m + 1).korCode.assign("30");
+    if (MorphemeReadingIs(m + 3, "ん"_ec)) {
+      // でございません is read as であり + ませ + ん from here on.
+      Slot& de = RuleSlot(m + 1);
+      de.surface.assign("であり"_ec);
+      de.baseForm.assign("だ"_ec);
+      de.posGroup.assign("4");
+      de.conjType.assign("25");
+      de.conjForm.assign("18");
+      RuleSlot(m + 2).surface.assign("ませ"_ec);
+      RuleSlot(m + 2).baseForm.assign("ます"_ec);
+    } else {
+      RuleSlot(m + 2).korCode.assign("50S");
+    }
+  }
+}
+
+void KoreanSentence::RetypeAsCopula(int k) {
+  Slot& s = RuleSlot(k);
+  s.korean.assign("|1이다|0다"_ec);
+  s.korCode.assign("30");
+  if (s.conjForm != "3") {
+    s.conjType.assign("25");
+    s.conjForm.assign(DearuForm(s.conjForm.view()));
+  }
+  JoinPhraseAt(k);
+}
+
+void KoreanSentence::ApplyCopulaPoliteNegation(int x) {
+  Slot& negative = RuleSlot(x + 4);
+  negative.ruleState = kStateSet;
+  RuleSlot(x + 5).ruleState = kStateAbsorbed;
+  if (MorphemeReadingIs(x + 6, "でした"_ec)) {
+    RuleSlot(x + 6).ruleState = kStateAbsorbed;
+    negative.korean.assign("아니었습니다"_ec);
+    if (MorphemeReadingIs(x + 7, "ね"_ec)) {
+      negative.korean.assign("아니었네요"_ec);
+      RuleSlot(x + 7).ruleState = kStateAbsorbed;
+    } else if (MorphemeReadingIs(x + 7, "よ"_ec)) {
+      negative.korean.assign("아니었는데요"_ec);
+      RuleSlot(x + 7).ruleState = kStateAbsorbed;
+    } else if (MorphemeReadingIs(x + 7, "か"_ec)) {
+      negative.korean.assign("아니었습니까"_ec);
+      RuleSlot(x + 7).ruleState = kStateAbsorbed;
+      QuestionMarkOnPeriod(*this, x + 8);
+    } else {
+      negative.korCode.set_at(1, 'a');
+    }
+    return;
+  }
+  const bool nounFollows = GroupBeginsWith(*this, x + 6, '6');
+  negative.korean.assign(nounFollows ? "아닌"_ec : "아닙니다"_ec);
+  if (MorphemeReadingIs(x + 6, "か"_ec)) {
+    negative.korean.assign("아닙니까"_ec);
+    RuleSlot(x + 6).ruleState = kStateAbsorbed;
+    QuestionMarkOnPeriod(*this, x + 7);
+  } else if (MorphemeReadingIs(x + 6, "ね"_ec)) {
+    negative.korean.assign("아니네요"_ec);
+    RuleSlot(x + 6).ruleState = kStateAbsorbed;
+  } else if (MorphemeReadingIs(x + 6, "よ"_ec)) {
+    negative.korean.assign("아닌데요"_ec);
+    RuleSlot(x + 6).ruleState = kStateAbsorbed;
+  } else if (!nounFollows) {
+    SetCodeHead(negative, '3', 'b');
+  }
+}
+
+void KoreanSentence::ApplyCopulaTeNegation(int m) {
+  if (MorphemeReadingIs(m + 1, {"ございませ"_ec, "御座いませ"_ec}) && MorphemeReadingIs(m + 2, "ん"_ec)) {
+    RuleSlot(m).surface.assign("であり"_ec);
+    RuleSlot(m).conjForm.assign("18");
+    RuleSlot(m + 1).surface.assign("ませ"_ec);
+    RuleSlot(m + 1).baseForm.assign("ます"_ec);
+    ApplyCopulaMasen(m);
+  } else if (MorphemeIs(m + 1, {"ない"_ec, "無い"_ec})) {
+    RuleSlot(m).ruleState = kStateSet;
+    RuleSlot(m).korean.assign("|1이|0가"_ec);
+    RuleSlot(m + 1).korean.assign(" 아니다"_ec);
+    RuleSlot(m + 1).korCode.assign("30");
+  }
+}
+
+void KoreanSentence::ApplyCopulaMasen(int m) {
+  if (!MorphemeReadingIs(m + 1, "ませ"_ec) || !MorphemeReadingIs(m + 2, "ん"_ec)) return;
+  Slot& masen = RuleSlot(m + 1);
+  masen.ruleState = kStateSet;
+  RuleSlot(m + 2).ruleState = kStateAbsorbed;
+  masen.setEndingClass('R');
+  if (MorphemeReadingIs(m + 3, "でした"_ec)) {
+    RuleSlot(m + 3).ruleState = kStateAbsorbed;
+    if (MorphemeReadingIs(m + 4, "ね"_ec)) {
+      masen.korean.assign(" 아니었네요"_ec);
+      RuleSlot(m + 4).ruleState = kStateAbsorbed;
+    } else if (MorphemeReadingIs(m + 4, "よ"_ec)) {
+      masen.korean.assign(" 아니었는데요"_ec);
+      RuleSlot(m + 4).ruleState = kStateAbsorbed;
+    } else if (MorphemeReadingIs(m + 4, "か"_ec)) {
+      masen.korean.assign(" 아니었습니까"_ec);
+      RuleSlot(m + 4).ruleState = kStateAbsorbed;
+      QuestionMarkOnPeriod(*this, m + 5);
+    } else {
+      masen.korean.assign(" 아니었습니다"_ec);
+      masen.korCode.set_at(1, 'a');
+    }
+    return;
+  }
+  if (MorphemeReadingIs(m + 3, "か"_ec)) {
+    masen.korean.assign(" 아닙니까"_ec);
+    RuleSlot(m + 3).ruleState = kStateAbsorbed;
+    QuestionMarkOnPeriod(*this, m + 4);
+  } else if (MorphemeReadingIs(m + 3, "ね"_ec)) {
+    masen.korean.assign(" 아니네요"_ec);
+    RuleSlot(m + 3).ruleState = kStateAbsorbed;
+  } else if (MorphemeReadingIs(m + 3, "よ"_ec)) {
+    masen.korean.assign(" 아닌데요"_ec);
+    RuleSlot(m + 3).ruleState = kStateAbsorbed;
+  } else if (GroupBeginsWith(*this, m + 3, '6')) {
+    masen.korean.assign(" 아닌"_ec);
+  } else {
+    masen.korean.assign(" 아닙니다"_ec);
+    SetCodeHead(masen, '3', 'b');
+  }
+}
+
+void KoreanSentence::ApplyCopulaWish(int m) {
+  if (!MorphemeIs(m + 1, {"欲しい"_ec, "ほしい"_ec})) return;
+  RuleSlot(m + 1).korean.assign("이었으면 싶다"_ec);
+  RuleSlot(m).ruleState = kStateAbsorbed;
+  RuleSlot(m + 1).korCode.set_at(0, '3');
+}
+
+}  // namespace qvt::kgen

@@ -1,0 +1,158 @@
+// The sentence-final particles ね, よ, さ, かな and わ. Korean says them as a
+// polite or plain ending of the predicate before them, so these rules mostly
+// choose an ending (a word code the conjugation carries out) rather than a
+// particle.
+#include "generate/korean/engine_literal.h"
+#include "generate/korean/korean_sentence.h"
+#include "generate/korean/morpheme_edits.h"
+#include "generate/korean/text_helpers.h"
+
+namespace qvt::kgen {
+namespace {
+
+bool IsPoliteAuxiliaryType(const Slot& s) { return s.conjType == "31" || s.conjType == "26"; }
+
+bool IsBaseMasuOrDesu(const Slot& s) { return s.baseForm == "ます"_ec || s.baseForm == "です"_ec; }
+
+}  // namespace
+
+void KoreanSentence::ParticleNe(int m) {
+  const int p = PreviousOpenMorpheme(m - 1);
+  const Slot& before = At(p);
+  auto ending = [&](std::string_view code) {
+    SetKorCode(*this, m, code);
+    SetKorean(*this, m, "네요"_ec);
+  };
+  if (IsNoun(p)) {
+    SetKorean(*this, m, "이네요"_ec);
+    return;
+  }
+  if (before.conjForm == "2") {
+    if (!IsPoliteAuxiliaryType(before)) {
+      ending("60R");
+    } else if (IsBaseMasuOrDesu(before)) {
+      SetState(*this, p, kStateAbsorbed);
+      SetKorCode(*this, m, "60R");
+      if (IsPastForm(p - 1)) SetClass(*this, m, 'D');
+      SetKorean(*this, m, "네요"_ec);
+    }
+    return;
+  }
+  const std::string_view type = before.conjType.view();
+  if (type == "21" || type == "22" || type == "23" || type == "25") {
+    const bool copula = type == "25";
+    if (IsNaAdjectiveDesuForm(p) || (copula && before.conjForm == "24")) ending("60R");
+    if (IsNaAdjectiveDeshitaForm(p) || (copula && before.conjForm == "27")) ending("60D");
+    if (IsNaAdjectiveDattaForm(p) || (copula && before.conjForm == "8")) ending("60D");
+    if (IsNaAdjectiveStem(p) || IsNaAdjectiveDearuForm(p) || (copula && before.conjForm == "14")) ending("60R");
+    return;
+  }
+  if ((IsVerbType(p) && before.conjForm == "8") || (IsAdjectiveType(p) && before.conjForm == "7")) {
+    ending("60D");
+  } else if (type == "31" && before.conjForm == "5" && before.surface == "ました"_ec) {
+    SetState(*this, p, kStateAbsorbed);
+    ending("60D");
+  }
+}
+
+void KoreanSentence::ParticleYo(int m) {
+  const int p = PreviousOpenMorpheme(m - 1);
+  const Slot& before = At(p);
+  auto ending = [&](std::string_view code) {
+    SetKorCode(*this, m, code);
+    SetKorean(*this, m, "요"_ec);
+  };
+  if (IsNoun(p)) {
+    SetKorean(*this, m, "|1이에요|0에요"_ec);
+    return;
+  }
+  const std::string_view type = before.conjType.view();
+  if (type == "25") {
+    const std::string_view form = before.conjForm.view();
+    if (form == "24" || form == "2" || form == "14") {
+      SetState(*this, p, kStateAbsorbed);
+      SetKorean(*this, m, "|1이에요|0에요"_ec);
+    } else if (form == "27" || form == "8") {
+      SetState(*this, p, kStateAbsorbed);
+      SetKorean(*this, m, "|1이었어요|0였어요"_ec);
+    }
+    return;
+  }
+  if (before.conjForm == "2") {
+    if (!IsPoliteAuxiliaryType(before)) {
+      ending("60Y");
+    } else if (IsBaseMasuOrDesu(before)) {
+      SetState(*this, p, kStateAbsorbed);
+      ending("60X");
+    }
+    return;
+  }
+  if (type == "21" || type == "22" || type == "23") {
+    if (IsNaAdjectiveDesuForm(p)) ending("60Y");
+    if (IsNaAdjectiveDeshitaForm(p)) ending("60X");
+    if (IsNaAdjectiveDattaForm(p)) ending("60X");
+    if (IsNaAdjectiveStem(p) || IsNaAdjectiveDearuForm(p)) ending("60Y");
+    return;
+  }
+  if ((IsVerbType(p) && before.conjForm == "8") || (IsAdjectiveType(p) && before.conjForm == "7")) {
+    ending("60X");
+  } else if (type == "31" && before.conjForm == "5" && before.surface == "ました"_ec) {
+    SetState(*this, p, kStateAbsorbed);
+    SetKorCode(*this, m, "60D");
+    SetKorean(*this, m, "어요"_ec);
+  }
+}
+
+void KoreanSentence::ParticleSa(int m) {
+  if (IsNoun(m - 1)) SetKorean(*this, m, "|1이지|0지"_ec);
+}
+
+// かな: "I wonder"; the な is absorbed into the Korean ending.
+void KoreanSentence::ParticleKana(int m) {
+  const int q = m - 1;
+  const Slot& before = At(q);
+  if ((IsVerbType(q) || IsAdjectiveType(q)) && before.conjForm == "2") {
+    SetClass(*this, m, 'L');
+    SetKorean(*this, m, "까"_ec);
+  } else if (IsPastForm(q)) {
+    SetClass(*this, m, 'D');
+    SetKorean(*this, m, "을까"_ec);
+  } else if (IsNaAdjectiveStem(q)) {
+    SetClass(*this, m, 'L');
+    SetKorean(*this, m, "까"_ec);
+  } else if (IsNoun(q)) {
+    SetKorean(*this, m, "일까"_ec);
+  } else {
+    return;
+  }
+  SetState(*this, m, kStateFixed);
+  SetState(*this, m + 1, kStateAbsorbed);
+}
+
+void KoreanSentence::ParticleWa(int m) {
+  const Slot& before = At(m - 1);
+  if (before.posGroup.starts_with("2") || before.posGroup.starts_with("3") || MorphemeHasForm(m - 1, "14", "5")) {
+    if (IsPastForm(m - 1)) {
+      SetClass(*this, m, 'D');
+      SetKorean(*this, m, "어"_ec);
+    } else if (IsVerbType(m - 1)) {
+      SetClass(*this, m, 'L');
+      SetKorean(*this, m, "게"_ec);
+    } else if (!EndsWithText(before.korean.view(), "이다"_ec)) {
+      SetClass(*this, m, 'Y');
+      SetKorean(*this, m, "");
+    }
+  } else if (before.posGroup.starts_with("4")) {
+    if (IsPastForm(m - 1)) {
+      SetClass(*this, m, 'D');
+      SetKorean(*this, m, "어"_ec);
+    } else {
+      SetClass(*this, m, 'R');
+      SetKorean(*this, m, "야"_ec);
+    }
+  } else {
+    SetState(*this, m, kStateAbsorbed);
+  }
+}
+
+}  // namespace qvt::kgen

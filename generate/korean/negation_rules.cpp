@@ -1,0 +1,329 @@
+// Negation after verbs and adjectives: ない/ぬ, the negated potential,
+// obligation (なくてはいけない), まい, the prohibitive な, the tag question
+// じゃない, adjectives with は/も + ない/ある/ございます, and ません after
+// a na-adjective.
+#include "generate/korean/engine_literal.h"
+#include "generate/korean/korean_sentence.h"
+#include "generate/korean/predicate_rule_support.h"
+#include "generate/korean/text_helpers.h"
+
+namespace qvt::kgen {
+namespace {
+
+// The Korean potential ending and its negation (eight bytes each).
+constexpr std::string_view kCan = " 수 있다"_ec;
+constexpr std::string_view kCannot = " 수 없다"_ec;
+
+bool EndsWithPotential(const Slot& s) { return s.korean.size() >= kCan.size() && EndsWith(s.korean.view(), kCan); }
+
+// m takes the conjugation codes of k, which is absorbed, so that m inflects
+// as k did.
+void TakeOverCodes(Slot& m, Slot& k) {
+  m.conjForm = k.conjForm;
+  m.conjType = k.conjType;
+  m.posGroup = k.posGroup;
+  m.posEntry = k.posEntry;
+  k.ruleState = kStateAbsorbed;
+}
+
+}  // namespace
+
+void KoreanSentence::ApplyProhibitive(int m) {
+  const Slot& before = At(m - 1);
+  if (before.posGroup == "2" && before.conjForm == "2") {
+    Slot& s = RuleSlot(m);
+    s.korean.assign("지 마라"_ec);
+    s.setEndingClass('R');
+    s.ruleState = kStateFixed;
+    return;
+  }
+  // それはな: a filler after は says nothing in Korean.
+  if (MorphemeReadingIs(m - 1, "は"_ec)) RuleSlot(m).korean.clear();
+}
+
+void KoreanSentence::ApplyNegation(int m) {
+  NegatePotential(m - 1, m);
+  if (MorphemeReadingIs(m, "ないで"_ec) && MorphemeIs(m + 1, {"ほしい"_ec, "欲しい"_ec})) {
+    RuleSlot(m).korean.assign("지 않기를"_ec);
+    RuleSlot(m).ruleState = kStateSet;
+    RuleSlot(m + 1).korean.assign("바라다"_ec);
+  }
+  int j = m;
+  if (MorphemeReadingIs(m, "なくて"_ec) && MorphemeReadingIs(m + 1, {"は"_ec, "も"_ec})) j = m + 1;
+  if (MorphemeReadingIs(j, "ない"_ec) && MorphemeReadingIs(j + 1, "と"_ec)) {
+    // ないと言う: the と quotes.
+    if (IsQuotingVerb(j + 2)) return;
+    if (At(j + 1).korean == "고"_ec) return;
+    if (MorphemeReadingIs(j + 2, "したら"_ec)) {
+      RuleSlot(j + 2).ruleState = kStateAbsorbed;
+      JoinPhraseAt(j + 2);
+    }
+    Slot& to = RuleSlot(j + 1);
+    to.setEndingClass('A');
+    to.korean.assign("면"_ec);
+    to.ruleState = kStateFixed;
+    j = j + 1;
+  }
+  ApplyObligation(j + 1);
+}
+
+void KoreanSentence::NegatePotential(int p, int r) {
+  if (p < 1) return;
+  const Slot& potential = At(p);
+  if (potential.ruleState != kStateOpen || !EndsWithPotential(potential)) return;
+  Slot& result = RuleSlot(r);
+  result.korean.assign(kCannot);
+  if (potential.korean == kCan) {
+    result.korCode.assign("3AL");
+    RuleSlot(p).ruleState = kStateAbsorbed;
+  } else {
+    ReplaceEnding(RuleSlot(p).korean, kCan.size(), "다"_ec);
+    result.korCode.assign("3AR");
+  }
+}
+
+void KoreanSentence::ApplyObligation(int a) {
+  if (At(a).ruleState == kStateAbsorbed) ++a;
+  if (MorphemeIs(a, {"だめだ"_ec, "駄目だ"_ec, "ダメだ"_ec})) {
+    RuleSlot(a).korean.assign("안되다"_ec);
+    RuleSlot(a).korCode.assign("100");
+  }
+  if (MorphemeReadingIs(a, "いけ"_ec) && MorphemeIs(a + 1, "ない"_ec)) {
+    RuleSlot(a).ruleState = kStateAbsorbed;
+    RuleSlot(a + 1).korean.assign("안되다"_ec);
+    RuleSlot(a + 1).korCode.assign("100");
+  }
+  if (MorphemeReadingIs(a, {"いけ"_ec, "なり"_ec}) && MorphemeReadingIs(a + 1, "ませ"_ec) &&
+      MorphemeReadingIs(a + 2, "ん"_ec)) {
+    RuleSlot(a).korean.assign("안되다"_ec);
+    RuleSlot(a).korCode.assign("100");
+    // The polite ending stays on ませ, read from now on as ます or ました.
+    Slot& masu = RuleSlot(a + 1);
+    if (MorphemeReadingIs(a + 3, "でした"_ec)) {
+      masu.surface.assign("ました"_ec);
+      masu.conjForm.set_at(0, '5');
+      RuleSlot(a + 3).ruleState = kStateAbsorbed;
+    } else {
+      masu.surface.assign("ます"_ec);
+      masu.conjForm.set_at(0, '2');
+    }
+    RuleSlot(a + 2).ruleState = kStateAbsorbed;
+  }
+}
+
+void KoreanSentence::ApplyNegativeConjecture(int a) {
+  if (a < 2 || At(a).conjType != "26") return;
+  const Slot& before = At(a - 1);
+  if (before.korean.size() <= 7 || before.ruleState != kStateOpen || !EndsWithPotential(before)) return;
+  ReplaceEnding(RuleSlot(a - 1).korean, kCan.size(), kCannot);
+  RuleSlot(a).korean.assign("을 것이다"_ec);
+}
+
+void KoreanSentence::ApplyNegativeTag(int m) {
+  // 書こうではないか: "let us write, shall we not".
+  if (At(m).conjForm == "4" && IsVerbType(m)) {
+    int j = 0;
+    if (MorphemeReadingIs(m + 1, "で"_ec) && MorphemeReadingIs(m + 2, "は"_ec)) {
+      RuleSlot(m + 1).ruleState = kStateAbsorbed;
+      RuleSlot(m + 2).korean.assign("는 것이"_ec);
+      RuleSlot(m + 2).ruleState = kStateFixed;
+      j = m + 2;
+    } else if (MorphemeReadingIs(m + 1, "じゃ"_ec)) {
+      RuleSlot(m + 1).korean.assign("는 것이"_ec);
+      RuleSlot(m + 1).ruleState = kStateFixed;
+      j = m + 1;
+    }
+    if (j != 0) {
+      if (MorphemeReadingIs(j + 1, "ない"_ec) && MorphemeReadingIs(j + 2, "か"_ec)) {
+        RuleSlot(j + 1).korean.assign(" 아니다"_ec);
+        RuleSlot(j + 2).korean.assign("가"_ec);
+        RuleSlot(j + 2).setEndingClass('P');
+        RuleSlot(j + 1).ruleState = kStateFixed;
+        RuleSlot(j + 2).ruleState = kStateFixed;
+        QuestionMarkOnPeriod(*this, j + 3);
+      } else if (MorphemeReadingIs(j + 1, "あり"_ec) && MorphemeReadingIs(j + 2, "ませ"_ec) &&
+                 MorphemeReadingIs(j + 3, "ん"_ec) && MorphemeReadingIs(j + 4, "か"_ec)) {
+        RuleSlot(j + 1).korean.assign("아닙니까"_ec);
+        RuleSlot(j + 1).ruleState = kStateFixed;
+        for (int k = j + 2; k <= j + 4; ++k) RuleSlot(k).ruleState = kStateAbsorbed;
+        QuestionMarkOnPeriod(*this, j + 5);
+      }
+    }
+  }
+
+  // Plain forms before じゃない / ではない: the tag question.
+  char c = '\0';
+  const std::string_view form = At(m).conjForm.view();
+  if (IsVerbType(m)) {
+    c = form == "8" ? 'D' : form == "2" ? 'R' : '\0';
+    if (form == "13" && MorphemeIs(m + 1, "う"_ec) && MorphemeHasForm(m + 1, "14", "7")) {
+      RuleSlot(m).conjForm = At(m + 1).conjForm;
+      RuleSlot(m + 1).ruleState = kStateAbsorbed;
+    }
+  } else if (IsAdjectiveType(m)) {
+    c = form == "7" ? 'D' : form == "2" ? 'R' : '\0';
+  }
+  if (c == '\0') return;
+
+  int j = 0;
+  if (MorphemeReadingIs(m + 1, "で"_ec) && MorphemeReadingIs(m + 2, "は"_ec)) {
+    RuleSlot(m + 1).ruleState = kStateAbsorbed;
+    RuleSlot(m + 2).ruleState = kStateAbsorbed;
+    j = m + 2;
+  } else if (MorphemeReadingIs(m + 1, "じゃ"_ec)) {
+    RuleSlot(m + 1).ruleState = kStateAbsorbed;
+    j = m + 1;
+  } else {
+    return;
+  }
+
+  if (MorphemeReadingIs(j + 1, "ない"_ec)) {
+    Slot& nai = RuleSlot(j + 1);
+    nai.setEndingClass(c);
+    nai.korean.assign("지 않다"_ec);
+    nai.ruleState = kStateFixed;
+    if (!MorphemeReadingIs(j + 2, "か"_ec)) {
+      nai.korean.assign("지 않니"_ec);
+      return;
+    }
+    RuleSlot(j + 2).korean.assign("가"_ec);
+    RuleSlot(j + 2).setEndingClass('P');
+    RuleSlot(j + 2).ruleState = kStateFixed;
+    QuestionMarkOnPeriod(*this, j + 3);
+  } else if (MorphemeReadingIs(j + 1, "あり"_ec) && MorphemeReadingIs(j + 2, "ませ"_ec) &&
+             MorphemeReadingIs(j + 3, "ん"_ec)) {
+    JoinPhraseAt(j + 1);
+    Slot& ari = RuleSlot(j + 1);
+    ari.setEndingClass(c);
+    ari.korean.assign("지 않습니다"_ec);
+    ari.ruleState = kStateSet;
+    RuleSlot(j + 2).ruleState = kStateAbsorbed;
+    RuleSlot(j + 3).ruleState = kStateAbsorbed;
+    if (MorphemeReadingIs(j + 4, "か"_ec)) {
+      ari.korean.assign("지 않습니까"_ec);
+      RuleSlot(j + 4).ruleState = kStateAbsorbed;
+      QuestionMarkOnPeriod(*this, j + 5);
+    }
+  }
+}
+
+void KoreanSentence::ApplyAdverbialNegation(int m) {
+  const auto gozaimasu = {"ございます"_ec, "御座います"_ec};
+  if (MorphemeIs(m + 1, {"は"_ec, "も"_ec})) {
+    if (MorphemeIs(m + 2, {"ない"_ec, "無い"_ec})) {
+      RuleSlot(m + 1).ruleState = kStateAbsorbed;
+      RuleSlot(m + 2).korean.assign("지 않다"_ec);
+      RuleSlot(m + 2).korCode.assign("30R");
+      JoinPhraseAt(m + 2);
+    } else if (MorphemeIs(m + 2, "ある"_ec) || MorphemeReadingIs(m + 2, "あった"_ec)) {
+      RuleSlot(m + 1).ruleState = kStateAbsorbed;
+      TakeOverCodes(RuleSlot(m), RuleSlot(m + 2));
+      JoinPhraseAt(m + 2);
+    } else if (MorphemeIs(m + 2, gozaimasu)) {
+      RuleSlot(m + 1).ruleState = kStateAbsorbed;
+      if (MorphemeReadingIs(m + 3, "ん"_ec)) ApplyPoliteNegative(m, false);
+      else RuleSlot(m + 2).korCode.assign("50S");
+    }
+  } else if (MorphemeIs(m + 1, "ある"_ec) || MorphemeReadingIs(m + 1, "あった"_ec)) {
+    JoinPhraseAt(m + 1);
+    if (MorphemeReadingIs(m + 1, "あって"_ec) && MorphemeIs(m + 2, {"欲しい"_ec, "ほしい"_ec})) {
+      Slot& atte = RuleSlot(m + 1);
+      atte.korean.assign("으면"_ec);
+      atte.setEndingClass('D');
+      atte.ruleState = kStateSet;
+      Slot& hoshii = RuleSlot(m + 2);
+      hoshii.korean.assign(" 싶다"_ec);
+      hoshii.korCode.set_at(0, '3');
+      hoshii.ruleState = kStateFixed;
+    } else {
+      TakeOverCodes(RuleSlot(m), RuleSlot(m + 1));
+    }
+  } else if (MorphemeIs(m + 1, gozaimasu)) {
+    JoinPhraseAt(m + 1);
+    if (MorphemeReadingIs(m + 2, "ん"_ec)) ApplyPoliteNegative(m - 1, false);
+    else RuleSlot(m + 1).korCode.assign("50S");
+  }
+}
+
+void KoreanSentence::ApplyPoliteNegative(int j, bool past) {
+  Slot& negative = RuleSlot(j + 2);
+  negative.korean.assign("지 않"_ec);
+  negative.ruleState = kStateSet;
+  negative.setEndingClass('R');
+  if (GroupBeginsWith(*this, j + 4, '6')) {
+    RuleSlot(j + 3).korean.assign("은"_ec);
+  } else {
+    if (past) negative.korean.append("았"_ec);
+    RuleSlot(j + 3).korean.assign("습니다"_ec);
+  }
+  RuleSlot(j + 3).ruleState = kStateSet;
+  ApplyFinalParticle(j + 4, j + 3);
+  if (MorphemeReadingIs(j + 4, "でした"_ec)) {
+    RuleSlot(j + 2).korean.assign("지 않았"_ec);
+    RuleSlot(j + 4).ruleState = kStateAbsorbed;
+    ApplyFinalParticle(j + 5, j + 3);
+  }
+}
+
+void KoreanSentence::ApplyFinalParticle(int k, int t) {
+  if (MorphemeReadingIs(k, "か"_ec)) {
+    RuleSlot(t).korean.assign("습니까"_ec);
+    RuleSlot(k).ruleState = kStateAbsorbed;
+    QuestionMarkOnPeriod(*this, k + 1);
+  } else if (MorphemeReadingIs(k, "よ"_ec)) {
+    RuleSlot(t).korean.assign("은데요"_ec);
+    RuleSlot(k).ruleState = kStateAbsorbed;
+  } else if (MorphemeReadingIs(k, "ね"_ec)) {
+    RuleSlot(t).korean.assign("네요"_ec);
+    RuleSlot(k).ruleState = kStateAbsorbed;
+  }
+}
+
+void KoreanSentence::ApplyAdjectiveMasen(int a) {
+  if (!MorphemeReadingIs(a + 1, "ませ"_ec) || !MorphemeReadingIs(a + 2, "ん"_ec)) return;
+  Slot& masen = RuleSlot(a + 1);
+  masen.ruleState = kStateSet;
+  RuleSlot(a + 2).ruleState = kStateAbsorbed;
+  masen.setEndingClass('R');
+  // 'a' as subclass: the Korean already carries its polite ending.
+  auto politeDone = [&] { masen.korCode.set_at(1, 'a'); };
+
+  if (MorphemeReadingIs(a + 3, "でした"_ec)) {
+    RuleSlot(a + 3).ruleState = kStateAbsorbed;
+    masen.korean.assign("지 않았습니다"_ec);
+    if (MorphemeReadingIs(a + 4, "ね"_ec)) {
+      masen.korean.assign("지 않았네요"_ec);
+      RuleSlot(a + 4).ruleState = kStateAbsorbed;
+    } else if (MorphemeReadingIs(a + 4, "よ"_ec)) {
+      masen.korean.assign("지 않았는데요"_ec);
+      RuleSlot(a + 4).ruleState = kStateAbsorbed;
+    } else if (MorphemeReadingIs(a + 4, "か"_ec)) {
+      masen.korean.assign("지 않았습니까"_ec);
+      RuleSlot(a + 4).ruleState = kStateAbsorbed;
+      QuestionMarkOnPeriod(*this, a + 5);
+    } else {
+      politeDone();
+    }
+    return;
+  }
+
+  const bool nounFollows = GroupBeginsWith(*this, a + 3, '6');
+  masen.korean.assign(nounFollows ? "지 않은"_ec : "지 않습니다"_ec);
+  if (MorphemeReadingIs(a + 3, "ね"_ec)) {
+    masen.korean.assign("지 않네요"_ec);
+    RuleSlot(a + 3).ruleState = kStateAbsorbed;
+    politeDone();
+  } else if (MorphemeReadingIs(a + 3, "よ"_ec)) {
+    masen.korean.assign("지 않은데요"_ec);
+    RuleSlot(a + 3).ruleState = kStateAbsorbed;
+    politeDone();
+  } else if (MorphemeReadingIs(a + 3, "か"_ec)) {
+    masen.korean.assign("지 않습니까"_ec);
+    RuleSlot(a + 3).ruleState = kStateAbsorbed;
+    QuestionMarkOnPeriod(*this, a + 4);
+  } else if (!nounFollows) {
+    politeDone();
+  }
+}
+
+}  // namespace qvt::kgen

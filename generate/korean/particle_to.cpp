@@ -1,0 +1,156 @@
+// と: "and" between nouns, "with" a partner, "into" a result, "if/when"
+// after a verb, and the quotation before a verb of saying or thinking. The
+// parser's case tag (TO1 partner .. TO6 quotation by thinking) decides most
+// of it; the rule refines the tag from the words around before reading it.
+#include "generate/korean/engine_literal.h"
+#include "generate/korean/korean_sentence.h"
+#include "generate/korean/morpheme_edits.h"
+#include "generate/korean/text_helpers.h"
+
+namespace qvt::kgen {
+namespace {
+
+bool IsNounOrGroup15(const Slot& s) { return s.posGroup == "6" || s.posGroup == "15"; }
+
+void SetTag(Slot* phrase, std::string_view tag) {
+  if (phrase != nullptr) phrase->caseTag.assign(tag);
+}
+
+// The third character of a case tag carries its subtype; a phrase without a
+// tag keeps none.
+void SetTagSubtype(Slot* phrase, char subtype) {
+  if (phrase != nullptr && phrase->caseTag.size() >= 2) phrase->caseTag.set_at(2, subtype);
+}
+
+}  // namespace
+
+void KoreanSentence::ParticleTo(int m) {
+  Slot* phrase = PhraseOf(*this, m);
+  auto tag = [&] { return phrase != nullptr ? phrase->caseTag.view() : std::string_view(); };
+
+  // XといったY: "Y such as X".
+  if (MorphemeReadingIs(m + 1, "いった"_ec) && IsNounOrGroup15(At(m - 1)) && IsNounOrGroup15(At(m + 2))) {
+    SetKorean(*this, m, "|1과|0와"_ec);
+    SetKorean(*this, m + 1, "같은"_ec);
+    SetState(*this, m + 1, kStateSet);
+    SetState(*this, m, kStateFixed);
+    return;
+  }
+  if (At(m - 1).conjType == "23" && At(m - 1).conjForm.starts_with("5")) {
+    if (Slot* before = MorphemeToChange(*this, m - 1)) before->conjForm.set_at(0, '2');
+  }
+  if (MorphemeReadingIs(m - 1, "ます"_ec)) {
+    SetState(*this, m - 1, kStateAbsorbed);
+    SetClass(*this, m, 'V');
+  }
+
+  if (At(m).korean != "고"_ec) {
+    if (At(m - 1).posGroup.starts_with("8") || MorphemeHasForm(m - 1, "12", "2")) {
+      // An adverb or a sound word takes no particle.
+      SetKorean(*this, m, ""_ec);
+      return;
+    }
+    if (At(m + 1).posGroup.starts_with("9")) {
+      if (MorphemeReadingIs(m + 1, "は"_ec) && (MorphemeHasForm(m + 2, "1", "1") || m + 1 == firstPhrase_ - 1)) {
+        // Xとは: "X is ...".
+        if (HasConjugation(m - 1)) {
+          SetKorean(*this, m, "는 것이란"_ec);
+          SetClass(*this, m, 'R');
+        } else {
+          SetKorean(*this, m, "이란"_ec);
+        }
+        SetState(*this, m + 1, kStateAbsorbed);
+        return;
+      }
+      if (!HasConjugation(m - 1)) {
+        const bool quoted = IsQuotingVerb(m + 2) && !SemanticCodeIs(m + 2, "23061", 5);
+        SetKorean(*this, m, quoted ? "|1이라고|0라고"_ec : "|1과|0와"_ec);
+        return;
+      }
+    } else if (IsVerbBaseForm(m - 1) && !IsQuotingVerb(m + 1)) {
+      // A plain verb before と: "if/when".
+      SetClass(*this, m, 'A');
+      SetKorean(*this, m, "면"_ec);
+      return;
+    } else if (IsAdjectiveType(m - 1) && At(m - 1).conjForm == "2" && !IsQuotingVerb(m + 1)) {
+      SetClass(*this, m, 'A');
+      SetKorean(*this, m, "면"_ec);
+      return;
+    }
+    if (At(m - 1).surface == "」"_ec) SetTagSubtype(phrase, At(m + 1).surface == "「"_ec ? '5' : '3');
+  } else {
+    SetTag(phrase, "TO3");
+  }
+
+  if (IsQuotingVerb(m + 1) && !SemanticCodeIs(m + 1, "23061", 5)) {
+    // After a person, と before 言う is a quotation; before the other verbs
+    // of saying it names the partner.
+    if (SemanticCodeIs(m - 1, "12", 2) || At(m - 1).posGroup == "15") {
+      if (At(m + 1).baseForm == "いう"_ec || At(m + 1).baseForm == "言う"_ec) SetTagSubtype(phrase, '3');
+    } else {
+      SetTagSubtype(phrase, '3');
+    }
+  }
+  if (At(m - 1).conjForm == "4" && IsVerbType(m - 1)) SetTag(phrase, "TO3");
+  if (tag() == "TO1" && At(m + 1).posGroup.starts_with("2") && !IsPersonNoun(m - 1) && !IsCompanionVerb(m + 1))
+    SetTagSubtype(phrase, '2');
+
+  const bool quotation = ContainsText(At(At(m).phrase).phraseMarks.view(), "|I|");
+  if (tag() != "TO3" && tag() != "TO6" && !quotation) {
+    if (tag() == "TO1" || tag() == "TO5") {
+      SetKorean(*this, m, "|1과|0와"_ec);
+    } else if (tag() == "TO2") {
+      SetKorean(*this, m, "|2으로|0로"_ec);
+    } else if (tag() == "TO4") {
+      SetKorean(*this, m, "||"_ec);
+    }
+    return;
+  }
+
+  // A quotation.
+  if ((MorphemeReadingIs(m + 1, "いう"_ec) || MorphemeReadingIs(m + 1, "言う"_ec) ||
+       MorphemeReadingIs(m + 1, "いった"_ec)) &&
+      (At(m + 2).posGroup.starts_with("6") || At(m + 2).posGroup.starts_with("9") ||
+       At(m + 2).posGroup.starts_with("3") || MorphemeHasForm(m + 2, "1", "2")))
+    SetKorean(*this, m + 1, "하다"_ec);
+
+  // An empty particle between the clause and と is looked through.
+  const int q = (MorphemeHasForm(m - 1, "9", "4") && At(m - 1).korean == "||"_ec) ? m - 2 : m - 1;
+  if (!HasConjugation(q)) {
+    SetKorean(*this, m, "|1이라고|0라고"_ec);
+    return;
+  }
+  SetKorean(*this, m, "고"_ec);
+  if (At(q).posGroup == "4") {
+    if (At(q).surface == "だ"_ec) {
+      SetKorean(*this, q, "|1이라|0라"_ec);
+      SetState(*this, q, kStateSet);
+      SetKorean(*this, m, "고"_ec);
+    } else {
+      SetKorean(*this, m, "라고"_ec);
+    }
+  }
+  if (EndsWithText(At(q).korean.view(), "것이다"_ec)) {
+    SetKorean(*this, m, "라고"_ec);
+    SetClass(*this, m, 'R');
+  }
+  if (At(q).surface == "なさい"_ec || At(q).surface == "下さい"_ec || At(q).surface == "ください"_ec) {
+    // A quoted request.
+    SetState(*this, q, kStateAbsorbed);
+    SetClass(*this, m, 'A');
+    SetKorean(*this, m, "라고"_ec);
+  }
+  if (IsVerbType(q)) {
+    const Slot& verb = At(q);
+    if (verb.conjForm == "4") {
+      if (IsIntentionVerb(m + 1) || At(m + 1).surface == "は"_ec) {
+        SetKorean(*this, m, "려고"_ec);
+        SetClass(*this, m, 'A');
+      }
+    } else if (verb.conjForm == "6" || verb.conjForm == "10") {
+      SetKorean(*this, m, " 하고"_ec);
+    }
+  }
+}
+
+}  // namespace qvt::kgen

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "generate/korean/korean_sentence.h"
+#include "generate/korean/test_support.h"
+
+namespace qvt::kgen {
+namespace {
+
+using test::Loaded;
+using test::Make;
+using test::Word;
+
+
+// A sentence of `n` nouns in one phrase, the semantic codes set afterwards.
+Loaded Nouns(int n) {
+  Loaded l = Make(std::vector<Word>(static_cast<std::size_t>(n), test::kNoun), {n});
+  l.Read();
+  return l;
+}
+
+TEST(WordTests, SemanticClasses) {
+  struct Case {
+    const char* codes;
+    bool person, place, time;
+  };
+  const Case cases[] = {{"12100/11700", true, true, false},
+                        {"11600/12100", true, false, true},
+                        {"12500", false, true, false},
+                        {"", false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codes);
+    Loaded l = Nouns(1);
+    l.sentence->slot(1).semanticCodes.assign(c.codes);
+    EXPECT_EQ(l.sentence->IsPersonNoun(1), c.person);
+    EXPECT_EQ(l.sentence->IsPlaceNoun(1), c.place);
+    EXPECT_EQ(l.sentence->IsTimeNoun(1), c.time);
+  }
+}
+
+TEST(WordTests, CompanionVerbs) {
+  struct Case {
+    const char* codes;
+    bool companion;
+  };
+  for (Case c : {Case{"", true}, Case{"11000", true}, Case{"21521", true}, Case{"23599", true},
+                 Case{"21600", false}, Case{"21600/21700", true}}) {
+    SCOPED_TRACE(c.codes);
+    Loaded l = Nouns(1);
+    l.sentence->slot(1).semanticCodes.assign(c.codes);
+    EXPECT_EQ(l.sentence->IsCompanionVerb(1), c.companion);
+  }
+}
+
+TEST(WordTests, PastAndTerminalForms) {
+  struct Case {
+    const char* type;
+    const char* form;
+    bool past, plainPast, terminal;
+  };
+  const Case cases[] = {
+      {"5", "8", true, true, false},   {"5", "11", false, false, false}, {"25", "19", true, true, false},
+      {"21", "29", true, false, false}, {"27", "6", true, false, false},  {"5", "2", false, false, true},
+      {"21", "26", false, false, true}, {"28", "4", false, false, true},  {"", "", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + "/" + c.form);
+    Loaded l = Nouns(1);
+    l.sentence->slot(1).conjType.assign(c.type);
+    l.sentence->slot(1).conjForm.assign(c.form);
+    EXPECT_EQ(l.sentence->IsPastForm(1), c.past);
+    EXPECT_EQ(l.sentence->IsPlainPastForm(1), c.plainPast);
+    EXPECT_EQ(l.sentence->IsTerminalForm(1), c.terminal);
+  }
+}
+
+TEST(WordTests, FixedAndAbsorbedMorphemesAreInvisibleToTextTests) {
+  Loaded l = Nouns(1);
+  KoreanSentence& s = *l.sentence;
+  EXPECT_TRUE(s.MorphemeIs(1, "本"_ec));
+  EXPECT_TRUE(s.MorphemeReadingIs(1, "本"_ec));
+  for (int state : {kStateFixed, kStateAbsorbed}) {
+    s.slot(1).ruleState = state;
+    EXPECT_FALSE(s.MorphemeIs(1, "本"_ec));
+    EXPECT_FALSE(s.MorphemeReadingIs(1, "本"_ec));
+  }
+  EXPECT_FALSE(s.MorphemeReadingIs(0, ""));
+  EXPECT_FALSE(s.MorphemeIs(400, ""));  // outside the slots: an empty slot, never matched by text
+  EXPECT_TRUE(s.MorphemeHasForm(1, "6", "1"));
+}
+
+TEST(WordTests, PredicateStartAndPreviousOpenMorpheme) {
+  Word study{"勉強"_ec, "勉強"_ec, "06020000", "공부"_ec};
+  Word book = test::kNoun;
+  Word suru{"する"_ec, "する"_ec, "02011602", "하다"_ec};
+  Loaded a = Make({study, suru}, {2});
+  a.Read();
+  EXPECT_EQ(a.sentence->PredicateStart(2), 1);
+  Loaded b = Make({book, suru}, {2});
+  b.Read();
+  EXPECT_EQ(b.sentence->PredicateStart(2), 2);
+
+  Loaded l = Nouns(5);
+  for (int k : {3, 4, 5}) l.sentence->slot(k).ruleState = kStateAbsorbed;
+  EXPECT_EQ(l.sentence->PreviousOpenMorpheme(5), 2);
+  EXPECT_EQ(l.sentence->PreviousOpenMorpheme(2), 2);
+}
+
+TEST(WordTests, PhraseStartAndJoin) {
+  Loaded l = Make({test::kNoun, test::kParticleWo, test::kVerb, test::kPeriod}, {2, 2});
+  l.Read();
+  KoreanSentence& s = *l.sentence;
+  EXPECT_EQ(s.PhraseStartingAt(3), 6);
+  EXPECT_EQ(s.PhraseStartingAt(4), 0);
+  EXPECT_EQ(s.JoinPhraseAt(3), 6);
+  EXPECT_EQ(s.At(6).joinPrev, 1);
+  EXPECT_EQ(s.JoinPhraseAt(4), 0);
+}
+
+TEST(WordTests, EndsWithHadaAndConjugationKinds) {
+  Loaded l = Nouns(2);
+  l.sentence->slot(1).korean.assign("공부하다"_ec);
+  l.sentence->slot(2).korean.assign("먹다"_ec);
+  EXPECT_TRUE(l.sentence->EndsWithHada(1));
+  EXPECT_FALSE(l.sentence->EndsWithHada(2));
+  l.sentence->slot(1).conjType.assign("17");
+  l.sentence->slot(2).conjType.assign("19");
+  EXPECT_TRUE(l.sentence->IsVerbType(1));
+  EXPECT_TRUE(l.sentence->IsAdjectiveType(2));
+  EXPECT_TRUE(l.sentence->HasConjugation(2));
+  EXPECT_FALSE(l.sentence->HasConjugation(3));
+}
+
+}  // namespace
+}  // namespace qvt::kgen
