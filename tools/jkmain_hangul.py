@@ -1,8 +1,9 @@
 """Hangul spelling helpers shared by the system-dictionary source converters.
 
-Pure functions over str; no state. Three jobs: composing syllables from
-jamo indices, the initial-sound law of Sino-Korean readings, and writing
-Japanese readings (proper nouns) and katakana loanwords in Hangul.
+Pure functions over str; no state. Four jobs: composing syllables from
+jamo indices, the initial-sound law of Sino-Korean readings, writing
+Japanese readings (proper nouns) and katakana loanwords in Hangul, and the
+"can do" form of a Korean verb (쓰다 → 쓸 수 있다).
 """
 
 _SBASE = 0xAC00
@@ -271,3 +272,27 @@ def katakana_to_hangul(word):
             v = 'eu'
         out += join(_L[init], _V[_LOAN_VOWELS[v]])
     return out or None
+
+
+def can_form(verb, stem_class='0'):
+    """The Korean of a potential verb: the future adnominal of verb and 수 있다.
+
+    verb ends in 다; stem_class is the second character of its word code,
+    which says how the stem changes before 을 (듣다 → 들을, 돕다 → 도울,
+    짓다 → 지을). None when verb is not a Korean predicate.
+    """
+    if not verb.endswith('다') or len(verb) < 2 or not is_syllable(verb[-2]):
+        return None
+    stem = verb[:-1]
+    l, v, t = split(stem[-1])
+    if stem_class == '7' and t == _T['ㄷ']:
+        stem = stem[:-1] + join(l, v, _T['ㄹ']) + '을'
+    elif stem_class == '6' and t == _T['ㅂ']:
+        stem = stem[:-1] + join(l, v) + '울'
+    elif stem_class == '8' and t == _T['ㅅ']:
+        stem = stem[:-1] + join(l, v) + '을'
+    elif t == 0:
+        stem = stem[:-1] + join(l, v, _T['ㄹ'])
+    elif t != _T['ㄹ']:
+        stem += '을'
+    return stem + ' 수 있다'

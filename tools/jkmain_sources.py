@@ -10,6 +10,7 @@ writes three generated sources in the format of data/jkmain/FORMAT.md:
   gen-loan.tsv    katakana nouns spelled as Korean loanwords
   gen-proper.tsv  person and place names
   gen-variant.tsv the other JUMAN spellings of core words (分かる → 解る, わかる)
+                  and the potential verbs of core verbs (書ける → 쓸 수 있다)
 
 A headword and part of speech that a core file already holds is not
 generated: the reviewed translation is the only one. The other spellings of
@@ -483,8 +484,29 @@ class Converter:
                 self.out['variant'].setdefault((head, pos, out[2], out[3]), '\t'.join(out).rstrip('\t'))
         return True
 
+    def potential(self, heads, info):
+        """A potential verb of a core verb (書ける of 書く) says it can: 쓸 수 있다."""
+        base = (info_value(info, '可能動詞') or '').split('/')[0]
+        records = self.core.get((base, '動詞'), [])
+        korean = []
+        for cols in records:
+            k = hg.can_form(cols[3], cols[5][1:2] if len(cols) > 5 else '0')
+            if k and k not in korean and engine_bytes(k) <= MAX_KOREAN_BYTES:
+                korean.append(k)
+        sem = records[0][8] if records and len(records[0]) > 8 else ''
+        for head, weight in heads:
+            if engine_bytes(head) > MAX_HEADWORD_BYTES:
+                continue
+            for k in korean:
+                self.out['variant'].setdefault(
+                    (head, '動詞', '母音動詞', k),
+                    record(head, '動詞', '母音動詞', k, attrs='1A', aux='C', sem=sem, weight=weight))
+        return bool(korean)
+
     def content_word(self, pos, heads, conj, reading, info):
         if self.variants(pos, heads, conj):
+            return
+        if pos == '動詞' and conj == '母音動詞' and self.potential(heads, info):
             return
         sem = semantic_codes(info)
         main = heads[0][0] if heads else ''

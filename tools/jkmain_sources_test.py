@@ -106,7 +106,9 @@ class ConverterRunTest(unittest.TestCase):
                     '分かる\t動詞\t子音動詞ラ行\t알다\t\t1000K\tC\n'
                     '分かる\t動詞\t子音動詞ラ行\t이해하다\t\t1000K\tC\n'
                     '綺麗\t形容詞\tナ形容詞\t예쁘다\t\t31\tC\n'
-                    'かける\t動詞\t母音動詞\t걸다\t\t10\tC\n')
+                    'かける\t動詞\t母音動詞\t걸다\t\t10\tC\n'
+                    '書く\t動詞\t子音動詞カ行\t쓰다\t\t11\tC\t\t23200\n'
+                    '歩く\t動詞\t子音動詞カ行\t걷다\t\t1700R\tC\n')
         cls.out1 = os.path.join(cls.tmp.name, 'out1')
         cls.out2 = os.path.join(cls.tmp.name, 'out2')
         for out in (cls.out1, cls.out2):
@@ -159,6 +161,16 @@ class ConverterRunTest(unittest.TestCase):
             with self.subTest(head=head):
                 self.assertEqual(self.korean(head, pos), korean)
         self.assertEqual(self.records[('解かる', '動詞')][0][5:7], ['1000K', 'C'])
+
+    def test_potential_verbs_of_core_verbs_say_can(self):
+        cases = [
+            ('書ける', ['쓸 수 있다']),
+            ('歩ける', ['걸을 수 있다']),
+        ]
+        for head, korean in cases:
+            with self.subTest(head=head):
+                self.assertEqual(self.korean(head, '動詞'), korean)
+        self.assertEqual(self.records[('書ける', '動詞')][0][5:9], ['1A', 'C', '', '23200'])
 
     def test_shared_kana_spelling_names_no_word(self):
         # かける is a spelling of 掛ける, 欠ける, 駆ける ...: its core entry
