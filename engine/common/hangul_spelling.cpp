@@ -1,5 +1,7 @@
 #include "engine/common/hangul_spelling.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -80,16 +82,27 @@ std::string_view HangulSpellingTable::SpellingOf(Code code) const {
   return cell ? Cell(*cell) : kNoSpelling;
 }
 
+HangulSpellingTable::HangulSpellingTable(std::span<const std::uint8_t> cells, bool capitalised)
+    : cells_(cells), capitalised_(capitalised), by_spelling_(kSpelledCells) {
+  for (std::size_t i = 0; i < kSpelledCells; ++i) by_spelling_[i] = static_cast<std::uint16_t>(i);
+  std::stable_sort(by_spelling_.begin(), by_spelling_.end(), [this](std::uint16_t a, std::uint16_t b) {
+    return std::memcmp(cells_.data() + a * kCellWidth, cells_.data() + b * kCellWidth, kCellWidth) < 0;
+  });
+}
+
 std::optional<Code> HangulSpellingTable::CodeOf(std::string_view spelling) const {
   if (spelling.empty() || spelling.size() > kCellWidth) return std::nullopt;
   char key[kCellWidth];
   std::memset(key, ' ', kCellWidth);
   std::memcpy(key, spelling.data(), spelling.size());
   if (key[0] == ' ') return std::nullopt;
-  for (std::size_t i = 0; i < kSpelledCells; ++i) {
-    if (std::memcmp(cells_.data() + i * kCellWidth, key, kCellWidth) == 0) return code_of_spelling_cell(i);
-  }
-  return std::nullopt;
+  // The first cell (by index) that holds the spelling.
+  const auto at = std::lower_bound(by_spelling_.begin(), by_spelling_.end(), key, [this](std::uint16_t cell, const char* k) {
+    return std::memcmp(cells_.data() + cell * kCellWidth, k, kCellWidth) < 0;
+  });
+  if (at == by_spelling_.end() || std::memcmp(cells_.data() + *at * kCellWidth, key, kCellWidth) != 0)
+    return std::nullopt;
+  return code_of_spelling_cell(*at);
 }
 
 }  // namespace qvt::engine

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/common/engine_code.h"
 
@@ -54,11 +55,13 @@ class HangulSpellingTable {
   bool capitalised() const { return capitalised_; }
 
  private:
-  HangulSpellingTable(std::span<const std::uint8_t> cells, bool capitalised)
-      : cells_(cells), capitalised_(capitalised) {}
+  HangulSpellingTable(std::span<const std::uint8_t> cells, bool capitalised);
 
   std::span<const std::uint8_t> cells_;  // kLowerSize bytes
   bool capitalised_;
+  // The spelled cells ordered by their bytes (equal cells by index), so that
+  // a reverse look-up is a binary search.
+  std::vector<std::uint16_t> by_spelling_;
 };
 
 // Index arithmetic of the table, shared with everything that indexes it.

@@ -21,10 +21,13 @@ constexpr std::int32_t kIndexWrite = -12;
 std::int32_t SystemDic::Open(std::string_view stem) {
   Close();
   stem_ = std::string(stem);
-  data_ = DicFile::open(stem_ + std::string(kWordDataExt), "rb");
-  if (!data_) return kDataOpen;
-  std::vector<std::uint8_t> header(shape_.header_length);
-  if (!data_->read_at(0, header)) return kDataRead;
+  auto data = DicFile::open(stem_ + std::string(kWordDataExt), "rb");
+  if (!data) return kDataOpen;
+  // The analysis reads records at every position of every sentence: the
+  // data is held in memory rather than read through the file each time.
+  auto whole = data->read_all();
+  if (!whole || whole->size() < shape_.header_length) return kDataRead;
+  std::vector<std::uint8_t> header(whole->begin(), whole->begin() + static_cast<std::ptrdiff_t>(shape_.header_length));
   ScrambleSysDicRecord(header, 0);
   auto parsed = DicDataHeader::parse(header);
   if (!parsed) return kDataRead;
@@ -37,6 +40,14 @@ std::int32_t SystemDic::Open(std::string_view stem) {
       length < shape_.headword_width || header_.RecordCount < 0 || header_.RecordCount > kMaxSysDicRecordNo)
     return kDataRead;
   record_.assign(length, 0);
+  // Records are descrambled once, here; a record the file lacks stays
+  // unreadable.
+  for (std::int32_t n = 1; n <= header_.RecordCount; ++n) {
+    const std::size_t at = shape_.header_length + length * static_cast<std::size_t>(n - 1);
+    if (at + length > whole->size()) break;
+    ScrambleSysDicRecord(std::span<std::uint8_t>(*whole).subspan(at, length), static_cast<std::uint32_t>(n));
+  }
+  data_ = std::make_unique<DicImage>(std::move(*whole));
 
   auto index = DicFile::open(stem_ + std::string(kSystemDicIndexExt), "rb");
   if (!index) return kIndexOpen;
@@ -61,7 +72,6 @@ std::int32_t SystemDic::ReadRecord(std::int32_t n, std::span<std::uint8_t> out) 
                          static_cast<std::uint64_t>(record_.size()) * static_cast<std::uint64_t>(n - 1);
   auto target = out.subspan(0, record_.size());
   if (!data_->read_at(offset, target)) return kDataRead;
-  ScrambleSysDicRecord(target, static_cast<std::uint32_t>(n));
   return 0;
 }
 

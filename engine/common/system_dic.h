@@ -5,8 +5,8 @@
 // records. The two engines' dictionaries differ only in sizes and field
 // offsets (SystemDicShape); SystemDic_JK and SystemDic_KJ fix them.
 //
-// Owns its data file and tree between Open and Close. A search uses the data
-// file's single read position, so callers serialise searches (the engines
+// Owns the data file's bytes and the tree between Open and Close. A search
+// uses one record buffer, so callers serialise searches (the engines
 // hold the system-dictionary slot lock); after Close, or after ReportError
 // closed it, every search fails with -21 without touching released state.
 //
@@ -82,7 +82,7 @@ class SystemDic {
   SystemDicShape shape_;
   DicDataHeader header_{};
   std::string stem_;
-  std::unique_ptr<DicFile> data_;
+  std::unique_ptr<DicStorage> data_;  // the whole data file
   SysDicKeyTree tree_;
   std::vector<std::uint8_t> record_;  // read buffer
 };

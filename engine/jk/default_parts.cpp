@@ -1,11 +1,15 @@
-// The parts the library is built with. Where a linguistic module is still
-// being written its part is interim: there is no analysis yet (every
-// sentence comes back transliterated), and the start only checks that the system dictionary's files open. Each
-// interim part is replaced here as its module lands.
-#include <fstream>
+// The parts the library is built with: the code converter and the
+// transliteration over the tables compiled into the library, the Japanese
+// analysis, and the start step that loads the grammar tables and opens the
+// system dictionary.
+#include <new>
 
 #include "engine/common/engine_codec.h"
+#include "engine/common/grammar_loader_jk.h"
+#include "engine/common/grammar_resources_jk.h"
 #include "engine/common/kana_hangul.h"
+#include "engine/jk/analysis_host.h"
+#include "engine/jk/analyzer_jk.h"
 #include "engine/jk/engine_parts.h"
 
 namespace qvt::jk {
@@ -56,27 +60,62 @@ class KanaTransliterator final : public Transliterator {
   engine::KanaHangulConverter converter_;
 };
 
-class NoAnalysis final : public SentenceAnalyzer {
+// The Japanese analysis and transfer over the grammar the start loaded.
+class JapaneseAnalysis final : public SentenceAnalyzer {
  public:
-  AnalysisOutcome Analyse(std::string_view, std::string&) const override { return AnalysisOutcome::NotAnalysed; }
+  explicit JapaneseAnalysis(engine::KanaHangulConverter kana) : kana_(std::move(kana)) {}
+
+  AnalysisOutcome Analyse(AnalysisHost_JK& host, std::string_view widened, std::string& lines) const override {
+    const engine::EngineGrammar_JK* grammar = host.grammar();
+    if (grammar == nullptr || !grammar->tables) return AnalysisOutcome::NotAnalysed;
+    try {
+      const AnalysisModel_JK model{*grammar->tables, grammar->fixed, kana_};
+      Analyzer_JK analyzer(model, host);
+      if (analyzer.AnalyzeSentence(widened) != 1) return AnalysisOutcome::NotAnalysed;
+      analyzer.TransferSentence(lines);
+      return AnalysisOutcome::Analysed;
+    } catch (const std::bad_alloc&) {
+      lines.clear();
+      host.Report(kNoMemory, platform::BeepKind::Error, platform::NotifyIcon::Error);
+      return AnalysisOutcome::NotAnalysed;
+    }
+  }
+
+ private:
+  static constexpr std::string_view kNoMemory = "メモリ不足！";
+  engine::KanaHangulConverter kana_;
 };
 
-class NoLanguageData final : public LoadedLanguageData {};
+// The grammar tables compiled into the library and the system dictionary,
+// open for the engine's lifetime.
+class LanguageData_JK final : public LoadedLanguageData {
+ public:
+  ~LanguageData_JK() override { engine::UnloadGrammarTables_JK(grammar_); }
+  engine::EngineGrammar_JK* grammar() override { return &grammar_; }
+  std::int32_t SearchSystemDic(std::string_view text, std::span<std::uint8_t> out, std::string& problem) override {
+    const std::int32_t rc = grammar_.dic.Search(text, out);
+    if (rc < 0 && rc != engine::kSysDicOutputFull) problem = grammar_.dic.ReportError(rc);
+    return rc;
+  }
+  engine::EngineGrammar_JK& data() { return grammar_; }
 
-class DictionaryFilesCheck final : public LanguageDataLoader {
+ private:
+  engine::EngineGrammar_JK grammar_;
+};
+
+class GrammarAndDictionaryLoader final : public LanguageDataLoader {
  public:
   LanguageDataLoad Load(const EngineFolders& folders) const override {
     LanguageDataLoad load;
-    for (const char* extension : {".DDB", ".DIC"}) {
-      std::filesystem::path file = folders.system_dictionary();
-      file += extension;
-      if (!std::ifstream(file, std::ios::binary)) {
-        load.dictionary_failed = true;
-        load.message = file.string() + " cannot be opened.";
-        return load;
-      }
+    auto data = std::make_unique<LanguageData_JK>();
+    if (engine::LoadGrammarTables_JK(data->data(), engine::grammar_jk::resources(), folders.dictionary.string(),
+                                     load.message) == 1) {
+      load.data = std::move(data);
+      return load;
     }
-    load.data = std::make_unique<NoLanguageData>();
+    // Sound tables mean that the dictionary is what failed.
+    auto tables = engine::GrammarTables::Load(engine::grammar_jk::resources(), engine::kGrammarShape_JK);
+    load.dictionary_failed = tables && engine::FixedPos_JK::Resolve(tables.value());
     return load;
   }
 };
@@ -84,10 +123,12 @@ class DictionaryFilesCheck final : public LanguageDataLoader {
 }  // namespace
 
 EngineParts DefaultEngineParts() {
-  EngineParts parts{nullptr, nullptr, std::make_shared<NoAnalysis>(), std::make_shared<DictionaryFilesCheck>()};
+  EngineParts parts{nullptr, nullptr, nullptr, std::make_shared<GrammarAndDictionaryLoader>()};
   if (auto codec = engine::EngineCodec_JK::LoadBuiltin()) parts.codec = std::make_shared<EngineTextCodec>(std::move(*codec));
-  if (auto kana = engine::KanaHangulConverter::LoadBuiltin())
+  if (auto kana = engine::KanaHangulConverter::LoadBuiltin()) {
+    parts.analyzer = std::make_shared<JapaneseAnalysis>(*kana);
     parts.transliterator = std::make_shared<KanaTransliterator>(std::move(*kana));
+  }
   return parts;
 }
 

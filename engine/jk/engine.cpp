@@ -3,6 +3,7 @@
 #include <new>
 #include <system_error>
 
+#include "engine/jk/analysis_host.h"
 #include "engine/jk/input_text.h"
 #include "engine/jk/output_text.h"
 #include "engine/jk/translator.h"
@@ -15,6 +16,34 @@ std::string load_failure_text(const platform::LoadFailure& failure) {
     return failure.file.string() + " lacks the export " + failure.detail;
   return failure.file.string() + " cannot be loaded: " + failure.detail;
 }
+
+// The engine as one translation call's analysis sees it.
+class EngineAnalysisHost final : public AnalysisHost_JK {
+ public:
+  EngineAnalysisHost(Engine_JK& engine, const EngineOptions& options) : engine_(engine), options_(options) {}
+
+  const engine::EngineGrammar_JK* grammar() const override { return engine_.grammar(); }
+  const EngineOptions& options() const override { return options_; }
+  void Report(std::string_view text, platform::BeepKind beep, platform::NotifyIcon icon) override {
+    engine_.notifier().beep(beep);
+    if (options_.show_messages) engine_.notifier().message_box("QKJKDLL", text, icon);
+  }
+  std::int32_t SearchSystemDic(std::string_view text, std::span<std::uint8_t> out) override {
+    std::string problem;
+    const std::int32_t rc = engine_.SearchSystemDic(text, out, problem);
+    if (!problem.empty()) Report(problem, platform::BeepKind::Warning, platform::NotifyIcon::Warning);
+    return rc;
+  }
+  void LockDicSlot(char slot) override { engine_.LockDicSlot(slot); }
+  void UnlockDicSlot(char slot) override { engine_.UnlockDicSlot(slot); }
+  std::string UserDicPathLocked(int slot) const override { return engine_.dic_path_locked(slot); }
+  std::mutex& OrderFileLock() override { return engine_.order_file_lock(); }
+  std::string OrderFileFolder() const override { return engine_.folders().order_file.parent_path().string(); }
+
+ private:
+  Engine_JK& engine_;
+  const EngineOptions& options_;
+};
 
 }  // namespace
 
@@ -86,6 +115,16 @@ Engine_JK::~Engine_JK() {
 std::shared_ptr<const EngineOptions> Engine_JK::options() const {
   std::lock_guard lock(options_lock_);
   return options_;
+}
+
+const engine::EngineGrammar_JK* Engine_JK::grammar() const {
+  return language_ ? language_->grammar() : nullptr;
+}
+
+std::int32_t Engine_JK::SearchSystemDic(std::string_view text, std::span<std::uint8_t> out, std::string& problem) {
+  if (!language_) return -21;
+  std::lock_guard lock(slot_locks_[3]);
+  return language_->SearchSystemDic(text, out, problem);
 }
 
 std::mutex* Engine_JK::slot_mutex(char slot) {
@@ -169,7 +208,8 @@ int Engine_JK::Transfer(int mode, int input_code_page, int output_code_page, con
   int result = kResultNoMemory;
   try {
     sjis = SourceToShiftJis(source, input_code_page);
-    const TranslatorContext context{&inputs_.parts, parse_, generate_, inputs_.notifier};
+    EngineAnalysisHost host(*this, *options);
+    const TranslatorContext context{&inputs_.parts, &host, parse_, generate_, inputs_.notifier};
     Translator_JK translator(context, *options);
     result = translator.TranslateText(mode, sjis, result_text, table, table_capacity);
   } catch (const std::bad_alloc&) {

@@ -20,7 +20,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/common/pos_record.h"
 #include "engine/jk/engine_folders.h"
@@ -104,6 +106,11 @@ class Engine_JK {
   std::shared_ptr<const EngineOptions> options() const;
   const EngineFolders& folders() const { return folders_; }
   const EngineParts& parts() const { return inputs_.parts; }
+  // The grammar tables of the language data; nullptr when it holds none.
+  const engine::EngineGrammar_JK* grammar() const;
+  // Searches the system dictionary under the slot lock '4'. A read error
+  // closes the dictionary and leaves its report in `problem`.
+  std::int32_t SearchSystemDic(std::string_view text, std::span<std::uint8_t> out, std::string& problem);
   platform::Notifier& notifier() const { return *inputs_.notifier; }
   // The task log's current stamp and the task counters, read under the task lock.
   std::string log_stamp() const;

@@ -9,13 +9,20 @@
 // of threads at once.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/jk/engine_folders.h"
 
+namespace qvt::engine {
+struct EngineGrammar_JK;
+}
+
 namespace qvt::jk {
+
+class AnalysisHost_JK;
 
 class TextCodec {
  public:
@@ -48,8 +55,9 @@ class SentenceAnalyzer {
  public:
   virtual ~SentenceAnalyzer() = default;
   // Analyses the widened engine-code sentence and transfers it into
-  // intermediate lines (without the closing "E" line) appended to `lines`.
-  virtual AnalysisOutcome Analyse(std::string_view widened, std::string& lines) const = 0;
+  // intermediate lines (without the closing "E" line) appended to `lines`,
+  // reaching the engine's grammar and dictionaries through `host`.
+  virtual AnalysisOutcome Analyse(AnalysisHost_JK& host, std::string_view widened, std::string& lines) const = 0;
 };
 
 // What the grammar and system-dictionary step of the start leaves behind;
@@ -57,6 +65,15 @@ class SentenceAnalyzer {
 class LoadedLanguageData {
  public:
   virtual ~LoadedLanguageData() = default;
+  // The grammar tables and the open system dictionary; nullptr when the
+  // data holds none.
+  virtual engine::EngineGrammar_JK* grammar() { return nullptr; }
+  // Searches the system dictionary; the caller holds its lock. A read error
+  // closes the dictionary and leaves its report in `problem`.
+  virtual std::int32_t SearchSystemDic(std::string_view text, std::span<std::uint8_t> out, std::string& problem) {
+    (void)text, (void)out, (void)problem;
+    return -21;
+  }
 };
 
 struct LanguageDataLoad {

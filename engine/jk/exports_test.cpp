@@ -50,14 +50,16 @@ TEST(Exports, StartsOnFirstUseAndTranslates) {
   auto transfer = library.get<decltype(&JK_Transfer)>("JK_Transfer");
   char out[64];
   std::int32_t size = sizeof out;
-  // Until the analysis is in, text comes back transliterated.
-  EXPECT_EQ(transfer(0, 932, 10932, "abc", out, &size, nullptr, nullptr), 1);
+  // Through the analysis and the stand-in generator, which writes the Korean
+  // field of each word: letters no dictionary knows stay letters.
+  EXPECT_EQ(transfer(0, 932, 10932, "abc", out, &size, nullptr, nullptr), 0);
   EXPECT_STREQ(out, "abc");
   EXPECT_EQ(library.get<decltype(&QKJK_Start)>("QKJK_Start")(), 0);
-  // Kana are transliterated into Hangul, across code pages.
+  // An unknown katakana word is written in Hangul between lens brackets,
+  // across code pages.
   size = sizeof out;
-  EXPECT_EQ(transfer(0, 65001, 65001, "カタカナ", out, &size, nullptr, nullptr), 1);
-  EXPECT_STREQ(out, "카타카나");
+  EXPECT_EQ(transfer(0, 65001, 65001, "ヌポロ", out, &size, nullptr, nullptr), 0);
+  EXPECT_STREQ(out, "【누포로】");
 
   TransConfig_JK config;
   std::memset(&config, 0, sizeof config);
@@ -124,6 +126,24 @@ TEST(Exports, RegisteredWordChangesTheTranslation) {
   size = sizeof after;
   ASSERT_EQ(transfer(0, 932, 65001, sentence, after, &size, nullptr, nullptr), 0);
   EXPECT_STRNE(before, after);
+}
+
+}  // namespace
+}  // namespace qvt::jk
+
+namespace qvt::jk {
+namespace {
+
+// The built library in the build's program folder, with the real parser,
+// generator and system dictionary beside it.
+TEST(EndToEnd, TranslatesASentenceThroughParserAndGenerator) {
+  LoadedEngine library(std::filesystem::path(QVT_BINARY_DIR) / "bin");
+  ASSERT_TRUE(library.loaded()) << dlerror();
+  auto transfer = library.get<decltype(&JK_Transfer)>("JK_Transfer");
+  char out[256];
+  std::int32_t size = sizeof out;
+  ASSERT_EQ(transfer(0, 65001, 65001, "本を読む。", out, &size, nullptr, nullptr), 0);
+  EXPECT_EQ(std::string(out).substr(0, std::strlen("책을 읽")), "책을 읽") << out;
 }
 
 }  // namespace

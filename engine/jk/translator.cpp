@@ -118,7 +118,7 @@ int Translator_JK::TranslateSentence(std::string_view unit, std::string& output,
   if (widened.empty()) return kResultTransliterated;
   if (widened.size() >= kAnalysisTextLimit) return kResultTransliterated;
 
-  switch (parts.analyzer->Analyse(widened, lines)) {
+  switch (parts.analyzer->Analyse(*context_.host, widened, lines)) {
     case AnalysisOutcome::NoMemory:
       return Fail(kSentenceNoMemory, platform::BeepKind::Warning, platform::NotifyIcon::Warning, kMorphNoMemory);
     case AnalysisOutcome::NotAnalysed: lines.clear(); break;

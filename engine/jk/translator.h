@@ -28,8 +28,11 @@ namespace qvt::jk {
 inline constexpr std::size_t kAnalysisTextLimit = 100000;
 inline constexpr std::size_t kGeneratorSlots = 299;
 
+class AnalysisHost_JK;
+
 struct TranslatorContext {
   const EngineParts* parts = nullptr;
+  AnalysisHost_JK* host = nullptr;  // what the analysis reaches of the engine
   JpnParseFn parse = nullptr;
   HanModerateFn generate = nullptr;
   platform::Notifier* notifier = nullptr;

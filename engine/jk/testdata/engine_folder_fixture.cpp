@@ -33,8 +33,9 @@ EngineFolder::EngineFolder(const FolderContents& c) {
     copy_as(c.hanmod_without_regenerate ? QVT_STAND_IN_HANMOD_PARTIAL : QVT_STAND_IN_HANMOD, path_ / "libHanMod.so");
   if (c.engine_library) copy_as(QVT_JK_LIBRARY, path_ / "libQKJKDLL.so");
   if (c.system_dictionary) {
-    touch(path_ / "systemdic" / "JKMAIN.DDB");
-    touch(path_ / "systemdic" / "JKMAIN.DIC");
+    const std::filesystem::path built = std::filesystem::path(QVT_BINARY_DIR) / "bin" / "systemdic";
+    copy_as(built / "JKMAIN.DDB", path_ / "systemdic" / "JKMAIN.DDB");
+    copy_as(built / "JKMAIN.DIC", path_ / "systemdic" / "JKMAIN.DIC");
   }
   if (c.refuse_parser_init) touch(path_ / "systemdic" / "Jkfrdic.refuse");
 }
@@ -81,7 +82,7 @@ std::string FakeTransliterator::KanaToHangul(std::string_view sjis, int) const {
   return out;
 }
 
-AnalysisOutcome FakeAnalyzer::Analyse(std::string_view widened, std::string& lines) const {
+AnalysisOutcome FakeAnalyzer::Analyse(AnalysisHost_JK&, std::string_view widened, std::string& lines) const {
   if (widened.find('?') != std::string_view::npos) return AnalysisOutcome::NotAnalysed;
   if (widened.find('!') != std::string_view::npos) return AnalysisOutcome::NoMemory;
   for (std::size_t i = 0; i < widened.size();) {

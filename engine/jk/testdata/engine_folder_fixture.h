@@ -1,6 +1,6 @@
 #pragma once
 // Test helpers: a temporary engine folder holding the stand-in parser and
-// generator under their real names and an (empty) system dictionary, and
+// generator under their real names and the built system dictionary, and
 // fake linguistic parts whose behaviour the tests can predict.
 #include <filesystem>
 #include <string>
@@ -54,10 +54,11 @@ class FakeTransliterator final : public Transliterator {
 // analysed; one holding "!" runs out of memory.
 class FakeAnalyzer final : public SentenceAnalyzer {
  public:
-  AnalysisOutcome Analyse(std::string_view widened, std::string& lines) const override;
+  AnalysisOutcome Analyse(AnalysisHost_JK& host, std::string_view widened, std::string& lines) const override;
 };
 
-// The fake parts above with the real start-up check of the dictionary files.
+// The fake parts above with the real start: the grammar tables and the
+// system dictionary.
 EngineParts FakeParts();
 
 // Engine-code 가 and the KS code of it.

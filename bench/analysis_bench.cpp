@@ -1,0 +1,88 @@
+// Runs the Japanese analysis and transfer alone over a UTF-8 text, one
+// sentence per line, and reports sentences per second (one thread). With
+// --lines it prints the intermediate lines of every sentence instead.
+//
+// usage: analysis_bench ENGINE_FOLDER INPUT.jpn [--lines] [--repeat N]
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/common/engine_codec.h"
+#include "engine/common/grammar_loader_jk.h"
+#include "engine/common/grammar_resources_jk.h"
+#include "engine/common/kana_hangul.h"
+#include "engine/jk/analyzer_jk.h"
+#include "engine/jk/standalone_analysis_host.h"
+#include "platform/code_page.h"
+
+int main(int argc, char** argv) {
+  using namespace qvt;
+  if (argc < 3) {
+    std::cerr << "usage: analysis_bench ENGINE_FOLDER INPUT.jpn [--lines] [--repeat N]\n";
+    return 2;
+  }
+  bool print_lines = false;
+  int repeat = 1;
+  for (int i = 3; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--lines") print_lines = true;
+    else if (arg == "--repeat" && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
+  }
+  engine::EngineGrammar_JK grammar;
+  std::string problem;
+  if (engine::LoadGrammarTables_JK(grammar, engine::grammar_jk::resources(), std::string(argv[1]) + "/systemdic",
+                                   problem) != 1) {
+    std::cerr << "cannot load the grammar and JKMAIN: " << problem << "\n";
+    return 1;
+  }
+  auto kana = engine::KanaHangulConverter::LoadBuiltin(&problem);
+  if (!kana) {
+    std::cerr << "cannot load the kana tables: " << problem << "\n";
+    return 1;
+  }
+  platform::StderrNotifier notifier;
+  jk::StandaloneAnalysisHost host(grammar, notifier);
+  host.set_order_folder(std::string(argv[1]) + "/systemdic");
+
+  // The sentences as the engine hands them to the analysis.
+  std::vector<std::string> sentences;
+  std::ifstream in(argv[2]);
+  std::string line, engine_text, widened;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    const auto sjis = platform::convert(line, platform::CodePage::Utf8, platform::CodePage::Cp932);
+    engine::EngineCodec_JK::ShiftJisToEngine(engine_text, sjis.bytes);
+    engine::EngineCodec_JK::WidenToDoubleByte(widened, engine_text);
+    if (!widened.empty() && widened.size() <= jk::Analyzer_JK::kMaxTextLength) sentences.push_back(widened);
+  }
+  if (sentences.empty()) {
+    std::cerr << "no sentences in " << argv[2] << "\n";
+    return 1;
+  }
+
+  const jk::AnalysisModel_JK model{*grammar.tables, grammar.fixed, *kana};
+  std::size_t analysed = 0, bytes_out = 0;
+  std::string lines;
+  const auto begin = std::chrono::steady_clock::now();
+  for (int r = 0; r < repeat; ++r) {
+    for (const std::string& s : sentences) {
+      jk::Analyzer_JK analyzer(model, host);
+      lines.clear();
+      if (analyzer.AnalyzeSentence(s) == 1 && analyzer.TransferSentence(lines) == 1) ++analysed;
+      bytes_out += lines.size();
+      if (print_lines) {
+        const auto utf8 = platform::convert(lines, platform::CodePage::Cp932, platform::CodePage::Utf8);
+        std::cout << utf8.bytes << "E\n";
+      }
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  const double total = static_cast<double>(sentences.size()) * repeat;
+  std::fprintf(stderr, "sentences: %zu x %d, analysed: %zu, output bytes: %zu\n", sentences.size(), repeat, analysed,
+               bytes_out);
+  std::printf("%.0f\n", total / seconds);
+  return 0;
+}

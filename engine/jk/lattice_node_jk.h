@@ -1,0 +1,60 @@
+#pragma once
+// The records of the Japanese analysis: a lattice node (one reading of a
+// word at one position), a further translation of a node, and a candidate
+// line of the transfer. Plain values with fixed-width texts, the widths
+// being those of the dictionary records they are copied from; copy freely.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/common/fixed_field.h"
+
+namespace qvt::jk {
+
+// The translation fields every dictionary entry carries.
+struct Translation_JK {
+  char Korean[42] = {};     // engine code
+  char KoreanAlt[42] = {};  // a second written form of the Korean
+  char Attributes[10] = {};
+  char AuxCode[6] = {};
+  std::int16_t Mark = 0;  // nonzero: the word may be written as the Hanja of its surface
+  char AuxText[14] = {};  // semantic codes
+  std::int32_t RecordNo = 0;  // system record number, 0 for a user word, -1 for an unknown word
+};
+
+struct LatticeNode_JK {
+  char surface[42] = {};  // for a conjugating word its stem only
+  std::uint8_t major = 0;
+  std::uint8_t minor = 0;  // 0 for groups 2 and 12, whose minor is kept apart
+  std::uint8_t conj_type = 0;
+  std::uint8_t conj_form = 0;
+  std::int32_t length = 0;  // bytes of the sentence covered, stem and ending
+  Translation_JK translation;
+  std::uint8_t Weight = 10;
+  std::int32_t connection = 0;  // CON_TBL index
+  char headword[42] = {};
+  std::uint8_t entry_codes[4] = {};  // the four codes as the dictionary gave them
+  std::int32_t extra_head = 0;  // first ExtraTranslation_JK, 0 = none
+  std::int32_t extra_tail = 0;
+  bool compound_part = false;
+  std::uint8_t kept_minor = 0;
+  // An unknown word's Korean (its transliteration) is made only when the
+  // word is written.
+  bool korean_pending = false;
+
+  std::string_view surface_text() const { return engine::field_text(surface); }
+  std::string_view headword_text() const { return engine::field_text(headword); }
+};
+
+struct ExtraTranslation_JK {
+  Translation_JK translation;
+  std::int32_t next = 0;  // 0 = end of the chain
+};
+
+struct Candidate_JK {
+  char surface[42] = {};
+  char base_form[42] = {};
+  std::uint8_t codes[4] = {};
+  Translation_JK translation;
+};
+
+}  // namespace qvt::jk

@@ -1,0 +1,168 @@
+// The transfer of an analysed sentence: the walk to one segmentation, the
+// candidates of every word in the user's order, and their lines.
+#include <string>
+
+#include "engine/common/morpheme_line_writer.h"
+#include "engine/common/order_index.h"
+#include "engine/common/segmentation_walk.h"
+#include "engine/common/translation_order.h"
+#include "engine/jk/analyzer_jk.h"
+#include "platform/text_bounds.h"
+
+namespace qvt::jk {
+namespace {
+
+constexpr std::string_view kBaseFormName = "\x8a\xee\x96\x7b\x8c\x60";  // 基本形
+constexpr std::string_view kOpenLens = "\x81\x79";                    // 【
+constexpr std::string_view kCloseLens = "\x81\x7a";                   // 】
+
+template <std::size_t N>
+void set_text(char (&field)[N], std::string_view text) {
+  engine::set_field_text(field, text.substr(0, platform::sjis_bounded_length(text, N - 1)));
+}
+
+bool same_translation(const Translation_JK& a, const Translation_JK& b) {
+  return engine::field_text(a.Korean) == engine::field_text(b.Korean) &&
+         engine::field_text(a.KoreanAlt) == engine::field_text(b.KoreanAlt) &&
+         engine::field_text(a.Attributes) == engine::field_text(b.Attributes) &&
+         engine::field_text(a.AuxCode) == engine::field_text(b.AuxCode) && a.Mark == b.Mark &&
+         engine::field_text(a.AuxText) == engine::field_text(b.AuxText);
+}
+
+}  // namespace
+
+int Analyzer_JK::TransferSentence(std::string& lines) {
+  std::vector<std::vector<std::int32_t>> groups;
+  if (end_entry_ < 0 || !engine::WalkSegmentation(paths_, end_entry_, groups)) return 0;
+  {
+    std::lock_guard lock(host_.OrderFileLock());
+    order_file_exists_ = engine::OrderIndex_JK(host_.OrderFileFolder()).Exists();
+  }
+  for (const auto& group : groups) {
+    candidates_.clear();
+    for (std::size_t i = 0; i < group.size(); ++i) BaseFormOf(group[i], i > 0);
+    OrderTranslations();
+    WriteMorphemeLines(lines);
+  }
+  return 1;
+}
+
+void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
+  const LatticeNode_JK& node = nodes_[static_cast<std::size_t>(paths_[entry].node)];
+  if (!further) {
+    group_copy_ = node;
+  } else {
+    if (IsTransparentPos(node)) return;
+    const LatticeNode_JK& g = group_copy_;
+    if (node.compound_part && node.surface_text() == g.surface_text() && node.major == g.major &&
+        node.minor == g.minor && node.conj_type == g.conj_type && node.conj_form == g.conj_form &&
+        node.kept_minor == g.kept_minor && same_translation(node.translation, g.translation))
+      return;
+  }
+  Candidate_JK c;
+  std::string surface(node.surface_text());
+  std::string base(surface);
+  const engine::ConjugationTable& conj = model_.tables.conjugation;
+  if (node.conj_type > 0 && node.conj_form > 0) {
+    surface += conj.ending(node.conj_type, node.conj_form);
+    // A type without a form of that name keeps the written form as its base.
+    base = surface;
+    for (int f = 1; f < conj.shape().forms && !conj.form_name(node.conj_type, f).empty(); ++f) {
+      if (conj.form_name(node.conj_type, f) == kBaseFormName) {
+        base.assign(node.surface_text()).append(conj.ending(node.conj_type, f));
+        break;
+      }
+    }
+  }
+  set_text(c.surface, surface);
+  set_text(c.base_form, base);
+  c.codes[0] = node.major;
+  c.codes[1] = node.kept_minor != 0 ? node.kept_minor : node.minor;
+  c.codes[2] = node.conj_type;
+  c.codes[3] = node.conj_form;
+  if (candidates_.size() >= kMaxCandidates) return;
+  c.translation = node.translation;
+  if (node.korean_pending) set_text(c.translation.Korean, UnknownWordKorean(node));
+  candidates_.push_back(c);
+  for (std::int32_t x = node.extra_head; x != 0 && candidates_.size() < kMaxCandidates;
+       x = extras_[static_cast<std::size_t>(x)].next) {
+    c.translation = extras_[static_cast<std::size_t>(x)].translation;
+    candidates_.push_back(c);
+  }
+}
+
+bool Analyzer_JK::ReadOrderList(std::string_view base_form, std::vector<std::int32_t>& ids) {
+  ids.clear();
+  std::int32_t rc = 0;
+  {
+    std::lock_guard lock(host_.OrderFileLock());
+    if (!order_file_exists_) return true;
+    engine::OrderIndex_JK index(host_.OrderFileFolder());
+    if (!index.Exists()) return true;
+    rc = index.Open("rb");
+    if (rc == 0) {
+      index.Current().key = std::string(base_form);
+      for (rc = index.Find(); rc == 1 && index.Found().key == base_form; rc = index.Next())
+        ids.push_back(index.Found().value);
+      index.Close();
+    }
+  }
+  if (rc >= 0) return true;
+  host_.Report(engine::OrderIndex_JK::ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
+  return false;
+}
+
+void Analyzer_JK::OrderTranslations() {
+  std::string last;
+  bool ordered_one = false;
+  std::vector<std::int32_t> ids, record_numbers;
+  for (std::size_t i = 0; i < candidates_.size(); ++i) {
+    const std::string_view key = engine::field_text(candidates_[i].base_form);
+    if (ordered_one && key == last) continue;
+    last.assign(key);
+    ordered_one = true;
+    if (!ReadOrderList(last, ids)) return;
+    if (ids.empty()) continue;
+    record_numbers.clear();
+    for (const Candidate_JK& c : candidates_) record_numbers.push_back(c.translation.RecordNo);
+    const std::vector<std::size_t> arrangement = engine::TranslationOrder(record_numbers, ids);
+    std::vector<Candidate_JK> arranged;
+    arranged.reserve(candidates_.size());
+    for (std::size_t from : arrangement) arranged.push_back(candidates_[from]);
+    candidates_.swap(arranged);
+  }
+}
+
+void Analyzer_JK::WriteMorphemeLines(std::string& out) const {
+  const EngineOptions& options = host_.options();
+  std::string korean;
+  for (std::size_t i = 0; i < candidates_.size(); ++i) {
+    const Candidate_JK& c = candidates_[i];
+    const Translation_JK& t = c.translation;
+    const std::string_view main = engine::field_text(t.Korean);
+    const std::string_view alt = engine::field_text(t.KoreanAlt);
+    if (c.codes[0] == engine::FixedPos_JK::kUndefinedGroup && c.codes[1] == engine::FixedPos_JK::kKatakana) {
+      korean.assign(kOpenLens).append(main).append(kCloseLens);
+    } else if (options.UseKanjiFlag == 0 && t.Mark != 0) {
+      model_.kana.KanaToHangul(korean, engine::field_text(c.surface), 0);
+    } else if (!alt.empty() && options.UseGairaiFlag == 1) {
+      korean.assign(alt);
+    } else if (!alt.empty() && options.UseGairaiFlag == 2) {
+      korean.assign(main).append("(").append(alt).append(")");
+    } else {
+      korean.assign(main);
+    }
+    engine::MorphemeLineFields_JK line;
+    line.further = i > 0;
+    line.surface = engine::field_text(c.surface);
+    line.base_form = engine::field_text(c.base_form);
+    line.codes = {c.codes[0], c.codes[1], c.codes[2], c.codes[3]};
+    line.korean = korean;
+    line.attributes = engine::field_text(t.Attributes);
+    line.aux_code = t.RecordNo != 0 ? engine::field_text(t.AuxCode) : std::string_view("U");
+    line.semantic_codes = engine::field_text(t.AuxText);
+    engine::AppendMorphemeLine_JK(out, line);
+  }
+}
+
+}  // namespace qvt::jk
