@@ -87,7 +87,7 @@ const Word kNakatta{"なかった"_ec, "ない"_ec, "14051807", "지 않다"_ec,
 const Word kDeshita{"でした"_ec, "だ"_ec, "04002527", "||"};
 const Word kGozaimasu{"ございます"_ec, "ございます"_ec, "14073102", " 있다"_ec, "1"};
 const Word kKaite{"書いて"_ec, "書く"_ec, "02010211", "쓰다"_ec, "1"};
-const Word kIruSuffix{"いる"_ec, "いる"_ec, "14070102", "있다"_ec, "3A"};
+const Word kIruSuffix{"いる"_ec, "いる"_ec, "14070102", " 있다"_ec, "3AG"};
 const Word kCopulaDe{"で"_ec, "だ"_ec, "04002511", "이다"_ec, "3"};
 const Word kNaiSuffix{"ない"_ec, "ない"_ec, "14051802", "지 않다"_ec, "30R"};
 const Word kNaiAdjective{"ない"_ec, "ない"_ec, "03001802", "없다"_ec, "3A"};
@@ -150,6 +150,7 @@ TEST(WholeSentences, PredicatesWithTheVerbsThatCompleteThem) {
   const Sentence cases[] = {
       {"言い合う。", {kIi, kAu, kPeriod}, "서로 말한다. "_ec},
       {"言い合う人。", {kIi, kAu, kHito, kPeriod}, "서로 말하는 사람. "_ec},
+      {"書いている。", {kKaite, kIruSuffix, kPeriod}, "쓰고 있다. "_ec},
       {"本を読み続ける。", {kHon, kWo, kYomiVerb, kTsuzukeru, kPeriod}, "책을 계속해서 읽는다. "_ec},
       {"学校に行きたいと思っている。", {kGakkou, kNi, kIki, kTai, kToQuote, kOmotte, kIru, kPeriod},
        "학교에 가고 싶다. "_ec},
@@ -163,18 +164,12 @@ TEST(WholeSentences, PredicatesWithTheVerbsThatCompleteThem) {
 // here, disabled, so that each can be switched on when it does.
 TEST(WholeSentences, DISABLED_NotYetAsExpected) {
   const Sentence cases[] = {
-      // The greeting is recognised only when は ends the sentence, so a
-      // period after it leaves "오늘은.".
+      // The greeting is recognised only when は ends the sentence ("오늘은.").
       {"今日は。", {kKyou, kWa, kPeriod}, "안녕하십니까. "_ec},
-      // The suffix ない, whose class R joins it to the word before, where
-      // the dictionary's adjective ない stands after a particle
-      // ("학생이아니다.").
+      // The suffix ない (class R) is joined to the word before ("학생이아니다.").
       {"学生ではない。", {kGakusei, kCopulaDe, kWa, kNaiSuffix, kPeriod}, "학생이 아니다. "_ec},
       // です after an イ形容詞 ("높다입니다.").
       {"高いです。", {kTakai, kDesu, kPeriod}, "높습니다. "_ec},
-      // The progressive ている: the verb before いる is made 아/어 only when
-      // its code marks it so ("쓰어서있다.").
-      {"書いている。", {kKaite, kIruSuffix, kPeriod}, "쓰고 있다. "_ec},
   };
   for (const Sentence& c : cases) EXPECT_EQ(Generate(c.words), c.korean) << c.japanese;
 }

@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, kWordListCount> kListSections = {
     "quote_verbs",         "thought_verbs",      "speech_verbs",       "change_verbs",
     "route_verbs",         "material_verbs",     "composition_verbs", "place_words",        "place_endings",
     "setting_words",       "setting_endings",    "subject_adjectives", "attribute_nouns",
-    "place_semantic_codes", "quote_semantic_codes", "te_auxiliaries",     "second_verbs_apart",
-    "negation_words",      "negated_copula_particles"};
+    "place_semantic_codes", "quote_semantic_codes", "te_auxiliaries",    "second_verbs_apart",
+    "negation_words",       "negated_copula_particles"};
 
 constexpr std::array<std::string_view, kFormTableCount> kFormSections = {"adnominal_forms", "compound_forms",
                                                                          "te_forms"};
@@ -145,7 +145,9 @@ RulesLoad LexcutRules::parse(std::string_view utf8_text) {
         for (std::size_t i = 1; i < items.size(); ++i) {
           auto form = to_int(items[i]);
           if (!form || *form < 1 || *form >= kMaxConjugation) return fail("bad conjugation form");
-          for (int t = types->first; t <= types->second; ++t) rules.forms_[table][static_cast<std::size_t>(t)].set(static_cast<std::size_t>(*form));
+          for (int t = types->first; t <= types->second; ++t) {
+            rules.forms_[table][static_cast<std::size_t>(t)].set(static_cast<std::size_t>(*form));
+          }
         }
         break;
       }

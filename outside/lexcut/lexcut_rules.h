@@ -47,7 +47,7 @@ inline constexpr std::size_t kWordListCount = 19;
 // Tables of conjugation forms, each a set of (type, form) pairs.
 enum class FormTable {
   Adnominal,  // forms that stand before a noun and modify it
-  Compound,   // forms a verb or adjective joins to make a compound (書き始める)
+  Compound,   // forms a verb or adjective joins to make a compound (言い合う)
   Te,         // forms an auxiliary verb of the te-list follows (書いている)
 };
 inline constexpr std::size_t kFormTableCount = 3;
