@@ -36,12 +36,6 @@ std::string Generate(const std::vector<Word>& words) {
   return Generate(morphemes, parse.data());
 }
 
-// The phrases given: `phrases` lists the words of each phrase.
-std::string Generate(const std::vector<Word>& words, const std::vector<int>& phrases) {
-  test::Loaded l = test::Make(words, phrases);
-  return Generate(l.morphemes, l.parse.c_str());
-}
-
 // Codes: group, entry, conjugation type, form (two digits each); types as
 // the grammar table numbers them (3 カ行促音便, 9 マ行, 10 ラ行, 12 ワ行,
 // 16 サ変, 1 母音動詞).
@@ -93,9 +87,16 @@ const Word kNakatta{"なかった"_ec, "ない"_ec, "14051807", "지 않다"_ec,
 const Word kDeshita{"でした"_ec, "だ"_ec, "04002527", "||"};
 const Word kGozaimasu{"ございます"_ec, "ございます"_ec, "14073102", " 있다"_ec, "1"};
 const Word kKaite{"書いて"_ec, "書く"_ec, "02010211", "쓰다"_ec, "1"};
-const Word kIruSuffix{"いる"_ec, "いる"_ec, "14070102", "있다"_ec, "3A"};
+const Word kIruSuffix{"いる"_ec, "いる"_ec, "14070102", " 있다"_ec, "3AG"};
 const Word kCopulaDe{"で"_ec, "だ"_ec, "04002511", "이다"_ec, "3"};
 const Word kNaiSuffix{"ない"_ec, "ない"_ec, "14051802", "지 않다"_ec, "30R"};
+const Word kNaiAdjective{"ない"_ec, "ない"_ec, "03001802", "없다"_ec, "3A"};
+const Word kDe{"で"_ec, "で"_ec, "09010000", "|2으로|0로"_ec, "6"};
+const Word kAi{"合い"_ec, "合う"_ec, "02011207", "맞다"_ec, "1"};
+const Word kYomiVerb{"読み"_ec, "読む"_ec, "02010907", "읽다"_ec, "10"};
+const Word kTsuzukeru{"続ける"_ec, "続ける"_ec, "02010102", "계속하다"_ec, "10"};
+const Word kDeatte{"であって"_ec, "だ"_ec, "04002522", "이다"_ec, "30"};
+const Word kHoshii{"ほしい"_ec, "ほしい"_ec, "03001902", "갖고 싶다"_ec, "30"};
 const Word kDa{"だ"_ec, "だ"_ec, "04002502", "|1이다|0다"_ec, "3"};
 const Word kItta{"言った"_ec, "言う"_ec, "02011208", "말하다"_ec, "1"};
 const Word kQuestionMark{"？"_ec, "？"_ec, "01010000", "?"};
@@ -137,37 +138,38 @@ TEST(WholeSentences, ConstructionsOfTheGenerator) {
       {"本を読まなかった。", {kHon, kWo, kYoma, kNakatta, kPeriod}, "책을 읽지 않았다. "_ec},
       {"本がございます。", {kHon, kGa, kGozaimasu, kPeriod}, "책이 있습니다. "_ec},
       {"行くことができる。", {kIku, kKoto, kGa, kDekiru, kPeriod}, "갈 수 있다. "_ec},
+      {"学生だと言った。", {kGakusei, kDa, kToQuote, kItta, kPeriod}, "학생이라고 말했다. "_ec},
   };
   for (const Sentence& c : cases) EXPECT_EQ(Generate(c.words), c.korean) << c.japanese;
 }
 
-// An auxiliary verb after a 連用形 or a te-form belongs to the phrase of the
-// verb it follows; with such phrases the rules give the expected Korean.
-TEST(WholeSentences, AuxiliaryVerbsInTheVerbsPhrase) {
-  EXPECT_EQ(Generate({kIi, kAu, kPeriod}, {3}), "서로 말한다. "_ec);
-  EXPECT_EQ(Generate({kGakkou, kNi, kIki, kTai, kToQuote, kOmotte, kIru, kPeriod}, {2, 3, 3}), "학교에 가고 싶다. "_ec);
+// A verb that completes the predicate before it (a compound verb, an
+// auxiliary after a te-form) is in that predicate's phrase, so that what the
+// rules absorb leaves no blank behind; the negation of a noun stands apart.
+TEST(WholeSentences, PredicatesWithTheVerbsThatCompleteThem) {
+  const Sentence cases[] = {
+      {"言い合う。", {kIi, kAu, kPeriod}, "서로 말한다. "_ec},
+      {"言い合う人。", {kIi, kAu, kHito, kPeriod}, "서로 말하는 사람. "_ec},
+      {"書いている。", {kKaite, kIruSuffix, kPeriod}, "쓰고 있다. "_ec},
+      {"本を読み続ける。", {kHon, kWo, kYomiVerb, kTsuzukeru, kPeriod}, "책을 계속해서 읽는다. "_ec},
+      {"学校に行きたいと思っている。", {kGakkou, kNi, kIki, kTai, kToQuote, kOmotte, kIru, kPeriod},
+       "학교에 가고 싶다. "_ec},
+      {"学生であってほしい。", {kGakusei, kDeatte, kHoshii, kPeriod}, "학생이었으면 싶다. "_ec},
+      {"学生ではない。", {kGakusei, kDe, kWa, kNaiAdjective, kPeriod}, "학생이 아니다. "_ec},
+  };
+  for (const Sentence& c : cases) EXPECT_EQ(Generate(c.words), c.korean) << c.japanese;
 }
 
 // Sentences whose expected Korean the generator does not give yet; kept
 // here, disabled, so that each can be switched on when it does.
 TEST(WholeSentences, DISABLED_NotYetAsExpected) {
   const Sentence cases[] = {
-      // The parser stand-in opens a phrase at every verb, also at an
-      // auxiliary after a 連用形 or a te-form; the absorbed auxiliary then
-      // leaves a blank behind ("서로 말한다 .", "가 고 싶다").
-      {"言い合う。", {kIi, kAu, kPeriod}, "서로 말한다. "_ec},
-      {"学校に行きたいと思っている。", {kGakkou, kNi, kIki, kTai, kToQuote, kOmotte, kIru, kPeriod}, "학교에 가고 싶다. "_ec},
-      // The greeting is recognised only when は ends the sentence, so a
-      // period after it leaves "오늘은.".
+      // The greeting is recognised only when は ends the sentence ("오늘은.").
       {"今日は。", {kKyou, kWa, kPeriod}, "안녕하십니까. "_ec},
-      // ない after では is no content word for the stand-in, so the blank
-      // before 아니다 is missing ("학생이아니다.").
+      // The suffix ない (class R) is joined to the word before ("학생이아니다.").
       {"学生ではない。", {kGakusei, kCopulaDe, kWa, kNaiSuffix, kPeriod}, "학생이 아니다. "_ec},
-      // です after an イ形容詞 ("높다입니다."), the progressive ている
-      // ("쓰어서있다."), the copula before a quoting と ("학생이다고").
+      // です after an イ形容詞 ("높다입니다.").
       {"高いです。", {kTakai, kDesu, kPeriod}, "높습니다. "_ec},
-      {"書いている。", {kKaite, kIruSuffix, kPeriod}, "쓰고 있다. "_ec},
-      {"学生だと言った。", {kGakusei, kDa, kToQuote, kItta, kPeriod}, "학생이라고 말했다. "_ec},
   };
   for (const Sentence& c : cases) EXPECT_EQ(Generate(c.words), c.korean) << c.japanese;
 }

@@ -21,7 +21,7 @@ SentenceAnalysis analyse_sentence(std::string_view morpheme_lines, const LexcutR
     a.status = ParseStatus::TooManySlots;
     return a;
   }
-  a.phrases = split_phrases(a.words);
+  a.phrases = split_phrases(a.words, rules);
   if (a.words.size() + a.phrases.size() > kMaxSlots) {
     a.status = ParseStatus::TooManySlots;
     return a;

@@ -22,9 +22,13 @@ constexpr std::array<std::string_view, kWordListCount> kListSections = {
     "quote_verbs",         "thought_verbs",      "speech_verbs",       "change_verbs",
     "route_verbs",         "material_verbs",     "composition_verbs", "place_words",        "place_endings",
     "setting_words",       "setting_endings",    "subject_adjectives", "attribute_nouns",
-    "place_semantic_codes", "quote_semantic_codes"};
+    "place_semantic_codes", "quote_semantic_codes", "te_auxiliaries",    "second_verbs_apart",
+    "negation_words",       "negated_copula_particles"};
 
-enum class Section { None, CaseParticles, AdnominalForms, List };
+constexpr std::array<std::string_view, kFormTableCount> kFormSections = {"adnominal_forms", "compound_forms",
+                                                                         "te_forms"};
+
+enum class Section { None, CaseParticles, Forms, List };
 
 std::vector<std::string_view> split_blanks(std::string_view line) {
   std::vector<std::string_view> items;
@@ -83,6 +87,7 @@ RulesLoad LexcutRules::parse(std::string_view utf8_text) {
   LexcutRules rules;
   Section section = Section::None;
   std::size_t list = 0;
+  std::size_t table = 0;
   int line_no = 0;
   auto fail = [&line_no](std::string what) {
     return RulesLoad{std::nullopt, "line " + std::to_string(line_no) + ": " + what};
@@ -107,8 +112,9 @@ RulesLoad LexcutRules::parse(std::string_view utf8_text) {
       std::string_view name = items[0].substr(1, items[0].size() - 2);
       if (name == "case_particles") {
         section = Section::CaseParticles;
-      } else if (name == "adnominal_forms") {
-        section = Section::AdnominalForms;
+      } else if (auto f = std::ranges::find(kFormSections, name); f != kFormSections.end()) {
+        section = Section::Forms;
+        table = static_cast<std::size_t>(f - kFormSections.begin());
       } else {
         auto it = std::ranges::find(kListSections, name);
         if (it == kListSections.end()) return fail("unknown section " + std::string(name));
@@ -131,7 +137,7 @@ RulesLoad LexcutRules::parse(std::string_view utf8_text) {
           rules.particles_.emplace_back(std::move(*surface), static_cast<Case>(tag - kCaseTags.begin()));
         }
         break;
-      case Section::AdnominalForms: {
+      case Section::Forms: {
         auto types = to_range(items[0]);
         if (!types || types->first < 1 || types->second >= kMaxConjugation || items.size() < 2) {
           return fail("bad conjugation type range");
@@ -139,7 +145,9 @@ RulesLoad LexcutRules::parse(std::string_view utf8_text) {
         for (std::size_t i = 1; i < items.size(); ++i) {
           auto form = to_int(items[i]);
           if (!form || *form < 1 || *form >= kMaxConjugation) return fail("bad conjugation form");
-          for (int t = types->first; t <= types->second; ++t) rules.adnominal_[t].set(*form);
+          for (int t = types->first; t <= types->second; ++t) {
+            rules.forms_[table][static_cast<std::size_t>(t)].set(static_cast<std::size_t>(*form));
+          }
         }
         break;
       }
@@ -188,9 +196,10 @@ std::optional<Case> LexcutRules::case_of_particle(std::string_view surface) cons
   return std::nullopt;
 }
 
-bool LexcutRules::is_adnominal_form(int conj_type, int conj_form) const {
+bool LexcutRules::has_form(FormTable table, int conj_type, int conj_form) const {
   if (conj_type < 1 || conj_type >= kMaxConjugation || conj_form < 1 || conj_form >= kMaxConjugation) return false;
-  return adnominal_[conj_type].test(conj_form);
+  return forms_[static_cast<std::size_t>(table)][static_cast<std::size_t>(conj_type)].test(
+      static_cast<std::size_t>(conj_form));
 }
 
 const LexcutRules* shipped_rules() {

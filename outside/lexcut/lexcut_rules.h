@@ -37,8 +37,20 @@ enum class WordList {
   AttributeNouns,
   PlaceSemanticCodes,
   QuoteSemanticCodes,
+  TeAuxiliaries,
+  SecondVerbsApart,
+  NegationWords,
+  NegatedCopulaParticles,
 };
-inline constexpr std::size_t kWordListCount = 15;
+inline constexpr std::size_t kWordListCount = 19;
+
+// Tables of conjugation forms, each a set of (type, form) pairs.
+enum class FormTable {
+  Adnominal,  // forms that stand before a noun and modify it
+  Compound,   // forms a verb or adjective joins to make a compound (言い合う)
+  Te,         // forms an auxiliary verb of the te-list follows (書いている)
+};
+inline constexpr std::size_t kFormTableCount = 3;
 
 struct RulesLoad;
 
@@ -57,16 +69,21 @@ class LexcutRules {
   bool semantic_code_matches(WordList list, std::string_view semantic_codes) const;
 
   std::optional<Case> case_of_particle(std::string_view surface) const;
+  // Whether (conj_type, conj_form) is an entry of the table.
+  bool has_form(FormTable table, int conj_type, int conj_form) const;
   // Whether a word of this conjugation type in this form can stand before a
   // noun and modify it.
-  bool is_adnominal_form(int conj_type, int conj_form) const;
+  bool is_adnominal_form(int conj_type, int conj_form) const {
+    return has_form(FormTable::Adnominal, conj_type, conj_form);
+  }
 
  private:
   static constexpr int kMaxConjugation = 64;
 
   std::array<std::vector<std::string>, kWordListCount> lists_;  // each sorted
   std::vector<std::pair<std::string, Case>> particles_;
-  std::array<std::bitset<kMaxConjugation>, kMaxConjugation> adnominal_{};
+  using Forms = std::array<std::bitset<kMaxConjugation>, kMaxConjugation>;
+  std::array<Forms, kFormTableCount> forms_{};
 };
 
 struct RulesLoad {

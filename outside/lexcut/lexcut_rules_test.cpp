@@ -25,10 +25,14 @@ TEST(LexcutRules, ShippedRulesFillEveryList) {
       {WordList::PlaceEndings, "館"},        {WordList::SettingWords, "会議"},
       {WordList::SettingEndings, "式"},      {WordList::SubjectAdjectives, "好きだ"},
       {WordList::AttributeNouns, "背"},      {WordList::PlaceSemanticCodes, "117"},
-      {WordList::QuoteSemanticCodes, "2352"},
+      {WordList::QuoteSemanticCodes, "2352"}, {WordList::TeAuxiliaries, "しまう"},
+      {WordList::SecondVerbsApart, "始める"}, {WordList::NegationWords, "ない"},
+      {WordList::NegatedCopulaParticles, "じゃ"},
   };
   static_assert(std::size(probes) == kWordListCount);
   for (const Probe& p : probes) EXPECT_TRUE(rules->contains(p.list, cp932(p.word))) << p.word;
+  EXPECT_TRUE(rules->has_form(FormTable::Compound, 9, 7));
+  EXPECT_TRUE(rules->has_form(FormTable::Te, 25, 22));
   EXPECT_EQ(rules->case_of_particle(cp932("から")), Case::KR);
   EXPECT_EQ(rules->case_of_particle(cp932("は")), std::nullopt);
 }
@@ -37,7 +41,8 @@ TEST(LexcutRules, Lookups) {
   auto load = LexcutRules::parse(
       "[place_endings]\n館 x\n"
       "[place_semantic_codes]\n117 125\n"
-      "[adnominal_forms]\n1-17 2 8\n25 3\n");
+      "[adnominal_forms]\n1-17 2 8\n25 3\n"
+      "[te_forms]\n1-17 11\n");
   ASSERT_TRUE(load.rules) << load.error;
   const LexcutRules& r = *load.rules;
   EXPECT_TRUE(r.ends_with_entry(WordList::PlaceEndings, cp932("図書館")));
@@ -59,6 +64,11 @@ TEST(LexcutRules, Lookups) {
   EXPECT_FALSE(r.is_adnominal_form(0, 2));
   EXPECT_FALSE(r.is_adnominal_form(99, 2));
   EXPECT_FALSE(r.is_adnominal_form(1, -1));
+  // Each section fills its own table.
+  EXPECT_TRUE(r.has_form(FormTable::Te, 3, 11));
+  EXPECT_FALSE(r.has_form(FormTable::Te, 3, 2));
+  EXPECT_FALSE(r.is_adnominal_form(3, 11));
+  EXPECT_FALSE(r.has_form(FormTable::Compound, 3, 7));
 }
 
 TEST(LexcutRules, DamagedTextIsRefusedWithItsLine) {
@@ -77,6 +87,8 @@ TEST(LexcutRules, DamagedTextIsRefusedWithItsLine) {
       {"[adnominal_forms]\n1\n", "line 2: bad conjugation type range"},
       {"[adnominal_forms]\n1 x\n", "line 2: bad conjugation form"},
       {"[adnominal_forms]\n1 64\n", "line 2: bad conjugation form"},
+      {"[te_forms]\n0 11\n", "line 2: bad conjugation type range"},
+      {"[compound_forms]\n1 0\n", "line 2: bad conjugation form"},
       {"[quote_verbs]\n말하다\n", "line 2: not writable in code page 932"},
       {"[quote_verbs]\n\xff\n", "the rule text is not UTF-8"},
   };

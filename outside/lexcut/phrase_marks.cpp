@@ -55,9 +55,20 @@ void PhraseMarker::mark_adnominal() {
 // 東京からの takes the case of から, the one that links it to its predicate.
 std::size_t PhraseMarker::case_particle(std::size_t phrase) const {
   for (std::size_t i = phrases_[phrase].first; i <= phrases_[phrase].last; ++i) {
-    if (may_mark_case(word(i).codes) && rules_.case_of_particle(word(i).surface)) return i;
+    if (may_mark_case(word(i).codes) && rules_.case_of_particle(word(i).surface) && !before_negation(phrase, i)) {
+      return i;
+    }
   }
   return kNone;
+}
+
+// で of 学生ではない is the copula the negation completes, not a case.
+bool PhraseMarker::before_negation(std::size_t phrase, std::size_t particle) const {
+  const Phrase& p = phrases_[phrase];
+  for (std::size_t i = particle; i <= p.last; ++i) {
+    if (!rules_.contains(WordList::NegatedCopulaParticles, word(i).surface)) return false;
+  }
+  return p.last + 1 < words_.size() && rules_.contains(WordList::NegationWords, word(p.last + 1).base_form);
 }
 
 // The predicate a phrase depends on: the next phrase headed by a verb or an

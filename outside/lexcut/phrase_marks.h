@@ -52,6 +52,7 @@ class PhraseMarker {
   const engine::MorphemeLine& word(std::size_t i) const { return words_[i].line; }
   const engine::MorphemeLine* head(std::size_t phrase) const;
   std::size_t case_particle(std::size_t phrase) const;
+  bool before_negation(std::size_t phrase, std::size_t particle) const;
   std::size_t governing_predicate(std::size_t phrase) const;
   bool predicate_in(WordList list, std::size_t phrase) const;
   bool is_place(const engine::MorphemeLine& noun) const;

@@ -1,11 +1,13 @@
 #pragma once
 // Cuts a sentence's words into phrases: a content word with the function
-// words that follow it.
+// words that follow it, and a predicate with the verbs and adjectives that
+// complete it (compound verbs, auxiliaries after a te-form).
 #include <cstddef>
 #include <span>
 #include <vector>
 
 #include "engine/common/morpheme_line.h"
+#include "outside/lexcut/lexcut_rules.h"
 
 namespace qvt::lexcut {
 
@@ -20,6 +22,6 @@ struct Phrase {
 
 // Every word lands in exactly one phrase and the phrases follow each other
 // without gaps; a sentence of words gives at least one phrase.
-std::vector<Phrase> split_phrases(std::span<const engine::MorphemeWord> words);
+std::vector<Phrase> split_phrases(std::span<const engine::MorphemeWord> words, const LexcutRules& rules);
 
 }  // namespace qvt::lexcut

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "outside/lexcut/test_sentence.h"
+
 namespace qvt::lexcut {
 namespace {
 
@@ -59,10 +61,106 @@ TEST(PhraseSplitter, Table) {
        "0 1 2 3"},
       {"unknown words form a noun run: カタカナ 語", words_of({{15, 2}, {6, 1}}), "0-1"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ranges(split_phrases(c.words)), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ranges(split_phrases(c.words, *shipped_rules())), c.expected) << c.what;
 }
 
-TEST(PhraseSplitter, EmptySentenceHasNoPhrase) { EXPECT_TRUE(split_phrases({}).empty()); }
+TEST(PhraseSplitter, EmptySentenceHasNoPhrase) { EXPECT_TRUE(split_phrases({}, *shipped_rules()).empty()); }
+
+// "[書いて|いる][。]": the surfaces of each phrase, words apart.
+std::string phrases_of(const std::vector<testing::W>& words) {
+  const std::string text = testing::morpheme_text(words);
+  const engine::MorphemeText read = engine::read_morpheme_words(text);
+  std::string out;
+  for (const Phrase& p : split_phrases(read.words, *shipped_rules())) {
+    out += '[';
+    for (std::size_t i = p.first; i <= p.last; ++i) {
+      if (i != p.first) out += '|';
+      out += testing::utf8(read.words[i].line.surface);
+    }
+    out += ']';
+  }
+  return out;
+}
+
+// Codes: group, entry, conjugation type, conjugation form.
+constexpr const char* kNoun = "06010000";
+constexpr const char* kCase = "09010000";
+constexpr const char* kTopic = "09020000";
+constexpr const char* kPeriod = "01010000";
+constexpr const char* kComma = "01020000";
+constexpr const char* kRenyou = "02000907";    // 読み
+constexpr const char* kTeForm = "02000211";    // 書いて
+constexpr const char* kVerbBase = "02000102";  // 始める, いる
+constexpr const char* kVerbPast = "02000108";
+constexpr const char* kSuffixBase = "14070102";
+constexpr const char* kAdjBase = "03001802";
+constexpr const char* kAdjAdverbial = "03001806";  // 高く
+constexpr const char* kAdjStem = "03001801";       // 高
+constexpr const char* kNegationSuffix = "14051802";
+constexpr const char* kCopulaDe = "04002511";
+constexpr const char* kCopulaJa = "04002513";
+constexpr const char* kCopulaDeatte = "04002522";
+
+// A predicate takes in the verbs that complete it; a verb that only
+// follows it in sequence opens its own phrase.
+TEST(PhraseSplitter, PredicatesTakeTheVerbsThatCompleteThem) {
+  struct Case {
+    const char* what;
+    std::vector<testing::W> words;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"compound verb after the 連用形", {{"言い", kRenyou, "言う"}, {"合う", "02001202"}, {"。", kPeriod}},
+       "[言い|合う|。]"},
+      {"compound verb in the past", {{"読み", kRenyou, "読む"}, {"続けた", kVerbPast, "続ける"}}, "[読み|続けた]"},
+      {"すぎる after an adjective stem", {{"高", kAdjStem, "高い"}, {"すぎる", kVerbBase}}, "[高|すぎる]"},
+      {"始める stands apart: 쓰기 시작하다",
+       {{"書き", "02000207", "書く"}, {"始めた", kVerbPast, "始める"}}, "[書き][始めた]"},
+      {"a comma ends the compound", {{"読み", kRenyou, "読む"}, {"、", kComma}, {"書く", "02000202"}},
+       "[読み|、][書く]"},
+      {"kana auxiliary after a te-form", {{"書いて", kTeForm, "書く"}, {"いる", kVerbBase}}, "[書いて|いる]"},
+      {"suffix auxiliary after a te-form", {{"書いて", kTeForm, "書く"}, {"いる", kSuffixBase}}, "[書いて|いる]"},
+      {"ほしい after a te-form", {{"来て", "02001511", "来る"}, {"ほしい", "03001902"}}, "[来て|ほしい]"},
+      {"ほしい after the copula's であって",
+       {{"学生", kNoun}, {"であって", kCopulaDeatte, "だ"}, {"ほしい", "03001902"}}, "[学生|であって|ほしい]"},
+      {"a verb in Kanji after a te-form is a verb of its own",
+       {{"持って", "02000611", "持つ"}, {"行く", "02000302"}}, "[持って][行く]"},
+      {"a verb after a te-form in sequence", {{"帰って", "02001011", "帰る"}, {"寝た", kVerbPast, "寝る"}},
+       "[帰って][寝た]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(phrases_of(c.words), c.expected) << c.what;
+}
+
+// The negation of a noun stands apart (학생이 아니다); the negation of a
+// predicate stays with it (가지 않는가, 높지 않다).
+TEST(PhraseSplitter, NegationAfterParticles) {
+  struct Case {
+    const char* what;
+    std::vector<testing::W> words;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"noun, particle で, は, adjective ない",
+       {{"学生", kNoun}, {"で", kCase}, {"は", kTopic}, {"ない", kAdjBase}, {"。", kPeriod}},
+       "[学生|で|は][ない|。]"},
+      {"noun, copula で, は, suffix ない",
+       {{"学生", kNoun}, {"で", kCopulaDe, "だ"}, {"は", kTopic}, {"ない", kNegationSuffix}},
+       "[学生|で|は][ない]"},
+      {"noun, particle じゃ, suffix ない", {{"学生", kNoun}, {"じゃ", kTopic}, {"ない", kNegationSuffix}},
+       "[学生|じゃ][ない]"},
+      {"noun, でも, ない", {{"学生", kNoun}, {"でも", kTopic}, {"ない", kAdjBase}}, "[学生|でも][ない]"},
+      {"the copula's own negation", {{"学生", kNoun}, {"じゃ", kCopulaJa, "だ"}, {"ない", kAdjBase}},
+       "[学生|じゃ|ない]"},
+      {"a tag question after a verb",
+       {{"行く", "02000302"}, {"で", "09040000"}, {"は", kTopic}, {"ない", kAdjBase}, {"か", "09040000"}},
+       "[行く|で|は|ない|か]"},
+      {"an adjective negated", {{"高く", kAdjAdverbial, "高い"}, {"は", kTopic}, {"ない", kAdjBase}},
+       "[高く|は|ない]"},
+      {"ない after a noun alone is the adjective of absence", {{"お金", kNoun}, {"が", kCase}, {"ない", kAdjBase}},
+       "[お金|が][ない]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(phrases_of(c.words), c.expected) << c.what;
+}
 
 }  // namespace
 }  // namespace qvt::lexcut

@@ -38,7 +38,8 @@ inline constexpr int kOnomatopoeia = 2;    // in kInterjection
 using engine::PartOfSpeechCodes;
 
 // Words that carry a phrase: each begins a new one, except inside a run of
-// nouns and right after a prefix or an opening bracket.
+// nouns, right after a prefix or an opening bracket, and where a verb
+// completes the predicate before it (the phrase splitter decides that).
 constexpr bool is_content_word(const PartOfSpeechCodes& c) {
   switch (c.group) {
     case pos::kVerb: case pos::kAdjective: case pos::kNoun: case pos::kDemonstrative:
