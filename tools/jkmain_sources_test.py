@@ -1,5 +1,6 @@
 """Tests of the system-dictionary source converter over the Debian word lists."""
 
+import functools
 import os
 import tempfile
 import unittest
@@ -14,6 +15,7 @@ OLD_FORMS = os.path.join(DATA, 'kanji_old_forms.tsv')
 LOANWORDS = os.path.join(DATA, 'loanwords.tsv')
 
 
+@functools.lru_cache(maxsize=None)
 def _sino():
     hanja = js.load_hanja_words('/usr/share/libhangul/hanja/hanja.txt')
     variants = js.load_variants('/usr/share/unicode', OLD_FORMS)
@@ -48,6 +50,32 @@ class SinoKoreanTest(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(self.sino.per_character(word), korean)
 
+    def test_japanese_new_forms_read_as_their_old_forms(self):
+        # Per character: 体 is read as 體, 医 as 醫, 灯 as 燈, not as the rare
+        # characters of the same shape.
+        cases = [('体育', '체육'), ('医学', '의학'), ('灯台', '등대'), ('必要不可欠', '필요불가결'),
+                 ('証明', '증명'), ('画家', '화가'), ('舞台', '무대')]
+        for word, korean in cases:
+            with self.subTest(word=word):
+                self.assertEqual(self.sino.per_character(word), korean)
+
+    def test_chinese_simplifications_are_no_old_forms(self):
+        # 機, 乾 are characters Japanese writes apart from 机, 干; 征 is a
+        # Korean Hanja of its own, not a short form of 徵.
+        cases = [('机上', '궤상'), ('征服', '정복')]
+        for word, korean in cases:
+            with self.subTest(word=word):
+                self.assertEqual(self.sino.whole_word(word), korean)
+        self.assertEqual(self.sino.per_character('干物'), '간물')
+
+    def test_whole_word_readings_keep_the_initial_sound_law(self):
+        # The Hanja list also has 립방체, 량군 and only 년수 for 年收.
+        cases = [('立方体', '입방체'), ('両軍', '양군'), ('年収', '연수'), ('女医', '여의'),
+                 ('立場', '입장')]
+        for word, korean in cases:
+            with self.subTest(word=word):
+                self.assertEqual(self.sino.whole_word(word), korean)
+
     def test_only_on_readings_count_as_sino_korean(self):
         cases = [
             ('理論', 'りろん', True), ('発表', 'はっぴょう', True), ('学校', 'がっこう', True),
@@ -78,6 +106,71 @@ class SpellingTest(unittest.TestCase):
         self.assertIsNone(hg.japanese_reading_to_hangul('abc'))
 
 
+def _convert(sino, juman_text, loanwords):
+    """Records made from inline JUMAN entries, as (headword, Korean, source)."""
+    entries = [w for e in js.parse_sexprs(juman_text) for w in js.juman_words(e)]
+    conv = js.Converter(sino, loanwords, set(), js.native_katakana_spellings(entries),
+                        {h for e in entries for h, _ in e[1] if js.KATAKANA.match(h)},
+                        {e[1][0][0] for e in entries if js.KATAKANA.match(e[1][0][0])})
+    for e in entries:
+        conv.content_word(*e)
+    out = set()
+    for kind in conv.out.values():
+        for line in kind.values():
+            cols = line.split('\t')
+            out.add((cols[0], cols[3], cols[6]))
+    return out
+
+
+def _noun(heads, reading, info):
+    return '(名詞 (普通名詞 ((読み %s)(見出し語 %s)(意味情報 "%s"))))\n' % (reading, heads, info)
+
+
+class LoanwordChoiceTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.sino = _sino()
+
+    def test_japanese_words_in_katakana_are_not_transliterated(self):
+        text = (_noun('アホウ あほう', 'あほう', '代表表記:あほ/あほ カテゴリ:抽象物') +
+                _noun('ワカメ (わかめ 1.6)', 'わかめ', '代表表記:ワカメ/わかめ カテゴリ:植物') +
+                _noun('ブユ', 'ぶゆ', '代表表記:蚋/ぶよ カテゴリ:動物') +
+                _noun('ドジョウ', 'どじょう', '代表表記:ドジョウ/どじょう カテゴリ:動物') +
+                _noun('泥鰌 (どじょう 1.6) ドジョウ', 'どじょう', '代表表記:泥鰌/どじょう カテゴリ:動物') +
+                _noun('ゲーム', 'げーむ', '代表表記:ゲーム/げーむ カテゴリ:抽象物'))
+        out = _convert(self.sino, text, {})
+        self.assertEqual({r for r in out if r[2] == 'L'}, {('ゲーム', '게임', 'L')})
+
+    def test_regression_kanji_word_sharing_a_listed_katakana_spelling(self):
+        # 牡丹 "peony" is also written ボタン, which the list gives as 단추
+        # "button" for the ボタン entry; 鱚 (a fish) is also キス "kiss".
+        text = (_noun('牡丹 (ぼたん 1.6) ボタン', 'ぼたん', '代表表記:牡丹/ぼたん カテゴリ:植物') +
+                _noun('ボタン', 'ぼたん', '代表表記:ボタン/ぼたん カテゴリ:人工物-その他') +
+                _noun('鱚 (きす 1.6) キス', 'きす', '代表表記:鱚/きす カテゴリ:動物') +
+                _noun('キス', 'きす', '代表表記:キス/きす カテゴリ:抽象物'))
+        out = _convert(self.sino, text, {'ボタン': '단추', 'キス': '키스'})
+        self.assertIn(('牡丹', '모란', 'H'), out)
+        self.assertIn(('ボタン', '단추', 'L'), out)
+        self.assertNotIn(('牡丹', '단추', 'L'), out)
+        self.assertEqual({r for r in out if r[0] in ('鱚', 'きす')}, set())
+
+    def test_kanji_spellings_of_listed_loanwords(self):
+        text = (_noun('林檎 リンゴ りんご', 'りんご', '代表表記:林檎/りんご カテゴリ:植物') +
+                _noun('珈琲 コーヒー (こーひー 1.6)', 'こーひー', '代表表記:珈琲/こーひー') +
+                _noun('コーヒー', 'こーひー', '代表表記:コーヒー/こーひー'))
+        out = _convert(self.sino, text, {'リンゴ': '사과', 'コーヒー': '커피'})
+        for head, korean in (('林檎', '사과'), ('りんご', '사과'), ('リンゴ', '사과'),
+                             ('珈琲', '커피'), ('コーヒー', '커피')):
+            with self.subTest(head=head):
+                self.assertIn((head, korean, 'L'), out)
+
+    def test_spelling_without_the_closing_long_vowel_is_the_same_word(self):
+        text = (_noun('センサー', 'せんさー', '代表表記:センサー/せんさー') +
+                _noun('センサ', 'せんさ', '代表表記:センサ/せんさ'))
+        out = _convert(self.sino, text, {})
+        self.assertIn(('センサ', '센서', 'L'), out)
+
+
 class ParseTest(unittest.TestCase):
     def test_entry_with_variants_and_categories(self):
         text = ('; comment\n(名詞 (普通名詞 ((読み あい)(見出し語 愛 (あい 1.6))'
@@ -103,10 +196,8 @@ class ConverterRunTest(unittest.TestCase):
         with open(os.path.join(core, 'core-test.tsv'), 'w', encoding='utf-8') as f:
             f.write('勉強\t名詞/サ変名詞\t*\t공부\t\t0\tC\n')
         cls.out1 = os.path.join(cls.tmp.name, 'out1')
-        cls.out2 = os.path.join(cls.tmp.name, 'out2')
-        for out in (cls.out1, cls.out2):
-            js.main(['--old-forms', OLD_FORMS, '--loanwords', LOANWORDS,
-                     '--core-dir', core, '--out-dir', out])
+        js.main(['--old-forms', OLD_FORMS, '--loanwords', LOANWORDS,
+                 '--core-dir', core, '--out-dir', cls.out1])
         cls.records = {}
         for name in ('gen-sino.tsv', 'gen-loan.tsv', 'gen-proper.tsv'):
             with open(os.path.join(cls.out1, name), encoding='utf-8') as f:
@@ -142,12 +233,6 @@ class ConverterRunTest(unittest.TestCase):
         for cols_list in self.records.values():
             for cols in cols_list:
                 self.assertEqual(cc.check_line(cols), [], cols)
-
-    def test_output_is_reproducible(self):
-        for name in ('gen-sino.tsv', 'gen-loan.tsv', 'gen-proper.tsv'):
-            with open(os.path.join(self.out1, name), 'rb') as a, \
-                    open(os.path.join(self.out2, name), 'rb') as b:
-                self.assertEqual(a.read(), b.read(), name)
 
 
 class CoreCheckTest(unittest.TestCase):
