@@ -95,8 +95,29 @@ class SpellingTest(unittest.TestCase):
                 self.assertEqual(hg.japanese_reading_to_hangul(reading), korean)
 
     def test_loanword_rules(self):
-        cases = [('ゲーム', '게임'), ('ホテル', '호텔'), ('テスト', '테스트'),
-                 ('スポーツ', '스포츠'), ('ネット', '넷'), ('センター', '센터')]
+        cases = [
+            # Long vowels are not written; エー is 에이; a closing -er is 어.
+            ('ゲーム', '게임'), ('ボール', '볼'), ('センター', '센터'), ('ペーパー', '페이퍼'),
+            ('ドライヤー', '드라이어'), ('タワー', '타워'), ('ハイウエー', '하이웨이'),
+            ('カー', '카'), ('バー', '바'),
+            # ッ + ク/プ/ト closes the syllable before a consonant, a vowel or
+            # the end; before a vowel of its own it is dropped.
+            ('ネット', '넷'), ('ロボット', '로봇'), ('スキップ', '스킵'), ('キック', '킥'),
+            ('ピックアップ', '픽압'), ('デッキ', '덱'), ('スリッパ', '스리파'),
+            ('ネットワーク', '네트워크'), ('キッチン', '키친'),
+            # ン is ㅁ before ㅂ/ㅍ/ㅁ, ㅇ before ㄱ/ㅋ and in a closing ング.
+            ('シャンプー', '샴푸'), ('ガンマ', '감마'), ('リンク', '링크'), ('キング', '킹'),
+            ('マーケティング', '마케팅'), ('シングル', '싱글'), ('ホテルマン', '호텔만'),
+            # The added vowel of a cluster is ㅡ; ル and ム close a syllable.
+            ('テスト', '테스트'), ('スポーツ', '스포츠'), ('ホテル', '호텔'), ('フィルム', '필름'),
+            ('トラック', '트락'), ('ドリンク', '드링크'), ('ホワイトハウス', '화이트하우스'),
+            ('ソフトウェア', '소프트웨어'), ('トマト', '토마트'), ('アトム', '아톰'),
+            # Kana of sounds Japanese lacks.
+            ('ファイル', '파일'), ('フィルター', '필터'), ('パーティー', '파티'), ('ディナー', '디너'),
+            ('ヴェール', '베일'), ('ヴォーカル', '보칼'), ('ウイスキー', '위스키'), ('ウエスト', '웨스트'),
+            ('キャンプ', '캠프'), ('ギャップ', '갭'), ('ヘア', '헤어'),
+            ('セッション', '세션'), ('ビジョン', '비전'), ('ジョン', '존'),
+        ]
         for word, korean in cases:
             with self.subTest(word=word):
                 self.assertEqual(hg.katakana_to_hangul(word), korean)
@@ -225,6 +246,17 @@ class ConverterRunTest(unittest.TestCase):
         for head, pos, korean in cases:
             with self.subTest(head=head):
                 self.assertIn(korean, self.korean(head, pos))
+
+    def test_regression_no_hiragana_word_is_transliterated(self):
+        # あほう once came out as 아호우 from its katakana spelling アホウ.
+        # Only the reviewed list may give a word with hiragana in it a
+        # loanword (らーめん, じゃが芋 as spellings of listed words).
+        listed = set(js.load_loanwords(LOANWORDS).values())
+        for (head, _pos), cols_list in self.records.items():
+            for cols in cols_list:
+                if cols[6] == 'L' and js.has_hiragana(head):
+                    self.assertTrue(cols[3] in listed, cols)
+        self.assertEqual(self.korean('あほう', '名詞/普通名詞'), [])
 
     def test_core_entry_suppresses_the_generated_one(self):
         self.assertEqual(self.korean('勉強', '名詞/サ変名詞'), [])
