@@ -325,6 +325,11 @@ def katakana_to_hangul(word):
                 v = 'eu'                # トラック, ドリンク
             elif closed and (followed_by_consonant or _is_w_glide(nxt)):
                 v = 'eu'                # ハードル, ホワイトハウス, ソフトウェア
+        if kana == 'ツ':
+            if nxt is not None and nxt[1] == 'ー':
+                init = 'ㅌ'             # ツアー 투어, ツール 툴
+            elif nxt is not None and nxt[2] in ('ラ', 'リ', 'レ', 'ロ'):
+                init, v = 'ㅌ', 'eu'    # ツリー 트리
         if kana == 'ワ' and nxt is not None and nxt[1] == 'ー':
             v = 'wo'                    # ワーク, ネットワーク
         # A closing -er (センター, プレーヤー, タワー) is 어 / 워.

@@ -603,8 +603,10 @@ class Converter:
             # whole-word matches of kun-read stems are mostly other words.
             if not korean or not self.sino.is_on_reading(stems[0][0], reading[:-1]):
                 return
+            # X的 is a Korean noun in -적 that takes the copula (一方的な → 일방적인).
+            ending = '이다' if stems[0][0].endswith('的') else '하다'
             for stem, weight in stems:
-                self._emit('sino', stem, pos, conj, korean + '하다', attrs='30', aux=aux, weight=weight)
+                self._emit('sino', stem, pos, conj, korean + ending, attrs='30', aux=aux, weight=weight)
         elif pos == '動詞' and conj == 'サ変動詞':
             stems = [(h[:-2], w) for h, w in heads if h.endswith('する')]
             if not stems or len(stems[0][0]) < 2:
