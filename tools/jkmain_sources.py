@@ -443,7 +443,8 @@ def ks_encodable(text):
 
 
 def load_core_keys(core_dir):
-    keys = set()
+    """(headword, pos) of every core record → the columns of its first translation."""
+    keys = {}
     for path in sorted(glob.glob(os.path.join(core_dir, 'core-*.tsv'))):
         with open(path, encoding='utf-8') as f:
             for line in f:
@@ -451,7 +452,7 @@ def load_core_keys(core_dir):
                     continue
                 cols = line.rstrip('\n').split('\t')
                 if len(cols) >= 2:
-                    keys.add((cols[0], cols[1]))
+                    keys.setdefault((cols[0], cols[1]), cols)
     return keys
 
 
@@ -577,6 +578,15 @@ class Converter:
     def content_word(self, pos, heads, conj, reading, info):
         sem = semantic_codes(info)
         main = heads[0][0] if heads else ''
+        core = self.core.get((main, pos)) if isinstance(self.core, dict) else None
+        if core and pos.startswith('名詞/'):
+            # The other spellings of a core noun (いしゃ, てがみ) share its
+            # reviewed translation, not a reading of their own.
+            cols = (core + [''] * 10)[:10]
+            for head, weight in heads[1:]:
+                self._emit('sino', head, pos, '*', cols[3], alt=cols[4], attrs=cols[5], aux=cols[6],
+                           sem=cols[8], weight=weight or cols[9])
+            return
         if pos.startswith('名詞/') and pos not in ('名詞/数詞', '名詞/形式名詞'):
             listed = [h for h, _ in heads if h in self.loanwords]
             korean, aux = None, ''

@@ -62,7 +62,7 @@ class SinoKoreanTest(unittest.TestCase):
     def test_chinese_simplifications_are_no_old_forms(self):
         # 機, 乾 are characters Japanese writes apart from 机, 干; 征 is a
         # Korean Hanja of its own, not a short form of 徵.
-        cases = [('机上', '궤상'), ('征服', '정복')]
+        cases = [('机上', '궤상'), ('征服', '정복'), ('企画', '기획'), ('画策', '획책')]
         for word, korean in cases:
             with self.subTest(word=word):
                 self.assertEqual(self.sino.whole_word(word), korean)
@@ -128,10 +128,10 @@ class SpellingTest(unittest.TestCase):
         self.assertIsNone(hg.japanese_reading_to_hangul('abc'))
 
 
-def _convert(sino, juman_text, loanwords):
+def _convert(sino, juman_text, loanwords, core=None):
     """Records made from inline JUMAN entries, as (headword, Korean, source)."""
     entries = [w for e in js.parse_sexprs(juman_text) for w in js.juman_words(e)]
-    conv = js.Converter(sino, loanwords, set(), js.native_katakana_spellings(entries),
+    conv = js.Converter(sino, loanwords, core or {}, js.native_katakana_spellings(entries),
                         {h for e in entries for h, _ in e[1] if js.KATAKANA.match(h)},
                         {e[1][0][0] for e in entries if js.KATAKANA.match(e[1][0][0])})
     for e in entries:
@@ -185,6 +185,12 @@ class LoanwordChoiceTest(unittest.TestCase):
                              ('珈琲', '커피'), ('コーヒー', '커피')):
             with self.subTest(head=head):
                 self.assertIn((head, korean, 'L'), out)
+
+    def test_regression_other_spellings_of_a_core_word_take_its_translation(self):
+        # The kana spelling いしゃ of 医者 once got the Hanja reading 의자.
+        text = _noun('医者 (いしゃ 1.6)', 'いしゃ', '代表表記:医者/いしゃ カテゴリ:人')
+        core = {('医者', '名詞/普通名詞'): ['医者', '名詞/普通名詞', '*', '의사', '', '0', 'C', '', '12300']}
+        self.assertEqual(_convert(self.sino, text, {}, core), {('いしゃ', '의사', 'C')})
 
     def test_spelling_without_the_closing_long_vowel_is_the_same_word(self):
         text = (_noun('センサー', 'せんさー', '代表表記:センサー/せんさー') +
