@@ -502,15 +502,25 @@ def native_katakana_spellings(entries):
     return found
 
 
+def entries_per_main_headword(entries):
+    """(main headword, pos) → how many JUMAN entries it heads."""
+    counts = {}
+    for pos, heads, _conj, _reading, _info in entries:
+        if heads:
+            counts[(heads[0][0], pos)] = counts.get((heads[0][0], pos), 0) + 1
+    return counts
+
+
 class Converter:
     def __init__(self, sino, loanwords, core_keys, native_katakana=frozenset(),
-                 katakana_words=frozenset(), katakana_entries=frozenset()):
+                 katakana_words=frozenset(), katakana_entries=frozenset(), homographs=None):
         self.sino = sino
         self.loanwords = loanwords
         self.core = core_keys
         self.native_katakana = native_katakana
         self.katakana_words = katakana_words
         self.katakana_entries = katakana_entries
+        self.homographs = homographs or {}
         self.out = {'sino': {}, 'loan': {}, 'proper': {}}
 
     def _emit(self, kind, head, pos, conj, korean, **kw):
@@ -581,7 +591,11 @@ class Converter:
         core = self.core.get((main, pos)) if isinstance(self.core, dict) else None
         if core and pos.startswith('名詞/'):
             # The other spellings of a core noun (いしゃ, てがみ) share its
-            # reviewed translation, not a reading of their own.
+            # reviewed translation, not a reading of their own; where JUMAN
+            # has several words of that spelling (空 そら and から) the core
+            # line may be another one's, so they get nothing.
+            if self.homographs.get((main, pos), 0) > 1:
+                return
             cols = (core + [''] * 10)[:10]
             for head, weight in heads[1:]:
                 self._emit('sino', head, pos, '*', cols[3], alt=cols[4], attrs=cols[5], aux=cols[6],
@@ -676,7 +690,8 @@ def run(args):
                      load_loanwords(args.loanwords), load_core_keys(args.core_dir),
                      native_katakana_spellings(entries),
                      {h for e in entries for h, _ in e[1] if KATAKANA.match(h)},
-                     {e[1][0][0] for e in entries if e[1] and KATAKANA.match(e[1][0][0])})
+                     {e[1][0][0] for e in entries if e[1] and KATAKANA.match(e[1][0][0])},
+                     entries_per_main_headword(entries))
     for word in entries:
         conv.content_word(*word)
     with open(os.path.join(args.juman_dir, 'Noun.koyuu.dic'), encoding='utf-8') as f:

@@ -133,7 +133,8 @@ def _convert(sino, juman_text, loanwords, core=None):
     entries = [w for e in js.parse_sexprs(juman_text) for w in js.juman_words(e)]
     conv = js.Converter(sino, loanwords, core or {}, js.native_katakana_spellings(entries),
                         {h for e in entries for h, _ in e[1] if js.KATAKANA.match(h)},
-                        {e[1][0][0] for e in entries if js.KATAKANA.match(e[1][0][0])})
+                        {e[1][0][0] for e in entries if js.KATAKANA.match(e[1][0][0])},
+                        js.entries_per_main_headword(entries))
     for e in entries:
         conv.content_word(*e)
     out = set()
@@ -191,6 +192,11 @@ class LoanwordChoiceTest(unittest.TestCase):
         text = _noun('医者 (いしゃ 1.6)', 'いしゃ', '代表表記:医者/いしゃ カテゴリ:人')
         core = {('医者', '名詞/普通名詞'): ['医者', '名詞/普通名詞', '*', '의사', '', '0', 'C', '', '12300']}
         self.assertEqual(_convert(self.sino, text, {}, core), {('いしゃ', '의사', 'C')})
+        # 空 is そら "sky" and から "empty": the core's 하늘 is not for カラ.
+        text = (_noun('空 そら', 'そら', '代表表記:空/そら カテゴリ:場所-自然') +
+                _noun('空 カラ から', 'から', '代表表記:空/から カテゴリ:抽象物'))
+        core = {('空', '名詞/普通名詞'): ['空', '名詞/普通名詞', '*', '하늘', '', '0', 'C']}
+        self.assertEqual(_convert(self.sino, text, {}, core), set())
 
     def test_spelling_without_the_closing_long_vowel_is_the_same_word(self):
         text = (_noun('センサー', 'せんさー', '代表表記:センサー/せんさー') +
