@@ -164,9 +164,12 @@ def japanese_reading_to_hangul(reading):
 # --- Katakana loanwords ----------------------------------------------------
 # Korean spells a loanword after the word of its source language, which a
 # table of common words gives (loanwords.tsv); for the rest these rules come
-# close: aspirated stops, the epenthetic u of ク, ス, ツ, プ, ブ, フ, グ, ズ as
-# ㅡ, a closing ル, ム, ン as final consonants, エー as 에이 and other long
-# vowels not written.
+# close. Katakana adds a vowel to every consonant that stands alone in the
+# source word (ク, ト, ル in "クリック", "テスト", "ボール"); Korean writes such
+# a consonant as a final where its spelling rules let it (ㄱ ㅂ ㅅ after a
+# short vowel, ㄹ, ㅁ, ㅇ of ング) and with ㅡ elsewhere. Long vowels are not
+# written, except エー as 에이; a closing ャー, ター, ダー ... is the English
+# -er, 어.
 
 _KATA = {}
 for row, init in (('アイウエオ', 'ㅇ'), ('カキクケコ', 'ㅋ'), ('ガギグゲゴ', 'ㄱ'),
@@ -184,16 +187,23 @@ _KATA_PAIRS = {
     'ファ': ('ㅍ', 'a'), 'フィ': ('ㅍ', 'i'), 'フェ': ('ㅍ', 'e'), 'フォ': ('ㅍ', 'o'),
     'ヴァ': ('ㅂ', 'a'), 'ヴィ': ('ㅂ', 'i'), 'ヴェ': ('ㅂ', 'e'), 'ヴォ': ('ㅂ', 'o'),
     'ウィ': ('ㅇ', 'wi'), 'ウェ': ('ㅇ', 'we'), 'ウォ': ('ㅇ', 'wo'), 'イェ': ('ㅇ', 'ye'),
+    # ウイスキー, ウエスト, ウオーター: the w written with a full-size vowel.
+    'ウイ': ('ㅇ', 'wi'), 'ウエ': ('ㅇ', 'we'), 'ウオ': ('ㅇ', 'wo'), 'ホワ': ('ㅎ', 'wa'),
     'シェ': ('ㅅ', 'ye'), 'ジェ': ('ㅈ', 'e'), 'チェ': ('ㅊ', 'e'), 'デュ': ('ㄷ', 'yu'),
     'テュ': ('ㅌ', 'yu'), 'クァ': ('ㅋ', 'wa'), 'クォ': ('ㅋ', 'wo'), 'グァ': ('ㄱ', 'wa'),
 }
 _LOAN_VOWELS = {'a': 'ㅏ', 'i': 'ㅣ', 'u': 'ㅜ', 'e': 'ㅔ', 'o': 'ㅗ', 'ya': 'ㅑ',
                 'yu': 'ㅠ', 'yo': 'ㅛ', 'wa': 'ㅘ', 'wi': 'ㅟ', 'we': 'ㅞ', 'wo': 'ㅝ',
-                'ye': 'ㅖ', 'eu': 'ㅡ', 'eo': 'ㅓ'}
+                'ye': 'ㅖ', 'eu': 'ㅡ', 'eo': 'ㅓ', 'yeo': 'ㅕ', 'ae': 'ㅐ'}
 _SMALL = {'ャ': 'ya', 'ュ': 'yu', 'ョ': 'yo', 'ァ': 'a', 'ィ': 'i', 'ゥ': 'u', 'ェ': 'e', 'ォ': 'o'}
 # Kana whose u is usually an added vowel of a consonant cluster.
 _EPENTHETIC_U = set('クグスズツプブフヴ')
-_ER_KANA = {'タ', 'ダ', 'ナ', 'マ', 'サ', 'ザ', 'ジャ', 'チャ', 'ラ'}
+# The final a sound of -er, -or, -ar becomes 어 (센터, 플레이어, 타워).
+_ER_VOWELS = {'a': 'eo', 'ya': 'eo', 'wa': 'wo'}
+# ック, ップ, ット: the consonant that ッ doubles, as a final.
+_GEMINATE_FINAL = {'ク': 'ㄱ', 'プ': 'ㅂ', 'ト': 'ㅅ'}
+# Consonants before which a short-vowel stop stays a syllable of its own.
+_SONORANT_INITIALS = ('ㄹ', 'ㄴ', 'ㅁ')
 
 
 def _loan_units(word):
@@ -214,6 +224,8 @@ def _loan_units(word):
                 v = 'y' + v
             if init in ('ㅈ', 'ㅊ') and v.startswith('y'):
                 v = v[1]
+            if init in ('ㅋ', 'ㄱ') and v == 'ya':
+                v = 'ae'                # キャンプ 캠프, ギャップ 갭: the a of "camp"
             units.append((init, v, word[i:i + 2]))
             i += 2
         elif c in _KATA:
@@ -227,6 +239,24 @@ def _loan_units(word):
     return units
 
 
+def _is_consonant(unit):
+    return unit is not None and unit[0] not in (None, 'ㅇ')
+
+
+def _is_w_glide(unit):
+    return unit is not None and unit[0] == 'ㅇ' and unit[1] in ('wa', 'wi', 'we', 'wo')
+
+
+def _is_plain_vowel(unit):
+    return unit is not None and unit[0] == 'ㅇ' and unit[1] in ('a', 'i', 'u', 'e', 'o')
+
+
+def _syllable_vowel(text):
+    if text and is_syllable(text[-1]):
+        return split(text[-1])[1]
+    return None
+
+
 def katakana_to_hangul(word):
     """Hangul spelling of a katakana loanword by rule (ゲーム → 게임)."""
     units = _loan_units(word)
@@ -234,43 +264,92 @@ def katakana_to_hangul(word):
         return None
     out = ''
     n = len(units)
+    skip = False
+    prev_vowel = None   # vowel key of the last unit written
     for k, (init, v, kana) in enumerate(units):
+        if skip:
+            skip = False
+            continue
         nxt = units[k + 1] if k + 1 < n else None
+        after = units[k + 2] if k + 2 < n else None
         last = nxt is None
         if init is None:
             if v == 'ン':
-                # ン before ㅂ/ㅍ/ㅁ is heard as ㅁ (キャンプ, シャンプー).
-                final = 'ㅁ' if nxt is not None and nxt[0] in ('ㅂ', 'ㅍ', 'ㅁ') else 'ㄴ'
-                out = add_final(out, final) or out + '은'
+                if nxt is not None and nxt[0] in ('ㅂ', 'ㅍ', 'ㅁ'):
+                    final = 'ㅁ'        # キャンプ, シャンプー, ガンマ, コンマ
+                elif nxt is not None and nxt[0] in ('ㄱ', 'ㅋ'):
+                    final = 'ㅇ'        # リンク, シングル, キング
+                    if nxt[2] == 'グ' and after is None:
+                        skip = True
+                else:
+                    final = 'ㄴ'
+                out = add_final(out, final) or out + ('응' if final == 'ㅇ' else '은')
             elif v == 'ー':
-                if out and is_syllable(out[-1]) and split(out[-1])[1] == _V['ㅔ'] \
-                        and split(out[-1])[2] == 0:
-                    out += '이'
-            elif v == 'ッ' and nxt is not None and k + 2 == n:
-                final = {'ク': 'ㄱ', 'プ': 'ㅂ', 'ト': 'ㅅ'}.get(nxt[2])
+                if _syllable_vowel(out) in (_V['ㅔ'], _V['ㅞ']) and split(out[-1])[2] == 0:
+                    out += '이'         # ゲーム 게임, ハイウエー 하이웨이
+            elif v == 'ッ' and nxt is not None:
+                final = _GEMINATE_FINAL.get(nxt[2])
+                if nxt[2] == 'キ' and after is None:
+                    final = 'ㄱ'        # デッキ, ステッキ
+                elif final and not (after is None or _is_plain_vowel(after) or
+                                     (_is_consonant(after) and after[0] not in _SONORANT_INITIALS)):
+                    final = None        # ヒット is 히트 before a vowel mark, スリッパ ...
                 if final and add_final(out, final):
                     out = add_final(out, final)
-                    break
+                    skip = True
+            prev_vowel = None if v != 'ー' else prev_vowel
             continue
-        followed_by_consonant = nxt is not None and nxt[0] not in (None, 'ㅇ')
+        followed_by_consonant = _is_consonant(nxt)
         if kana == 'ル' and out and (last or followed_by_consonant):
             attached = add_final(out, 'ㄹ')
             if attached:
                 out = attached
                 continue
-        if kana == 'ム' and out and last:
+        if kana == 'ム' and out and (last or followed_by_consonant):
             attached = add_final(out, 'ㅁ')
-            if attached:
-                out = attached
-                continue
-        if kana in ('ト', 'ド') and last and out:
-            v = 'eu'
-        # A closing -er (センター, エレベーター) is 어.
-        if v == 'a' and k + 2 == n and nxt[1] == 'ー' and kana in _ER_KANA:
+            # フィルム 필름: after a final ㄹ the ㄹ is written twice.
+            out = attached or out + ('름' if split(out[-1])[2] == _T['ㄹ'] else '음')
+            prev_vowel = None
+            continue
+        # ボウル, ショウ: ウ after an o is the long vowel.
+        if kana == 'ウ' and prev_vowel in ('o', 'yo'):
+            continue
+        if kana in ('ト', 'ド'):
+            # After a short open syllable a medial ト is mostly a real "to"
+            # (トマト, アトム, カトリック); after a long vowel, ン, ッ, a
+            # diphthong or a cluster it closes a word inside the word.
+            closed = k > 0 and (units[k - 1][0] is None or units[k - 1][2] in ('イ', 'ウ') or
+                                units[k - 1][2] in _EPENTHETIC_U)
+            if last:
+                v = 'eu'
+            elif nxt[2] in ('ラ', 'リ', 'レ', 'ロ'):
+                v = 'eu'                # トラック, ドリンク
+            elif closed and (followed_by_consonant or _is_w_glide(nxt)):
+                v = 'eu'                # ハードル, ホワイトハウス, ソフトウェア
+        if kana == 'ツ':
+            if nxt is not None and nxt[1] == 'ー':
+                init = 'ㅌ'             # ツアー 투어, ツール 툴
+            elif nxt is not None and nxt[2] in ('ラ', 'リ', 'レ', 'ロ'):
+                init, v = 'ㅌ', 'eu'    # ツリー 트리
+        if kana == 'ワ' and nxt is not None and nxt[1] == 'ー':
+            v = 'wo'                    # ワーク, ネットワーク
+        # A closing -er (センター, プレーヤー, タワー) is 어 / 워.
+        if k > 0 and v in _ER_VOWELS and init is not None and nxt is not None and \
+                nxt[1] == 'ー' and after is None and (init != 'ㅇ' or v != 'a'):
+            v = _ER_VOWELS[v]
+        # ヘア, ペア, エア, ウェア: a after e is the -air, -ear of English.
+        if kana == 'ア' and prev_vowel in ('e', 'we'):
             v = 'eo'
-        if kana in _EPENTHETIC_U and (last or followed_by_consonant):
+        # -tion, -sion: ション 션, ジョン 전 (the name ジョン stays 존).
+        if k > 0 and nxt is not None and nxt[1] == 'ン':
+            if kana == 'ショ':
+                v = 'yeo'
+            elif kana == 'ジョ':
+                v = 'eo'
+        if kana in _EPENTHETIC_U and (last or followed_by_consonant or _is_w_glide(nxt)):
             v = 'eu'
         out += join(_L[init], _V[_LOAN_VOWELS[v]])
+        prev_vowel = v
     return out or None
 
 

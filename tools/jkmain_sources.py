@@ -4,7 +4,7 @@
 Reads the JUMAN dictionaries (juman-dic), the Hanja word list (libhangul-data),
 Unihan variants and readings (unicode-data), the reviewed new-form → old-form
 Kanji list, the reviewed loanword list and the hand-written core files, and
-writes three generated sources in the format of data/jkmain/FORMAT.md:
+writes four generated sources in the format of data/jkmain/FORMAT.md:
 
   gen-sino.tsv    Kanji nouns, ナ-adjectives and サ変 verbs with Sino-Korean readings
   gen-loan.tsv    katakana nouns spelled as Korean loanwords
@@ -14,7 +14,8 @@ writes three generated sources in the format of data/jkmain/FORMAT.md:
 
 A headword and part of speech that a core file already holds is not
 generated: the reviewed translation is the only one. The other spellings of
-a core word take the core word's translations, not a reading of their own. Output is sorted and
+a core word take the core word's translations, not a reading of their own,
+unless JUMAN has several words of the core spelling. Output is sorted and
 free of timestamps, so the same inputs give the same bytes.
 """
 
@@ -33,7 +34,7 @@ CATEGORY_CODES = {
     '場所-施設': '11710', '場所-自然': '11720', '場所-機能': '11730',
     '場所-施設部位': '11740', '形・模様': '11800', '数量': '11900', '抽象物': '13000',
     '人工物-その他': '14000', '人工物-金銭': '14100', '人工物-衣類': '14200',
-    '人工物-食べ物': '14300', '家具': '14400', '人工物-乗り物': '14600',
+    '人工物-食べ物': '14300', '人工物-乗り物': '14600',
     '自然物': '15000', '色': '15020', '植物': '15500', '動物': '15600',
     '動物-部位': '15700', '植物-部位': '15710',
 }
@@ -162,9 +163,56 @@ def _cp(token):
     return chr(int(token.split('<')[0][2:], 16))
 
 
+def _unihan_sets(unihan_dir):
+    """(Jōyō kanji, Korean basic education Hanja) from Unihan's other mappings."""
+    joyo, education = set(), set()
+    for cols in _unihan_lines(os.path.join(unihan_dir, 'Unihan_OtherMappings.txt.bz2')):
+        if cols[1] == 'kJoyoKanji':
+            joyo.add(_cp(cols[0]))
+        elif cols[1] == 'kKoreanEducationHanja':
+            education.add(_cp(cols[0]))
+    return joyo, education
+
+
+class KanjiForms:
+    """The spellings under which a Japanese kanji is looked up as Hanja.
+
+    Three kinds of other form, in order of trust: the reviewed new-form →
+    old-form pairs; Unihan's traditional and Z variants; Unihan's semantic
+    variants, which are often other words (谷 and 穀) and only fill gaps.
+    Unihan's variants follow Chinese simplification, which Japanese does not
+    share everywhere: a variant that is itself a Jōyō kanji is a character
+    Japanese writes apart (机 and 機, 干 and 乾), so it is no old form. A
+    kanji that Korean teaches as a basic Hanja of its own (征, 表) is read as
+    itself before its Unihan variants (徵, 錶).
+    """
+
+    def __init__(self, reviewed, strict, loose, education):
+        self.reviewed = reviewed
+        self.strict = strict
+        self.loose = loose
+        self.education = education
+
+    def old_forms(self, ch):
+        """Reviewed and Unihan old forms of ch, most trusted first."""
+        out = list(self.reviewed.get(ch, []))
+        out += [v for v in self.strict.get(ch, []) if v not in out]
+        return out
+
+    def lookup_forms(self, ch):
+        """Every spelling to try for ch, the likeliest first."""
+        out = list(self.reviewed.get(ch, []))
+        if ch in self.education and ch not in out:
+            out.append(ch)
+        for v in self.strict.get(ch, []) + [ch] + self.loose.get(ch, []):
+            if v not in out:
+                out.append(v)
+        return out
+
+
 def load_variants(unihan_dir, old_forms_path):
-    """Kanji → its candidate forms for Hanja look-up, preferred first."""
-    cands = {}
+    """The KanjiForms of every kanji from the reviewed list and Unihan."""
+    reviewed = {}
     if old_forms_path and os.path.exists(old_forms_path):
         with open(old_forms_path, encoding='utf-8') as f:
             for line in f:
@@ -172,25 +220,26 @@ def load_variants(unihan_dir, old_forms_path):
                 if not line or line.startswith('#'):
                     continue
                 new, old = line.split('\t')[:2]
-                cands.setdefault(new, []).append(old)
+                reviewed.setdefault(new, []).append(old)
+    joyo, education = _unihan_sets(unihan_dir)
     order = ('kTraditionalVariant', 'kZVariant', 'kSemanticVariant')
     found = {k: {} for k in order}
     for cols in _unihan_lines(os.path.join(unihan_dir, 'Unihan_Variants.txt.bz2')):
         if cols[1] in found:
             found[cols[1]].setdefault(_cp(cols[0]), []).extend(_cp(t) for t in cols[2].split())
+
+    def usable(ch, vs, taken):
+        return [v for v in vs if v != ch and v not in joyo and v not in taken]
+
     strict = {}
     for kind in order[:2]:
         for ch, vs in found[kind].items():
-            lst = cands.setdefault(ch, [])
-            for v in vs:
-                if v != ch and v not in lst:
-                    lst.append(v)
-    # Semantic variants are tried after the character itself: many of them
-    # are other words (谷 and 穀), so they only fill gaps.
+            lst = strict.setdefault(ch, [])
+            lst += [v for v in usable(ch, vs, lst + reviewed.get(ch, []))]
     loose = {}
     for ch, vs in found['kSemanticVariant'].items():
-        loose[ch] = [v for v in vs if v != ch and v not in cands.get(ch, [])]
-    return cands, loose
+        loose[ch] = usable(ch, vs, strict.get(ch, []) + reviewed.get(ch, []))
+    return KanjiForms(reviewed, strict, loose, education)
 
 
 def load_readings(unihan_dir):
@@ -215,14 +264,11 @@ def is_kanji(ch):
 class SinoKorean:
     """Sino-Korean readings of Kanji words: whole words first, then characters."""
 
-    def __init__(self, hanja_words, variants, hangul, on):
+    def __init__(self, hanja_words, forms, hangul, on):
         self.words = hanja_words
-        self.variants, self.loose = variants
+        self.forms = forms
         self.hangul = hangul
         self.on = on
-
-    def _forms(self, ch):
-        return self.variants.get(ch, []) + [ch] + self.loose.get(ch, [])
 
     def whole_word(self, word):
         """The Hangul of word (or of a traditional spelling of it) in the Hanja list."""
@@ -231,16 +277,28 @@ class SinoKorean:
             return None
         combos = ['']
         for ch in word:
-            combos = [c + f for c in combos for f in self._forms(ch)][:256]
+            combos = [c + f for c in combos for f in self.forms.lookup_forms(ch)][:256]
         per_char = self.per_character(word)
         for form in combos:
             readings = self.words.get(form)
             if readings:
-                # Among homograph readings prefer the one the characters give.
-                if per_char in readings:
-                    return per_char
-                return readings[0]
+                return self._best_reading(readings, per_char)
         return None
+
+    @staticmethod
+    def _best_reading(readings, per_char):
+        """The reading of a Hanja word that standard Korean spells.
+
+        The list also holds spellings without the initial-sound law (립장
+        beside 입장, 년수 alone for 年收): the characters' own reading wins,
+        then a reading that keeps the law, else the first with the law put on."""
+        if per_char in readings:
+            return per_char
+        for r in readings:
+            if hg.initial_sound_law(r[0]) == r[0]:
+                return r
+        r = readings[0]
+        return hg.initial_sound_law(r[0]) + r[1:]
 
     @staticmethod
     def _repeat_marks(word):
@@ -254,7 +312,7 @@ class SinoKorean:
         return out
 
     def char_reading(self, ch):
-        for form in [ch] + self.variants.get(ch, []):
+        for form in self.forms.lookup_forms(ch):
             r = self.hangul.get(form)
             if r:
                 return r[0]
@@ -286,7 +344,7 @@ class SinoKorean:
     def is_on_reading(self, word, reading):
         """True when reading can be cut into on-readings of the characters of word."""
         word = self._repeat_marks(word)
-        if not word or not all(ch in self.on or self.variants.get(ch) for ch in word):
+        if not word or not all(ch in self.on or self.forms.old_forms(ch) for ch in word):
             return False
         roma = kana_to_romaji(reading)
         if roma is None:
@@ -294,7 +352,7 @@ class SinoKorean:
         return self._match(word, 0, roma, 0)
 
     def _on_of(self, ch):
-        for form in [ch] + self.variants.get(ch, []):
+        for form in [ch] + self.forms.old_forms(ch):
             if form in self.on:
                 return self.on[form]
         return []
@@ -423,12 +481,80 @@ def record(head, pos, conj, korean, alt='', attrs='', aux='', sem='', weight='')
     return '\t'.join([head, pos, conj, korean, alt, attrs, aux, '', sem, weight]).rstrip('\t')
 
 
+def representative_form(info):
+    """The written form of JUMAN's 代表表記 (代表表記:鞄/かばん → 鞄)."""
+    value = info_value(info, '代表表記')
+    return value.split('/')[0] if value else ''
+
+
+def has_hiragana(text):
+    return any('\u3041' <= c <= '\u3096' for c in text)
+
+
+def native_katakana_spellings(entries):
+    """Katakana headwords that JUMAN also gives as spellings of a Kanji word.
+
+    A katakana word that stands beside a Kanji spelling in some entry
+    (ドジョウ under 泥鰌, ネコ under 猫) is a Japanese word written in
+    katakana wherever it appears, not a loanword."""
+    found = set()
+    for pos, heads, _conj, _reading, _info in entries:
+        if not pos.startswith('名詞/') or not heads:
+            continue
+        if any(is_kanji(c) for c in heads[0][0]):
+            found.update(h for h, _ in heads if KATAKANA.match(h))
+    return found
+
+
+def word_spellings(pos, heads, conj):
+    """The spellings of an entry as core headwords write them: ナ-adjectives without だ."""
+    if pos == '形容詞' and conj in NA_TYPES:
+        return [(h[:-1], w) for h, w in heads if h.endswith('だ')]
+    return heads
+
+
+def naming_spellings(heads):
+    """The spellings that name one word: the representative and the Kanji ones.
+
+    A kana spelling is shared by several words (かける: 掛ける, 欠ける, 駆ける)."""
+    return [h for i, (h, _) in enumerate(heads) if i == 0 or any(is_kanji(c) for c in h)]
+
+
+def homograph_counts(entries):
+    """(spelling, pos) → how many JUMAN entries that spelling names."""
+    counts = {}
+    for pos, heads, conj, _reading, _info in entries:
+        for head in set(naming_spellings(word_spellings(pos, heads, conj))):
+            counts[(head, pos)] = counts.get((head, pos), 0) + 1
+    return counts
+
+
 class Converter:
-    def __init__(self, sino, loanwords, core):
+    """Makes the generated records from JUMAN entries, one entry at a time.
+
+    Holds the read-only look-up data it is given and its own output, records
+    keyed by (headword, pos, conjugation, Korean) under the name of the list
+    they go to; the first record of a key wins. Single-threaded.
+    """
+
+    def __init__(self, sino, loanwords, core, native_katakana=frozenset(),
+                 katakana_words=frozenset(), katakana_entries=frozenset(), homographs=None):
         self.sino = sino
         self.loanwords = loanwords
         self.core = core
+        self.native_katakana = native_katakana
+        self.katakana_words = katakana_words
+        self.katakana_entries = katakana_entries
+        self.homographs = homographs or {}
         self.out = {'sino': {}, 'loan': {}, 'proper': {}, 'variant': {}}
+
+    @classmethod
+    def for_entries(cls, sino, loanwords, core, entries):
+        """A converter that knows what the whole list of JUMAN entries says of each spelling."""
+        return cls(sino, loanwords, core, native_katakana_spellings(entries),
+                   {h for e in entries for h, _ in e[1] if KATAKANA.match(h)},
+                   {e[1][0][0] for e in entries if e[1] and KATAKANA.match(e[1][0][0])},
+                   homograph_counts(entries))
 
     def _emit(self, kind, head, pos, conj, korean, **kw):
         if (head, pos) in self.core:
@@ -454,27 +580,65 @@ class Converter:
                 return k, 'K'
         return None, ''
 
+    def _spells_listed_loanword(self, listed, reading, info):
+        """True when a Kanji entry is a listed loanword written in Kanji.
+
+        So it is when its katakana spelling has no entry of its own (林檎
+        リンゴ), when its reading has a long-vowel mark (珈琲 こーひー) or its
+        代表表記 is katakana (倶楽部 クラブ). A Kanji word that merely shares a
+        katakana spelling with a listed word of another entry (牡丹 and ボタン
+        "button", 鱚 and キス "kiss") keeps its own reading."""
+        if not listed:
+            return False
+        if any(h not in self.katakana_entries for h in listed):
+            return True
+        return 'ー' in reading or bool(KATAKANA.match(representative_form(info)))
+
+    def _is_loanword(self, heads, info):
+        """False for a Japanese word that JUMAN writes in katakana.
+
+        Such a word shows itself by a hiragana spelling beside the katakana
+        one (アホウ あほう, ワカメ わかめ), by a 代表表記 that is not katakana
+        (ブユ under 蚋), or by standing as the katakana spelling of a Kanji
+        word elsewhere (ドジョウ, 泥鰌). Its Korean is no transliteration."""
+        if any(has_hiragana(h) for h, _ in heads):
+            return False
+        rep = representative_form(info)
+        if rep and not KATAKANA.match(rep):
+            return False
+        return not any(h in self.native_katakana for h, _ in heads)
+
     def _loan(self, head):
         if head in self.loanwords:
             return self.loanwords[head]
+        # センサ, ペーパ: the spelling that leaves off a closing long vowel is
+        # the same word as the one that writes it.
+        long_form = head + 'ー'
+        if not head.endswith('ー') and (long_form in self.loanwords or long_form in self.katakana_words):
+            return self._loan(long_form)
         return hg.katakana_to_hangul(head)
 
     def _core_spelling(self, pos, heads):
-        # The entry's own spellings name one word; a kana spelling is shared
-        # by several words (かける: 掛ける, 欠ける, 駆ける), so only the
-        # representative or a Kanji spelling says which core word this is.
-        for i, (head, _) in enumerate(heads):
-            if (head, pos) in self.core and (i == 0 or any(is_kanji(c) for c in head)):
+        # Only the representative or a Kanji spelling says which core word
+        # the entry is.
+        for head in naming_spellings(heads):
+            if (head, pos) in self.core:
                 return head
         return None
 
     def variants(self, pos, heads, conj):
-        """Copies of a core word's records for its other spellings; False when none is core."""
-        if pos == '形容詞' and conj in NA_TYPES:
-            heads = [(h[:-1], w) for h, w in heads if h.endswith('だ')]
+        """Copies of a core word's records for its other spellings; False when none is core.
+
+        The other spellings (いしゃ of 医者, 解る of 分かる) share the reviewed
+        translations, not a reading of their own. Where JUMAN has several
+        words of the core spelling (空 そら and から) the core line may be
+        another one's: the entry is claimed and gets nothing."""
+        heads = word_spellings(pos, heads, conj)
         known = self._core_spelling(pos, heads)
         if known is None:
             return False
+        if self.homographs.get((known, pos), 0) > 1:
+            return True
         for head, weight in heads:
             if (head, pos) in self.core or engine_bytes(head) > MAX_HEADWORD_BYTES:
                 continue
@@ -487,6 +651,8 @@ class Converter:
     def potential(self, heads, info):
         """A potential verb of a core verb (書ける of 書く) says it can: 쓸 수 있다."""
         base = (info_value(info, '可能動詞') or '').split('/')[0]
+        if self.homographs.get((base, '動詞'), 0) > 1:
+            return False        # 弾ける is of 弾く はじく; the core's 弾く may be ひく
         records = self.core.get((base, '動詞'), [])
         korean = []
         for cols in records:
@@ -511,14 +677,14 @@ class Converter:
         sem = semantic_codes(info)
         main = heads[0][0] if heads else ''
         if pos.startswith('名詞/') and pos not in ('名詞/数詞', '名詞/形式名詞'):
+            listed = [h for h, _ in heads if h in self.loanwords]
             korean, aux = None, ''
-            katakana = [h for h, _ in heads if KATAKANA.match(h)]
-            listed = [h for h in katakana if h in self.loanwords]
-            if KATAKANA.match(main) or listed:
-                # A katakana word, or a listed loanword also written in Kanji
-                # (珈琲, コーヒー). Katakana spellings of native words (猫, ネコ)
-                # are no loanwords and keep the Kanji word's reading below.
-                korean, aux = self._loan((listed or katakana)[0]), 'L'
+            if KATAKANA.match(main):
+                if main not in listed and not self._is_loanword(heads, info):
+                    return
+                korean, aux = self._loan(main), 'L'
+            elif self._spells_listed_loanword(listed, reading, info):
+                korean, aux = self.loanwords[listed[0]], 'L'
             else:
                 heads = [(h, w) for h, w in heads if not KATAKANA.match(h)]
                 korean, aux = self._sino_reading(main, reading)
@@ -580,7 +746,7 @@ class Converter:
             return ''
         out = ''
         for ch in word:
-            for form in [ch] + self.sino.variants.get(ch, []):
+            for form in [ch] + self.sino.forms.old_forms(ch):
                 if ks_encodable(form):
                     out += form
                     break
@@ -593,14 +759,16 @@ def run(args):
     hanja = load_hanja_words(args.hanja)
     variants = load_variants(args.unihan_dir, args.old_forms)
     hangul, on = load_readings(args.unihan_dir)
-    conv = Converter(SinoKorean(hanja, variants, hangul, on),
-                     load_loanwords(args.loanwords), load_core(args.core_dir))
+    entries = []
     for name in ('ContentW.dic', 'Noun.hukusi.dic'):
         path = os.path.join(args.juman_dir, name)
         with open(path, encoding='utf-8') as f:
             for expr in parse_sexprs(f.read()):
-                for word in juman_words(expr):
-                    conv.content_word(*word)
+                entries.extend(juman_words(expr))
+    conv = Converter.for_entries(SinoKorean(hanja, variants, hangul, on),
+                                 load_loanwords(args.loanwords), load_core(args.core_dir), entries)
+    for word in entries:
+        conv.content_word(*word)
     with open(os.path.join(args.juman_dir, 'Noun.koyuu.dic'), encoding='utf-8') as f:
         for expr in parse_sexprs(f.read()):
             for word in juman_words(expr):

@@ -1,5 +1,6 @@
 """Tests of the system-dictionary source converter over the Debian word lists."""
 
+import functools
 import os
 import tempfile
 import unittest
@@ -15,6 +16,7 @@ LOANWORDS = os.path.join(DATA, 'loanwords.tsv')
 GENERATED = ('gen-sino.tsv', 'gen-loan.tsv', 'gen-proper.tsv', 'gen-variant.tsv')
 
 
+@functools.lru_cache(maxsize=None)
 def _sino():
     hanja = js.load_hanja_words('/usr/share/libhangul/hanja/hanja.txt')
     variants = js.load_variants('/usr/share/unicode', OLD_FORMS)
@@ -49,6 +51,32 @@ class SinoKoreanTest(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(self.sino.per_character(word), korean)
 
+    def test_japanese_new_forms_read_as_their_old_forms(self):
+        # Per character: 体 is read as 體, 医 as 醫, 灯 as 燈, not as the rare
+        # characters of the same shape.
+        cases = [('体育', '체육'), ('医学', '의학'), ('灯台', '등대'), ('必要不可欠', '필요불가결'),
+                 ('証明', '증명'), ('画家', '화가'), ('舞台', '무대')]
+        for word, korean in cases:
+            with self.subTest(word=word):
+                self.assertEqual(self.sino.per_character(word), korean)
+
+    def test_chinese_simplifications_are_no_old_forms(self):
+        # 機, 乾 are characters Japanese writes apart from 机, 干; 征 is a
+        # Korean Hanja of its own, not a short form of 徵.
+        cases = [('机上', '궤상'), ('征服', '정복'), ('企画', '기획'), ('画策', '획책')]
+        for word, korean in cases:
+            with self.subTest(word=word):
+                self.assertEqual(self.sino.whole_word(word), korean)
+        self.assertEqual(self.sino.per_character('干物'), '간물')
+
+    def test_whole_word_readings_keep_the_initial_sound_law(self):
+        # The Hanja list also has 립방체, 량군 and only 년수 for 年收.
+        cases = [('立方体', '입방체'), ('両軍', '양군'), ('年収', '연수'), ('女医', '여의'),
+                 ('立場', '입장')]
+        for word, korean in cases:
+            with self.subTest(word=word):
+                self.assertEqual(self.sino.whole_word(word), korean)
+
     def test_only_on_readings_count_as_sino_korean(self):
         cases = [
             ('理論', 'りろん', True), ('発表', 'はっぴょう', True), ('学校', 'がっこう', True),
@@ -68,8 +96,30 @@ class SpellingTest(unittest.TestCase):
                 self.assertEqual(hg.japanese_reading_to_hangul(reading), korean)
 
     def test_loanword_rules(self):
-        cases = [('ゲーム', '게임'), ('ホテル', '호텔'), ('テスト', '테스트'),
-                 ('スポーツ', '스포츠'), ('ネット', '넷'), ('センター', '센터')]
+        cases = [
+            # Long vowels are not written; エー is 에이; a closing -er is 어.
+            ('ゲーム', '게임'), ('ボール', '볼'), ('センター', '센터'), ('ペーパー', '페이퍼'),
+            ('ドライヤー', '드라이어'), ('タワー', '타워'), ('ハイウエー', '하이웨이'),
+            ('カー', '카'), ('バー', '바'),
+            # ッ + ク/プ/ト closes the syllable before a consonant, a vowel or
+            # the end; before a vowel of its own it is dropped.
+            ('ネット', '넷'), ('ロボット', '로봇'), ('スキップ', '스킵'), ('キック', '킥'),
+            ('ピックアップ', '픽압'), ('デッキ', '덱'), ('スリッパ', '스리파'),
+            ('ネットワーク', '네트워크'), ('キッチン', '키친'),
+            # ン is ㅁ before ㅂ/ㅍ/ㅁ, ㅇ before ㄱ/ㅋ and in a closing ング.
+            ('シャンプー', '샴푸'), ('ガンマ', '감마'), ('リンク', '링크'), ('キング', '킹'),
+            ('マーケティング', '마케팅'), ('シングル', '싱글'), ('ホテルマン', '호텔만'),
+            # The added vowel of a cluster is ㅡ; ル and ム close a syllable.
+            ('テスト', '테스트'), ('スポーツ', '스포츠'), ('ホテル', '호텔'), ('フィルム', '필름'),
+            ('トラック', '트락'), ('ドリンク', '드링크'), ('ホワイトハウス', '화이트하우스'),
+            ('ソフトウェア', '소프트웨어'), ('トマト', '토마트'), ('アトム', '아톰'),
+            # Kana of sounds Japanese lacks.
+            ('ファイル', '파일'), ('フィルター', '필터'), ('パーティー', '파티'), ('ディナー', '디너'),
+            ('ヴェール', '베일'), ('ヴォーカル', '보칼'), ('ウイスキー', '위스키'), ('ウエスト', '웨스트'),
+            ('キャンプ', '캠프'), ('ギャップ', '갭'), ('ヘア', '헤어'),
+            ('セッション', '세션'), ('ビジョン', '비전'), ('ジョン', '존'),
+            ('ツール', '툴'), ('ツリー', '트리'),
+        ]
         for word, korean in cases:
             with self.subTest(word=word):
                 self.assertEqual(hg.katakana_to_hangul(word), korean)
@@ -77,6 +127,92 @@ class SpellingTest(unittest.TestCase):
     def test_text_that_is_not_kana_gives_nothing(self):
         self.assertIsNone(hg.katakana_to_hangul('ABC'))
         self.assertIsNone(hg.japanese_reading_to_hangul('abc'))
+
+
+def _convert(sino, juman_text, loanwords, core=None):
+    """Records made from inline JUMAN entries, as (headword, Korean, source)."""
+    entries = [w for e in js.parse_sexprs(juman_text) for w in js.juman_words(e)]
+    conv = js.Converter.for_entries(sino, loanwords, core or {}, entries)
+    for e in entries:
+        conv.content_word(*e)
+    out = set()
+    for kind in conv.out.values():
+        for line in kind.values():
+            cols = line.split('\t')
+            out.add((cols[0], cols[3], cols[6]))
+    return out
+
+
+def _noun(heads, reading, info):
+    return '(名詞 (普通名詞 ((読み %s)(見出し語 %s)(意味情報 "%s"))))\n' % (reading, heads, info)
+
+
+def _verb(heads, reading, conj, info):
+    return '(動詞 ((読み %s)(見出し語 %s)(活用型 %s)(意味情報 "%s")))\n' % (reading, heads, conj, info)
+
+
+class LoanwordChoiceTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.sino = _sino()
+
+    def test_japanese_words_in_katakana_are_not_transliterated(self):
+        text = (_noun('アホウ あほう', 'あほう', '代表表記:あほ/あほ カテゴリ:抽象物') +
+                _noun('ワカメ (わかめ 1.6)', 'わかめ', '代表表記:ワカメ/わかめ カテゴリ:植物') +
+                _noun('ブユ', 'ぶゆ', '代表表記:蚋/ぶよ カテゴリ:動物') +
+                _noun('ドジョウ', 'どじょう', '代表表記:ドジョウ/どじょう カテゴリ:動物') +
+                _noun('泥鰌 (どじょう 1.6) ドジョウ', 'どじょう', '代表表記:泥鰌/どじょう カテゴリ:動物') +
+                _noun('ゲーム', 'げーむ', '代表表記:ゲーム/げーむ カテゴリ:抽象物'))
+        out = _convert(self.sino, text, {})
+        self.assertEqual({r for r in out if r[2] == 'L'}, {('ゲーム', '게임', 'L')})
+
+    def test_regression_kanji_word_sharing_a_listed_katakana_spelling(self):
+        # 牡丹 "peony" is also written ボタン, which the list gives as 단추
+        # "button" for the ボタン entry; 鱚 (a fish) is also キス "kiss".
+        text = (_noun('牡丹 (ぼたん 1.6) ボタン', 'ぼたん', '代表表記:牡丹/ぼたん カテゴリ:植物') +
+                _noun('ボタン', 'ぼたん', '代表表記:ボタン/ぼたん カテゴリ:人工物-その他') +
+                _noun('鱚 (きす 1.6) キス', 'きす', '代表表記:鱚/きす カテゴリ:動物') +
+                _noun('キス', 'きす', '代表表記:キス/きす カテゴリ:抽象物'))
+        out = _convert(self.sino, text, {'ボタン': '단추', 'キス': '키스'})
+        self.assertIn(('牡丹', '모란', 'H'), out)
+        self.assertIn(('ボタン', '단추', 'L'), out)
+        self.assertNotIn(('牡丹', '단추', 'L'), out)
+        self.assertEqual({r for r in out if r[0] in ('鱚', 'きす')}, set())
+
+    def test_kanji_spellings_of_listed_loanwords(self):
+        text = (_noun('林檎 リンゴ りんご', 'りんご', '代表表記:林檎/りんご カテゴリ:植物') +
+                _noun('珈琲 コーヒー (こーひー 1.6)', 'こーひー', '代表表記:珈琲/こーひー') +
+                _noun('コーヒー', 'こーひー', '代表表記:コーヒー/こーひー'))
+        out = _convert(self.sino, text, {'リンゴ': '사과', 'コーヒー': '커피'})
+        for head, korean in (('林檎', '사과'), ('りんご', '사과'), ('リンゴ', '사과'),
+                             ('珈琲', '커피'), ('コーヒー', '커피')):
+            with self.subTest(head=head):
+                self.assertIn((head, korean, 'L'), out)
+
+    def test_regression_other_spellings_of_a_core_word_take_its_translation(self):
+        # The kana spelling いしゃ of 医者 once got the Hanja reading 의자.
+        text = _noun('医者 (いしゃ 1.6)', 'いしゃ', '代表表記:医者/いしゃ カテゴリ:人')
+        core = {('医者', '名詞/普通名詞'): [['医者', '名詞/普通名詞', '*', '의사', '', '0', 'C', '', '12300']]}
+        self.assertEqual(_convert(self.sino, text, {}, core), {('いしゃ', '의사', 'C')})
+        # 空 is そら "sky" and から "empty": the core's 하늘 is not for カラ.
+        text = (_noun('空 そら', 'そら', '代表表記:空/そら カテゴリ:場所-自然') +
+                _noun('空 カラ から', 'から', '代表表記:空/から カテゴリ:抽象物'))
+        core = {('空', '名詞/普通名詞'): [['空', '名詞/普通名詞', '*', '하늘', '', '0', 'C']]}
+        self.assertEqual(_convert(self.sino, text, {}, core), set())
+        # So with verbs: 弾く is ひく "play" and はじく "flick", and 弾ける is
+        # the potential of the second.
+        text = (_verb('弾く ひく', 'ひく', '子音動詞カ行', '代表表記:弾く/ひく') +
+                _verb('弾く はじく', 'はじく', '子音動詞カ行', '代表表記:弾く/はじく') +
+                _verb('弾ける はじける', 'はじける', '母音動詞',
+                      '代表表記:弾ける/はじける 可能動詞:弾く/はじく'))
+        core = {('弾く', '動詞'): [['弾く', '動詞', '子音動詞カ行', '치다', '', '10', 'C']]}
+        self.assertEqual(_convert(self.sino, text, {}, core), set())
+
+    def test_spelling_without_the_closing_long_vowel_is_the_same_word(self):
+        text = (_noun('センサー', 'せんさー', '代表表記:センサー/せんさー') +
+                _noun('センサ', 'せんさ', '代表表記:センサ/せんさ'))
+        out = _convert(self.sino, text, {})
+        self.assertIn(('センサ', '센서', 'L'), out)
 
 
 class ParseTest(unittest.TestCase):
@@ -110,10 +246,8 @@ class ConverterRunTest(unittest.TestCase):
                     '書く\t動詞\t子音動詞カ行\t쓰다\t\t11\tC\t\t23200\n'
                     '歩く\t動詞\t子音動詞カ行\t걷다\t\t1700R\tC\n')
         cls.out1 = os.path.join(cls.tmp.name, 'out1')
-        cls.out2 = os.path.join(cls.tmp.name, 'out2')
-        for out in (cls.out1, cls.out2):
-            js.main(['--old-forms', OLD_FORMS, '--loanwords', LOANWORDS,
-                     '--core-dir', core, '--out-dir', out])
+        js.main(['--old-forms', OLD_FORMS, '--loanwords', LOANWORDS,
+                 '--core-dir', core, '--out-dir', cls.out1])
         cls.records = {}
         for name in GENERATED:
             with open(os.path.join(cls.out1, name), encoding='utf-8') as f:
@@ -146,6 +280,17 @@ class ConverterRunTest(unittest.TestCase):
     def test_names_of_one_character_are_left_out(self):
         # 大 is also the given name ひろし; as a name it would win over 大好き.
         self.assertEqual(self.korean('大', '名詞/人名'), [])
+
+    def test_regression_no_hiragana_word_is_transliterated(self):
+        # あほう once came out as 아호우 from its katakana spelling アホウ.
+        # Only the reviewed list may give a word with hiragana in it a
+        # loanword (らーめん, じゃが芋 as spellings of listed words).
+        listed = set(js.load_loanwords(LOANWORDS).values())
+        for (head, _pos), cols_list in self.records.items():
+            for cols in cols_list:
+                if cols[6] == 'L' and js.has_hiragana(head):
+                    self.assertTrue(cols[3] in listed, cols)
+        self.assertEqual(self.korean('あほう', '名詞/普通名詞'), [])
 
     def test_core_entry_suppresses_the_generated_one(self):
         self.assertEqual(self.korean('勉強', '名詞/サ変名詞'), [])
@@ -181,12 +326,6 @@ class ConverterRunTest(unittest.TestCase):
         for cols_list in self.records.values():
             for cols in cols_list:
                 self.assertEqual(cc.check_line(cols), [], cols)
-
-    def test_output_is_reproducible(self):
-        for name in GENERATED:
-            with open(os.path.join(self.out1, name), 'rb') as a, \
-                    open(os.path.join(self.out2, name), 'rb') as b:
-                self.assertEqual(a.read(), b.read(), name)
 
 
 class CoreCheckTest(unittest.TestCase):

@@ -27,3 +27,20 @@ add_custom_command(OUTPUT ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC
   COMMENT "Building the system dictionary JKMAIN")
 add_custom_target(jkmain ALL DEPENDS ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC)
 add_dependencies(jkmain grammar_jk_tables jkmain_sources)
+
+# Look-ups in the JKMAIN the build made.
+qvt_add_test(NAME jkmain_lookup_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/sysdic/jkmain_lookup_test.cpp
+  LIBS qvt_sysdic_builder qvt_grammar_jk)
+add_dependencies(jkmain_lookup_test jkmain)
+
+# Two builds of JKMAIN from the same sources give the same bytes.
+set(jkmain_generated_names)
+foreach(generated IN LISTS QVT_JKMAIN_GENERATED)
+  get_filename_component(name ${generated} NAME)
+  list(APPEND jkmain_generated_names ${name})
+endforeach()
+add_test(NAME jkmain_reproducible
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/jkmain_reproducible_test.py
+                 $<TARGET_FILE:sysdic_builder> ${CMAKE_BINARY_DIR}/grammar_jk ${PROJECT_SOURCE_DIR}
+                 ${jkmain_generated_names})

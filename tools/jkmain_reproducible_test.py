@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Builds JKMAIN twice from the same sources and checks the bytes agree.
+
+usage: jkmain_reproducible_test.py SYSDIC_BUILDER GRAMMAR_DIR SOURCE_DIR GENERATED...
+
+Each build runs the source converter and the dictionary builder into a
+folder of its own, the two side by side, in the order the build uses:
+data/jkmain/*.tsv by name, then the generated lists GENERATED (file names,
+in reading order). Prints how long one build took.
+"""
+
+import filecmp
+import glob
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def build_steps(builder, grammar_dir, source_dir, generated, out_dir):
+    data = os.path.join(source_dir, 'data')
+    convert = [sys.executable, os.path.join(source_dir, 'tools', 'jkmain_sources.py'),
+               '--old-forms', os.path.join(data, 'kanji_old_forms.tsv'),
+               '--loanwords', os.path.join(data, 'loanwords.tsv'),
+               '--core-dir', os.path.join(data, 'jkmain'),
+               '--out-dir', out_dir]
+    sources = sorted(glob.glob(os.path.join(data, 'jkmain', '*.tsv')))
+    sources += [os.path.join(out_dir, name) for name in generated]
+    build = [builder, grammar_dir, os.path.join(out_dir, 'JKMAIN')] + sources
+    return convert, build
+
+
+def main(argv):
+    if len(argv) < 5:
+        print(__doc__.split('\n\n')[1], file=sys.stderr)
+        return 2
+    builder, grammar_dir, source_dir = argv[1:4]
+    generated = argv[4:]
+    with tempfile.TemporaryDirectory() as tmp:
+        dirs = [os.path.join(tmp, name) for name in ('a', 'b')]
+        for d in dirs:
+            os.makedirs(d)
+        started = time.monotonic()
+        for step in range(2):
+            runs = [subprocess.Popen(build_steps(builder, grammar_dir, source_dir, generated, d)[step]) for d in dirs]
+            if any(r.wait() != 0 for r in runs):
+                print('a build step failed', file=sys.stderr)
+                return 1
+        print('two builds side by side: %.1f s' % (time.monotonic() - started))
+        differ = [n for n in generated + ['JKMAIN.DDB', 'JKMAIN.DIC']
+                  if not filecmp.cmp(os.path.join(dirs[0], n), os.path.join(dirs[1], n), shallow=False)]
+        if differ:
+            print('not byte-identical: ' + ', '.join(differ), file=sys.stderr)
+            return 1
+        size = os.path.getsize(os.path.join(dirs[0], 'JKMAIN.DDB'))
+        print('JKMAIN.DDB and JKMAIN.DIC byte-identical (%d data bytes)' % size)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
