@@ -34,13 +34,17 @@ qvt_add_test(NAME jkmain_lookup_test
   LIBS qvt_sysdic_builder qvt_grammar_jk)
 add_dependencies(jkmain_lookup_test jkmain)
 
-# Two builds of JKMAIN from the same sources give the same bytes.
-set(jkmain_generated_names)
-foreach(generated IN LISTS QVT_JKMAIN_GENERATED)
-  get_filename_component(name ${generated} NAME)
-  list(APPEND jkmain_generated_names ${name})
-endforeach()
-add_test(NAME jkmain_reproducible
-         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/jkmain_reproducible_test.py
-                 $<TARGET_FILE:sysdic_builder> ${CMAKE_BINARY_DIR}/grammar_jk ${PROJECT_SOURCE_DIR}
-                 ${jkmain_generated_names})
+# Two builds of JKMAIN from the same sources give the same bytes. The check
+# is about determinism, which the sanitizers do not change, and a sanitized
+# builder takes minutes over the whole lexicon: the plain build runs it.
+if(NOT QVT_SANITIZE)
+  set(jkmain_generated_names)
+  foreach(generated IN LISTS QVT_JKMAIN_GENERATED)
+    get_filename_component(name ${generated} NAME)
+    list(APPEND jkmain_generated_names ${name})
+  endforeach()
+  add_test(NAME jkmain_reproducible
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/jkmain_reproducible_test.py
+                   $<TARGET_FILE:sysdic_builder> ${CMAKE_BINARY_DIR}/grammar_jk ${PROJECT_SOURCE_DIR}
+                   ${jkmain_generated_names})
+endif()
