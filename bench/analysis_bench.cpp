@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
   platform::StderrNotifier notifier;
   jk::StandaloneAnalysisHost host(grammar, notifier);
   host.set_order_folder(std::string(argv[1]) + "/systemdic");
+  host.set_system_dic_folder(std::string(argv[1]) + "/systemdic");
 
   // The sentences as the engine hands them to the analysis.
   std::vector<std::string> sentences;

@@ -44,8 +44,10 @@ class AnalysisHost_JK {
   virtual std::string UserDicPathLocked(int slot) const = 0;
 
   virtual std::mutex& OrderFileLock() = 0;
-  // The folder of SYSTEM_JK.IDX (which is bound to the system dictionary).
+  // The folder of SYSTEM_JK.IDX, which may differ from the system
+  // dictionary's folder whose JKMAIN time stamp binds it.
   virtual std::string OrderFileFolder() const = 0;
+  virtual std::string SystemDicFolder() const = 0;
 };
 
 }  // namespace qvt::jk

@@ -93,6 +93,7 @@ class Fixture {
     kana_ = engine::KanaHangulConverter::LoadBuiltin();
     host_.emplace(grammar_, notifier_);
     host_->set_order_folder(dir_.string());
+    host_->set_system_dic_folder(dir_.string());
   }
   ~Fixture() {
     grammar_.dic.Close();

@@ -39,6 +39,7 @@ class EngineAnalysisHost final : public AnalysisHost_JK {
   std::string UserDicPathLocked(int slot) const override { return engine_.dic_path_locked(slot); }
   std::mutex& OrderFileLock() override { return engine_.order_file_lock(); }
   std::string OrderFileFolder() const override { return engine_.folders().order_file.parent_path().string(); }
+  std::string SystemDicFolder() const override { return engine_.folders().dictionary.string(); }
 
  private:
   Engine_JK& engine_;

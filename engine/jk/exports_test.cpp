@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "engine/jk/engine.h"
 #include "engine/jk/qkjkdll.h"
@@ -125,6 +127,38 @@ TEST(Exports, RegisteredWordChangesTheTranslation) {
   size = sizeof after;
   ASSERT_EQ(transfer(0, 932, 65001, sentence, after, &size, nullptr, nullptr), 0);
   EXPECT_STRNE(before, after);
+}
+
+// With PerUserFiles=1 the order file lives in the user's state folder while
+// JKMAIN, whose time stamp binds it, stays in the engine's systemdic folder;
+// the analysis must look for each in its own place.
+TEST(Exports, RegressionPerUserOrderFileIsCheckedAgainstTheSystemDictionary) {
+  test::EngineFolder folder({.engine_library = true});
+  std::ofstream(folder.path() / "QKJKDLL.INI") << "[Folders]\nPerUserFiles=1\n";
+  ::setenv("XDG_STATE_HOME", (folder.path() / "state").c_str(), 1);
+  LoadedEngine library(folder.path());
+  ASSERT_TRUE(library.loaded()) << dlerror();
+  auto transfer = library.get<decltype(&JK_Transfer)>("JK_Transfer");
+  auto translate = [&] {
+    char out[64];
+    std::int32_t size = sizeof out;
+    EXPECT_EQ(transfer(0, 65001, 65001, "足", out, &size, nullptr, nullptr), 0);
+    return std::string(out);
+  };
+  ASSERT_EQ(translate(), "발");
+
+  std::array<UserDicEntry_JK, 4> entries{};
+  std::int16_t flags = 0;
+  const std::string word = "\x91\xab";  // 足 in Shift-JIS
+  ASSERT_EQ(library.get<decltype(&nReadJKDicData)>("nReadJKDicData")(word.c_str(), 3, entries.data(), &flags, 1, 4), 2);
+  ASSERT_EQ(library.get<decltype(&nJKDicOrderChange)>("nJKDicOrderChange")('4', entries.data(), 2, 1, 0), 0);
+  const auto order_file = folder.path() / "state" / "qvt" / "QKJKDLL" / "systemdic" / "SYSTEM_JK.IDX";
+  ASSERT_TRUE(std::filesystem::exists(order_file));
+
+  testing::internal::CaptureStderr();  // where a failed order-file check would be told
+  EXPECT_EQ(translate(), "다리");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ::unsetenv("XDG_STATE_HOME");
 }
 
 }  // namespace

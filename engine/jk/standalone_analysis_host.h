@@ -24,6 +24,7 @@ class StandaloneAnalysisHost final : public AnalysisHost_JK {
   EngineOptions& mutable_options() { return options_; }
   void set_user_dic(int slot, std::string stem) { paths_.at(static_cast<std::size_t>(slot)) = std::move(stem); }
   void set_order_folder(std::string folder) { order_folder_ = std::move(folder); }
+  void set_system_dic_folder(std::string folder) { system_dic_folder_ = std::move(folder); }
 
   const engine::EngineGrammar_JK* grammar() const override { return &grammar_; }
   const EngineOptions& options() const override { return options_; }
@@ -34,6 +35,7 @@ class StandaloneAnalysisHost final : public AnalysisHost_JK {
   std::string UserDicPathLocked(int slot) const override { return paths_.at(static_cast<std::size_t>(slot)); }
   std::mutex& OrderFileLock() override { return order_lock_; }
   std::string OrderFileFolder() const override { return order_folder_; }
+  std::string SystemDicFolder() const override { return system_dic_folder_; }
 
  private:
   engine::EngineGrammar_JK& grammar_;
@@ -41,6 +43,7 @@ class StandaloneAnalysisHost final : public AnalysisHost_JK {
   EngineOptions options_;
   std::array<std::string, 3> paths_;
   std::string order_folder_;
+  std::string system_dic_folder_;
   std::array<std::mutex, 4> slot_locks_;  // '0', '1', '2', '4'
   std::mutex order_lock_;
 };

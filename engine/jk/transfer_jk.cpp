@@ -36,7 +36,7 @@ int Analyzer_JK::TransferSentence(std::string& lines) {
   if (end_entry_ < 0 || !engine::WalkSegmentation(paths_, end_entry_, groups)) return 0;
   {
     std::lock_guard lock(host_.OrderFileLock());
-    order_file_exists_ = engine::OrderIndex_JK(host_.OrderFileFolder()).Exists();
+    order_file_exists_ = engine::OrderIndex_JK(host_.OrderFileFolder(), host_.SystemDicFolder()).Exists();
   }
   for (const auto& group : groups) {
     candidates_.clear();
@@ -97,7 +97,7 @@ bool Analyzer_JK::ReadOrderList(std::string_view base_form, std::vector<std::int
   {
     std::lock_guard lock(host_.OrderFileLock());
     if (!order_file_exists_) return true;
-    engine::OrderIndex_JK index(host_.OrderFileFolder());
+    engine::OrderIndex_JK index(host_.OrderFileFolder(), host_.SystemDicFolder());
     if (!index.Exists()) return true;
     rc = index.Open("rb");
     if (rc == 0) {

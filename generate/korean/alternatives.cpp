@@ -34,9 +34,12 @@ bool IsHangulSyllable(std::string_view c) {
 int KoreanSentence::PrecedingWord(int k) const {
   if (k <= 1) return 0;
   int d = k - 1;
+  // A closing bracket is no word: the particle after a quotation follows the
+  // quoted word. The dictionary may give the bracket a Korean mark of its own
+  // (」 → "), so its Japanese surface counts as well.
   const std::string_view closing[] = {"」"_ec, "』"_ec, ","};
   for (std::string_view c : closing)
-    if (At(d).korean == c && d > 1) {
+    if ((At(d).korean == c || (c != "," && At(d).surface == c)) && d > 1) {
       d = k - 2;
       break;
     }

@@ -1,6 +1,7 @@
 #include "generate/korean/han_moderate.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstring>
@@ -123,7 +124,10 @@ TEST(HanModerate, TableRecordsEveryWordOfTheCall) {
 
 class HanModerateFiles : public testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "hanmod_files";
+  // One folder per test and process: the tests run in parallel processes.
+  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
+                              ("hanmod_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                               "_" + std::to_string(::getpid()));
   void SetUp() override { std::filesystem::create_directories(dir); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::string Write(const char* name, const std::string& text) {

@@ -54,6 +54,14 @@ TEST(ResolveAlternatives, ClosingBracketPassesTheWordBeforeIt) {
   EXPECT_EQ(Generated(l), std::string("책」이"_ec) + " ");
 }
 
+// The dictionary writes 」 as a Korean quotation mark; the particle after
+// "나" still follows 나, not the mark.
+TEST(ResolveAlternatives, RegressionClosingBracketWrittenAsQuotationMark) {
+  const Word closing{"」"_ec, "」"_ec, "01050000", "\""};
+  Loaded l = Make({Noun("나"_ec), closing, Particle("|1이라고|0라고"_ec)}, {3});
+  EXPECT_EQ(Generated(l), std::string("나\"라고"_ec) + " ");
+}
+
 TEST(ResolveAlternatives, AbsorbedAndEmptyWordsAreSteppedOver) {
   Loaded l = Make({Noun("나"_ec), Particle(""), Particle("|1이|0가"_ec)}, {3});
   EXPECT_EQ(Generated(l), std::string("나가"_ec) + " ");

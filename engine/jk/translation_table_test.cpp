@@ -1,0 +1,197 @@
+// Whole sentences through the built engine, parser and generator with the
+// full system dictionary: each construction the Korean generation handles,
+// with the Korean a reader accepts as the translation.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/jk/qkjkdll.h"
+
+namespace qvt::jk {
+namespace {
+
+struct Case {
+  const char* what;
+  const char* japanese;
+  const char* korean;
+};
+
+// The library is loaded once per test program: its start reads the whole
+// system dictionary.
+class BuiltEngine {
+ public:
+  static BuiltEngine& Get() {
+    static BuiltEngine engine;
+    return engine;
+  }
+  bool loaded() const { return transfer_ != nullptr; }
+
+  // `japanese` in UTF-8 as one unit, the Korean in UTF-8; a failed call
+  // gives its result code in brackets.
+  std::string Translate(const char* japanese) const {
+    std::vector<char> out(1024);
+    std::int32_t size = static_cast<std::int32_t>(out.size());
+    const int rc = transfer_(0, 65001, 65001, japanese, out.data(), &size, nullptr, nullptr);
+    if (rc != 0) return "(" + std::to_string(rc) + ")";
+    return out.data();
+  }
+
+ private:
+  BuiltEngine() : handle_(dlopen((std::filesystem::path(QVT_BINARY_DIR) / "bin" / "libQKJKDLL.so").c_str(),
+                                 RTLD_NOW | RTLD_LOCAL)) {
+    if (handle_ != nullptr) transfer_ = reinterpret_cast<decltype(&JK_Transfer)>(dlsym(handle_, "JK_Transfer"));
+  }
+  ~BuiltEngine() {
+    if (handle_ != nullptr) dlclose(handle_);
+  }
+  void* handle_;
+  decltype(&JK_Transfer) transfer_ = nullptr;
+};
+
+void ExpectTranslations(std::span<const Case> cases) {
+  BuiltEngine& engine = BuiltEngine::Get();
+  ASSERT_TRUE(engine.loaded()) << dlerror();
+  for (const Case& c : cases) EXPECT_EQ(engine.Translate(c.japanese), c.korean) << c.what << ": " << c.japanese;
+}
+
+constexpr Case kSentences[] = {
+    // Statements: the plain and polite forms of verbs, adjectives and the copula.
+    {"verb, plain", "本を読む。", "책을 읽는다. "},
+    {"existence", "猫がいる。", "고양이가 있다. "},
+    {"past of ある", "本があった。", "책이 있었다. "},
+    {"adjective past", "昨日読んだ本は面白かった。", "어제 읽은 책은 재미있었다. "},
+    {"na-adjective before a noun", "静かな部屋だ。", "조용한 방이다. "},
+    {"progressive", "雨が降っている。", "비가 내리고 있다. "},
+    {"wish", "私は行きたい。", "나는 가고 싶다. "},
+    {"ある as a determiner", "ある日、彼は来た。", "어떤 날, 그는 왔다. "},
+    {"potential verb", "行ける。", "갈 수 있다. "},
+    // Particles.
+    {"に after a person", "友達に本をあげた。", "친구에게 책을 주었다. "},
+    {"に of purpose", "本を買いに行った。", "책을 사러 갔다. "},
+    {"ために after a verb", "勝つために走る。", "이기기 위해서 달린다. "},
+    {"から after a time", "九時から始まる。", "9시부터 시작된다. "},
+    {"から after a person", "先生から手紙をもらった。", "선생님에게서 편지를 받았다. "},
+    {"から after a place", "駅から歩いた。", "역에서 걸었다. "},
+    {"へ", "学校へ行く。", "학교에 간다. "},
+    {"で of place", "家で本を読む。", "집에서 책을 읽는다. "},
+    {"と of company", "友達と映画を見た。", "친구와 영화를 보았다. "},
+    {"になる", "彼は医者になった。", "그는 의사가 되었다. "},
+    {"まで", "駅まで歩く。", "역까지 걷는다. "},
+    {"だけ", "りんごだけ食べた。", "사과만 먹었다. "},
+    {"conjunctive が after ます", "会社に行きますが、時間がありません。", "회사에 갑니다만, 시간이 없습니다. "},
+    // Politeness levels.
+    {"copula です", "私は学生です。", "나는 학생입니다. "},
+    {"ます", "本を読みます。", "책을 읽습니다. "},
+    {"ました", "本を読みました。", "책을 읽었습니다. "},
+    {"ましょう", "本を読みましょう。", "책을 읽읍시다. "},
+    {"てください", "本を読んでください。", "책을 읽어 주십시오. "},
+    {"ています", "本を読んでいます。", "책을 읽고 있습니다. "},
+    {"あります", "本があります。", "책이 있습니다. "},
+    {"na-adjective でした", "部屋は静かでした。", "방은 조용했습니다. "},
+    {"adjective です", "この本は面白いです。", "이 책은 재미있습니다. "},
+    {"adjective past です", "寒かったです。", "추웠습니다. "},
+    {"adjective ですよ", "おいしいですよ。", "맛있어요. "},
+    {"adjective ですね", "おいしいですね。", "맛있네요. "},
+    {"greeting", "今日は", "안녕하십니까 "},
+    // Questions.
+    {"noun ですか", "これは本ですか。", "이것은 책입니까? "},
+    {"question word", "これは何ですか。", "이것은 무엇입니까? "},
+    {"ますか", "どこへ行きますか。", "어디에 갑니까? "},
+    {"ましたか", "何を食べましたか。", "무엇을 먹었습니까? "},
+    {"full-width question mark after ます", "明日来ますか？", "내일 옵니까? "},
+    {"full-width question mark after a verb", "行く？", "갑니까? "},
+    {"full-width question mark after a past adjective", "寒かった？", "추웠니? "},
+    {"verb か", "行くか。", "갈 것인가? "},
+    {"past verb か", "行ったか。", "갔는가? "},
+    {"adjective か", "寒いか。", "추운가? "},
+    {"adjective ですか", "高いですか。", "높습니까? "},
+    {"noun か", "学生か。", "학생인가? "},
+    {"だろうか", "学生だろうか。", "학생일까? "},
+    {"でしょうか after a na-adjective", "静かでしょうか。", "조용합니까? "},
+    {"でしょうか after a verb", "雨が降るでしょうか。", "비가 내립니까? "},
+    {"ませんか", "一緒に行きませんか。", "함께 가지 않겠습니까? "},
+    // Negation.
+    {"ない", "彼は行かない。", "그는 가지 않는다. "},
+    {"past ない", "行かなかった。", "가지 않았다. "},
+    {"adjective ない", "この山は高くない。", "이 산은 높지 않다. "},
+    {"たくない", "食べたくない。", "먹고 싶지 않다. "},
+    {"ません", "行きません。", "가지 않습니다. "},
+    {"ませんでした", "行きませんでした。", "가지 않았습니다. "},
+    {"ありません", "お金がありません。", "돈이 없습니다. "},
+    {"knowing verb ませんでした", "分かりませんでした。", "몰랐습니다. "},
+    {"ではない", "学生ではない。", "학생이 아니다. "},
+    {"ではありません", "彼は先生ではありません。", "그는 선생님이 아닙니다. "},
+    {"ではありませんでした", "彼は学生ではありませんでした。", "그는 학생이 아니었습니다. "},
+    {"prohibitive な", "行くな。", "가지 마라. "},
+    {"causative ない", "子供を行かせない。", "아이를 가지 못하게 한다. "},
+    // Relative clauses.
+    {"past clause", "母が作った料理はおいしい。", "어머니가 만든 요리는 맛있다. "},
+    {"progressive clause", "公園で遊んでいる子供たち。", "공원에서 놀고 있는 아이들. "},
+    {"ある clause", "時間がある人。", "시간이 있는 사람. "},
+    {"いた clause", "いた人。", "있었던 사람. "},
+    {"私の as subject", "私の書いた本だ。", "내가 쓴 책이다. "},
+    // Numbers and counters.
+    {"counter 冊", "本が五冊ある。", "책이 5권 있다. "},
+    {"counter つ", "りんごを三つ買った。", "사과를 3개 샀다. "},
+    {"本 of bottles", "ビールを三本飲んだ。", "맥주를 3병 마셨다. "},
+    {"本 of cigarettes", "たばこを二本吸った。", "담배를 2개피 피웠다. "},
+    {"本 of anything else", "鉛筆が一本ある。", "연필이 1개 있다. "},
+    {"hundreds and tens", "三百五十円です。", "350엔입니다. "},
+    {"hundred alone", "百円です。", "100엔입니다. "},
+    {"ten alone", "十人が来た。", "10명이 왔다. "},
+    {"万 kept", "二千五百万人が住む。", "2500만명이 산다. "},
+    {"万 with thousands", "一万二千円だ。", "1만2000엔이다. "},
+    // Quotations.
+    {"quoted speech", "彼は「行く」と言った。", "그는 \"간다\"라고 말했다. "},
+    {"quoted polite speech", "彼は「明日行きます」と言った。", "그는 \"내일 갑니다\"라고 말했다. "},
+    {"quoted word という", "「本」という言葉。", "\"책\"이라고 하는 말. "},
+    {"と思う after a noun", "これは犬だと思う。", "이것은 개라고 생각한다. "},
+    {"と聞く", "東京は大きい町だと聞いた。", "도쿄는 큰 마을이라고 들었다. "},
+};
+
+TEST(TranslationTable, WholeSentencesThroughTheBuiltEngine) { ExpectTranslations(kSentences); }
+
+// Sentences whose rules, as the generator carries them out, give Korean a
+// reader would correct; the Korean here is the correct translation.
+constexpr Case kRulesFallShort[] = {
+    // The greeting is only recognised when は is the last word: a period
+    // after it leaves 今日 "today".
+    {"greeting with a period", "今日は。", "안녕하십니까. "},
+    // The particle rules make 내 of 私 only before の as a subject.
+    {"私が", "私が読んだ本。", "내가 읽은 책. "},
+    // The quotation rule also takes ない, a suffix, for a noun and puts
+    // 이라고 after it.
+    {"quoted clause in ない", "彼女は来ないと言った。", "그녀는 오지 않는다고 했다. "},
+    // から after a te-form is joined without the blank 나다 needs.
+    {"てから", "ご飯を食べてから出かけた。", "밥을 먹고 나서 나갔다. "},
+    // The obligation rule writes 안되다 as one word.
+    {"なくてはいけません", "行かなくてはいけません。", "가지 않으면 안 됩니다. "},
+    // The past copula is not contracted after an open syllable.
+    {"copula past after a vowel", "昨日は雨でした。", "어제는 비였습니다. "},
+    // The only rule for a negated knowing verb is the polite one.
+    {"分からない", "何をするか分からない。", "무엇을 할지 모른다. "},
+    // The classification gives いい before か the future adnominal.
+    {"いいか", "いいか。", "좋은가? "},
+};
+
+TEST(TranslationTable, DISABLED_WhereTheRulesFallShort) { ExpectTranslations(kRulesFallShort); }
+
+// Faults of the analysis and the parser stand-in, not of the rules.
+constexpr Case kAnalysisAndParserFaults[] = {
+    // The parser stand-in puts する in a phrase of its own after a サ変 noun.
+    {"サ変 verb", "毎日勉強する。", "매일 공부한다. "},
+    // The analysis cuts a decimal number at its point.
+    {"decimal number", "三十．五キロだ。", "30.5킬로이다. "},
+    // The analysis reads 存じ ませ ん: its connection rules admit the
+    // humble 存じます only after an adjective's う form.
+    {"存じません", "存じません。", "모르겠습니다. "},
+};
+
+TEST(TranslationTable, DISABLED_AnalysisAndParserFaults) { ExpectTranslations(kAnalysisAndParserFaults); }
+
+}  // namespace
+}  // namespace qvt::jk
