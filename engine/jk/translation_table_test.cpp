@@ -92,6 +92,10 @@ constexpr Case kSentences[] = {
     {"ています", "本を読んでいます。", "책을 읽고 있습니다. "},
     {"あります", "本があります。", "책이 있습니다. "},
     {"na-adjective でした", "部屋は静かでした。", "방은 조용했습니다. "},
+    {"copula past after a vowel", "昨日は雨でした。", "어제는 비였습니다. "},
+    {"copula past after a consonant", "本だった。", "책이었다. "},
+    {"copula past in a clause after a vowel", "医者だった人。", "의사였던 사람. "},
+    {"copula よ after a vowel", "雨ですよ。", "비예요. "},
     {"adjective です", "この本は面白いです。", "이 책은 재미있습니다. "},
     {"adjective past です", "寒かったです。", "추웠습니다. "},
     {"adjective ですよ", "おいしいですよ。", "맛있어요. "},
@@ -170,8 +174,6 @@ constexpr Case kRulesFallShort[] = {
     {"てから", "ご飯を食べてから出かけた。", "밥을 먹고 나서 나갔다. "},
     // The obligation rule writes 안되다 as one word.
     {"なくてはいけません", "行かなくてはいけません。", "가지 않으면 안 됩니다. "},
-    // The past copula is not contracted after an open syllable.
-    {"copula past after a vowel", "昨日は雨でした。", "어제는 비였습니다. "},
     // The only rule for a negated knowing verb is the polite one.
     {"分からない", "何をするか分からない。", "무엇을 할지 모른다. "},
     // The classification gives いい before か the future adnominal.
