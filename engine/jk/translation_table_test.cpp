@@ -112,6 +112,7 @@ constexpr Case kSentences[] = {
     {"verb か", "行くか。", "갈 것인가? "},
     {"past verb か", "行ったか。", "갔는가? "},
     {"adjective か", "寒いか。", "추운가? "},
+    {"いいか", "いいか。", "좋을까? "},
     {"adjective ですか", "高いですか。", "높습니까? "},
     {"noun か", "学生か。", "학생인가? "},
     {"だろうか", "学生だろうか。", "학생일까? "},
@@ -176,8 +177,6 @@ constexpr Case kRulesFallShort[] = {
     {"なくてはいけません", "行かなくてはいけません。", "가지 않으면 안 됩니다. "},
     // The only rule for a negated knowing verb is the polite one.
     {"分からない", "何をするか分からない。", "무엇을 할지 모른다. "},
-    // The classification gives いい before か the future adnominal.
-    {"いいか", "いいか。", "좋은가? "},
 };
 
 TEST(TranslationTable, DISABLED_WhereTheRulesFallShort) { ExpectTranslations(kRulesFallShort); }
