@@ -156,6 +156,8 @@ constexpr Case kSentences[] = {
     {"quoted word という", "「本」という言葉。", "\"책\"이라고 하는 말. "},
     {"と思う after a noun", "これは犬だと思う。", "이것은 개라고 생각한다. "},
     {"と聞く", "東京は大きい町だと聞いた。", "도쿄는 큰 마을이라고 들었다. "},
+    {"quoted clause in ない", "彼女は来ないと言った。", "그녀는 오지 않는다고 했다. "},
+    {"quoted clause in たい", "彼は行きたいと言った。", "그는 가고 싶다고 했다. "},
 };
 
 TEST(TranslationTable, WholeSentencesThroughTheBuiltEngine) { ExpectTranslations(kSentences); }
@@ -168,9 +170,6 @@ constexpr Case kRulesFallShort[] = {
     {"greeting with a period", "今日は。", "안녕하십니까. "},
     // The particle rules make 내 of 私 only before の as a subject.
     {"私が", "私が読んだ本。", "내가 읽은 책. "},
-    // The quotation rule also takes ない, a suffix, for a noun and puts
-    // 이라고 after it.
-    {"quoted clause in ない", "彼女は来ないと言った。", "그녀는 오지 않는다고 했다. "},
     // から after a te-form is joined without the blank 나다 needs.
     {"てから", "ご飯を食べてから出かけた。", "밥을 먹고 나서 나갔다. "},
     // The obligation rule writes 안되다 as one word.
