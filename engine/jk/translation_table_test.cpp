@@ -76,6 +76,7 @@ constexpr Case kSentences[] = {
     {"から after a time", "九時から始まる。", "9시부터 시작된다. "},
     {"から after a person", "先生から手紙をもらった。", "선생님에게서 편지를 받았다. "},
     {"から after a place", "駅から歩いた。", "역에서 걸었다. "},
+    {"から after a te-form", "ご飯を食べてから出かけた。", "밥을 먹고 나서 나갔다. "},
     {"へ", "学校へ行く。", "학교에 간다. "},
     {"で of place", "家で本を読む。", "집에서 책을 읽는다. "},
     {"と of company", "友達と映画を見た。", "친구와 영화를 보았다. "},
@@ -132,6 +133,7 @@ constexpr Case kSentences[] = {
     {"ではありません", "彼は先生ではありません。", "그는 선생님이 아닙니다. "},
     {"ではありませんでした", "彼は学生ではありませんでした。", "그는 학생이 아니었습니다. "},
     {"prohibitive な", "行くな。", "가지 마라. "},
+    {"obligation なくてはいけません", "行かなくてはいけません。", "가지 않으면 안 됩니다. "},
     {"causative ない", "子供を行かせない。", "아이를 가지 못하게 한다. "},
     // Relative clauses.
     {"past clause", "母が作った料理はおいしい。", "어머니가 만든 요리는 맛있다. "},
@@ -170,10 +172,6 @@ constexpr Case kRulesFallShort[] = {
     {"greeting with a period", "今日は。", "안녕하십니까. "},
     // The particle rules make 내 of 私 only before の as a subject.
     {"私が", "私が読んだ本。", "내가 읽은 책. "},
-    // から after a te-form is joined without the blank 나다 needs.
-    {"てから", "ご飯を食べてから出かけた。", "밥을 먹고 나서 나갔다. "},
-    // The obligation rule writes 안되다 as one word.
-    {"なくてはいけません", "行かなくてはいけません。", "가지 않으면 안 됩니다. "},
     // The only rule for a negated knowing verb is the polite one.
     {"分からない", "何をするか分からない。", "무엇을 할지 모른다. "},
 };

@@ -100,7 +100,7 @@ TEST(AuxiliaryRules, TeFormAuxiliaries) {
        {2, 2},
        {{.k = 2, .korean = "서는"_ec, .state = kStateFixed, .ending = 'Y'},
         {.k = 3, .state = kStateAbsorbed},
-        {.k = 4, .korean = "안되다"_ec, .code = "100"}}},
+        {.k = 4, .korean = "안 되다"_ec, .code = "100"}}},
       {"書いてやる", {kKaite, kYaru}, {2}, {{.k = 1, .form = "2"}, {.k = 2, .state = kStateAbsorbed}}},
       {"書いてほしい", {kKaite, kHoshii}, {2}, {{.k = 2, .korean = "주었으면 싶다"_ec, .code = "30Y"}}},
       {"見てみなよ",
