@@ -69,6 +69,9 @@ constexpr Case kSentences[] = {
     {"wish", "私は行きたい。", "나는 가고 싶다. "},
     {"ある as a determiner", "ある日、彼は来た。", "어떤 날, 그는 왔다. "},
     {"potential verb", "行ける。", "갈 수 있다. "},
+    {"サ変 verb", "毎日勉強する。", "매일 공부한다. "},
+    {"サ変 verb, polite past", "日本語を勉強しました。", "일본어를 공부했습니다. "},
+    {"サ変 verb in a clause", "勉強する人。", "공부하는 사람. "},
     // Particles.
     {"に after a person", "友達に本をあげた。", "친구에게 책을 주었다. "},
     {"に of purpose", "本を買いに行った。", "책을 사러 갔다. "},
@@ -180,8 +183,6 @@ TEST(TranslationTable, DISABLED_WhereTheRulesFallShort) { ExpectTranslations(kRu
 
 // Faults of the analysis and the parser stand-in, not of the rules.
 constexpr Case kAnalysisAndParserFaults[] = {
-    // The parser stand-in puts する in a phrase of its own after a サ変 noun.
-    {"サ変 verb", "毎日勉強する。", "매일 공부한다. "},
     // The analysis cuts a decimal number at its point.
     {"decimal number", "三十．五キロだ。", "30.5킬로이다. "},
     // The analysis reads 存じ ませ ん: its connection rules admit the
