@@ -155,6 +155,8 @@ constexpr Case kSentences[] = {
     {"ten alone", "十人が来た。", "10명이 왔다. "},
     {"万 kept", "二千五百万人が住む。", "2500만명이 산다. "},
     {"万 with thousands", "一万二千円だ。", "1만2000엔이다. "},
+    {"decimal number", "三十．五キロだ。", "30.5킬로이다. "},
+    {"decimal number in digits", "3.5キロだ。", "3.5킬로이다. "},
     // Quotations.
     {"quoted speech", "彼は「行く」と言った。", "그는 \"간다\"라고 말했다. "},
     {"quoted polite speech", "彼は「明日行きます」と言った。", "그는 \"내일 갑니다\"라고 말했다. "},
@@ -183,8 +185,6 @@ TEST(TranslationTable, DISABLED_WhereTheRulesFallShort) { ExpectTranslations(kRu
 
 // Faults of the analysis and the parser stand-in, not of the rules.
 constexpr Case kAnalysisAndParserFaults[] = {
-    // The analysis cuts a decimal number at its point.
-    {"decimal number", "三十．五キロだ。", "30.5킬로이다. "},
     // The analysis reads 存じ ませ ん: its connection rules admit the
     // humble 存じます only after an adjective's う form.
     {"存じません", "存じません。", "모르겠습니다. "},
