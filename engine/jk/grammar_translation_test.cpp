@@ -1,0 +1,68 @@
+// Common grammar through the whole built pipeline: analysis, the parser, the
+// generator and the system dictionary of the build's program folder. Each
+// case is a short sentence of its own that turns on one grammar item, with
+// the Korean a bilingual grammar gives for it.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "engine/jk/qkjkdll.h"
+
+namespace qvt::jk {
+namespace {
+
+struct GrammarCase {
+  const char* item;
+  const char* japanese;
+  const char* korean;
+};
+
+class BuiltEngine : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    handle_ = dlopen((std::filesystem::path(QVT_BINARY_DIR) / "bin" / "libQKJKDLL.so").c_str(),
+                     RTLD_NOW | RTLD_LOCAL);
+    if (handle_ != nullptr) transfer_ = reinterpret_cast<decltype(&JK_Transfer)>(dlsym(handle_, "JK_Transfer"));
+  }
+  static void TearDownTestSuite() {
+    if (handle_ != nullptr) dlclose(handle_);
+    handle_ = nullptr;
+    transfer_ = nullptr;
+  }
+
+  // The Korean of one sentence, without the blank the generator ends it with.
+  static std::string Translate(const char* japanese) {
+    char out[1024];
+    std::int32_t size = sizeof out;
+    if (transfer_(0, 65001, 65001, japanese, out, &size, nullptr, nullptr) != 0) return "(not translated)";
+    std::string korean(out);
+    while (!korean.empty() && korean.back() == ' ') korean.pop_back();
+    return korean;
+  }
+
+  static void ExpectAll(std::span<const GrammarCase> cases) {
+    ASSERT_NE(transfer_, nullptr) << dlerror();
+    for (const GrammarCase& c : cases) EXPECT_EQ(Translate(c.japanese), c.korean) << c.item << ": " << c.japanese;
+  }
+
+  static inline void* handle_ = nullptr;
+  static inline decltype(&JK_Transfer) transfer_ = nullptr;
+};
+
+TEST_F(BuiltEngine, PoliteDesuAfterAdjectives) {
+  static constexpr GrammarCase kCases[] = {
+      {"adjective + です", "この部屋は広いです。", "이 방은 넓습니다."},
+      {"past adjective + です", "昨日は寒かったです。", "어제는 추웠습니다."},
+      {"ない + です", "水は冷たくないです。", "물은 차갑지 않습니다."},
+      {"たい + です", "私は帰りたいです。", "나는 돌아가고 싶습니다."},
+      {"adjective + ですか", "その道は長いですか？", "그 길은 깁니까?"},
+  };
+  ExpectAll(kCases);
+}
+
+}  // namespace
+}  // namespace qvt::jk
