@@ -64,5 +64,14 @@ TEST_F(BuiltEngine, PoliteDesuAfterAdjectives) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, ExistenceVerbsAreDescriptiveInKorean) {
+  static constexpr GrammarCase kCases[] = {
+      {"ある at the end", "庭に木がある。", "정원에 나무가 있다."},
+      {"いる at the end", "外に犬がいる。", "밖에 개가 있다."},
+      {"ある before a noun", "本がある店に行く。", "책이 있는 가게에 간다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk
