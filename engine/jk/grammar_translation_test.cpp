@@ -73,5 +73,14 @@ TEST_F(BuiltEngine, ExistenceVerbsAreDescriptiveInKorean) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, PastTenseSurvivesBeforeExplanatoryAndHearsayEndings) {
+  static constexpr GrammarCase kCases[] = {
+      {"past + のだ", "駅まで歩いたのだ。", "역까지 걸은 것이다."},
+      {"past + ようだ", "雨が降ったようだ。", "비가 내린 것 같다."},
+      {"present + のだ", "駅まで歩くのだ。", "역까지 걷는 것이다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

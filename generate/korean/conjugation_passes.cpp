@@ -218,7 +218,11 @@ void KoreanSentence::ConjugateByEndingClass(int i) {
     case 'L': ApplyEndingRule(b, Rule::EndingFutureAdnominal); break;
     case 'M': ApplyEndingRule(b, Rule::EndingNominalM); break;
     case 'N': ApplyEndingRule(b, Rule::EndingGi); break;
-    case 'P': ApplyEndingRule(b, Rule::EndingAdnominalPresent); break;
+    case 'P':
+      // A past predicate keeps its tense before の, よう, らしい (行ったのだ:
+      // 간 것이다, 寒かったようだ: 추웠던 것 같다).
+      ApplyEndingRule(b, IsPastForm(b) ? Rule::EndingRetrospective : Rule::EndingAdnominalPresent);
+      break;
     case 'Q': ApplyEndingRule(b, Rule::EndingRetrospective); break;
     case 'R': {
       std::string whole(stem.korean.view());

@@ -110,6 +110,14 @@ TEST(ConjugateMorpheme, LetterJMarksTheStemDoneAndUnknownLettersGiveItBack) {
   EXPECT_EQ(FirstWordAfterGenerate({base, unknown, kStop}), "먹는다"_ec);
 }
 
+TEST(ConjugateMorpheme, RegressionPastPredicateKeepsItsTenseBeforeAnAdnominalEnding) {
+  const Word no{"の"_ec, "の"_ec, "05002102", " 것이다"_ec, "30P"};
+  const Word cold{"寒かった"_ec, "寒い"_ec, "03001807", "춥다"_ec, "36"};
+  EXPECT_EQ(FirstWordAfterGenerate({WithCodes(kEat, "02010108"), no, kStop}), "먹은"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({WithCodes(kEat, "02010102"), no, kStop}), "먹는"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({cold, no, kStop}), "추웠던"_ec);
+}
+
 TEST(ConjugateWords, ConjunctionAfterAPredicate) {
   Word but{"が"_ec, "が"_ec, "09030000", "||", "50s"};
   Word ate{"食べた"_ec, "食べた"_ec, "02010108", "먹었다"_ec, "J0"};
