@@ -82,5 +82,14 @@ TEST_F(BuiltEngine, PastTenseSurvivesBeforeExplanatoryAndHearsayEndings) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, SpokenTeruIsTheProgressive) {
+  static constexpr GrammarCase kCases[] = {
+      {"てる", "弟はテレビを見てる。", "남동생은 텔레비전을 보고 있다."},
+      {"てた", "姉は本を読んでた。", "누나는 책을 읽고 있었다."},
+      {"てろ", "ここで待ってろ。", "여기에서 기다리고 있어라."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk
