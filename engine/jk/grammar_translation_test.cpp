@@ -91,5 +91,13 @@ TEST_F(BuiltEngine, SpokenTeruIsTheProgressive) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
+  static constexpr GrammarCase kCases[] = {
+      {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},
+      {"stem in ㄹ", "窓を開けなさい。", "창문을 여세요."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

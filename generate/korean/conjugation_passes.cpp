@@ -206,7 +206,11 @@ void KoreanSentence::ConjugateByEndingClass(int i) {
   stem.ruleState = kStateSet;
   const KoreanJoiner j(settings_.spelling());
   switch (At(i).endingClass()) {
-    case 'A': ApplyEndingRule(b, Rule::EndingLinkingEu); break;
+    case 'A':
+      ApplyEndingRule(b, Rule::EndingLinkingEu);
+      // The honorific 시 of なさい drops a final ㄹ of the stem (여세요, 만드세요).
+      if (At(i).baseForm == "なさる"_ec || At(i).baseForm == "為さる"_ec) ApplyEndingRule(b, Rule::EndingDropL);
+      break;
     case 'B': ApplyEndingRule(b, Rule::EndingAdnominalNeun); break;
     case 'D': ApplyEndingRule(b, Rule::EndingPastStem); break;
     case 'E': ApplyEndingRule(b, Rule::EndingAdnominalEul); break;

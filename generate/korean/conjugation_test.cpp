@@ -118,6 +118,20 @@ TEST(ConjugateMorpheme, RegressionPastPredicateKeepsItsTenseBeforeAnAdnominalEnd
   EXPECT_EQ(FirstWordAfterGenerate({cold, no, kStop}), "추웠던"_ec);
 }
 
+TEST(ConjugateMorpheme, NasaiTakesTheLinkingVowelAndDropsAFinalL) {
+  const Word nasai{"なさい"_ec, "なさる"_ec, "14071105", "하시다"_ec, "10A"};
+  const Word open{"開け"_ec, "開ける"_ec, "02010107", "열다"_ec, "10"};
+  const Word go{"行き"_ec, "行く"_ec, "02010307", "가다"_ec, "10"};
+  const std::pair<Word, std::string_view> cases[] = {
+      {WithCodes(kEat, "02010107"), "먹으세요."_ec}, {open, "여세요."_ec}, {go, "가세요."_ec}};
+  for (const auto& [verb, text] : cases) {
+    Loaded l = Make({verb, nasai, kStop}, {3});
+    l.Read();
+    l.sentence->Generate();
+    EXPECT_EQ(l.sentence->text(), std::string(text) + " ");
+  }
+}
+
 TEST(ConjugateWords, ConjunctionAfterAPredicate) {
   Word but{"が"_ec, "が"_ec, "09030000", "||", "50s"};
   Word ate{"食べた"_ec, "食べた"_ec, "02010108", "먹었다"_ec, "J0"};
