@@ -251,6 +251,7 @@ class KoreanSentence {
   void ApplyCopulaWish(int m);
   void ApplyNegation(int m);
   void NegatePotential(int p, int r);
+  void NegateKnowing(int p, int r);
   void ApplyObligation(int a);
   void ApplyNegativeConjecture(int a);
   void ApplyNegativeTag(int m);
