@@ -161,6 +161,7 @@ class KoreanSentence {
   void ParticleSa(int m);
   void ParticleMo(int m);
   void ParticleGa(int m);
+  void ContractSubjectPronoun(int m);
   void ParticleKana(int m);
   void ParticleDemo(int m);
   void ParticleTomo(int m);

@@ -32,7 +32,7 @@ TEST(ResolveAlternatives, FormFollowsTheFinalConsonantBefore) {
     std::string_view chosen;
   };
   const Case cases[] = {
-      {"책"_ec, "|1이|0가"_ec, "이"_ec},   {"나"_ec, "|1이|0가"_ec, "가"_ec},
+      {"책"_ec, "|1이|0가"_ec, "이"_ec},   {"나무"_ec, "|1이|0가"_ec, "가"_ec},
       {"말"_ec, "|1이|0가"_ec, "이"_ec},   {"책"_ec, "|2으로|0로"_ec, "으로"_ec},
       {"말"_ec, "|2으로|0로"_ec, "로"_ec}, {"나"_ec, "|2으로|0로"_ec, "로"_ec},
       {"JOB", "|1이|0가"_ec, "이"_ec},      {"BELL", "|2으로|0로"_ec, "로"_ec},
