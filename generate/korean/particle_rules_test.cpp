@@ -110,6 +110,8 @@ TEST(ChooseParticles, Ni) {
           {"verb + には: in order to", {{{kRead, ni, wa}}, {{kGo}}}, {{2, " 위해서"_ec, 'N'}}},
           {"before なる", {{{kDoctor, ni}}, {{kBecome}}}, {{2, "|1이|0가"_ec}}},
           {"before 会う", {{{kTanaka, ni}}, {{kMeet}}}, {{2, "|1을|0를"_ec}}},
+          {"time before 会う", {{{kMorning, ni}}, {{kMeet}}}, {{2, "에"_ec}}},
+          {"time before なる", {{{kMorning, ni}}, {{kBecome}}}, {{2, "|1이|0가"_ec}}},
       },
       &KoreanSentence::ChooseParticles);
 }
