@@ -110,5 +110,14 @@ TEST_F(BuiltEngine, DigitsAreNumeralsThatTakeCounters) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, ExclamationAndQuestionMarksEndTheSentence) {
+  static constexpr GrammarCase kCases[] = {
+      {"copula before ！", "それは罠だ！", "그것은 덫이다!"},
+      {"past before ！", "窓が割れた！", "창문이 깨졌다!"},
+      {"の before ？", "もう寝るの？", "이미 자니?"},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk
