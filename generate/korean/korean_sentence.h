@@ -144,6 +144,7 @@ class KoreanSentence {
   void ApplyPredicateSteps(int m);
   bool AppendPhrase(int first, bool regenerating);
   void TakeAlternative(int k);
+  void ContractCopula(int k);
   void DropAlternative(int k);
 
   // Particle rules, each at the position of its particle.

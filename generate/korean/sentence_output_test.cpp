@@ -59,6 +59,22 @@ TEST(ResolveAlternatives, AbsorbedAndEmptyWordsAreSteppedOver) {
   EXPECT_EQ(Generated(l), std::string("나가"_ec) + " ");
 }
 
+TEST(ResolveAlternatives, CopulaMergesWithTheVowelBeforeIt) {
+  struct Case {
+    std::string_view noun, copula, expected;
+  };
+  const Case cases[] = {
+      {"학교"_ec, "이었다"_ec, "학교였다"_ec},   {"책"_ec, "이었다"_ec, "책이었다"_ec},
+      {"의사"_ec, "이어서"_ec, "의사여서"_ec},   {"친구"_ec, "이에요"_ec, "친구예요"_ec},
+      {"학교"_ec, "입니다"_ec, "학교입니다"_ec},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.expected)));
+    Loaded l = Make({Noun(c.noun), {"だ"_ec, "だ"_ec, "04002500", c.copula}}, {2});
+    EXPECT_EQ(Generated(l), std::string(c.expected) + " ");
+  }
+}
+
 TEST(TakeAlternative, LetterJoinsTheSyllableBefore) {
   Loaded l = Make({Noun("가"_ec), Particle("|0ㄴ다"_ec)}, {2});
   EXPECT_EQ(Generated(l), std::string("간다"_ec) + " ");
