@@ -398,7 +398,18 @@ void KoreanSentence::ConjugateByForm(int i) {
     auto is = [&](std::initializer_list<int> f21, std::initializer_list<int> f2223) {
       return In(form, t21 ? f21 : f2223);
     };
-    if (is({13, 16}, {17})) apply(Rule::EndingBasicForm);
+    if (form == 1) {
+      // A stem before a case particle or a noun is used as a noun (必要が,
+      // 安全運転): the Sino-Korean noun without 하다.
+      static constexpr std::string_view kCaseParticles[] = {"が"_ec, "を"_ec, "の"_ec, "は"_ec, "も"_ec,
+                                                            "へ"_ec, "から"_ec, "まで"_ec, "より"_ec};
+      const Slot& n = At(Next(i));
+      bool nounUse = n.posGroup == "6" || (n.posGroup == "14" && n.posEntry == "2");
+      for (std::string_view p : kCaseParticles) nounUse = nounUse || (n.posGroup == "9" && n.surface == p);
+      if (nounUse && EndsIn(s.korean.view(), "하다"_ec) && s.korean.size() > std::string_view("하다"_ec).size())
+        apply(Rule::EndingNoHa);
+    }
+    else if (is({13, 16}, {17})) apply(Rule::EndingBasicForm);
     else if (is({3, 17}, {3, 18})) apply(Rule::EndingImperative);
     else if (is({6, 10, 15, 19, 23, 31}, {7, 11, 14, 16, 20, 24, 32})) apply(Rule::EndingConditional);
     else if (is({4, 14}, {4, 5, 15})) apply(Rule::EndingAdnominalPresent);

@@ -75,6 +75,15 @@ TEST(ConjugateWords, NaAdjectiveFormsDifferByType) {
   EXPECT_EQ(FirstWordAfterGenerate({quiet22, kGoVerb}), "조용하면"_ec);
 }
 
+TEST(ConjugateWords, NaAdjectiveStemUsedAsANounLosesHada) {
+  const Word need{"必要"_ec, "必要だ"_ec, "03002201", "필요하다"_ec, "30"};
+  const Word ga{"が"_ec, "が"_ec, "09010000", "|1이|0가"_ec, "6"};
+  const Word nara{"なら"_ec, "なら"_ec, "09020000", "|1이라면|0라면"_ec, "6"};
+  EXPECT_EQ(FirstWordAfterGenerate({need, ga, kStop}), "필요"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({need, kThing, kStop}), "필요"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({need, nara, kStop}), "필요하다"_ec);
+}
+
 TEST(ConjugateMorpheme, PoliteEndingsAfterAVerb) {
   struct Case {
     const char* name;
