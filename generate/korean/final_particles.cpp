@@ -63,7 +63,7 @@ void KoreanSentence::ParticleYo(int m) {
     SetKorean(*this, m, "요"_ec);
   };
   if (IsNoun(p)) {
-    SetKorean(*this, m, "|1이에요|0에요"_ec);
+    SetKorean(*this, m, "|1이에요|0예요"_ec);
     return;
   }
   const std::string_view type = before.conjType.view();
@@ -71,7 +71,7 @@ void KoreanSentence::ParticleYo(int m) {
     const std::string_view form = before.conjForm.view();
     if (form == "24" || form == "2" || form == "14") {
       SetState(*this, p, kStateAbsorbed);
-      SetKorean(*this, m, "|1이에요|0에요"_ec);
+      SetKorean(*this, m, "|1이에요|0예요"_ec);
     } else if (form == "27" || form == "8") {
       SetState(*this, p, kStateAbsorbed);
       SetKorean(*this, m, "|1이었어요|0였어요"_ec);
