@@ -102,7 +102,8 @@ def main(argv):
                 cols = line.split('\t')
                 problems = check_line(cols)
                 key = tuple(cols[:4]) + tuple(cols[5:6])
-                if key in seen:
+                # The parts of different compounds may well be the same word.
+                if key in seen and not cols[0].startswith('+'):
                     problems.append('same translation as %s' % seen[key])
                 seen[key] = '%s:%d' % (name, no)
                 for p in problems:

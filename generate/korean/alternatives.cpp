@@ -75,9 +75,29 @@ int KoreanSentence::PrecedingFinalClass(int d) const {
   }
 }
 
+// After a vowel the 이 of the copula merges with the ending that follows it:
+// 학교였다, 의사여서, 친구예요 (학교이었다 is not written).
+void KoreanSentence::ContractCopula(int k) {
+  struct Contraction {
+    std::string_view full, contracted;
+  };
+  static constexpr Contraction kForms[] = {{"이었"_ec, "였"_ec}, {"이어"_ec, "여"_ec}, {"이에요"_ec, "예요"_ec}};
+  Slot& s = slot(k);
+  if (s.posGroup != "4") return;
+  for (const Contraction& c : kForms) {
+    if (!s.korean.starts_with(c.full)) continue;
+    if (PrecedingFinalClass(PrecedingWord(k)) != kFinalOpen) return;
+    std::string text(c.contracted);
+    text += s.korean.view().substr(c.full.size());
+    s.korean.assign(text);
+    return;
+  }
+}
+
 void KoreanSentence::ResolveAlternatives() {
   for (int k = 1; k < firstPhrase_; ++k) {
     Slot& s = slot(k);
+    if (s.isPhrase == 0) ContractCopula(k);
     if (s.isPhrase != 0 || !s.korean.starts_with("|")) continue;
     if (s.korean.at(1) == '|') {
       s.korean.clear();

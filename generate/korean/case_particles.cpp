@@ -90,6 +90,9 @@ void KoreanSentence::ParticleNi(int m) {
 bool KoreanSentence::ParticleNiBeforeVerb(int m) {
   if (At(m + 1).posGroup != "2") return false;
   std::string_view verb = At(m + 1).baseForm.view();
+  // A time before に says when, whatever case the verb gives its partner
+  // (月曜日に会う: 월요일에 만나다).
+  if (IsTimeNoun(m - 1) && verb != "なる"_ec && verb != "する"_ec) return false;
   if (OneOf(verb, {"似る"_ec, "乗る"_ec, "会う"_ec})) {
     SetKorean(*this, m, "|1을|0를"_ec);
   } else if (OneOf(verb, {"変わる"_ec, "増える"_ec, "減る"_ec})) {

@@ -212,7 +212,11 @@ void KoreanSentence::ConjugateByEndingClass(int i) {
   stem.ruleState = kStateSet;
   const KoreanJoiner j(settings_.spelling());
   switch (At(i).endingClass()) {
-    case 'A': ApplyEndingRule(b, Rule::EndingLinkingEu); break;
+    case 'A':
+      ApplyEndingRule(b, Rule::EndingLinkingEu);
+      // The honorific 시 of なさい drops a final ㄹ of the stem (여세요, 만드세요).
+      if (At(i).baseForm == "なさる"_ec || At(i).baseForm == "為さる"_ec) ApplyEndingRule(b, Rule::EndingDropL);
+      break;
     case 'B': ApplyEndingRule(b, Rule::EndingAdnominalNeun); break;
     case 'D': ApplyEndingRule(b, Rule::EndingPastStem); break;
     case 'E': ApplyEndingRule(b, Rule::EndingAdnominalEul); break;
@@ -224,7 +228,11 @@ void KoreanSentence::ConjugateByEndingClass(int i) {
     case 'L': ApplyEndingRule(b, Rule::EndingFutureAdnominal); break;
     case 'M': ApplyEndingRule(b, Rule::EndingNominalM); break;
     case 'N': ApplyEndingRule(b, Rule::EndingGi); break;
-    case 'P': ApplyEndingRule(b, Rule::EndingAdnominalPresent); break;
+    case 'P':
+      // A past predicate keeps its tense before の, よう, らしい (行ったのだ:
+      // 간 것이다, 寒かったようだ: 추웠던 것 같다).
+      ApplyEndingRule(b, IsPastForm(b) ? Rule::EndingRetrospective : Rule::EndingAdnominalPresent);
+      break;
     case 'Q': ApplyEndingRule(b, Rule::EndingRetrospective); break;
     case 'R': {
       std::string whole(stem.korean.view());
@@ -396,7 +404,18 @@ void KoreanSentence::ConjugateByForm(int i) {
     auto is = [&](std::initializer_list<int> f21, std::initializer_list<int> f2223) {
       return In(form, t21 ? f21 : f2223);
     };
-    if (is({13, 16}, {17})) apply(Rule::EndingBasicForm);
+    if (form == 1) {
+      // A stem before a case particle or a noun is used as a noun (必要が,
+      // 安全運転): the Sino-Korean noun without 하다.
+      static constexpr std::string_view kCaseParticles[] = {"が"_ec, "を"_ec, "の"_ec, "は"_ec, "も"_ec,
+                                                            "へ"_ec, "から"_ec, "まで"_ec, "より"_ec};
+      const Slot& n = At(Next(i));
+      bool nounUse = n.posGroup == "6" || (n.posGroup == "14" && n.posEntry == "2");
+      for (std::string_view p : kCaseParticles) nounUse = nounUse || (n.posGroup == "9" && n.surface == p);
+      if (nounUse && EndsIn(s.korean.view(), "하다"_ec) && s.korean.size() > std::string_view("하다"_ec).size())
+        apply(Rule::EndingNoHa);
+    }
+    else if (is({13, 16}, {17})) apply(Rule::EndingBasicForm);
     else if (is({3, 17}, {3, 18})) apply(Rule::EndingImperative);
     else if (is({6, 10, 15, 19, 23, 31}, {7, 11, 14, 16, 20, 24, 32})) apply(Rule::EndingConditional);
     else if (is({4, 14}, {4, 5, 15})) apply(Rule::EndingAdnominalPresent);

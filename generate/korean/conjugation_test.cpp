@@ -75,6 +75,15 @@ TEST(ConjugateWords, NaAdjectiveFormsDifferByType) {
   EXPECT_EQ(FirstWordAfterGenerate({quiet22, kGoVerb}), "조용하면"_ec);
 }
 
+TEST(ConjugateWords, NaAdjectiveStemUsedAsANounLosesHada) {
+  const Word need{"必要"_ec, "必要だ"_ec, "03002201", "필요하다"_ec, "30"};
+  const Word ga{"が"_ec, "が"_ec, "09010000", "|1이|0가"_ec, "6"};
+  const Word nara{"なら"_ec, "なら"_ec, "09020000", "|1이라면|0라면"_ec, "6"};
+  EXPECT_EQ(FirstWordAfterGenerate({need, ga, kStop}), "필요"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({need, kThing, kStop}), "필요"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({need, nara, kStop}), "필요하다"_ec);
+}
+
 TEST(ConjugateMorpheme, PoliteEndingsAfterAVerb) {
   struct Case {
     const char* name;
@@ -108,6 +117,28 @@ TEST(ConjugateMorpheme, LetterJMarksTheStemDoneAndUnknownLettersGiveItBack) {
   Word unknown = done;
   unknown.korCode = "50Z";
   EXPECT_EQ(FirstWordAfterGenerate({base, unknown, kStop}), "먹는다"_ec);
+}
+
+TEST(ConjugateMorpheme, RegressionPastPredicateKeepsItsTenseBeforeAnAdnominalEnding) {
+  const Word no{"の"_ec, "の"_ec, "05002102", " 것이다"_ec, "30P"};
+  const Word cold{"寒かった"_ec, "寒い"_ec, "03001807", "춥다"_ec, "36"};
+  EXPECT_EQ(FirstWordAfterGenerate({WithCodes(kEat, "02010108"), no, kStop}), "먹은"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({WithCodes(kEat, "02010102"), no, kStop}), "먹는"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({cold, no, kStop}), "추웠던"_ec);
+}
+
+TEST(ConjugateMorpheme, NasaiTakesTheLinkingVowelAndDropsAFinalL) {
+  const Word nasai{"なさい"_ec, "なさる"_ec, "14071105", "하시다"_ec, "10A"};
+  const Word open{"開け"_ec, "開ける"_ec, "02010107", "열다"_ec, "10"};
+  const Word go{"行き"_ec, "行く"_ec, "02010307", "가다"_ec, "10"};
+  const std::pair<Word, std::string_view> cases[] = {
+      {WithCodes(kEat, "02010107"), "먹으세요."_ec}, {open, "여세요."_ec}, {go, "가세요."_ec}};
+  for (const auto& [verb, text] : cases) {
+    Loaded l = Make({verb, nasai, kStop}, {3});
+    l.Read();
+    l.sentence->Generate();
+    EXPECT_EQ(l.sentence->text(), std::string(text) + " ");
+  }
 }
 
 TEST(ConjugateWords, ConjunctionAfterAPredicate) {

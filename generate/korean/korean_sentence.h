@@ -144,6 +144,7 @@ class KoreanSentence {
   void ApplyPredicateSteps(int m);
   bool AppendPhrase(int first, bool regenerating);
   void TakeAlternative(int k);
+  void ContractCopula(int k);
   void DropAlternative(int k);
 
   // Particle rules, each at the position of its particle.
@@ -161,6 +162,7 @@ class KoreanSentence {
   void ParticleSa(int m);
   void ParticleMo(int m);
   void ParticleGa(int m);
+  void ContractSubjectPronoun(int m);
   void ParticleKana(int m);
   void ParticleDemo(int m);
   void ParticleTomo(int m);
@@ -251,6 +253,7 @@ class KoreanSentence {
   void ApplyCopulaWish(int m);
   void ApplyNegation(int m);
   void NegatePotential(int p, int r);
+  void NegateKnowing(int p, int r);
   void ApplyObligation(int a);
   void ApplyNegativeConjecture(int a);
   void ApplyNegativeTag(int m);

@@ -43,6 +43,7 @@ void KoreanSentence::ApplyProhibitive(int m) {
 
 void KoreanSentence::ApplyNegation(int m) {
   NegatePotential(m - 1, m);
+  NegateKnowing(m - 1, m);
   if (MorphemeReadingIs(m, "ないで"_ec) && MorphemeIs(m + 1, {"ほしい"_ec, "欲しい"_ec})) {
     RuleSlot(m).korean.assign("지 않기를"_ec);
     RuleSlot(m).ruleState = kStateSet;
@@ -65,6 +66,17 @@ void KoreanSentence::ApplyNegation(int m) {
     j = j + 1;
   }
   ApplyObligation(j + 1);
+}
+
+// Korean does not negate 알다 with 지 않다: "not know" is the verb 모르다,
+// which the negative then conjugates in its own forms (모른다, 몰랐다, 모르는).
+void KoreanSentence::NegateKnowing(int p, int r) {
+  if (p < 1 || !IsVerbType(p) || At(p).conjForm != "3" || At(p).ruleState != kStateOpen) return;
+  if (At(p).korean != "알다"_ec) return;
+  RuleSlot(p).ruleState = kStateAbsorbed;
+  Slot& result = RuleSlot(r);
+  result.korean.assign("모르다"_ec);
+  result.korCode.assign("12");
 }
 
 void KoreanSentence::NegatePotential(int p, int r) {

@@ -33,9 +33,9 @@ TEST(ParseAndGenerate, NounParticleVerbSentence) {
 }
 
 TEST(ParseAndGenerate, ParticleFormFollowsTheNoun) {
-  test::Word me{"私"_ec, "私"_ec, "06010000", "나"_ec};
+  test::Word tree{"木"_ec, "木"_ec, "06010000", "나무"_ec};
   test::Word ga{"が"_ec, "が"_ec, "09010000", "|1이|0가"_ec};
-  EXPECT_EQ(ParseAndGenerate({me, ga, test::kVerb, test::kPeriod}), std::string("나가 읽는다."_ec) + " ");
+  EXPECT_EQ(ParseAndGenerate({tree, ga, test::kVerb, test::kPeriod}), std::string("나무가 읽는다."_ec) + " ");
   EXPECT_EQ(ParseAndGenerate({test::kNoun, ga, test::kVerb, test::kPeriod}), std::string("책이 읽는다."_ec) + " ");
 }
 

@@ -59,7 +59,10 @@ void KoreanSentence::ChooseParticles() {
     if (reads("よ"_ec) || reads("ヨ"_ec)) ParticleYo(m);
     if (reads("さ"_ec)) ParticleSa(m);
     if (reads("も"_ec)) ParticleMo(m);
-    if (reads("が"_ec)) ParticleGa(m);
+    if (reads("が"_ec)) {
+      ParticleGa(m);
+      ContractSubjectPronoun(m);
+    }
     if (reads("か"_ec) && MorphemeReadingIs(m + 1, "な"_ec)) ParticleKana(m);
     if (reads("でも"_ec)) ParticleDemo(m);
     if (reads("とも"_ec)) ParticleTomo(m);
@@ -104,6 +107,19 @@ void KoreanSentence::ParticleGa(int m) {
   // The conjunctive が after a polite clause: "but".
   SetKorean(*this, m, "만"_ec);
   SetClass(*this, m, '0');
+}
+
+// Before the subject particle 가 the pronouns take their short forms: 내가,
+// 제가, 네가, 누가.
+void KoreanSentence::ContractSubjectPronoun(int m) {
+  if (At(m).korean != "|1이|0가"_ec) return;
+  struct Short {
+    std::string_view full, contracted;
+  };
+  static constexpr Short kPronouns[] = {
+      {"나"_ec, "내"_ec}, {"저"_ec, "제"_ec}, {"너"_ec, "네"_ec}, {"누구"_ec, "누"_ec}};
+  for (const Short& p : kPronouns)
+    if (At(m - 1).korean == p.full) SetKorean(*this, m - 1, p.contracted);
 }
 
 void KoreanSentence::ParticleDemo(int m) {

@@ -110,6 +110,8 @@ TEST(ChooseParticles, Ni) {
           {"verb + には: in order to", {{{kRead, ni, wa}}, {{kGo}}}, {{2, " 위해서"_ec, 'N'}}},
           {"before なる", {{{kDoctor, ni}}, {{kBecome}}}, {{2, "|1이|0가"_ec}}},
           {"before 会う", {{{kTanaka, ni}}, {{kMeet}}}, {{2, "|1을|0를"_ec}}},
+          {"time before 会う", {{{kMorning, ni}}, {{kMeet}}}, {{2, "에"_ec}}},
+          {"time before なる", {{{kMorning, ni}}, {{kBecome}}}, {{2, "|1이|0가"_ec}}},
       },
       &KoreanSentence::ChooseParticles);
 }
@@ -198,6 +200,11 @@ TEST(ChooseParticles, GaDeYoriAndTheBindingParticles) {
           {"conjunctive が after a plain verb", {{{kGo, Conjunctive("が"_ec)}}, {{kGo}}}, {{2, ""}}},
           {"object of a potential", {{{kBook, ga}}, {{kCanSpeak}}}, {{2, "|1을|0를"_ec}}},
           {"subject", {{{kBook, ga}}, {{kGo}}}, {{2, "|1이|0가"_ec}}},
+          {"나 before 가", {{{kMe, ga}}, {{kGo}}}, {{1, "내"_ec}, {2, "|1이|0가"_ec}}},
+          {"저 before 가", {{{kMeHumble, ga}}, {{kGo}}}, {{1, "제"_ec}}},
+          {"누구 before 가", {{{{"誰"_ec, "誰"_ec, "06010000", "누구"_ec}, ga}}, {{kGo}}}, {{1, "누"_ec}}},
+          {"a noun before 가 keeps its form", {{{{"木"_ec, "木"_ec, "06010000", "나무"_ec}, ga}}, {{kGo}}},
+           {{1, "나무"_ec}}},
           {"で at a place", {{{kSchool, Particle("で"_ec)}}, {{kRead}}}, {{2, "에서"_ec}}},
           {"で on an occasion", {{{kBook, Particle("で"_ec)}, "DE0"}, {{kRead}}}, {{2, "에서"_ec}}},
           {"で after こと", {{{kThing, Particle("で"_ec)}}, {{kRead}}}, {{2, "|2으로|0로"_ec}}},

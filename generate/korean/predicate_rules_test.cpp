@@ -447,6 +447,9 @@ TEST(PredicateRules, SentencesThroughAllPasses) {
       {"学生ではありません。", {kGakusei, kDe, kWa, kAri, kMase, kN, kPeriod}, {3, 4}, "학생이 아닙니다. "_ec},
       {"高くありません。", {kTakaku, kAri, kMase, kN, kPeriod}, {1, 4}, "높지 않습니다. "_ec},
       {"本がございます。", {kHon, kGa, kGozaimasu, kPeriod}, {2, 2}, "책이 있습니다. "_ec},
+      {"知らない。", {kShira, kNaiSuffix, kPeriod}, {3}, "모른다. "_ec},
+      {"知らなかった。", {kShira, kNakatta, kPeriod}, {3}, "몰랐다. "_ec},
+      {"知らない人。", {kShira, kNaiSuffix, kHito, kPeriod}, {2, 2}, "모르는 사람. "_ec},
   };
   for (const Sentence& c : cases) {
     SCOPED_TRACE(c.name);

@@ -32,7 +32,7 @@ TEST(ResolveAlternatives, FormFollowsTheFinalConsonantBefore) {
     std::string_view chosen;
   };
   const Case cases[] = {
-      {"책"_ec, "|1이|0가"_ec, "이"_ec},   {"나"_ec, "|1이|0가"_ec, "가"_ec},
+      {"책"_ec, "|1이|0가"_ec, "이"_ec},   {"나무"_ec, "|1이|0가"_ec, "가"_ec},
       {"말"_ec, "|1이|0가"_ec, "이"_ec},   {"책"_ec, "|2으로|0로"_ec, "으로"_ec},
       {"말"_ec, "|2으로|0로"_ec, "로"_ec}, {"나"_ec, "|2으로|0로"_ec, "로"_ec},
       {"JOB", "|1이|0가"_ec, "이"_ec},      {"BELL", "|2으로|0로"_ec, "로"_ec},
@@ -65,6 +65,22 @@ TEST(ResolveAlternatives, RegressionClosingBracketWrittenAsQuotationMark) {
 TEST(ResolveAlternatives, AbsorbedAndEmptyWordsAreSteppedOver) {
   Loaded l = Make({Noun("나"_ec), Particle(""), Particle("|1이|0가"_ec)}, {3});
   EXPECT_EQ(Generated(l), std::string("나가"_ec) + " ");
+}
+
+TEST(ResolveAlternatives, CopulaMergesWithTheVowelBeforeIt) {
+  struct Case {
+    std::string_view noun, copula, expected;
+  };
+  const Case cases[] = {
+      {"학교"_ec, "이었다"_ec, "학교였다"_ec},   {"책"_ec, "이었다"_ec, "책이었다"_ec},
+      {"의사"_ec, "이어서"_ec, "의사여서"_ec},   {"친구"_ec, "이에요"_ec, "친구예요"_ec},
+      {"학교"_ec, "입니다"_ec, "학교입니다"_ec},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.expected)));
+    Loaded l = Make({Noun(c.noun), {"だ"_ec, "だ"_ec, "04002500", c.copula}}, {2});
+    EXPECT_EQ(Generated(l), std::string(c.expected) + " ");
+  }
 }
 
 TEST(TakeAlternative, LetterJoinsTheSyllableBefore) {

@@ -1,0 +1,132 @@
+// Common grammar through the whole built pipeline: analysis, the parser, the
+// generator and the system dictionary of the build's program folder. Each
+// case is a short sentence of its own that turns on one grammar item, with
+// the Korean a bilingual grammar gives for it.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "engine/jk/qkjkdll.h"
+
+namespace qvt::jk {
+namespace {
+
+struct GrammarCase {
+  const char* item;
+  const char* japanese;
+  const char* korean;
+};
+
+class BuiltEngine : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    handle_ = dlopen((std::filesystem::path(QVT_BINARY_DIR) / "bin" / "libQKJKDLL.so").c_str(),
+                     RTLD_NOW | RTLD_LOCAL);
+    if (handle_ != nullptr) transfer_ = reinterpret_cast<decltype(&JK_Transfer)>(dlsym(handle_, "JK_Transfer"));
+  }
+  static void TearDownTestSuite() {
+    if (handle_ != nullptr) dlclose(handle_);
+    handle_ = nullptr;
+    transfer_ = nullptr;
+  }
+
+  // The Korean of one sentence, without the blank the generator ends it with.
+  static std::string Translate(const char* japanese) {
+    char out[1024];
+    std::int32_t size = sizeof out;
+    if (transfer_(0, 65001, 65001, japanese, out, &size, nullptr, nullptr) != 0) return "(not translated)";
+    std::string korean(out);
+    while (!korean.empty() && korean.back() == ' ') korean.pop_back();
+    return korean;
+  }
+
+  static void ExpectAll(std::span<const GrammarCase> cases) {
+    ASSERT_NE(transfer_, nullptr) << dlerror();
+    for (const GrammarCase& c : cases) EXPECT_EQ(Translate(c.japanese), c.korean) << c.item << ": " << c.japanese;
+  }
+
+  static inline void* handle_ = nullptr;
+  static inline decltype(&JK_Transfer) transfer_ = nullptr;
+};
+
+TEST_F(BuiltEngine, PoliteDesuAfterAdjectives) {
+  static constexpr GrammarCase kCases[] = {
+      {"adjective + です", "この部屋は広いです。", "이 방은 넓습니다."},
+      {"past adjective + です", "昨日は寒かったです。", "어제는 추웠습니다."},
+      {"ない + です", "水は冷たくないです。", "물은 차갑지 않습니다."},
+      {"たい + です", "私は帰りたいです。", "나는 돌아가고 싶습니다."},
+      {"adjective + ですか", "その道は長いですか？", "그 길은 깁니까?"},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, ExistenceVerbsAreDescriptiveInKorean) {
+  static constexpr GrammarCase kCases[] = {
+      {"ある at the end", "庭に木がある。", "정원에 나무가 있다."},
+      {"いる at the end", "外に犬がいる。", "밖에 개가 있다."},
+      {"ある before a noun", "本がある店に行く。", "책이 있는 가게에 간다."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, PastTenseSurvivesBeforeExplanatoryAndHearsayEndings) {
+  static constexpr GrammarCase kCases[] = {
+      {"past + のだ", "駅まで歩いたのだ。", "역까지 걸은 것이다."},
+      {"past + ようだ", "雨が降ったようだ。", "비가 내린 것 같다."},
+      {"present + のだ", "駅まで歩くのだ。", "역까지 걷는 것이다."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, SpokenTeruIsTheProgressive) {
+  static constexpr GrammarCase kCases[] = {
+      {"てる", "弟はテレビを見てる。", "남동생은 텔레비전을 보고 있다."},
+      {"てた", "姉は本を読んでた。", "누나는 책을 읽고 있었다."},
+      {"てろ", "ここで待ってろ。", "여기에서 기다리고 있어라."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
+  static constexpr GrammarCase kCases[] = {
+      {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},
+      {"stem in ㄹ", "窓を開けなさい。", "창문을 여세요."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, DigitsAreNumeralsThatTakeCounters) {
+  static constexpr GrammarCase kCases[] = {
+      {"date", "１２月２５日に会う。", "12월25일에 만난다."},
+      {"years", "５年前に来た。", "5년 전에 왔다."},
+      {"digits in ASCII", "1200円です。", "1200엔입니다."},
+      {"何 before a counter", "何人来た？", "몇명 왔니?"},
+      {"何 alone", "何を買う？", "무엇을 삽니까?"},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, ExclamationAndQuestionMarksEndTheSentence) {
+  static constexpr GrammarCase kCases[] = {
+      {"copula before ！", "それは罠だ！", "그것은 덫이다!"},
+      {"past before ！", "窓が割れた！", "창문이 깨졌다!"},
+      {"の before ？", "もう寝るの？", "이미 자니?"},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, CompoundParticles) {
+  static constexpr GrammarCase kCases[] = {
+      {"について", "歴史について話す。", "역사에 대해서 이야기한다."},
+      {"にとって", "彼にとって大切だ。", "그에게 있어서 소중하다."},
+      {"までに", "五時までに来て。", "5시까지 와."},
+  };
+  ExpectAll(kCases);
+}
+
+}  // namespace
+}  // namespace qvt::jk
