@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generate/korean/engine_literal.h"
+#include "generate/korean/korean_joining.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/text_helpers.h"
 
@@ -76,22 +77,14 @@ int KoreanSentence::PrecedingFinalClass(int d) const {
 }
 
 // After a vowel the 이 of the copula merges with the ending that follows it:
-// 학교였다, 의사여서, 친구예요 (학교이었다 is not written).
+// 학교였다, 의사여서, 친구예요 (학교이었다 is not written). This catches the
+// copula texts that reach this point without their fused alternative.
 void KoreanSentence::ContractCopula(int k) {
-  struct Contraction {
-    std::string_view full, contracted;
-  };
-  static constexpr Contraction kForms[] = {{"이었"_ec, "였"_ec}, {"이어"_ec, "여"_ec}, {"이에요"_ec, "예요"_ec}};
   Slot& s = slot(k);
   if (s.posGroup != "4") return;
-  for (const Contraction& c : kForms) {
-    if (!s.korean.starts_with(c.full)) continue;
-    if (PrecedingFinalClass(PrecedingWord(k)) != kFinalOpen) return;
-    std::string text(c.contracted);
-    text += s.korean.view().substr(c.full.size());
-    s.korean.assign(text);
-    return;
-  }
+  std::string fused = CopulaAfterOpenSyllable(s.korean.view());
+  if (fused.empty() || PrecedingFinalClass(PrecedingWord(k)) != kFinalOpen) return;
+  s.korean.assign(fused);
 }
 
 void KoreanSentence::ResolveAlternatives() {
