@@ -164,6 +164,7 @@ class KoreanSentence {
   void ParticleGa(int m);
   void ContractSubjectPronoun(int m);
   void ParticleKana(int m);
+  void ParticleIndefiniteKa(int m);
   void ParticleDemo(int m);
   void ParticleTomo(int m);
   void ParticleWa(int m);
