@@ -151,6 +151,17 @@ constexpr Case kSentences[] = {
     {"quoted word という", "「本」という言葉。", "\"책\"이라고 하는 말. "},
     {"と思う after a noun", "これは犬だと思う。", "이것은 개라고 생각한다. "},
     {"と聞く", "東京は大きい町だと聞いた。", "도쿄는 큰 마을이라고 들었다. "},
+    // Question words.
+    {"何日 is 며칠", "何日に来ますか。", "며칠에 옵니까? "},
+    {"何日間", "何日間いましたか。", "며칠간 있었습니까? "},
+    {"indefinite 誰か", "誰かが来た。", "누군가가 왔다. "},
+    {"indefinite 何か", "何か食べたい。", "무엇인가 먹고 싶다. "},
+    {"indefinite どこか", "どこかへ行った。", "어딘가에 갔다. "},
+    {"か between clauses stays a choice", "行くか行かないか分からない。", "갈지 가지 않을지 모른다. "},
+    // Compound particles and potential verbs.
+    {"についての before a noun", "歴史についての本を読んだ。", "역사에 대한 책을 읽었다. "},
+    {"generated potential verb", "手紙が書ける。", "편지를 쓸 수 있다. "},
+    {"generated potential verb before a noun", "会える人。", "만날 수 있는 사람. "},
 };
 
 TEST(TranslationTable, WholeSentencesThroughTheBuiltEngine) { ExpectTranslations(kSentences); }
