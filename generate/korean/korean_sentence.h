@@ -253,6 +253,7 @@ class KoreanSentence {
   void ApplyCopulaTeNegation(int m);
   void ApplyCopulaWish(int m);
   void ApplyNegation(int m);
+  bool ApplyNegativeRequest(int m);
   void NegatePotential(int p, int r);
   void NegateKnowing(int p, int r);
   void ApplyObligation(int a);
