@@ -474,6 +474,9 @@ def load_loanwords(path):
 
 
 KATAKANA = re.compile(r'^[ァ-ヴー]+$')
+HIRAGANA = re.compile(r'^[ぁ-ゖー]+$')
+# Classes of the closed word list whose forms a kana spelling may repeat.
+FUNCTION_WORD_CLASSES = ('助詞', '接尾辞', '判定詞', '助動詞', '指示詞')
 NA_TYPES = ('ナ形容詞', 'ナノ形容詞', 'ナ形容詞特殊')
 
 
@@ -547,6 +550,7 @@ class Converter:
         self.katakana_entries = katakana_entries
         self.homographs = homographs or {}
         self.out = {'sino': {}, 'loan': {}, 'proper': {}, 'variant': {}}
+        self._function_stems = None
 
     @classmethod
     def for_entries(cls, sino, loanwords, core, entries):
@@ -642,11 +646,31 @@ class Converter:
         for head, weight in heads:
             if (head, pos) in self.core or engine_bytes(head) > MAX_HEADWORD_BYTES:
                 continue
+            if not weight and self._shares_function_word_forms(head, conj):
+                weight = LOW_PRIORITY_WEIGHT
             for cols in self.core[(known, pos)]:
                 cols = (cols + [''] * 10)[:10]
                 out = [head] + cols[1:9] + [weight or cols[9]]
                 self.out['variant'].setdefault((head, pos, out[2], out[3]), '\t'.join(out).rstrip('\t'))
         return True
+
+    def _shares_function_word_forms(self, head, conj):
+        """Whether the kana spelling head can be read as a form of a function word.
+
+        なく of 泣く is also the adverbial form of the auxiliary ない: the
+        spelling that only spells the content word must not win over it."""
+        if not HIRAGANA.match(head):
+            return False
+        if self._function_stems is None:
+            self._function_stems = set()
+            for (fhead, fpos), records in self.core.items():
+                if fpos.split('/')[0] not in FUNCTION_WORD_CLASSES:
+                    continue
+                for cols in records:
+                    fconj = cols[2] if len(cols) > 2 else '*'
+                    self._function_stems.add(fhead if fconj == '*' or ':' in fconj else fhead[:-1])
+        stem = head if conj == '*' else head[:-1]
+        return bool(stem) and stem in self._function_stems
 
     def potential(self, heads, info):
         """A potential verb of a core verb (書ける of 書く) says it can: 쓸 수 있다."""
@@ -666,7 +690,7 @@ class Converter:
             for k in korean:
                 self.out['variant'].setdefault(
                     (head, '動詞', '母音動詞', k),
-                    record(head, '動詞', '母音動詞', k, attrs='1A', aux='C', sem=sem, weight=weight))
+                    record(head, '動詞', '母音動詞', k, attrs='3A', aux='C', sem=sem, weight=weight))
         return bool(korean)
 
     def content_word(self, pos, heads, conj, reading, info):

@@ -244,7 +244,9 @@ class ConverterRunTest(unittest.TestCase):
                     '綺麗\t形容詞\tナ形容詞\t예쁘다\t\t31\tC\n'
                     'かける\t動詞\t母音動詞\t걸다\t\t10\tC\n'
                     '書く\t動詞\t子音動詞カ行\t쓰다\t\t11\tC\t\t23200\n'
-                    '歩く\t動詞\t子音動詞カ行\t걷다\t\t1700R\tC\n')
+                    '歩く\t動詞\t子音動詞カ行\t걷다\t\t1700R\tC\n'
+                    '泣く\t動詞\t子音動詞カ行\t울다\t\t10\tC\n'
+                    'ない\t接尾辞/形容詞性述語接尾辞\tイ形容詞アウオ段\t지 않다\t\t30R\tC\n')
         cls.out1 = os.path.join(cls.tmp.name, 'out1')
         js.main(['--old-forms', OLD_FORMS, '--loanwords', LOANWORDS,
                  '--core-dir', core, '--out-dir', cls.out1])
@@ -315,7 +317,14 @@ class ConverterRunTest(unittest.TestCase):
         for head, korean in cases:
             with self.subTest(head=head):
                 self.assertEqual(self.korean(head, '動詞'), korean)
-        self.assertEqual(self.records[('書ける', '動詞')][0][5:9], ['1A', 'C', '', '23200'])
+        self.assertEqual(self.records[('書ける', '動詞')][0][5:9], ['3A', 'C', '', '23200'])
+
+    def test_regression_kana_spelling_sharing_forms_with_a_function_word(self):
+        # なく of 泣く once won over the ない of ではなく: a kana spelling
+        # whose forms a function word shares gets the lowered weight; other
+        # kana spellings keep the default.
+        self.assertEqual(self.records[('なく', '動詞')][0][9:], ['16'])
+        self.assertEqual(self.records[('あるく', '動詞')][0][9:], [])
 
     def test_shared_kana_spelling_names_no_word(self):
         # かける is a spelling of 掛ける, 欠ける, 駆ける ...: its core entry

@@ -138,6 +138,9 @@ constexpr Case kSentences[] = {
     {"prohibitive な", "行くな。", "가지 마라. "},
     {"obligation なくてはいけません", "行かなくてはいけません。", "가지 않으면 안 됩니다. "},
     {"causative ない", "子供を行かせない。", "아이를 가지 못하게 한다. "},
+    {"ないで ending a request", "行かないで。", "가지 마. "},
+    {"ないでください", "行かないでください。", "가지 마세요. "},
+    {"ないで between clauses", "何も言わないで帰った。", "아무것도 말하지 않고 돌아갔다. "},
     // Relative clauses.
     {"past clause", "母が作った料理はおいしい。", "어머니가 만든 요리는 맛있다. "},
     {"progressive clause", "公園で遊んでいる子供たち。", "공원에서 놀고 있는 아이들. "},
@@ -165,6 +168,17 @@ constexpr Case kSentences[] = {
     {"と聞く", "東京は大きい町だと聞いた。", "도쿄는 큰 마을이라고 들었다. "},
     {"quoted clause in ない", "彼女は来ないと言った。", "그녀는 오지 않는다고 했다. "},
     {"quoted clause in たい", "彼は行きたいと言った。", "그는 가고 싶다고 했다. "},
+    // Question words.
+    {"何日 is 며칠", "何日に来ますか。", "며칠에 옵니까? "},
+    {"何日間", "何日間いましたか。", "며칠간 있었습니까? "},
+    {"indefinite 誰か", "誰かが来た。", "누군가가 왔다. "},
+    {"indefinite 何か", "何か食べたい。", "무엇인가 먹고 싶다. "},
+    {"indefinite どこか", "どこかへ行った。", "어딘가에 갔다. "},
+    {"か between clauses stays a choice", "行くか行かないか分からない。", "갈지 가지 않을지 모른다. "},
+    // Compound particles and potential verbs.
+    {"についての before a noun", "歴史についての本を読んだ。", "역사에 대한 책을 읽었다. "},
+    {"generated potential verb", "手紙が書ける。", "편지를 쓸 수 있다. "},
+    {"generated potential verb before a noun", "会える人。", "만날 수 있는 사람. "},
 };
 
 TEST(TranslationTable, WholeSentencesThroughTheBuiltEngine) { ExpectTranslations(kSentences); }

@@ -164,6 +164,7 @@ class KoreanSentence {
   void ParticleGa(int m);
   void ContractSubjectPronoun(int m);
   void ParticleKana(int m);
+  void ParticleIndefiniteKa(int m);
   void ParticleDemo(int m);
   void ParticleTomo(int m);
   void ParticleWa(int m);
@@ -252,6 +253,7 @@ class KoreanSentence {
   void ApplyCopulaTeNegation(int m);
   void ApplyCopulaWish(int m);
   void ApplyNegation(int m);
+  bool ApplyNegativeRequest(int m);
   void NegatePotential(int p, int r);
   void NegateKnowing(int p, int r);
   void ApplyObligation(int a);

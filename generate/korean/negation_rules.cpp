@@ -49,6 +49,7 @@ void KoreanSentence::ApplyNegation(int m) {
     RuleSlot(m).ruleState = kStateSet;
     RuleSlot(m + 1).korean.assign("바라다"_ec);
   }
+  if (MorphemeReadingIs(m, "ないで"_ec) && ApplyNegativeRequest(m)) return;
   int j = m;
   if (MorphemeReadingIs(m, "なくて"_ec) && MorphemeReadingIs(m + 1, {"は"_ec, "も"_ec})) j = m + 1;
   if (MorphemeReadingIs(j, "ない"_ec) && MorphemeReadingIs(j + 1, "と"_ec)) {
@@ -66,6 +67,21 @@ void KoreanSentence::ApplyNegation(int m) {
     j = j + 1;
   }
   ApplyObligation(j + 1);
+}
+
+// ないで that ends the sentence, or before ください, asks someone not to do
+// it: 가지 마, 가지 마세요.
+bool KoreanSentence::ApplyNegativeRequest(int m) {
+  const bool please = MorphemeIs(m + 1, {"くださる"_ec, "下さる"_ec}) && At(m + 1).ruleState == kStateOpen;
+  const int last = please ? m + 1 : m;
+  if (!(last == firstPhrase_ - 1 || At(last + 1).posGroup == "1")) return false;
+  Slot& s = RuleSlot(m);
+  s.korean.assign(please ? "지 마세요"_ec : "지 마"_ec);
+  s.korCode.set_at(0, '0');  // the request is already the finished ending
+  s.setEndingClass('R');
+  s.ruleState = kStateFixed;
+  if (please) RuleSlot(m + 1).ruleState = kStateAbsorbed;
+  return true;
 }
 
 // Korean does not negate 알다 with 지 않다: "not know" is the verb 모르다,

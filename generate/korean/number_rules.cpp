@@ -1,5 +1,6 @@
 // Numbers and counters: numerals whose Korean mixes digits and number words
-// are written in digits, the counter for 本 follows what is counted, and an
+// are written in digits, the counter for 本 follows what is counted, 何日 is
+// 며칠, and an
 // ending that carries the politeness itself absorbs ます/です before it.
 #include <array>
 #include <string>
@@ -27,6 +28,14 @@ void KoreanSentence::ApplyNumberRules() {
     if (MorphemeHasForm(i, "6", "7")) {
       if (HasNumberWord(At(i).korean.view())) ConvertNumberWords(i);
       if (MorphemeHasForm(i + 1, "14", "3") && MorphemeReadingIs(i + 1, "本"_ec)) ChooseHonCounter(i);
+      // 몇 + 일 is spelled 며칠, never 몇일 (몇일간 likewise 며칠간).
+      if (At(i).korean == "몇"_ec && MorphemeHasForm(i + 1, "14", "3")) {
+        const bool days = MorphemeReadingIs(i + 1, "日"_ec), span = MorphemeReadingIs(i + 1, "日間"_ec);
+        if (days || span) {
+          SetKorean(*this, i, "며칠"_ec);
+          SetKorean(*this, i + 1, span ? "간"_ec : "||"_ec);
+        }
+      }
     }
     const char c = At(i).endingClass();
     if ((c == 'R' || c == 'A') && At(i).baseForm != "ぬ"_ec && At(i).baseForm != "が"_ec) {

@@ -64,10 +64,24 @@ void KoreanSentence::ChooseParticles() {
       ContractSubjectPronoun(m);
     }
     if (reads("か"_ec) && MorphemeReadingIs(m + 1, "な"_ec)) ParticleKana(m);
+    if (reads("か"_ec) && At(m).posEntry != "4") ParticleIndefiniteKa(m);
     if (reads("でも"_ec)) ParticleDemo(m);
     if (reads("とも"_ec)) ParticleTomo(m);
     if (reads("わ"_ec)) ParticleWa(m);
     if (reads("を"_ec)) ParticleWo(m);
+  }
+}
+
+// か after a question word makes it indefinite: 誰か 누군가, 何か 무엇인가,
+// どこか 어딘가. It is neither "or" nor the question.
+void KoreanSentence::ParticleIndefiniteKa(int m) {
+  static constexpr std::string_view kQuestionWords[] = {"누구"_ec, "무엇"_ec, "어디"_ec, "언제"_ec,
+                                                        "어느 것"_ec, "어느 쪽"_ec, "왜"_ec};
+  for (std::string_view word : kQuestionWords) {
+    if (At(m - 1).korean == word) {
+      SetKorean(*this, m, "|1인가|0ㄴ가"_ec);
+      return;
+    }
   }
 }
 

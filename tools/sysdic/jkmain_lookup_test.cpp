@@ -55,7 +55,7 @@ constexpr Lookup kLookups[] = {
     // verbs of core verbs say "can".
     {"いしゃ", "名詞/普通名詞", "의사", "0", "C", ""},
     {"奇麗だ", "形容詞", "예쁘다", "31", "C", ""},
-    {"書ける", "動詞", "쓸 수 있다", "1A", "C", ""},
+    {"書ける", "動詞", "쓸 수 있다", "3A", "C", ""},
     // A Japanese place name by its sound, with the Hanja as second form.
     {"北海道", "名詞/地名", "홋카이도", "0", "P", "北海道"},
     {"田中", "名詞/人名", "다나카", "0", "P", "田中"},
