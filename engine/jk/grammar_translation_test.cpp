@@ -91,6 +91,16 @@ TEST_F(BuiltEngine, SpokenTeruIsTheProgressive) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, SpokenOkuAndShimauFollowTheSoundChangedStem) {
+  static constexpr GrammarCase kCases[] = {
+      {"っとく", "明日買っとく。", "내일 사 둔다."},
+      {"んどく", "本を読んどく。", "책을 읽어 둔다."},
+      {"ちまう", "全部食べちまう。", "전부 먹어 버린다."},
+      {"じまった", "全部読んじまった。", "전부 읽어 버렸다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
   static constexpr GrammarCase kCases[] = {
       {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},
