@@ -101,6 +101,16 @@ TEST_F(BuiltEngine, SpokenOkuAndShimauFollowTheSoundChangedStem) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, SpokenTteQuotesAsToDoes) {
+  static constexpr GrammarCase kCases[] = {
+      {"と before a noun", "田中という人が来た。", "다나카라고 하는 사람이 왔다."},
+      {"って before a noun", "田中っていう人が来た。", "다나카라고 하는 사람이 왔다."},
+      {"って after a verb", "彼は行くって言った。", "그는 간다고 말했다."},
+      {"って as the topic", "猫って可愛い。", "고양이는 귀엽다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
   static constexpr GrammarCase kCases[] = {
       {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},
