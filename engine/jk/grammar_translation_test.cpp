@@ -111,6 +111,19 @@ TEST_F(BuiltEngine, SpokenTteQuotesAsToDoes) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, SpokenNakyaAndNakuchaSayMust) {
+  static constexpr GrammarCase kCases[] = {
+      {"なきゃ at the end", "もう行かなきゃ。", "이미 가야 한다."},
+      {"なくちゃ at the end", "もう行かなくちゃ。", "이미 가야 한다."},
+      {"なきゃいけない", "宿題をしなきゃいけない。", "숙제를 해야 한다."},
+      {"なくちゃならない", "早く寝なくちゃならない。", "빨리 자야 한다."},
+      {"past", "行かなきゃならなかった。", "가야 했다."},
+      {"a condition before 、", "行かなきゃ、遅れる。", "가지 않으면, 늦는다."},
+      {"ならない after なければ", "行かなければならない。", "가지 않으면 안된다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
   static constexpr GrammarCase kCases[] = {
       {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},
