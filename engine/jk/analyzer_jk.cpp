@@ -222,6 +222,7 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
     const std::int32_t n = AddNode(node);
     LinkNode(p, n);
     JoinNumerals(p, n);
+    JoinDecimal(p, n);
     AddTransparentNode(p, n);
     return;
   }
@@ -369,6 +370,50 @@ void Analyzer_JK::JoinNumerals(std::int32_t p, std::int32_t index) {
     pe.complete = true;
     const std::int32_t added = paths_.Add(pe);
     paths_.SharePredecessors(added, e);
+  }
+}
+
+// A decimal point between numerals (三十．五, 3.5) belongs to the number:
+// the numeral at `index` is joined with the point and the numeral before it.
+void Analyzer_JK::JoinDecimal(std::int32_t p, std::int32_t index) {
+  const auto is_numeral = [](const LatticeNode_JK& n) {
+    return n.major == FixedPos_JK::kNounGroup && n.minor == FixedPos_JK::kNumeral;
+  };
+  const auto is_point = [](const LatticeNode_JK& n) {
+    const std::string_view s = n.surface_text();
+    return s == "." || s == "\x81\x44";  // ．
+  };
+  if (!is_numeral(nodes_[static_cast<std::size_t>(index)])) return;
+  const std::vector<std::int32_t> points(predecessors_.begin(), predecessors_.end());
+  for (std::int32_t e : points) {
+    if (!is_point(nodes_[static_cast<std::size_t>(paths_[e].node)])) continue;
+    const std::vector<std::int32_t> lefts(paths_.predecessors(e).begin(), paths_.predecessors(e).end());
+    for (std::int32_t l : lefts) {
+      const LatticeNode_JK right = nodes_[static_cast<std::size_t>(index)];
+      const LatticeNode_JK point = nodes_[static_cast<std::size_t>(paths_[e].node)];
+      const LatticeNode_JK left = nodes_[static_cast<std::size_t>(paths_[l].node)];
+      if (!is_numeral(left)) continue;
+      const std::string surface =
+          std::string(left.surface_text()) + std::string(point.surface_text()) + std::string(right.surface_text());
+      const std::string korean = std::string(engine::field_text(left.translation.Korean)) +
+                                 std::string(engine::field_text(point.translation.Korean)) +
+                                 std::string(engine::field_text(right.translation.Korean));
+      if (surface.size() > kMaxWordBytes || korean.size() >= sizeof right.translation.Korean) continue;
+      LatticeNode_JK joined = left;
+      set_text(joined.surface, surface);
+      set_text(joined.translation.Korean, korean);
+      set_text(joined.translation.KoreanAlt, "");
+      joined.length = left.length + point.length + right.length;
+      joined.Weight = right.Weight;
+      joined.connection = right.connection;
+      const std::int32_t n = AddNode(joined);
+      engine::PathEntry pe = paths_[l];
+      pe.node = n;
+      pe.end = p + right.length;
+      pe.complete = true;
+      const std::int32_t added = paths_.Add(pe);
+      paths_.SharePredecessors(added, l);
+    }
   }
 }
 

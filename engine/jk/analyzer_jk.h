@@ -80,6 +80,7 @@ class Analyzer_JK {
   std::int32_t AddNode(const LatticeNode_JK& node);
   std::int32_t LinkNode(std::int32_t p, std::int32_t node);
   void JoinNumerals(std::int32_t p, std::int32_t node);
+  void JoinDecimal(std::int32_t p, std::int32_t node);
   void AddTransparentNode(std::int32_t p, std::int32_t node);
   void AddUnknownNodes(std::int32_t p);
   CharClass CharClassAt(std::int32_t q, std::int32_t& width) const;

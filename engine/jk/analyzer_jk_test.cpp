@@ -218,6 +218,17 @@ TEST(AnalyzerGolden, AdjacentNumeralsAreJoined) {
   EXPECT_EQ(f.Lines("一二"), "\t一二\t一二\t06070000\tili\t\t\t\n");
 }
 
+TEST(AnalyzerGolden, DecimalPointBetweenNumeralsJoinsThem) {
+  Fixture f({{"一", 6, 7, 0, 0, "il", "", "", kNumeral},
+             {"二", 6, 7, 0, 0, "i", "", "", kNumeral},
+             {"．", 1, 1, 0, 0, ".", "", "", kOther}});
+  // The first reading keeps the point in the Korean; further readings may follow.
+  EXPECT_TRUE(f.Lines("一．二").starts_with("\t一．二\t一．二\t06070000\til.i\t\t\t\n")) << f.Lines("一．二");
+  // A point after a word that is no numeral stays a word of its own.
+  const std::string apart = f.Lines("本．二");
+  EXPECT_NE(apart.find("\t．\t"), std::string::npos) << apart;
+}
+
 TEST(AnalyzerGolden, JoinedNumeralKoreanBeyondItsFieldIsNotMade) {
   const std::string long_korean(30, 'k');
   Fixture f({{"一", 6, 7, 0, 0, long_korean, "", "", kNumeral}, {"二", 6, 7, 0, 0, long_korean, "", "", kNumeral}});

@@ -69,6 +69,9 @@ constexpr Case kSentences[] = {
     {"wish", "私は行きたい。", "나는 가고 싶다. "},
     {"ある as a determiner", "ある日、彼は来た。", "어떤 날, 그는 왔다. "},
     {"potential verb", "行ける。", "갈 수 있다. "},
+    {"サ変 verb", "毎日勉強する。", "매일 공부한다. "},
+    {"サ変 verb, polite past", "日本語を勉強しました。", "일본어를 공부했습니다. "},
+    {"サ変 verb in a clause", "勉強する人。", "공부하는 사람. "},
     // Particles.
     {"に after a person", "友達に本をあげた。", "친구에게 책을 주었다. "},
     {"に of purpose", "本を買いに行った。", "책을 사러 갔다. "},
@@ -76,6 +79,7 @@ constexpr Case kSentences[] = {
     {"から after a time", "九時から始まる。", "9시부터 시작된다. "},
     {"から after a person", "先生から手紙をもらった。", "선생님에게서 편지를 받았다. "},
     {"から after a place", "駅から歩いた。", "역에서 걸었다. "},
+    {"から after a te-form", "ご飯を食べてから出かけた。", "밥을 먹고 나서 나갔다. "},
     {"へ", "学校へ行く。", "학교에 간다. "},
     {"で of place", "家で本を読む。", "집에서 책을 읽는다. "},
     {"と of company", "友達と映画を見た。", "친구와 영화를 보았다. "},
@@ -92,6 +96,10 @@ constexpr Case kSentences[] = {
     {"ています", "本を読んでいます。", "책을 읽고 있습니다. "},
     {"あります", "本があります。", "책이 있습니다. "},
     {"na-adjective でした", "部屋は静かでした。", "방은 조용했습니다. "},
+    {"copula past after a vowel", "昨日は雨でした。", "어제는 비였습니다. "},
+    {"copula past after a consonant", "本だった。", "책이었다. "},
+    {"copula past in a clause after a vowel", "医者だった人。", "의사였던 사람. "},
+    {"copula よ after a vowel", "雨ですよ。", "비예요. "},
     {"adjective です", "この本は面白いです。", "이 책은 재미있습니다. "},
     {"adjective past です", "寒かったです。", "추웠습니다. "},
     {"adjective ですよ", "おいしいですよ。", "맛있어요. "},
@@ -108,6 +116,7 @@ constexpr Case kSentences[] = {
     {"verb か", "行くか。", "갈 것인가? "},
     {"past verb か", "行ったか。", "갔는가? "},
     {"adjective か", "寒いか。", "추운가? "},
+    {"いいか", "いいか。", "좋을까? "},
     {"adjective ですか", "高いですか。", "높습니까? "},
     {"noun か", "学生か。", "학생인가? "},
     {"だろうか", "学生だろうか。", "학생일까? "},
@@ -127,6 +136,7 @@ constexpr Case kSentences[] = {
     {"ではありません", "彼は先生ではありません。", "그는 선생님이 아닙니다. "},
     {"ではありませんでした", "彼は学生ではありませんでした。", "그는 학생이 아니었습니다. "},
     {"prohibitive な", "行くな。", "가지 마라. "},
+    {"obligation なくてはいけません", "行かなくてはいけません。", "가지 않으면 안 됩니다. "},
     {"causative ない", "子供を行かせない。", "아이를 가지 못하게 한다. "},
     // Relative clauses.
     {"past clause", "母が作った料理はおいしい。", "어머니가 만든 요리는 맛있다. "},
@@ -145,12 +155,16 @@ constexpr Case kSentences[] = {
     {"ten alone", "十人が来た。", "10명이 왔다. "},
     {"万 kept", "二千五百万人が住む。", "2500만명이 산다. "},
     {"万 with thousands", "一万二千円だ。", "1만2000엔이다. "},
+    {"decimal number", "三十．五キロだ。", "30.5킬로이다. "},
+    {"decimal number in digits", "3.5キロだ。", "3.5킬로이다. "},
     // Quotations.
     {"quoted speech", "彼は「行く」と言った。", "그는 \"간다\"라고 말했다. "},
     {"quoted polite speech", "彼は「明日行きます」と言った。", "그는 \"내일 갑니다\"라고 말했다. "},
     {"quoted word という", "「本」という言葉。", "\"책\"이라고 하는 말. "},
     {"と思う after a noun", "これは犬だと思う。", "이것은 개라고 생각한다. "},
     {"と聞く", "東京は大きい町だと聞いた。", "도쿄는 큰 마을이라고 들었다. "},
+    {"quoted clause in ない", "彼女は来ないと言った。", "그녀는 오지 않는다고 했다. "},
+    {"quoted clause in たい", "彼は行きたいと言った。", "그는 가고 싶다고 했다. "},
 };
 
 TEST(TranslationTable, WholeSentencesThroughTheBuiltEngine) { ExpectTranslations(kSentences); }
@@ -163,29 +177,14 @@ constexpr Case kRulesFallShort[] = {
     {"greeting with a period", "今日は。", "안녕하십니까. "},
     // The particle rules make 내 of 私 only before の as a subject.
     {"私が", "私が読んだ本。", "내가 읽은 책. "},
-    // The quotation rule also takes ない, a suffix, for a noun and puts
-    // 이라고 after it.
-    {"quoted clause in ない", "彼女は来ないと言った。", "그녀는 오지 않는다고 했다. "},
-    // から after a te-form is joined without the blank 나다 needs.
-    {"てから", "ご飯を食べてから出かけた。", "밥을 먹고 나서 나갔다. "},
-    // The obligation rule writes 안되다 as one word.
-    {"なくてはいけません", "行かなくてはいけません。", "가지 않으면 안 됩니다. "},
-    // The past copula is not contracted after an open syllable.
-    {"copula past after a vowel", "昨日は雨でした。", "어제는 비였습니다. "},
     // The only rule for a negated knowing verb is the polite one.
     {"分からない", "何をするか分からない。", "무엇을 할지 모른다. "},
-    // The classification gives いい before か the future adnominal.
-    {"いいか", "いいか。", "좋은가? "},
 };
 
 TEST(TranslationTable, DISABLED_WhereTheRulesFallShort) { ExpectTranslations(kRulesFallShort); }
 
 // Faults of the analysis and the parser stand-in, not of the rules.
 constexpr Case kAnalysisAndParserFaults[] = {
-    // The parser stand-in puts する in a phrase of its own after a サ変 noun.
-    {"サ変 verb", "毎日勉強する。", "매일 공부한다. "},
-    // The analysis cuts a decimal number at its point.
-    {"decimal number", "三十．五キロだ。", "30.5킬로이다. "},
     // The analysis reads 存じ ませ ん: its connection rules admit the
     // humble 存じます only after an adjective's う form.
     {"存じません", "存じません。", "모르겠습니다. "},

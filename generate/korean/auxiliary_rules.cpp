@@ -62,7 +62,9 @@ void KoreanSentence::ApplyQuotation(int m) {
   if (!MorphemeIs(m + 2, {"いう"_ec, "言う"_ec, "申す"_ec, "もうす"_ec})) return;
   // …といった before a noun or an unknown word lists examples; it is no quotation.
   if (MorphemeReadingIs(m + 2, "いった"_ec) && InCodeSet("|6|15|", At(m + 3).posGroup.view())) return;
-  RuleSlot(m + 1).korean.assign("|1이라고|0라고"_ec);
+  // A suffix that conjugates (ない, たい) ends a clause in its declarative
+  // form, which quotes with 고; only a noun-like word takes the copula.
+  RuleSlot(m + 1).korean.assign(HasConjugation(m) ? "고"_ec : "|1이라고|0라고"_ec);
   RuleSlot(m + 1).ruleState = kStateFixed;
   RuleSlot(m + 2).korean.assign("하다"_ec);
 }

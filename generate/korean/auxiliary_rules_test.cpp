@@ -50,6 +50,7 @@ const Word kSeru{"せる"_ec, "せる"_ec, "14070102", "게 하다"_ec, "1"};
 const Word kTo{"と"_ec, "と"_ec, "09010000", "|1과|0와"_ec};
 const Word kToQuote{"と"_ec, "と"_ec, "09030000", "고"_ec};
 const Word kItta2{"いった"_ec, "いう"_ec, "02010508", "말하다"_ec, "1"};
+const Word kIuSaying{"いう"_ec, "いう"_ec, "02010502", "말하다"_ec, "1", {}, "23000"};
 const Word kIu{"いう"_ec, "いう"_ec, "02010502", "말하다"_ec, "1"};
 const Word kTai{"たい"_ec, "たい"_ec, "05001802", "고 싶다"_ec, "3"};
 const Word kOmotte{"思って"_ec, "思う"_ec, "02010311", "생각하다"_ec, "1"};
@@ -99,7 +100,7 @@ TEST(AuxiliaryRules, TeFormAuxiliaries) {
        {2, 2},
        {{.k = 2, .korean = "서는"_ec, .state = kStateFixed, .ending = 'Y'},
         {.k = 3, .state = kStateAbsorbed},
-        {.k = 4, .korean = "안되다"_ec, .code = "100"}}},
+        {.k = 4, .korean = "안 되다"_ec, .code = "100"}}},
       {"書いてやる", {kKaite, kYaru}, {2}, {{.k = 1, .form = "2"}, {.k = 2, .state = kStateAbsorbed}}},
       {"書いてほしい", {kKaite, kHoshii}, {2}, {{.k = 2, .korean = "주었으면 싶다"_ec, .code = "30Y"}}},
       {"見てみなよ",
@@ -130,6 +131,10 @@ TEST(AuxiliaryRules, RequestsQuotationsAndWishes) {
        {kGakusei, kTo, kIu},
        {2, 1},
        {{.k = 2, .korean = "|1이라고|0라고"_ec, .state = kStateFixed}, {.k = 3, .korean = "하다"_ec}}},
+      {"行かないという: a conjugating suffix quotes with 고",
+       {kIka, kNai, kTo, kIuSaying},
+       {3, 1},
+       {{.k = 3, .korean = "고"_ec, .state = kStateFixed}, {.k = 4, .korean = "하다"_ec}}},
       {"学生といった人: examples, no quotation",
        {kGakusei, kTo, kItta2, kHito},
        {2, 1, 1},

@@ -194,7 +194,8 @@ void KoreanSentence::ParticleKara(int m) {
       SetState(*this, m + 1, kStateAbsorbed);
       SetClass(*this, m, 'Q');
     } else {
-      SetKorean(*this, m, "나서"_ec);
+      // 나다 is an auxiliary verb of its own: 먹고 나서.
+      SetKorean(*this, m, " 나서"_ec);
       SetClass(*this, m, 'G');
     }
     return;

@@ -181,6 +181,12 @@ void KoreanSentence::ApplyEndingRule(int b, EndingRule rule) {
       case Rule::EndingHonorificImperative: j.JoinHonorificImperative(a); break;
     }
   }
+  // A copula written as one form gets its fused form beside it; the word
+  // before it chooses between them.
+  if (slot->conjType == "25" && alternatives.size() == 1 && !alternatives[0].starts_with("|")) {
+    std::string fused = CopulaAfterOpenSyllable(alternatives[0]);
+    if (!fused.empty()) alternatives = {"|1" + alternatives[0], "|0" + fused};
+  }
   std::string joined;
   for (const std::string& a : alternatives) joined += a;
   slot->korean.assign(joined);

@@ -51,6 +51,17 @@ std::vector<std::string> SplitAlternatives(std::string_view korean) {
   return out;
 }
 
+std::string CopulaAfterOpenSyllable(std::string_view joined) {
+  struct Fusion {
+    std::string_view full;
+    std::string_view fused;
+  };
+  static constexpr Fusion kFusions[] = {{"이었"_ec, "였"_ec}, {"이어"_ec, "여"_ec}, {"이에"_ec, "예"_ec}};
+  for (const Fusion& f : kFusions)
+    if (joined.starts_with(f.full)) return std::string(f.fused) + std::string(joined.substr(f.full.size()));
+  return {};
+}
+
 KoreanJoiner::LastSyllable KoreanJoiner::Last(std::string_view text) const {
   LastSyllable s;
   if (text.empty()) return s;

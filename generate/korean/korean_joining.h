@@ -71,4 +71,9 @@ class KoreanJoiner {
 // Each alternative keeps its "|" and selector; at most four are kept.
 std::vector<std::string> SplitAlternatives(std::string_view korean);
 
+// The conjugated copula as written after an open syllable, where 이 and the
+// vowel after it fuse (이었 → 였, 이어 → 여, 이에 → 예); empty when `joined`
+// does not begin with such a pair.
+std::string CopulaAfterOpenSyllable(std::string_view joined);
+
 }  // namespace qvt::kgen

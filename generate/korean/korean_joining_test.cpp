@@ -170,6 +170,16 @@ TEST(SplitAlternatives, ListsAreKeptWithTheirSelectorsAndBounded) {
   EXPECT_EQ(SplitAlternatives("|")[0], "|");
 }
 
+TEST(CopulaAfterOpenSyllable, FusesOnlyTheVowelAfterI) {
+  EXPECT_EQ(CopulaAfterOpenSyllable("이었습니다"_ec), "였습니다"_ec);
+  EXPECT_EQ(CopulaAfterOpenSyllable("이었던"_ec), "였던"_ec);
+  EXPECT_EQ(CopulaAfterOpenSyllable("이어서"_ec), "여서"_ec);
+  EXPECT_EQ(CopulaAfterOpenSyllable("이에요"_ec), "예요"_ec);
+  EXPECT_EQ(CopulaAfterOpenSyllable("입니다"_ec), "");
+  EXPECT_EQ(CopulaAfterOpenSyllable("이다"_ec), "");
+  EXPECT_EQ(CopulaAfterOpenSyllable(""), "");
+}
+
 TEST(InCodeSet, WholeCodesOnly) {
   EXPECT_TRUE(InCodeSet("|16|17|", "16"));
   EXPECT_FALSE(InCodeSet("|16|17|", "1"));

@@ -125,17 +125,17 @@ void KoreanSentence::NegatePotential(int p, int r) {
 void KoreanSentence::ApplyObligation(int a) {
   if (At(a).ruleState == kStateAbsorbed) ++a;
   if (MorphemeIs(a, {"だめだ"_ec, "駄目だ"_ec, "ダメだ"_ec})) {
-    RuleSlot(a).korean.assign("안되다"_ec);
+    RuleSlot(a).korean.assign("안 되다"_ec);
     RuleSlot(a).korCode.assign("100");
   }
   if (MorphemeReadingIs(a, {"いけ"_ec, "なら"_ec}) && MorphemeIs(a + 1, "ない"_ec)) {
     RuleSlot(a).ruleState = kStateAbsorbed;
-    RuleSlot(a + 1).korean.assign("안되다"_ec);
+    RuleSlot(a + 1).korean.assign("안 되다"_ec);
     RuleSlot(a + 1).korCode.assign("100");
   }
   if (MorphemeReadingIs(a, {"いけ"_ec, "なり"_ec}) && MorphemeReadingIs(a + 1, "ませ"_ec) &&
       MorphemeReadingIs(a + 2, "ん"_ec)) {
-    RuleSlot(a).korean.assign("안되다"_ec);
+    RuleSlot(a).korean.assign("안 되다"_ec);
     RuleSlot(a).korCode.assign("100");
     // The polite ending stays on ませ, read from now on as ます or ました.
     Slot& masu = RuleSlot(a + 1);

@@ -79,7 +79,7 @@ TEST(ParseAndGenerate, ParticlesAndNumbers) {
       {"の as the subject of a clause", {me, no, wrote, test::kNoun, test::kPeriod}, "내가 쓴 책. "_ec},
       {"counter for bottles", {wine, test::kParticleWo, three, hon, buy, test::kPeriod}, "와인을 3병 산다. "_ec},
       {"number words in digits", {bigNumber, yen, test::kPeriod}, "2500만엔. "_ec},
-      {"から after a te-form", {eatTe, kara, go, test::kPeriod}, "먹고나서 간다. "_ec},
+      {"から after a te-form", {eatTe, kara, go, test::kPeriod}, "먹고 나서 간다. "_ec},
       {"と before a verb of saying", {test::kNoun, to, say, test::kPeriod}, "책이라고 한다. "_ec},
       {"が after ます", {goStem, masu, ga, comma, go, test::kPeriod}, "갑니다만, 간다. "_ec},
   };

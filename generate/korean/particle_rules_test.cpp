@@ -123,7 +123,7 @@ TEST(ChooseParticles, Kara) {
           {"person", {{{kTanaka, kara}}, {{kGive}}}, {{2, "에게서"_ec}}},
           {"time", {{{kMorning, kara}}, {{kGo}}}, {{2, "부터"_ec}}},
           {"place", {{{kSchool, kara}}, {{kGo}}}, {{2, "에서"_ec}}},
-          {"te-form: after", {{{kEatTe, kara}}, {{kGo}}}, {{2, "나서"_ec, 'G'}}},
+          {"te-form: after", {{{kEatTe, kara}}, {{kGo}}}, {{2, " 나서"_ec, 'G'}}},
           {"te-form + からでは",
            {{{kEatTe, kara, Particle("で"_ec), Particle("は"_ec)}}, {{kGo}}},
            {{2, " 다음에"_ec, 'Q'}, {3, "||", std::nullopt, kStateAbsorbed}}},

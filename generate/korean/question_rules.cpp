@@ -132,8 +132,9 @@ int KoreanSentence::ClassifyQuestionPredicate(int q) {
   if (IsAdjectiveType(q)) {
     if (is({"2"})) {
       if (MorphemeReadingIs(q, {"良い"_ec, "よい"_ec, "いい"_ec})) {
+        // After the future adnominal the question ending is spelled 까.
         RuleSlot(q + 1).korCode.assign("60L");
-        RuleSlot(q + 1).korean.assign("가"_ec);
+        RuleSlot(q + 1).korean.assign("까"_ec);
         return kEndingWritten;
       }
       return kEndingGaOrKka;

@@ -61,7 +61,7 @@ TEST(QuestionRules, EndingByThePredicateBeforeKa) {
        {kGakusei, kDarou, kKa},
        {1, 2},
        {{.k = 3, .korean = "가"_ec, .code = "60P"}}},
-      {"いいか", {kIi, kKa}, {2}, {{.k = 2, .korean = "가"_ec, .code = "60L"}}},
+      {"いいか: after the future adnominal, 까", {kIi, kKa}, {2}, {{.k = 2, .korean = "까"_ec, .code = "60L"}}},
       {"何をするか: embedded question",
        {kNani, kWo, kSuru, kKaConjunctive, kWakara, kNai},
        {2, 2, 2},

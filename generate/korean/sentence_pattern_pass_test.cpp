@@ -243,7 +243,7 @@ TEST(SentencePatternPass, EndingsAndObligation) {
       {"本はいけません",
        {kHon, kWa, kIke, kMase, kN},
        {2, 3},
-       {{.k = 3, .korean = "안되다"_ec, .code = "100"}, {.k = 4, .surface = "ます"_ec}, {.k = 5, .state = kStateAbsorbed}}},
+       {{.k = 3, .korean = "안 되다"_ec, .code = "100"}, {.k = 4, .surface = "ます"_ec}, {.k = 5, .state = kStateAbsorbed}}},
       {"学校へいけません: cannot go",
        {kHon, kHe, kIke, kMase, kN},
        {2, 3},

@@ -87,18 +87,15 @@ std::size_t PhraseMarker::governing_predicate(std::size_t phrase) const {
   return kNone;
 }
 
-// A verb phrase right after a bare サ変 noun (説明 する) is looked up as the
-// two together, so that lists can hold 説明する without holding every する.
+// する after a bare サ変 noun (説明 する) is looked up as the two together,
+// so that lists can hold 説明する without holding every する.
 bool PhraseMarker::predicate_in(WordList list, std::size_t phrase) const {
   if (phrase == kNone) return false;
   const engine::MorphemeLine* h = head(phrase);
   if (!h) return false;
-  if (phrase > 0 && h->codes.group == pos::kVerb) {
-    const Phrase& before = phrases_[phrase - 1];
-    const engine::MorphemeLine& noun = word(before.last);
-    if (noun.codes.group == pos::kNoun && noun.codes.entry == pos::kSahenNoun) {
-      return rules_.contains(list, std::string(noun.surface) + std::string(h->base_form));
-    }
+  const std::size_t at = phrases_[phrase].head;
+  if (at > 0 && is_sahen_verb_after(word(at - 1).codes, h->codes)) {
+    return rules_.contains(list, std::string(word(at - 1).surface) + std::string(h->base_form));
   }
   return rules_.contains(list, h->base_form);
 }

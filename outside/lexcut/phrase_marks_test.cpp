@@ -131,7 +131,7 @@ const SentenceCase kTo[] = {
     {"サ変 noun and する looked up together",
      {{"「", kOpen}, {"はい", kInterjection}, {"」", kClose}, {"と", kCase}, {"説明", kSahen},
       {"した", "02001608", "する"}},
-     "[「はい」と]QTO3 [説明] [した]"},
+     "[「はい」と]QTO3 [説明した]"},
     {"a verb by its semantic code",
      {{"「", kOpen}, {"はい", kInterjection}, {"」", kClose}, {"と", kCase}, {"ささやく", kVerbBase, "", "23100"}},
      "[「はい」と]QTO3 [ささやく]"},

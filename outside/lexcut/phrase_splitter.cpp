@@ -59,6 +59,7 @@ bool opens_phrase_at(Words words, std::size_t i, const LexcutRules& rules) {
   const engine::MorphemeLine& word = words[i].line;
   if (std::optional<bool> negation = negation_opens(words, i, rules)) return *negation;
   if (completes_predicate(prev, word, rules)) return false;
+  if (is_sahen_verb_after(prev.codes, word.codes)) return false;
   return opens_phrase(prev.codes, word.codes);
 }
 
@@ -72,6 +73,8 @@ std::vector<Phrase> split_phrases(Words words, const LexcutRules& rules) {
     Phrase& p = phrases.back();
     p.last = i;
     if (p.head == kNoWord && is_content_word(words[i].line.codes)) p.head = i;
+    // The phrase of 勉強する is a verb phrase: する heads it.
+    if (i > p.first && is_sahen_verb_after(words[i - 1].line.codes, words[i].line.codes)) p.head = i;
   }
   return phrases;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Cuts a sentence's words into phrases: a content word with the function
 // words that follow it, and a predicate with the verbs and adjectives that
-// complete it (compound verbs, auxiliaries after a te-form).
+// complete it (compound verbs, auxiliaries after a te-form). A サ変 noun and
+// the する after it are one verb: one phrase, headed by する.
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -17,7 +18,7 @@ inline constexpr std::size_t kNoWord = static_cast<std::size_t>(-1);
 struct Phrase {
   std::size_t first = 0;
   std::size_t last = 0;
-  std::size_t head = kNoWord;  // its first content word, if it has one
+  std::size_t head = kNoWord;  // its first content word (する after a サ変 noun), if any
 };
 
 // Every word lands in exactly one phrase and the phrases follow each other

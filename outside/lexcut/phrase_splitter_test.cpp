@@ -50,7 +50,7 @@ TEST(PhraseSplitter, Table) {
       {"prefix opens the phrase: お 茶 を", words_of({{13, 1}, {6, 1}, {9, 1}}), "0-2"},
       {"prefix after a particle: の 新 車", words_of({{6, 1}, {9, 1}, {13, 1}, {6, 1}}), "0-1 2-3"},
       {"prefix inside a noun run: 東京 新 空港", words_of({{6, 4}, {13, 1}, {6, 1}}), "0-2"},
-      {"verb after a サ変 noun: 勉強 する", words_of({{6, 2}, {2, 0}}), "0 1"},
+      {"a verb other than する after a サ変 noun: 勉強 始める", words_of({{6, 2}, {2, 0}}), "0 1"},
       {"auxiliaries and suffixes attach: 食べ させ ます", words_of({{2, 0}, {5, 0}, {14, 7}}), "0-2"},
       {"copula attaches: 学生 だ", words_of({{6, 1}, {4, 0}}), "0-1"},
       {"opening bracket starts the next phrase: は 「 はい 」 と", words_of({{6, 1}, {9, 2}, {1, 3}, {12, 1}, {1, 4}, {9, 1}}),
@@ -62,6 +62,21 @@ TEST(PhraseSplitter, Table) {
       {"unknown words form a noun run: カタカナ 語", words_of({{15, 2}, {6, 1}}), "0-1"},
   };
   for (const Case& c : cases) EXPECT_EQ(ranges(split_phrases(c.words, *shipped_rules())), c.expected) << c.what;
+}
+
+// 勉強 する is one verb: one phrase, whose head is する, so that the phrase
+// counts as a predicate.
+TEST(PhraseSplitter, SuruJoinsTheSahenNounBeforeIt) {
+  std::vector<engine::MorphemeWord> words = words_of({{6, 10}, {6, 2}, {2, 0}, {14, 5}, {1, 1}});
+  words[2].line.codes.conj_type = 16;
+  const std::vector<Phrase> phrases = split_phrases(words, *shipped_rules());
+  EXPECT_EQ(ranges(phrases), "0 1-4");
+  ASSERT_EQ(phrases.size(), 2u);
+  EXPECT_EQ(phrases[1].head, 2u);
+  // After a particle する is a verb of its own: 勉強 を / する.
+  words = words_of({{6, 2}, {9, 1}, {2, 0}});
+  words[2].line.codes.conj_type = 16;
+  EXPECT_EQ(ranges(split_phrases(words, *shipped_rules())), "0-1 2");
 }
 
 TEST(PhraseSplitter, EmptySentenceHasNoPhrase) { EXPECT_TRUE(split_phrases({}, *shipped_rules()).empty()); }

@@ -32,6 +32,7 @@ inline constexpr int kOrganisationName = 6;  // in kNoun
 inline constexpr int kTimeNoun = 10;       // in kNoun: 時相名詞
 inline constexpr int kNounDemonstrative = 1;  // in kDemonstrative: これ, ここ
 inline constexpr int kCaseParticle = 1;    // in kParticle
+inline constexpr int kSahenVerbType = 16;  // conjugation type サ変動詞: する
 inline constexpr int kOnomatopoeia = 2;    // in kInterjection
 }  // namespace pos
 
@@ -61,6 +62,12 @@ constexpr bool is_closing_bracket(const PartOfSpeechCodes& c) {
 }
 constexpr bool is_sentence_end(const PartOfSpeechCodes& c) {
   return c.group == pos::kSpecial && c.entry == pos::kSentenceEnd;
+}
+
+// する right after a bare サ変 noun (勉強 する): the two make one verb.
+constexpr bool is_sahen_verb_after(const PartOfSpeechCodes& prev, const PartOfSpeechCodes& word) {
+  return prev.group == pos::kNoun && prev.entry == pos::kSahenNoun && word.group == pos::kVerb &&
+         word.conj_type == pos::kSahenVerbType;
 }
 
 // Nouns, and words the analysis could not place (mostly unknown nouns).
