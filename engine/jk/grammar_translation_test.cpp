@@ -119,7 +119,7 @@ TEST_F(BuiltEngine, SpokenNakyaAndNakuchaSayMust) {
       {"なくちゃならない", "早く寝なくちゃならない。", "빨리 자야 한다."},
       {"past", "行かなきゃならなかった。", "가야 했다."},
       {"a condition before 、", "行かなきゃ、遅れる。", "가지 않으면, 늦는다."},
-      {"ならない after なければ", "行かなければならない。", "가지 않으면 안된다."},
+      {"ならない after なければ", "行かなければならない。", "가지 않으면 안 된다."},
   };
   ExpectAll(kCases);
 }
