@@ -91,6 +91,39 @@ TEST_F(BuiltEngine, SpokenTeruIsTheProgressive) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, SpokenOkuAndShimauFollowTheSoundChangedStem) {
+  static constexpr GrammarCase kCases[] = {
+      {"っとく", "明日買っとく。", "내일 사 둔다."},
+      {"んどく", "本を読んどく。", "책을 읽어 둔다."},
+      {"ちまう", "全部食べちまう。", "전부 먹어 버린다."},
+      {"じまった", "全部読んじまった。", "전부 읽어 버렸다."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, SpokenTteQuotesAsToDoes) {
+  static constexpr GrammarCase kCases[] = {
+      {"と before a noun", "田中という人が来た。", "다나카라고 하는 사람이 왔다."},
+      {"って before a noun", "田中っていう人が来た。", "다나카라고 하는 사람이 왔다."},
+      {"って after a verb", "彼は行くって言った。", "그는 간다고 말했다."},
+      {"って as the topic", "猫って可愛い。", "고양이는 귀엽다."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, SpokenNakyaAndNakuchaSayMust) {
+  static constexpr GrammarCase kCases[] = {
+      {"なきゃ at the end", "もう行かなきゃ。", "이미 가야 한다."},
+      {"なくちゃ at the end", "もう行かなくちゃ。", "이미 가야 한다."},
+      {"なきゃいけない", "宿題をしなきゃいけない。", "숙제를 해야 한다."},
+      {"なくちゃならない", "早く寝なくちゃならない。", "빨리 자야 한다."},
+      {"past", "行かなきゃならなかった。", "가야 했다."},
+      {"a condition before 、", "行かなきゃ、遅れる。", "가지 않으면, 늦는다."},
+      {"ならない after なければ", "行かなければならない。", "가지 않으면 안 된다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
   static constexpr GrammarCase kCases[] = {
       {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},

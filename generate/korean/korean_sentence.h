@@ -257,6 +257,7 @@ class KoreanSentence {
   void NegatePotential(int p, int r);
   void NegateKnowing(int p, int r);
   void ApplyObligation(int a);
+  bool ApplyMust(int m);
   void ApplyNegativeConjecture(int a);
   void ApplyNegativeTag(int m);
   void ApplyPoliteNegative(int j, bool past);

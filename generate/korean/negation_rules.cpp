@@ -42,6 +42,7 @@ void KoreanSentence::ApplyProhibitive(int m) {
 }
 
 void KoreanSentence::ApplyNegation(int m) {
+  if (ApplyMust(m)) return;
   NegatePotential(m - 1, m);
   NegateKnowing(m - 1, m);
   if (MorphemeReadingIs(m, "ないで"_ec) && MorphemeIs(m + 1, {"ほしい"_ec, "欲しい"_ec})) {
@@ -84,6 +85,33 @@ bool KoreanSentence::ApplyNegativeRequest(int m) {
   return true;
 }
 
+// "Must" in speech: the negative in its spoken conditional forms (なきゃ,
+// なけりゃ, なくちゃ) with いけない or ならない after it, or ending the
+// sentence as speech leaves it (行かなきゃ). Korean speech says it with 야
+// 하다 on the predicate (가야 한다), conjugated as the negative that closes it;
+// the written なければならない keeps the literal 않으면 안 된다.
+bool KoreanSentence::ApplyMust(int m) {
+  if (!MorphemeReadingIs(m, {"なきゃ"_ec, "なけりゃ"_ec, "なくちゃ"_ec}) || !HasConjugation(m - 1)) return false;
+  const int k = m + 1;
+  if (MorphemeReadingIs(k, {"いけ"_ec, "なら"_ec}) && MorphemeIs(k + 1, "ない"_ec)) {
+    JoinPhraseAt(k);
+    RuleSlot(k).ruleState = kStateAbsorbed;
+    TakeOverCodes(RuleSlot(m), RuleSlot(k + 1));
+  } else if (MorphemeIs(k, "いけない"_ec)) {
+    JoinPhraseAt(k);
+    TakeOverCodes(RuleSlot(m), RuleSlot(k));
+  } else if (k == firstPhrase_ || MorphemeHasForm(k, "1", "1")) {
+    RuleSlot(m).conjForm.assign("2");
+  } else {
+    return false;
+  }
+  Slot& must = RuleSlot(m);
+  must.korean.assign("야 하다"_ec);
+  must.korCode.assign("10Y");
+  must.ruleState = kStateFixed;
+  return true;
+}
+
 // Korean does not negate 알다 with 지 않다: "not know" is the verb 모르다,
 // which the negative then conjugates in its own forms (모른다, 몰랐다, 모르는).
 void KoreanSentence::NegateKnowing(int p, int r) {
@@ -116,7 +144,7 @@ void KoreanSentence::ApplyObligation(int a) {
     RuleSlot(a).korean.assign("안 되다"_ec);
     RuleSlot(a).korCode.assign("100");
   }
-  if (MorphemeReadingIs(a, "いけ"_ec) && MorphemeIs(a + 1, "ない"_ec)) {
+  if (MorphemeReadingIs(a, {"いけ"_ec, "なら"_ec}) && MorphemeIs(a + 1, "ない"_ec)) {
     RuleSlot(a).ruleState = kStateAbsorbed;
     RuleSlot(a + 1).korean.assign("안 되다"_ec);
     RuleSlot(a + 1).korCode.assign("100");

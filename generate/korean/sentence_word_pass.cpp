@@ -6,12 +6,22 @@
 #include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
+#include "generate/korean/morpheme_edits.h"
 #include "generate/korean/predicate_rule_support.h"
+#include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
 namespace {
 
 bool IsEmptyClass(char c) { return c == '\0' || c == ' ' || c == '0'; }
+
+// The parser marks the phrase of a quotation, or tags its と as said (TO3)
+// or thought (TO6).
+bool IsQuotationPhrase(const KoreanSentence& s, int k) {
+  const Slot& phrase = s.At(s.At(k).phrase);
+  const std::string_view tag = phrase.caseTag.view();
+  return tag == "TO3" || tag == "TO6" || ContainsText(phrase.phraseMarks.view(), "|I|");
+}
 
 }  // namespace
 
@@ -156,6 +166,21 @@ void KoreanSentence::ApplyWordRules() {
     if (settings_.watashi() != 0 && (w.surface == "私"_ec || w.surface == "わたし"_ec || w.surface == "わたくし"_ec)) {
       if (w.korean == "나"_ec) RuleSlot(i).korean.assign("저"_ec);
       else if (w.korean == "내"_ec) RuleSlot(i).korean.assign("제"_ec);
+    }
+
+    // 21. The spoken って: before a verb of saying, or where the parser found
+    // a quotation, it is read as the quoting と so that the rules of quotation
+    // apply to it (行くって言った, 田中っていう人); before anything else
+    // but the end of the sentence it names the topic (猫って可愛い).
+    if (w.surface == "って"_ec && w.posGroup.starts_with("9")) {
+      if (IsQuotingVerb(i + 1)) {
+        if (Slot* phrase = PhraseOf(*this, i)) phrase->caseTag.assign("TO3");
+        slot(i).surface.assign("と"_ec);
+      } else if (IsQuotationPhrase(*this, i)) {
+        slot(i).surface.assign("と"_ec);
+      } else if (i + 1 != end && !MorphemeHasForm(i + 1, "1", "1")) {
+        RuleSlot(i).korean.assign("|1은|0는"_ec);
+      }
     }
   }
 }

@@ -34,6 +34,7 @@ TEST(LexcutRules, ShippedRulesFillEveryList) {
   EXPECT_TRUE(rules->has_form(FormTable::Compound, 9, 7));
   EXPECT_TRUE(rules->has_form(FormTable::Te, 25, 22));
   EXPECT_EQ(rules->case_of_particle(cp932("から")), Case::KR);
+  EXPECT_EQ(rules->case_of_particle(cp932("って")), Case::TO);
   EXPECT_EQ(rules->case_of_particle(cp932("は")), std::nullopt);
 }
 

@@ -56,6 +56,16 @@ TEST(GrammarSource, ChangeListsShapeTheTables) {
   EXPECT_FALSE(ReadGrammarSource(kGrammar, kKatuyou, kKankei, "", "frobnicate\n").ok());
 }
 
+TEST(GrammarSource, FormsMovedLastKeepTheNumbersOfTheRest) {
+  auto g = tiny("", "last 基本形\ndrop 省略*\n");
+  const auto& ichidan = g.types[0].forms;
+  ASSERT_EQ(ichidan.size(), 3u);
+  EXPECT_EQ(ichidan[1].first, "タ形");
+  EXPECT_EQ(ichidan[2].first, "基本形");
+  EXPECT_EQ(ichidan[2].second, "る");
+  EXPECT_EQ(g.types[1].forms.back().first, "基本形");
+}
+
 TEST(GrammarSource, GlobMatchesRuns) {
   EXPECT_TRUE(GlobMatch("*省略*", "タ系省略推量形"));
   EXPECT_TRUE(GlobMatch("ヤ列*", "ヤ列基本形"));

@@ -136,7 +136,7 @@ std::optional<TableError> read_kankei(std::string_view text, GrammarSource& g) {
 }
 
 std::optional<TableError> apply_conjugation_changes(std::string_view text, GrammarSource& g) {
-  std::vector<std::string> drop_all, keep_all;
+  std::vector<std::string> drop_all, keep_all, last_all;
   std::vector<std::pair<std::string, std::string>> drop_in;
   ConjTypeSource* defining = nullptr;
   int line_no = 0;
@@ -156,6 +156,8 @@ std::optional<TableError> apply_conjugation_changes(std::string_view text, Gramm
       drop_in.emplace_back(items[1], items[2]);
     } else if (op == "keep" && items.size() == 2) {
       keep_all.emplace_back(items[1]);
+    } else if (op == "last" && items.size() == 2) {
+      last_all.emplace_back(items[1]);
     } else if (op == "insert" && items.size() == 5) {
       int t = g.type_by_name(items[1]);
       if (!t) return fail("no type " + std::string(items[1]));
@@ -195,6 +197,11 @@ std::optional<TableError> apply_conjugation_changes(std::string_view text, Gramm
       for (const auto& d : drop_all)
         if (GlobMatch(d, f.first)) return true;
       return false;
+    });
+    std::stable_partition(type.forms.begin(), type.forms.end(), [&](const auto& f) {
+      for (const auto& l : last_all)
+        if (GlobMatch(l, f.first)) return false;
+      return true;
     });
   }
   return std::nullopt;
