@@ -60,6 +60,16 @@ class SysDicKeyTree {
   const KeyTreeNode& node(std::uint32_t i) const { return nodes_[i]; }
   // The records of the leaf stored in node `i`, in list order.
   std::vector<std::int32_t> Records(std::uint32_t i) const;
+  // Calls `visit(record)` for those records in that order, without
+  // gathering them, until a call returns nonzero; that value, or 0.
+  template <typename Visit>
+  std::int32_t ForEachRecord(std::uint32_t i, Visit&& visit) const {
+    if (i >= nodes_.size() || nodes_[i].first_record == 0) return 0;
+    if (std::int32_t rc = visit(nodes_[i].first_record)) return rc;
+    for (std::uint32_t c = nodes_[i].next_cell; c; c = cells_[c - 1].next_cell)
+      if (std::int32_t rc = visit(cells_[c - 1].record)) return rc;
+    return 0;
+  }
 
  private:
   class StreamReader;

@@ -39,7 +39,7 @@ std::int32_t SystemDic::Open(std::string_view stem) {
       length > shape_.max_record_length || length < shape_.pos_entry_offset + 1 ||
       length < shape_.headword_width || header_.RecordCount < 0 || header_.RecordCount > kMaxSysDicRecordNo)
     return kDataRead;
-  record_.assign(length, 0);
+  record_length_ = length;
   // Records are descrambled once, here; a record the file lacks stays
   // unreadable.
   for (std::int32_t n = 1; n <= header_.RecordCount; ++n) {
@@ -62,24 +62,33 @@ std::int32_t SystemDic::Open(std::string_view stem) {
 void SystemDic::Close() {
   data_.reset();
   tree_.Clear();
-  record_.clear();
+  record_length_ = 0;
   header_ = DicDataHeader{};
 }
 
 std::int32_t SystemDic::ReadRecord(std::int32_t n, std::span<std::uint8_t> out) {
-  if (!data_ || n < 1 || n > header_.RecordCount || out.size() < record_.size()) return kDataRead;
-  std::uint64_t offset = static_cast<std::uint64_t>(shape_.header_length) +
-                         static_cast<std::uint64_t>(record_.size()) * static_cast<std::uint64_t>(n - 1);
-  auto target = out.subspan(0, record_.size());
-  if (!data_->read_at(offset, target)) return kDataRead;
+  const std::span<const std::uint8_t> record = record_view(n);
+  if (record.empty() || out.size() < record.size()) return kDataRead;
+  std::copy(record.begin(), record.end(), out.begin());
   return 0;
 }
 
-std::int32_t SystemDic::first_headword(std::uint32_t node, std::string& headword) {
-  std::int32_t r = tree_.node(node).first_record;
-  if (std::int32_t rc = ReadRecord(r, record_)) return rc;
-  const char* p = reinterpret_cast<const char*>(record_.data());
-  headword.assign(p, strnlen(p, shape_.headword_width));
+std::span<const std::uint8_t> SystemDic::record_view(std::int32_t n) const {
+  if (!data_ || n < 1 || n > header_.RecordCount) return {};
+  const std::size_t length = record_length_;
+  const std::size_t offset = shape_.header_length + length * static_cast<std::size_t>(n - 1);
+  const std::span<const std::uint8_t> image = data_->bytes();
+  if (offset > image.size() || image.size() - offset < length) return {};
+  return image.subspan(offset, length);
+}
+
+// The headword of the leaf's first record, read in place: the search looks
+// at one leaf per character it descends through.
+std::int32_t SystemDic::first_headword(std::uint32_t node, std::string_view& headword) const {
+  const std::span<const std::uint8_t> record = record_view(tree_.node(node).first_record);
+  if (record.empty()) return kDataRead;
+  const char* p = reinterpret_cast<const char*>(record.data());
+  headword = std::string_view(p, strnlen(p, shape_.headword_width));
   return 0;
 }
 
@@ -111,28 +120,34 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
       rc = kSysDicOutputFull;
       return false;
     }
+    const std::span<const std::uint8_t> record = record_view(r);
+    if (record.empty() || record.size() > entry) {
+      rc = kDataRead;
+      return false;
+    }
     auto slot = out.subspan(written * entry, entry);
-    std::fill(slot.begin(), slot.end(), 0);
-    if ((rc = ReadRecord(r, slot)) != 0) return false;
+    std::copy(record.begin(), record.end(), slot.begin());
+    std::fill(slot.begin() + static_cast<std::ptrdiff_t>(record.size()), slot.end(), 0);
     if (set_number) platform::store_u32(slot, shape_.record_no_offset, static_cast<std::uint32_t>(r));
     ++written;
     return true;
   };
   auto emit = [&](std::uint32_t node) -> std::int32_t {
-    for (std::int32_t r : tree_.Records(node)) {
+    return tree_.ForEachRecord(node, [&](std::int32_t r) -> std::int32_t {
       std::int32_t rc = 0;
-      if (std::int32_t read = ReadRecord(r, record_)) return read;
-      bool compound = record_[shape_.pos_group_offset] == kCompoundHeadMark;
+      const std::span<const std::uint8_t> record = record_view(r);
+      if (record.empty()) return kDataRead;
+      bool compound = record[shape_.pos_group_offset] == kCompoundHeadMark;
       if (words) {
         if (!compound && !put(r, true, rc)) return rc;
-        continue;
+        return 0;
       }
-      std::int32_t parts = compound ? record_[shape_.pos_entry_offset] : 0;
+      std::int32_t parts = compound ? record[shape_.pos_entry_offset] : 0;
       if (!put(r, !compound, rc)) return rc;
       for (std::int32_t k = 1; k <= parts; ++k)
         if (!put(r + k, false, rc)) return rc;
-    }
-    return 0;
+      return 0;
+    });
   };
 
   const std::uint32_t head = 0;
@@ -141,7 +156,7 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
   std::uint32_t last_emitted = head;
   bool emitted_any = false;
   std::size_t matched = 0;
-  std::string headword;
+  std::string_view headword;
   auto counts = [&](std::string_view hw) { return text.starts_with(hw) && hw.size() >= min_length; };
   std::uint32_t f = head;
   for (;;) {

@@ -5,10 +5,11 @@
 // records. The two engines' dictionaries differ only in sizes and field
 // offsets (SystemDicShape); SystemDic_JK and SystemDic_KJ fix them.
 //
-// Owns the data file's bytes and the tree between Open and Close. A search
-// uses one record buffer, so callers serialise searches (the engines
-// hold the system-dictionary slot lock); after Close, or after ReportError
-// closed it, every search fails with -21 without touching released state.
+// Owns the data file's bytes and the tree between Open and Close. Searches
+// only read them, but Close and ReportError release them, so callers
+// serialise searches with those (the engines hold the system-dictionary
+// slot lock); after Close, or after ReportError closed it, every search
+// fails with -21 without touching released state.
 //
 // Output: the caller's byte span, read as entries of shape.entry_size bytes;
 // a search writes at most span.size() / entry_size entries, the last one the
@@ -77,14 +78,17 @@ class SystemDic {
 
  private:
   std::int32_t search(std::string_view text, std::size_t min_length, bool words, std::span<std::uint8_t> out);
-  std::int32_t first_headword(std::uint32_t node, std::string& headword);
+  std::int32_t first_headword(std::uint32_t node, std::string_view& headword) const;
+  // Record n as the image holds it (RecordLength bytes); empty when the
+  // dictionary is closed or lacks that record.
+  std::span<const std::uint8_t> record_view(std::int32_t n) const;
 
   SystemDicShape shape_;
   DicDataHeader header_{};
   std::string stem_;
-  std::unique_ptr<DicStorage> data_;  // the whole data file
+  std::unique_ptr<DicImage> data_;  // the whole data file, descrambled
   SysDicKeyTree tree_;
-  std::vector<std::uint8_t> record_;  // read buffer
+  std::size_t record_length_ = 0;
 };
 
 class SystemDic_JK : public SystemDic {
