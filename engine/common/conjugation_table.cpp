@@ -33,6 +33,8 @@ Loaded<ConjugationTable> ConjugationTable::Parse(std::span<const std::uint8_t> t
     ConjugationForm& f = t.cells_[static_cast<std::size_t>(l.group) * shape.forms + l.index];
     std::memcpy(f.name, items[0].data(), items[0].size());
     if (!ending.empty()) std::memcpy(f.ending, ending.data(), ending.size());
+    f.name_length = static_cast<std::uint8_t>(strnlen(f.name, ConjugationForm::kNameWidth));
+    f.ending_length = static_cast<std::uint8_t>(strnlen(f.ending, ConjugationForm::kEndingWidth));
     return std::nullopt;
   });
   if (err) return TableError{"KATUYOU_TBL", *err};
@@ -52,24 +54,9 @@ std::string ConjugationTable::Write(std::span<const ConjugationTypeSource> types
   return WriteGrammarText(comments, lines);
 }
 
-const ConjugationForm* ConjugationTable::cell(int type, int form) const {
-  if (type < 0 || form < 0 || type >= shape_.types || form >= shape_.forms) return nullptr;
-  return &cells_[static_cast<std::size_t>(type) * shape_.forms + form];
-}
-
 std::string_view ConjugationTable::type_name(int type) const {
   if (type < 0 || type >= shape_.types) return {};
   return type_names_[static_cast<std::size_t>(type)];
-}
-
-std::string_view ConjugationTable::form_name(int type, int form) const {
-  const ConjugationForm* f = cell(type, form);
-  return f ? std::string_view(f->name, strnlen(f->name, ConjugationForm::kNameWidth)) : std::string_view();
-}
-
-std::string_view ConjugationTable::ending(int type, int form) const {
-  const ConjugationForm* f = cell(type, form);
-  return f ? std::string_view(f->ending, strnlen(f->ending, ConjugationForm::kEndingWidth)) : std::string_view();
 }
 
 int ConjugationTable::form_count(int type) const {

@@ -26,6 +26,10 @@ struct ConjugationForm {
   static constexpr std::size_t kEndingWidth = 22;
   char name[kNameWidth] = {};
   char ending[kEndingWidth] = {};  // empty for the ending written "*"
+  // The texts' lengths up to their terminators, kept because the analysis
+  // asks for endings at every word it places.
+  std::uint8_t name_length = 0;
+  std::uint8_t ending_length = 0;
 };
 
 // One type as the builder writes it; `forms` starts with form 1.
@@ -42,14 +46,24 @@ class ConjugationTable {
 
   // Empty for a type or form outside the table or not filled.
   std::string_view type_name(int type) const;
-  std::string_view form_name(int type, int form) const;
-  std::string_view ending(int type, int form) const;
+  std::string_view form_name(int type, int form) const {
+    const ConjugationForm* f = cell(type, form);
+    return f ? std::string_view(f->name, f->name_length) : std::string_view();
+  }
+  std::string_view ending(int type, int form) const {
+    const ConjugationForm* f = cell(type, form);
+    return f ? std::string_view(f->ending, f->ending_length) : std::string_view();
+  }
   // Forms 1..n of the type carry a name; 0 for an unknown type.
   int form_count(int type) const;
   ConjugationTableShape shape() const { return shape_; }
 
  private:
-  const ConjugationForm* cell(int type, int form) const;
+  const ConjugationForm* cell(int type, int form) const {
+    if (type < 0 || form < 0 || type >= shape_.types || form >= shape_.forms) return nullptr;
+    return &cells_[static_cast<std::size_t>(type) * static_cast<std::size_t>(shape_.forms) +
+                   static_cast<std::size_t>(form)];
+  }
 
   ConjugationTableShape shape_{};
   std::vector<std::string> type_names_;
