@@ -49,11 +49,6 @@ std::vector<std::uint8_t> ConnectionTable::Write(std::span<const ConnectionClass
   return out.take();
 }
 
-std::int32_t ConnectionTable::field(std::int32_t index, std::size_t offset) const {
-  return static_cast<std::int32_t>(
-      platform::load_u32(records_, static_cast<std::size_t>(index) * shape_.record_size + offset));
-}
-
 ConnectionClass ConnectionTable::at(std::int32_t index) const {
   ConnectionClass c;
   c.row = field(index, 0);
@@ -65,9 +60,6 @@ ConnectionClass ConnectionTable::at(std::int32_t index) const {
   c.word = std::string(word(index));
   return c;
 }
-
-std::int32_t ConnectionTable::row(std::int32_t index) const { return field(index, 0); }
-std::int32_t ConnectionTable::column(std::int32_t index) const { return field(index, 4); }
 
 std::string_view ConnectionTable::word(std::int32_t index) const {
   const char* p = reinterpret_cast<const char*>(records_.data()) +
@@ -107,13 +99,6 @@ std::vector<std::uint8_t> ConnectionMatrix::Write(std::int32_t rows, std::int32_
   out.i32(columns);
   out.bytes(values);
   return out.take();
-}
-
-std::uint8_t ConnectionMatrix::value(std::int32_t row, std::int32_t column, int plane) const {
-  std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(planes_) +
-                    static_cast<std::size_t>(plane)) * static_cast<std::size_t>(columns_) +
-                   static_cast<std::size_t>(column);
-  return values_[at];
 }
 
 std::optional<TableError> CheckConnectionIndices(const ConnectionTable& table, const ConnectionMatrix& matrix) {

@@ -117,6 +117,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
       continue;
     }
     predecessors_.assign(reaching.begin(), reaching.end());
+    NoteLeftRows();
     first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
     first_path_at_p_ = paths_.size();
     if (double_byte && !LookupAt(p)) return 0;
@@ -129,6 +130,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   const std::int32_t end_node = AddNode(end);
   const auto reaching = paths_.CollectPredecessors(length);
   predecessors_.assign(reaching.begin(), reaching.end());
+  NoteLeftRows();
   // The end entry is the one this link makes, not merely the last entry:
   // when nothing reaches the end there is no segmentation to walk.
   end_entry_ = LinkNode(length, end_node);
@@ -138,6 +140,14 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
 std::int32_t Analyzer_JK::AddNode(const LatticeNode_JK& node) {
   nodes_.push_back(node);
   return static_cast<std::int32_t>(nodes_.size() - 1);
+}
+
+void Analyzer_JK::NoteLeftRows() {
+  left_rows_.resize(static_cast<std::size_t>(paths_.size()));
+  for (std::int32_t e : predecessors_) {
+    const std::int32_t left = nodes_[static_cast<std::size_t>(paths_[e].node)].connection;
+    left_rows_[static_cast<std::size_t>(e)] = ValidClass(left) ? model_.tables.classes.row(left) : -1;
+  }
 }
 
 std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
@@ -150,9 +160,11 @@ std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
   r.length = node.length;
   r.word_cost = WordCost(node);
   r.cache_key = model_.tables.classes.column(node.connection);
-  const std::int32_t right = node.connection;
-  return paths_.Link(cache_, predecessors_, r, [&](std::int32_t e) {
-    return ConnectionCost_JK(nodes_[static_cast<std::size_t>(paths_[e].node)].connection, right);
+  // As ConnectionCost_JK, with the predecessors' rows looked up once per position.
+  const engine::ConnectionMatrix& matrix = model_.tables.matrix;
+  return paths_.Link(cache_, predecessors_, r, [&](std::int32_t e) -> std::int32_t {
+    const std::int32_t row = left_rows_[static_cast<std::size_t>(e)];
+    return row < 0 ? 10 : matrix.value(row, r.cache_key);
   });
 }
 

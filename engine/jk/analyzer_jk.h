@@ -78,6 +78,7 @@ class Analyzer_JK {
   void AddCompound(std::int32_t p, std::size_t head);
   int MatchConjugationForm(std::int32_t at, int type, int form) const;
   std::int32_t AddNode(const LatticeNode_JK& node);
+  void NoteLeftRows();
   std::int32_t LinkNode(std::int32_t p, std::int32_t node);
   void JoinNumerals(std::int32_t p, std::int32_t node);
   void AddTransparentNode(std::int32_t p, std::int32_t node);
@@ -109,6 +110,7 @@ class Analyzer_JK {
   engine::PathTable paths_;
   engine::ConnectionCache cache_;
   std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position
+  std::vector<std::int32_t> left_rows_;  // per path entry: its class's matrix row, -1 unknown (predecessors only)
   std::unique_ptr<std::uint8_t[]> entry_bytes_;  // the system dictionary's answer, kEntryCapacity records
   std::vector<engine::DicRecord_JK> entries_;
   std::int32_t first_node_at_p_ = 0;
