@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "engine/common/dic_file_error.h"
 #include "engine/common/dic_file_names.h"
@@ -15,6 +16,7 @@ constexpr std::int32_t kDataOpen = -20;
 constexpr std::int32_t kDataRead = -21;
 constexpr std::int32_t kDataWrite = -22;
 constexpr std::int32_t kIndexOpen = -10;
+constexpr std::int32_t kIndexRead = -11;
 constexpr std::int32_t kIndexWrite = -12;
 }  // namespace
 
@@ -56,12 +58,31 @@ std::int32_t SystemDic::Open(std::string_view stem) {
   };
   std::int32_t key_bits = static_cast<std::int32_t>(shape_.headword_width * 8);
   if (std::int32_t rc = tree_.Load(read_block, key_bits, header_.RecordCount)) return rc;
+  try {
+    headwords_.resize(tree_.size());
+    for (std::uint32_t i = 0; i < tree_.size(); ++i) {
+      const std::span<const std::uint8_t> record = record_view(tree_.node(i).first_record);
+      if (record.empty()) {
+        headwords_[i] = {0, kNoHeadword};
+        continue;
+      }
+      const char* p = reinterpret_cast<const char*>(record.data());
+      const std::string_view headword(p, strnlen(p, shape_.headword_width));
+      headwords_[i] = {static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(headword.size())};
+      keys_ += headword;
+    }
+  } catch (const std::bad_alloc&) {
+    tree_.Clear();
+    return kIndexRead;
+  }
   return 0;
 }
 
 void SystemDic::Close() {
   data_.reset();
   tree_.Clear();
+  keys_ = {};
+  headwords_ = {};
   record_length_ = 0;
   header_ = DicDataHeader{};
 }
@@ -82,13 +103,10 @@ std::span<const std::uint8_t> SystemDic::record_view(std::int32_t n) const {
   return image.subspan(offset, length);
 }
 
-// The headword of the leaf's first record, read in place: the search looks
-// at one leaf per character it descends through.
 std::int32_t SystemDic::first_headword(std::uint32_t node, std::string_view& headword) const {
-  const std::span<const std::uint8_t> record = record_view(tree_.node(node).first_record);
-  if (record.empty()) return kDataRead;
-  const char* p = reinterpret_cast<const char*>(record.data());
-  headword = std::string_view(p, strnlen(p, shape_.headword_width));
+  const HeadwordRef ref = headwords_[node];
+  if (ref.length == kNoHeadword) return kDataRead;
+  headword = std::string_view(keys_).substr(ref.offset, ref.length);
   return 0;
 }
 
@@ -162,12 +180,7 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
   for (;;) {
     std::int32_t b = tree_.node(q).bit;
     if (b > 0 && b % 16 == 0) {
-      std::uint32_t x = q;
-      std::uint32_t next = tree_.node(x).link[0];
-      while (tree_.node(next).bit > tree_.node(x).bit) {
-        x = next;
-        next = tree_.node(x).link[0];
-      }
+      const std::uint32_t next = tree_.zero_leaf(q);
       last_leaf = next;
       if (std::int32_t rc = first_headword(next, headword)) return terminate(rc);
       if (counts(headword) && !(emitted_any && last_emitted == next)) {

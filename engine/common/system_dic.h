@@ -89,6 +89,17 @@ class SystemDic {
   std::unique_ptr<DicImage> data_;  // the whole data file, descrambled
   SysDicKeyTree tree_;
   std::size_t record_length_ = 0;
+  // Per tree node, the headword of the first record of the leaf it holds,
+  // as offset and length into keys_: the search compares one at every
+  // character boundary it descends through, and these stay in the cache
+  // where the records would not. kNoHeadword for a record the file lacks.
+  struct HeadwordRef {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+  };
+  static constexpr std::uint32_t kNoHeadword = 0xFFFFFFFF;
+  std::string keys_;
+  std::vector<HeadwordRef> headwords_;
 };
 
 class SystemDic_JK : public SystemDic {
