@@ -38,6 +38,11 @@ Loaded<ConjugationTable> ConjugationTable::Parse(std::span<const std::uint8_t> t
     return std::nullopt;
   });
   if (err) return TableError{"KATUYOU_TBL", *err};
+  t.form_counts_.assign(static_cast<std::size_t>(shape.types), 0);
+  for (int type = 0; type < shape.types; ++type) {
+    int& n = t.form_counts_[static_cast<std::size_t>(type)];
+    while (n + 1 < shape.forms && !t.form_name(type, n + 1).empty()) ++n;
+  }
   return t;
 }
 
@@ -57,12 +62,6 @@ std::string ConjugationTable::Write(std::span<const ConjugationTypeSource> types
 std::string_view ConjugationTable::type_name(int type) const {
   if (type < 0 || type >= shape_.types) return {};
   return type_names_[static_cast<std::size_t>(type)];
-}
-
-int ConjugationTable::form_count(int type) const {
-  int n = 0;
-  while (n + 1 < shape_.forms && !form_name(type, n + 1).empty()) ++n;
-  return n;
 }
 
 }  // namespace qvt::engine

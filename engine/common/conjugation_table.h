@@ -55,7 +55,9 @@ class ConjugationTable {
     return f ? std::string_view(f->ending, f->ending_length) : std::string_view();
   }
   // Forms 1..n of the type carry a name; 0 for an unknown type.
-  int form_count(int type) const;
+  int form_count(int type) const {
+    return type < 0 || type >= shape_.types ? 0 : form_counts_[static_cast<std::size_t>(type)];
+  }
   ConjugationTableShape shape() const { return shape_; }
 
  private:
@@ -68,6 +70,7 @@ class ConjugationTable {
   ConjugationTableShape shape_{};
   std::vector<std::string> type_names_;
   std::vector<ConjugationForm> cells_;
+  std::vector<int> form_counts_;  // per type
 };
 
 inline Loaded<ConjugationTable> LoadConjugationTable(std::span<const std::uint8_t> text) {

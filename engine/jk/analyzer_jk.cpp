@@ -22,6 +22,28 @@ void set_text(char (&field)[N], std::string_view text) {
   engine::set_field_text(field, text.substr(0, platform::sjis_bounded_length(text, N - 1)));
 }
 
+// set_text(to, field_text(from)) in one pass: every dictionary entry placed
+// copies its fields this way.
+template <std::size_t N, std::size_t M>
+void copy_text(char (&to)[N], const char (&from)[M]) {
+  const void* nul = std::memchr(from, 0, M);
+  std::size_t n = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - from) : M;
+  if (n > N - 1 || (n > 0 && platform::is_sjis_lead(static_cast<unsigned char>(from[n - 1]))))
+    n = platform::sjis_bounded_length(std::string_view(from, n), N - 1);
+  std::memset(to, 0, N);
+  std::memcpy(to, from, n);
+}
+
+void copy_translation(Translation_JK& t, const engine::DicRecord_JK& e) {
+  copy_text(t.Korean, e.Korean);
+  copy_text(t.KoreanAlt, e.KoreanAlt);
+  copy_text(t.Attributes, e.Attributes);
+  copy_text(t.AuxCode, e.AuxCode);
+  t.Mark = e.Mark;
+  copy_text(t.AuxText, e.AuxText);
+  t.RecordNo = e.RecordNo;
+}
+
 // Word-cost percentages of adjective forms: (type, form, percent).
 struct CostAdjustment {
   int type;
@@ -172,8 +194,9 @@ std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
 
 LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) const {
   LatticeNode_JK n;
-  set_text(n.surface, e.headword());
-  set_text(n.headword, e.headword());
+  copy_text(n.surface, e.Headword);
+  static_assert(sizeof n.headword == sizeof n.surface);
+  std::memcpy(n.headword, n.surface, sizeof n.headword);
   n.major = e.PosGroup;
   n.minor = e.PosEntry;
   n.conj_type = e.ConjType;
@@ -183,13 +206,7 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) const {
     n.minor = 0;
   }
   n.length = static_cast<std::int32_t>(n.surface_text().size());
-  set_text(n.translation.Korean, engine::field_text(e.Korean));
-  set_text(n.translation.KoreanAlt, engine::field_text(e.KoreanAlt));
-  set_text(n.translation.Attributes, engine::field_text(e.Attributes));
-  set_text(n.translation.AuxCode, engine::field_text(e.AuxCode));
-  n.translation.Mark = e.Mark;
-  set_text(n.translation.AuxText, engine::field_text(e.AuxText));
-  n.translation.RecordNo = e.RecordNo;
+  copy_translation(n.translation, e);
   n.Weight = static_cast<std::uint8_t>(e.Weight);
   n.connection = e.ConnNo;
   n.entry_codes[0] = e.PosGroup;
@@ -201,13 +218,7 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) const {
 
 void Analyzer_JK::AppendExtra(LatticeNode_JK& node, const engine::DicRecord_JK& e) {
   ExtraTranslation_JK x;
-  set_text(x.translation.Korean, engine::field_text(e.Korean));
-  set_text(x.translation.KoreanAlt, engine::field_text(e.KoreanAlt));
-  set_text(x.translation.Attributes, engine::field_text(e.Attributes));
-  set_text(x.translation.AuxCode, engine::field_text(e.AuxCode));
-  x.translation.Mark = e.Mark;
-  set_text(x.translation.AuxText, engine::field_text(e.AuxText));
-  x.translation.RecordNo = e.RecordNo;
+  copy_translation(x.translation, e);
   extras_.push_back(x);
   const auto index = static_cast<std::int32_t>(extras_.size() - 1);
   if (node.extra_head == 0) node.extra_head = index;
@@ -218,8 +229,12 @@ void Analyzer_JK::AppendExtra(LatticeNode_JK& node, const engine::DicRecord_JK& 
 int Analyzer_JK::MatchConjugationForm(std::int32_t at, int type, int form) const {
   const std::string_view rest = std::string_view(text_).substr(static_cast<std::size_t>(at));
   const engine::ConjugationTable& table = model_.tables.conjugation;
-  for (; form < table.shape().forms && !table.form_name(type, form).empty(); ++form)
-    if (rest.starts_with(table.ending(type, form))) return form;
+  // Forms 1..form_count carry a name: the forms up to the first without one.
+  for (const int last = table.form_count(type); form <= last; ++form) {
+    const std::string_view ending = table.ending(type, form);
+    // The first byte settles most forms without a compare.
+    if (ending.empty() || (!rest.empty() && ending[0] == rest[0] && rest.starts_with(ending))) return form;
+  }
   return 0;
 }
 
