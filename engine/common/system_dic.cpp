@@ -59,17 +59,23 @@ std::int32_t SystemDic::Open(std::string_view stem) {
   std::int32_t key_bits = static_cast<std::int32_t>(shape_.headword_width * 8);
   if (std::int32_t rc = tree_.Load(read_block, key_bits, header_.RecordCount)) return rc;
   try {
-    headwords_.resize(tree_.size());
+    std::vector<HeadwordRef> own(tree_.size());
     for (std::uint32_t i = 0; i < tree_.size(); ++i) {
       const std::span<const std::uint8_t> record = record_view(tree_.node(i).first_record);
       if (record.empty()) {
-        headwords_[i] = {0, kNoHeadword};
+        own[i] = {0, kNoHeadword};
         continue;
       }
       const char* p = reinterpret_cast<const char*>(record.data());
       const std::string_view headword(p, strnlen(p, shape_.headword_width));
-      headwords_[i] = {static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(headword.size())};
+      own[i] = {static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(headword.size())};
       keys_ += headword;
+    }
+    search_nodes_.resize(tree_.size());
+    for (std::uint32_t i = 0; i < tree_.size(); ++i) {
+      const KeyTreeNode& n = tree_.node(i);
+      const std::uint32_t zero = tree_.zero_leaf(i);
+      search_nodes_[i] = {n.bit, {n.link[0], n.link[1]}, zero, own[zero], own[i]};
     }
   } catch (const std::bad_alloc&) {
     tree_.Clear();
@@ -82,7 +88,7 @@ void SystemDic::Close() {
   data_.reset();
   tree_.Clear();
   keys_ = {};
-  headwords_ = {};
+  search_nodes_ = {};
   record_length_ = 0;
   header_ = DicDataHeader{};
 }
@@ -103,8 +109,7 @@ std::span<const std::uint8_t> SystemDic::record_view(std::int32_t n) const {
   return image.subspan(offset, length);
 }
 
-std::int32_t SystemDic::first_headword(std::uint32_t node, std::string_view& headword) const {
-  const HeadwordRef ref = headwords_[node];
+std::int32_t SystemDic::headword_text(HeadwordRef ref, std::string_view& headword) const {
   if (ref.length == kNoHeadword) return kDataRead;
   headword = std::string_view(keys_).substr(ref.offset, ref.length);
   return 0;
@@ -143,10 +148,11 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
       rc = kDataRead;
       return false;
     }
-    auto slot = out.subspan(written * entry, entry);
-    std::copy(record.begin(), record.end(), slot.begin());
-    std::fill(slot.begin() + static_cast<std::ptrdiff_t>(record.size()), slot.end(), 0);
-    if (set_number) platform::store_u32(slot, shape_.record_no_offset, static_cast<std::uint32_t>(r));
+    std::uint8_t* slot = out.data() + written * entry;
+    std::memcpy(slot, record.data(), record.size());
+    std::memset(slot + record.size(), 0, entry - record.size());
+    if (set_number) platform::store_u32(out.subspan(written * entry, entry), shape_.record_no_offset,
+                                        static_cast<std::uint32_t>(r));
     ++written;
     return true;
   };
@@ -178,11 +184,12 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
   auto counts = [&](std::string_view hw) { return text.starts_with(hw) && hw.size() >= min_length; };
   std::uint32_t f = head;
   for (;;) {
-    std::int32_t b = tree_.node(q).bit;
+    const SearchNode& node = search_nodes_[q];
+    std::int32_t b = node.bit;
     if (b > 0 && b % 16 == 0) {
-      const std::uint32_t next = tree_.zero_leaf(q);
+      const std::uint32_t next = node.zero_leaf;
       last_leaf = next;
-      if (std::int32_t rc = first_headword(next, headword)) return terminate(rc);
+      if (std::int32_t rc = headword_text(node.zero_headword, headword)) return terminate(rc);
       if (counts(headword) && !(emitted_any && last_emitted == next)) {
         matched = headword.size();
         if (std::int32_t rc = emit(next)) return terminate(rc);
@@ -190,15 +197,15 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
         emitted_any = true;
       }
     }
-    std::uint32_t next = tree_.node(q).link[KeyBit(text, b)];
-    if (tree_.node(next).bit <= b) {
+    std::uint32_t next = node.link[KeyBit(text, b)];
+    if (search_nodes_[next].bit <= b) {
       f = next;
       break;
     }
     q = next;
   }
   if (f == head || f != last_leaf) {
-    if (std::int32_t rc = first_headword(f, headword)) return terminate(rc);
+    if (std::int32_t rc = headword_text(search_nodes_[f].headword, headword)) return terminate(rc);
     if (counts(headword) && text.size() != matched && !(emitted_any && last_emitted == f))
       if (std::int32_t rc = emit(f)) return terminate(rc);
   }

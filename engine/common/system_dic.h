@@ -77,8 +77,28 @@ class SystemDic {
   std::string ReportError(std::int32_t code);
 
  private:
+  // The tree as a search walks it, one small record per node: its bit and
+  // links, the node holding its zero-side leaf, and the headwords (of their
+  // first records) of that leaf and of the leaf the node holds itself, as
+  // offset and length into keys_. A search compares a headword at every
+  // character boundary it descends through; kept together and apart from
+  // the records, these stay in the cache. kNoHeadword for a record the file
+  // lacks.
+  struct HeadwordRef {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+  };
+  struct SearchNode {
+    std::int32_t bit = -1;
+    std::uint32_t link[2] = {0, 0};
+    std::uint32_t zero_leaf = 0;
+    HeadwordRef zero_headword;
+    HeadwordRef headword;
+  };
+  static constexpr std::uint32_t kNoHeadword = 0xFFFFFFFF;
+
   std::int32_t search(std::string_view text, std::size_t min_length, bool words, std::span<std::uint8_t> out);
-  std::int32_t first_headword(std::uint32_t node, std::string_view& headword) const;
+  std::int32_t headword_text(HeadwordRef ref, std::string_view& headword) const;
   // Record n as the image holds it (RecordLength bytes); empty when the
   // dictionary is closed or lacks that record.
   std::span<const std::uint8_t> record_view(std::int32_t n) const;
@@ -89,17 +109,8 @@ class SystemDic {
   std::unique_ptr<DicImage> data_;  // the whole data file, descrambled
   SysDicKeyTree tree_;
   std::size_t record_length_ = 0;
-  // Per tree node, the headword of the first record of the leaf it holds,
-  // as offset and length into keys_: the search compares one at every
-  // character boundary it descends through, and these stay in the cache
-  // where the records would not. kNoHeadword for a record the file lacks.
-  struct HeadwordRef {
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
-  };
-  static constexpr std::uint32_t kNoHeadword = 0xFFFFFFFF;
   std::string keys_;
-  std::vector<HeadwordRef> headwords_;
+  std::vector<SearchNode> search_nodes_;
 };
 
 class SystemDic_JK : public SystemDic {
