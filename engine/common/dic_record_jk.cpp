@@ -19,8 +19,13 @@ void take_field(std::span<const std::uint8_t> bytes, std::size_t& at, char (&fie
 // Read field by field at fixed offsets after one length check: the analysis
 // parses every record its look-ups return.
 std::optional<DicRecord_JK> DicRecord_JK::parse(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kSize) return std::nullopt;
   DicRecord_JK r;
+  if (!parse(bytes, r)) return std::nullopt;
+  return r;
+}
+
+bool DicRecord_JK::parse(std::span<const std::uint8_t> bytes, DicRecord_JK& r) {
+  if (bytes.size() < kSize) return false;
   std::size_t at = 0;
   take_field(bytes, at, r.Headword);
   r.PosGroup = bytes[at++];
@@ -41,7 +46,7 @@ std::optional<DicRecord_JK> DicRecord_JK::parse(std::span<const std::uint8_t> by
   r.RecordNo = static_cast<std::int32_t>(platform::load_u32(bytes, at));
   at += 4;
   std::memcpy(r.Reserved, bytes.data() + at, sizeof r.Reserved);
-  return r;
+  return true;
 }
 
 void DicRecord_JK::write(platform::ByteWriter& out) const {

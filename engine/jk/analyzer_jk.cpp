@@ -119,7 +119,12 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   if (text.empty() || text.size() > kMaxTextLength) return 0;
   text_.assign(text);
   const auto length = static_cast<std::int32_t>(text_.size());
-  nodes_.reserve(256);
+  // Room for what a sentence of this length usually places, so that the
+  // vectors do not grow step by step; a long text grows them as it goes.
+  const std::size_t expected = std::min<std::size_t>(text_.size(), 4096);
+  nodes_.reserve(std::max<std::size_t>(256, 4 * expected));
+  extras_.reserve(2 * expected + 1);
+  entries_.reserve(64);
   if (!entry_bytes_) entry_bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(kEntryCapacity * engine::DicRecord_JK::kSize);
   cache_.Clear();
   paths_.Reset(length);

@@ -136,8 +136,9 @@ std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
   // into entries_: this runs at every position of every sentence.
   std::size_t found = 0;
   while ((found + 1) * kSize <= answer.size() && answer[found * kSize] != 0) ++found;
-  const auto record_at = [&](std::size_t i) {
-    return *engine::DicRecord_JK::parse(answer.subspan(i * kSize, kSize));
+  const auto append = [&](std::size_t i) -> const engine::DicRecord_JK& {
+    engine::DicRecord_JK::parse(answer.subspan(i * kSize, kSize), entries_.emplace_back());
+    return entries_.back();
   };
   for (std::size_t i = 0; i < found; ++i) {
     const std::uint8_t group = answer[i * kSize + offsetof(engine::DicRecord_JK, PosGroup)];
@@ -145,10 +146,10 @@ std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
     if (group == engine::kCompoundHeadMark) {
       // A compound whose parts were cut off by a full answer is left out.
       if (i + parts >= found) break;
-      for (std::size_t k = i; k <= i + parts; ++k) entries_.push_back(record_at(k));
+      for (std::size_t k = i; k <= i + parts; ++k) append(k);
       i += parts;
-    } else if (const engine::DicRecord_JK e = record_at(i); CodesInTables(e)) {
-      entries_.push_back(e);
+    } else if (!CodesInTables(append(i))) {
+      entries_.pop_back();
     }
   }
   return 0;
