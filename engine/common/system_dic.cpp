@@ -125,6 +125,10 @@ std::int32_t SystemDic::SearchWords(std::string_view text, std::size_t min_lengt
 
 std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bool words,
                                std::span<std::uint8_t> out) {
+  // No headword is wider than the key field, so the text past it only counts
+  // as "longer than every headword": one byte of it keeps that, and spares
+  // scanning the rest of a long sentence at each of its positions.
+  text = text.substr(0, std::min(text.size(), shape_.headword_width + 1));
   text = text.substr(0, std::min(text.find('\0'), text.size()));
   const std::size_t entry = shape_.entry_size;
   const std::size_t capacity = out.size() / entry;
