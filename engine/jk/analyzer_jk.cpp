@@ -22,28 +22,6 @@ void set_text(char (&field)[N], std::string_view text) {
   engine::set_field_text(field, text.substr(0, platform::sjis_bounded_length(text, N - 1)));
 }
 
-// set_text(to, field_text(from)) in one pass: every dictionary entry placed
-// copies its fields this way.
-template <std::size_t N, std::size_t M>
-void copy_text(char (&to)[N], const char (&from)[M]) {
-  const void* nul = std::memchr(from, 0, M);
-  std::size_t n = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - from) : M;
-  if (n > N - 1 || (n > 0 && platform::is_sjis_lead(static_cast<unsigned char>(from[n - 1]))))
-    n = platform::sjis_bounded_length(std::string_view(from, n), N - 1);
-  std::memset(to, 0, N);
-  std::memcpy(to, from, n);
-}
-
-void copy_translation(Translation_JK& t, const engine::DicRecord_JK& e) {
-  copy_text(t.Korean, e.Korean);
-  copy_text(t.KoreanAlt, e.KoreanAlt);
-  copy_text(t.Attributes, e.Attributes);
-  copy_text(t.AuxCode, e.AuxCode);
-  t.Mark = e.Mark;
-  copy_text(t.AuxText, e.AuxText);
-  t.RecordNo = e.RecordNo;
-}
-
 // Word-cost percentages of adjective forms: (type, form, percent).
 struct CostAdjustment {
   int type;
@@ -199,7 +177,7 @@ std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
 
 LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) const {
   LatticeNode_JK n;
-  copy_text(n.surface, e.Headword);
+  CopyFieldText(n.surface, e.Headword);
   static_assert(sizeof n.headword == sizeof n.surface);
   std::memcpy(n.headword, n.surface, sizeof n.headword);
   n.major = e.PosGroup;
@@ -211,7 +189,7 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) const {
     n.minor = 0;
   }
   n.length = static_cast<std::int32_t>(n.surface_text().size());
-  copy_translation(n.translation, e);
+  TranslationFromEntry(n.translation, e);
   n.Weight = static_cast<std::uint8_t>(e.Weight);
   n.connection = e.ConnNo;
   n.entry_codes[0] = e.PosGroup;
@@ -222,9 +200,7 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) const {
 }
 
 void Analyzer_JK::AppendExtra(LatticeNode_JK& node, const engine::DicRecord_JK& e) {
-  ExtraTranslation_JK x;
-  copy_translation(x.translation, e);
-  extras_.push_back(x);
+  extras_.push_back({e, 0});
   const auto index = static_cast<std::int32_t>(extras_.size() - 1);
   if (node.extra_head == 0) node.extra_head = index;
   else extras_[static_cast<std::size_t>(node.extra_tail)].next = index;

@@ -3,10 +3,14 @@
 // word at one position), a further translation of a node, and a candidate
 // line of the transfer. Plain values with fixed-width texts, the widths
 // being those of the dictionary records they are copied from; copy freely.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
+#include "engine/common/dic_record_jk.h"
 #include "engine/common/fixed_field.h"
+#include "platform/text_bounds.h"
 
 namespace qvt::jk {
 
@@ -45,10 +49,37 @@ struct LatticeNode_JK {
   std::string_view headword_text() const { return engine::field_text(headword); }
 };
 
+// A further translation of a node: the dictionary entry it comes from,
+// whose fields are copied out only when the word is written (most nodes
+// never are).
 struct ExtraTranslation_JK {
-  Translation_JK translation;
+  engine::DicRecord_JK entry{};
   std::int32_t next = 0;  // 0 = end of the chain
 };
+
+// Stores the text of `from` (up to its terminator) in `to`, cut at a
+// character boundary to fit: as set_field_text of a bounded cut, in one
+// pass, for the fields of every dictionary entry the analysis places.
+template <std::size_t N, std::size_t M>
+void CopyFieldText(char (&to)[N], const char (&from)[M]) {
+  const void* nul = std::memchr(from, 0, M);
+  std::size_t n = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - from) : M;
+  if (n > N - 1 || (n > 0 && platform::is_sjis_lead(static_cast<unsigned char>(from[n - 1]))))
+    n = platform::sjis_bounded_length(std::string_view(from, n), N - 1);
+  std::memset(to, 0, N);
+  std::memcpy(to, from, n);
+}
+
+// The translation fields of a dictionary entry.
+inline void TranslationFromEntry(Translation_JK& t, const engine::DicRecord_JK& e) {
+  CopyFieldText(t.Korean, e.Korean);
+  CopyFieldText(t.KoreanAlt, e.KoreanAlt);
+  CopyFieldText(t.Attributes, e.Attributes);
+  CopyFieldText(t.AuxCode, e.AuxCode);
+  t.Mark = e.Mark;
+  CopyFieldText(t.AuxText, e.AuxText);
+  t.RecordNo = e.RecordNo;
+}
 
 struct Candidate_JK {
   char surface[42] = {};
