@@ -26,7 +26,11 @@ Loaded<ConnectionTable> ConnectionTable::Bind(std::span<const std::uint8_t> byte
   t.records_ = bytes.subspan(4);
   t.count_ = count;
   t.shape_ = shape;
+  t.rows_.resize(static_cast<std::size_t>(count));
+  t.columns_.resize(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
+    t.rows_[static_cast<std::size_t>(i)] = t.field(i, 0);
+    t.columns_[static_cast<std::size_t>(i)] = t.field(i, 4);
     auto w = t.records_.subspan(static_cast<std::size_t>(i) * shape.record_size + kWordOffset, shape.word_width);
     if (std::find(w.begin(), w.end(), 0) == w.end())
       return TableError{name, "record " + std::to_string(i) + ": word without terminator"};

@@ -46,8 +46,8 @@ class ConnectionTable {
   std::int32_t count() const { return count_; }
   // The class at `index`, 0 <= index < count().
   ConnectionClass at(std::int32_t index) const;
-  std::int32_t row(std::int32_t index) const { return field(index, 0); }
-  std::int32_t column(std::int32_t index) const { return field(index, 4); }
+  std::int32_t row(std::int32_t index) const { return rows_[static_cast<std::size_t>(index)]; }
+  std::int32_t column(std::int32_t index) const { return columns_[static_cast<std::size_t>(index)]; }
   std::string_view word(std::int32_t index) const;
   // The first class with this part of speech, or -1.
   std::int32_t FindConnectionIndex(std::int32_t major, std::int32_t minor) const;
@@ -61,6 +61,10 @@ class ConnectionTable {
   }
 
   std::span<const std::uint8_t> records_;
+  // Every class's row and column, copied out at binding: the analysis asks
+  // them for each word it links, and the records are wide.
+  std::vector<std::int32_t> rows_;
+  std::vector<std::int32_t> columns_;
   std::int32_t count_ = 0;
   ConnectionShape shape_{};
 };

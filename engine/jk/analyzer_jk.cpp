@@ -93,6 +93,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
   end_entry_ = -1;
   nodes_.clear();
+  node_codes_.clear();
   extras_.assign(1, {});
   if (text.empty() || text.size() > kMaxTextLength) return 0;
   text_.assign(text);
@@ -101,6 +102,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   // vectors do not grow step by step; a long text grows them as it goes.
   const std::size_t expected = std::min<std::size_t>(text_.size(), 4096);
   nodes_.reserve(std::max<std::size_t>(256, 4 * expected));
+  node_codes_.reserve(nodes_.capacity());
   extras_.reserve(2 * expected + 1);
   entries_.reserve(64);
   if (!entry_bytes_) entry_bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(kEntryCapacity * engine::DicRecord_JK::kSize);
@@ -144,6 +146,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
 
 std::int32_t Analyzer_JK::AddNode(const LatticeNode_JK& node) {
   nodes_.push_back(node);
+  node_codes_.push_back(node.packed_entry_codes());
   return static_cast<std::int32_t>(nodes_.size() - 1);
 }
 

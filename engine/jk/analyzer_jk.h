@@ -106,6 +106,9 @@ class Analyzer_JK {
   AnalysisHost_JK& host_;
   std::string text_;
   std::vector<LatticeNode_JK> nodes_;
+  // Per node, its entry codes packed (never changed once placed): the merge
+  // of each entry with the words of its position scans these, not the nodes.
+  std::vector<std::uint32_t> node_codes_;
   std::vector<ExtraTranslation_JK> extras_;  // element 0 unused: index 0 means none
   engine::PathTable paths_;
   engine::ConnectionCache cache_;

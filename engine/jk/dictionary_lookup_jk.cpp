@@ -177,12 +177,11 @@ bool Analyzer_JK::LookupAt(std::int32_t p) {
       // entry as a further translation, in every form it was placed in.
       bool merged = false;
       const std::string_view headword = e.headword();
+      const std::uint32_t codes = LatticeNode_JK::PackCodes(e.PosGroup, e.PosEntry, e.ConjType, e.ConjForm);
       for (auto k = static_cast<std::size_t>(first_node_at_p_); k < nodes_.size(); ++k) {
-        LatticeNode_JK& node = nodes_[k];
         // The codes first: they tell most nodes apart without a text compare.
-        if (node.entry_codes[0] != e.PosGroup || node.entry_codes[1] != e.PosEntry ||
-            node.entry_codes[2] != e.ConjType || node.entry_codes[3] != e.ConjForm)
-          continue;
+        if (node_codes_[k] != codes) continue;
+        LatticeNode_JK& node = nodes_[k];
         if (node.compound_part || node.headword_text() != headword) continue;
         AppendExtra(node, e);
         merged = true;

@@ -45,6 +45,14 @@ struct LatticeNode_JK {
   // word is written.
   bool korean_pending = false;
 
+  // The four entry codes in one value, to compare nodes with entries.
+  static constexpr std::uint32_t PackCodes(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+    return std::uint32_t{a} << 24 | std::uint32_t{b} << 16 | std::uint32_t{c} << 8 | d;
+  }
+  std::uint32_t packed_entry_codes() const {
+    return PackCodes(entry_codes[0], entry_codes[1], entry_codes[2], entry_codes[3]);
+  }
+
   std::string_view surface_text() const { return engine::field_text(surface); }
   std::string_view headword_text() const { return engine::field_text(headword); }
 };
