@@ -1,5 +1,6 @@
 #include "engine/common/conjugation_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/common/grammar_text.h"
@@ -38,6 +39,11 @@ Loaded<ConjugationTable> ConjugationTable::Parse(std::span<const std::uint8_t> t
     return std::nullopt;
   });
   if (err) return TableError{"KATUYOU_TBL", *err};
+  t.ending_heads_.resize(t.cells_.size());
+  for (std::size_t i = 0; i < t.cells_.size(); ++i)
+    t.ending_heads_[i] = t.cells_[i].ending_length == 0
+                             ? -1
+                             : Head(std::string_view(t.cells_[i].ending, std::min<std::size_t>(t.cells_[i].ending_length, 2)));
   t.form_counts_.assign(static_cast<std::size_t>(shape.types), 0);
   for (int type = 0; type < shape.types; ++type) {
     int& n = t.form_counts_[static_cast<std::size_t>(type)];

@@ -211,15 +211,7 @@ void Analyzer_JK::AppendExtra(LatticeNode_JK& node, const engine::DicRecord_JK& 
 }
 
 int Analyzer_JK::MatchConjugationForm(std::int32_t at, int type, int form) const {
-  const std::string_view rest = std::string_view(text_).substr(static_cast<std::size_t>(at));
-  const engine::ConjugationTable& table = model_.tables.conjugation;
-  // Forms 1..form_count carry a name: the forms up to the first without one.
-  for (const int last = table.form_count(type); form <= last; ++form) {
-    const std::string_view ending = table.ending(type, form);
-    // The first byte settles most forms without a compare.
-    if (ending.empty() || (!rest.empty() && ending[0] == rest[0] && rest.starts_with(ending))) return form;
-  }
-  return 0;
+  return model_.tables.conjugation.MatchForm(type, form, std::string_view(text_).substr(static_cast<std::size_t>(at)));
 }
 
 void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
