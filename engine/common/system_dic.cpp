@@ -140,21 +140,21 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
   if (capacity == 0) return kSysDicOutputFull;
   if (!data_ || tree_.empty()) return terminate(kDataRead);
 
-  // Copies record r behind the entries written so far; false when the
-  // output (which keeps one entry for the terminator) is full.
-  auto put = [&](std::int32_t r, bool set_number, std::int32_t& rc) {
+  // Copies record r (`record`, its bytes) behind the entries written so
+  // far; false when the output (which keeps one entry for the terminator)
+  // is full.
+  auto put = [&](std::int32_t r, std::span<const std::uint8_t> record, bool set_number, std::int32_t& rc) {
     if (written + 1 >= capacity) {
       rc = kSysDicOutputFull;
       return false;
     }
-    const std::span<const std::uint8_t> record = record_view(r);
     if (record.empty() || record.size() > entry) {
       rc = kDataRead;
       return false;
     }
     std::uint8_t* slot = out.data() + written * entry;
     std::memcpy(slot, record.data(), record.size());
-    std::memset(slot + record.size(), 0, entry - record.size());
+    if (record.size() < entry) std::memset(slot + record.size(), 0, entry - record.size());
     if (set_number) platform::store_u32(out.subspan(written * entry, entry), shape_.record_no_offset,
                                         static_cast<std::uint32_t>(r));
     ++written;
@@ -167,13 +167,13 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
       if (record.empty()) return kDataRead;
       bool compound = record[shape_.pos_group_offset] == kCompoundHeadMark;
       if (words) {
-        if (!compound && !put(r, true, rc)) return rc;
+        if (!compound && !put(r, record, true, rc)) return rc;
         return 0;
       }
       std::int32_t parts = compound ? record[shape_.pos_entry_offset] : 0;
-      if (!put(r, !compound, rc)) return rc;
+      if (!put(r, record, !compound, rc)) return rc;
       for (std::int32_t k = 1; k <= parts; ++k)
-        if (!put(r + k, false, rc)) return rc;
+        if (!put(r + k, record_view(r + k), false, rc)) return rc;
       return 0;
     });
   };
