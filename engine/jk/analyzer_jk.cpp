@@ -95,6 +95,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   nodes_.clear();
   node_codes_.clear();
   extras_.assign(1, {});
+  sources_.clear();
   if (text.empty() || text.size() > kMaxTextLength) return 0;
   text_.assign(text);
   const auto length = static_cast<std::int32_t>(text_.size());
@@ -104,6 +105,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   nodes_.reserve(std::max<std::size_t>(256, 4 * expected));
   node_codes_.reserve(nodes_.capacity());
   extras_.reserve(2 * expected + 1);
+  sources_.reserve(2 * expected);
   entries_.reserve(64);
   if (!entry_bytes_) entry_bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(kEntryCapacity * engine::DicRecord_JK::kSize);
   cache_.Clear();
@@ -178,7 +180,13 @@ std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
 
 // ---- dictionary words -------------------------------------------------------
 
-LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) const {
+void Analyzer_JK::FillTranslation(LatticeNode_JK& node) const {
+  if (node.translation_source == 0) return;
+  TranslationFromEntry(node.translation, sources_[static_cast<std::size_t>(node.translation_source - 1)]);
+  node.translation_source = 0;
+}
+
+LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) {
   LatticeNode_JK n;
   CopyFieldText(n.surface, e.Headword);
   static_assert(sizeof n.headword == sizeof n.surface);
@@ -192,7 +200,8 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) const {
     n.minor = 0;
   }
   n.length = static_cast<std::int32_t>(n.surface_text().size());
-  TranslationFromEntry(n.translation, e);
+  sources_.push_back(e);
+  n.translation_source = static_cast<std::int32_t>(sources_.size());
   n.Weight = static_cast<std::uint8_t>(e.Weight);
   n.connection = e.ConnNo;
   n.entry_codes[0] = e.PosGroup;
@@ -343,11 +352,13 @@ void Analyzer_JK::JoinNumerals(std::int32_t p, std::int32_t index) {
     return n.major == FixedPos_JK::kNounGroup && n.minor == FixedPos_JK::kNumeral;
   };
   if (!is_numeral(nodes_[static_cast<std::size_t>(index)])) return;
+  FillTranslation(nodes_[static_cast<std::size_t>(index)]);
   for (std::int32_t e : predecessors_) {
     const LatticeNode_JK right = nodes_[static_cast<std::size_t>(index)];
-    const LatticeNode_JK& left = nodes_[static_cast<std::size_t>(paths_[e].node)];
+    LatticeNode_JK& left = nodes_[static_cast<std::size_t>(paths_[e].node)];
     if (!is_numeral(left) || ConnectionCost_JK(left.connection, right.connection) == 0) continue;
     if (left.surface_text().size() + right.surface_text().size() > kMaxWordBytes) break;
+    FillTranslation(left);
     const std::string korean = std::string(engine::field_text(left.translation.Korean)) +
                                std::string(engine::field_text(right.translation.Korean));
     const std::string alt = std::string(engine::field_text(left.translation.KoreanAlt)) +

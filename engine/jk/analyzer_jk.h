@@ -72,7 +72,8 @@ class Analyzer_JK {
   std::int32_t LookupSystemDic(std::int32_t p);
   bool SetConnectionIds(engine::DicRecord_JK& entry);
   bool CodesInTables(const engine::DicRecord_JK& entry) const;
-  LatticeNode_JK NodeFromEntry(const engine::DicRecord_JK& entry) const;
+  LatticeNode_JK NodeFromEntry(const engine::DicRecord_JK& entry);
+  void FillTranslation(LatticeNode_JK& node) const;
   void AppendExtra(LatticeNode_JK& node, const engine::DicRecord_JK& entry);
   void AddDictionaryNode(std::int32_t p, std::size_t entry);
   void AddCompound(std::int32_t p, std::size_t head);
@@ -110,6 +111,7 @@ class Analyzer_JK {
   // of each entry with the words of its position scans these, not the nodes.
   std::vector<std::uint32_t> node_codes_;
   std::vector<ExtraTranslation_JK> extras_;  // element 0 unused: index 0 means none
+  std::vector<engine::DicRecord_JK> sources_;  // the entries of nodes whose translation waits
   engine::PathTable paths_;
   engine::ConnectionCache cache_;
   std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position

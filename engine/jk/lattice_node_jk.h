@@ -44,6 +44,10 @@ struct LatticeNode_JK {
   // An unknown word's Korean (its transliteration) is made only when the
   // word is written.
   bool korean_pending = false;
+  // Nonzero: `translation` is still to be copied from the analysis' stored
+  // entry number translation_source - 1, which is done when the node is
+  // first read (most nodes never are).
+  std::int32_t translation_source = 0;
 
   // The four entry codes in one value, to compare nodes with entries.
   static constexpr std::uint32_t PackCodes(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {

@@ -48,7 +48,8 @@ int Analyzer_JK::TransferSentence(std::string& lines) {
 }
 
 void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
-  const LatticeNode_JK& node = nodes_[static_cast<std::size_t>(paths_[entry].node)];
+  LatticeNode_JK& node = nodes_[static_cast<std::size_t>(paths_[entry].node)];
+  FillTranslation(node);
   if (!further) {
     group_copy_ = node;
   } else {
