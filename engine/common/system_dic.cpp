@@ -77,6 +77,26 @@ std::int32_t SystemDic::Open(std::string_view stem) {
       const std::uint32_t zero = tree_.zero_leaf(i);
       search_nodes_[i] = {n.bit, {n.link[0], n.link[1]}, zero, own[zero], own[i]};
     }
+    // The descent through the bits of the first character meets no character
+    // boundary, so where it leaves them depends on the first two bytes alone.
+    first_character_.resize(std::size_t{1} << kFirstCharacterBits);
+    for (std::uint32_t start = 0; start < first_character_.size(); ++start) {
+      std::uint32_t q = 0;
+      for (;;) {
+        const std::int32_t b = search_nodes_[q].bit;
+        const int bit = b < 0 ? 1 : static_cast<int>((start >> (kFirstCharacterBits - 1 - b)) & 1);
+        const std::uint32_t next = search_nodes_[q].link[bit];
+        if (search_nodes_[next].bit <= b) {
+          first_character_[start] = next | kDescentEnded;
+          break;
+        }
+        q = next;
+        if (search_nodes_[q].bit >= kFirstCharacterBits) {
+          first_character_[start] = q;
+          break;
+        }
+      }
+    }
   } catch (const std::bad_alloc&) {
     tree_.Clear();
     return kIndexRead;
@@ -89,6 +109,7 @@ void SystemDic::Close() {
   tree_.Clear();
   keys_ = {};
   search_nodes_ = {};
+  first_character_ = {};
   record_length_ = 0;
   header_ = DicDataHeader{};
 }
@@ -187,7 +208,13 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
   std::string_view headword;
   auto counts = [&](std::string_view hw) { return text.starts_with(hw) && hw.size() >= min_length; };
   std::uint32_t f = head;
-  for (;;) {
+  // Straight past the first character's bits (bytes past the text count as 0).
+  const std::uint32_t first_two = (text.size() > 0 ? static_cast<unsigned char>(text[0]) << 8 : 0u) |
+                                  (text.size() > 1 ? static_cast<unsigned char>(text[1]) : 0u);
+  const std::uint32_t start = first_character_[first_two];
+  if (start & kDescentEnded) f = start & ~kDescentEnded;
+  else q = start;
+  for (; !(start & kDescentEnded);) {
     const SearchNode& node = search_nodes_[q];
     std::int32_t b = node.bit;
     if (b > 0 && b % 16 == 0) {

@@ -111,6 +111,12 @@ class SystemDic {
   std::size_t record_length_ = 0;
   std::string keys_;
   std::vector<SearchNode> search_nodes_;
+  // Per value of a text's first two bytes: the node with the first bit past
+  // them that the descent reaches, or (with kDescentEnded) the leaf where it
+  // ends before.
+  static constexpr int kFirstCharacterBits = 16;
+  static constexpr std::uint32_t kDescentEnded = 0x80000000;
+  std::vector<std::uint32_t> first_character_;
 };
 
 class SystemDic_JK : public SystemDic {
