@@ -74,6 +74,10 @@ bool WalkSegmentation(const PathTable& paths, std::int32_t end_entry, std::vecto
   std::uint32_t stamp = 0;
   std::vector<Frame> frames;
   std::vector<std::int32_t> distances;
+  frames.reserve(32);
+  distances.reserve(64);
+  list.reserve(64);
+  groups.reserve(32);
   frames.push_back(make_frame(paths, list, 0, 1, distances));
   while (!frames.empty()) {
     if (frames.back().complete) {
