@@ -112,6 +112,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   if (!entry_bytes_) entry_bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(kEntryCapacity * engine::DicRecord_JK::kSize);
   cache_.Clear();
   paths_.Reset(length);
+  NoteUserDicSlots();
 
   LatticeNode_JK start;
   set_text(start.surface, "(\x95\xb6\x93\xaa)");  // (文頭)

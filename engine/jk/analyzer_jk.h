@@ -17,6 +17,7 @@
 // its host, which serialises them; its nodes, path entries and extra
 // translations live in vectors and refer to each other by index. Memory
 // exhaustion surfaces as std::bad_alloc.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,6 +67,7 @@ class Analyzer_JK {
                          OtherRow, Kanji };
 
   // Lattice building.
+  void NoteUserDicSlots();
   bool LookupAt(std::int32_t p);
   std::int32_t LookupDicSlot(int slot, std::int32_t p);
   std::int32_t LookupUserDic(const std::string& stem, std::int32_t p);
@@ -122,6 +124,10 @@ class Analyzer_JK {
   std::int32_t first_path_at_p_ = 0;
   std::int32_t end_entry_ = -1;
   bool order_file_exists_ = false;
+  // Which user slots held a dictionary when the sentence began; the others
+  // are not asked again at each position (a dictionary set meanwhile counts
+  // from the next sentence).
+  std::array<bool, 3> user_slot_set_{};
   LatticeNode_JK group_copy_;
   std::vector<Candidate_JK> candidates_;
 };

@@ -155,9 +155,17 @@ std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
   return 0;
 }
 
+void Analyzer_JK::NoteUserDicSlots() {
+  for (int slot = 0; slot < 3; ++slot) {
+    const SlotLock lock(host_, static_cast<char>('0' + slot));
+    user_slot_set_[static_cast<std::size_t>(slot)] = !host_.UserDicPathLocked(slot).empty();
+  }
+}
+
 std::int32_t Analyzer_JK::LookupDicSlot(int slot, std::int32_t p) {
   entries_.clear();
   if (slot == 3) return LookupSystemDic(p);
+  if (!user_slot_set_[static_cast<std::size_t>(slot)]) return 0;
   const SlotLock lock(host_, static_cast<char>('0' + slot));
   const std::string stem = host_.UserDicPathLocked(slot);
   return stem.empty() ? 0 : LookupUserDic(stem, p);
