@@ -251,11 +251,12 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
   const auto stem_length = static_cast<std::int32_t>(stem.size());
   for (int form = MatchConjugationForm(p + stem_length, node.conj_type, 1); form != 0;
        form = MatchConjugationForm(p + stem_length, node.conj_type, form + 1)) {
-    LatticeNode_JK f = node;
+    const std::int32_t n = AddNode(node);
+    LatticeNode_JK& f = nodes_[static_cast<std::size_t>(n)];
     f.conj_form = static_cast<std::uint8_t>(form);
     f.length = stem_length + static_cast<std::int32_t>(model_.tables.conjugation.ending(node.conj_type, form).size());
     f.connection = node.connection + (form - 1);
-    LinkNode(p, AddNode(f));
+    LinkNode(p, n);
   }
 }
 
