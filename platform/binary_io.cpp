@@ -80,22 +80,4 @@ void ByteWriter::fixed_text(std::string_view text, std::size_t width) {
   out_.insert(out_.end(), width - n, 0);
 }
 
-std::uint16_t load_u16(std::span<const std::uint8_t> b, std::size_t off) {
-  return static_cast<std::uint16_t>(b[off] | (b[off + 1] << 8));
-}
-
-std::uint32_t load_u32(std::span<const std::uint8_t> b, std::size_t off) {
-  return std::uint32_t{b[off]} | (std::uint32_t{b[off + 1]} << 8) |
-         (std::uint32_t{b[off + 2]} << 16) | (std::uint32_t{b[off + 3]} << 24);
-}
-
-void store_u16(std::span<std::uint8_t> b, std::size_t off, std::uint16_t v) {
-  b[off] = static_cast<std::uint8_t>(v);
-  b[off + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-void store_u32(std::span<std::uint8_t> b, std::size_t off, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
 }  // namespace qvt::platform

@@ -67,10 +67,21 @@ class ByteWriter {
   std::vector<std::uint8_t> out_;
 };
 
-// Loads and stores on a span at an offset the caller has checked.
-std::uint16_t load_u16(std::span<const std::uint8_t> b, std::size_t off);
-std::uint32_t load_u32(std::span<const std::uint8_t> b, std::size_t off);
-void store_u16(std::span<std::uint8_t> b, std::size_t off, std::uint16_t v);
-void store_u32(std::span<std::uint8_t> b, std::size_t off, std::uint32_t v);
+// Loads and stores on a span at an offset the caller has checked. The loads
+// are inline: record parsers and table look-ups call them on every word.
+inline std::uint16_t load_u16(std::span<const std::uint8_t> b, std::size_t off) {
+  return static_cast<std::uint16_t>(b[off] | (b[off + 1] << 8));
+}
+inline std::uint32_t load_u32(std::span<const std::uint8_t> b, std::size_t off) {
+  return std::uint32_t{b[off]} | (std::uint32_t{b[off + 1]} << 8) | (std::uint32_t{b[off + 2]} << 16) |
+         (std::uint32_t{b[off + 3]} << 24);
+}
+inline void store_u16(std::span<std::uint8_t> b, std::size_t off, std::uint16_t v) {
+  b[off] = static_cast<std::uint8_t>(v);
+  b[off + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+inline void store_u32(std::span<std::uint8_t> b, std::size_t off, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[off + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
 
 }  // namespace qvt::platform

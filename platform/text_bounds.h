@@ -14,6 +14,12 @@ constexpr bool is_uhc_lead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 // character boundary, walking characters with `is_lead`. Also stops at NUL.
 template <typename LeadTest>
 constexpr std::size_t bounded_length(std::string_view text, std::size_t max_bytes, LeadTest is_lead) {
+  // Text that fits, holds no NUL and does not end in a lead byte is whole
+  // whichever way its characters fall: the walk could only stop at a lead
+  // byte in the last place. Most texts are, and are cut on every copy.
+  if (text.size() <= max_bytes && (text.empty() || !is_lead(static_cast<unsigned char>(text.back()))) &&
+      text.find('\0') == std::string_view::npos)
+    return text.size();
   std::size_t i = 0;
   while (i < text.size() && text[i] != '\0') {
     std::size_t w = is_lead(static_cast<unsigned char>(text[i])) ? 2 : 1;

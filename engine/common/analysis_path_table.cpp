@@ -8,6 +8,14 @@ void PathTable::Reset(std::int32_t text_length) {
   entries_.clear();
   pool_.clear();
   next_same_end_.clear();
+  // About four entries and a few predecessors per byte of a sentence.
+  const std::size_t expected = std::min<std::size_t>(static_cast<std::size_t>(std::max(text_length, 0)), 4096);
+  entries_.reserve(4 * expected + 16);
+  pool_.reserve(8 * expected + 16);
+  next_same_end_.reserve(entries_.capacity());
+  collected_.reserve(64);
+  totals_.reserve(64);
+  scratch_.reserve(64);
   end_first_.assign(static_cast<std::size_t>(text_length) + 1, -1);
   end_last_.assign(static_cast<std::size_t>(text_length) + 1, -1);
   swept_ = 0;

@@ -58,6 +58,29 @@ TEST(PathTable, LinkKeepsTheFirstOfEqualTotalsAndSkipsWhatCannotConnect) {
   (void)c;
 }
 
+TEST(ConnectionCache, HitsOnlyTheSameKeyPositionAndTag) {
+  ConnectionCache cache;
+  EXPECT_EQ(cache.Find(3, 2, 0), nullptr);
+  cache.Store(3, 2, 7, 100, 0);
+  cache.Store(4, 2, 8, 200, 1);
+  ASSERT_NE(cache.Find(3, 2, 0), nullptr);
+  EXPECT_EQ(cache.Find(3, 2, 0)->path, 7);
+  EXPECT_EQ(cache.Find(4, 2, 1)->cost, 200);
+  EXPECT_EQ(cache.Find(4, 2, 0), nullptr);  // another tag
+  EXPECT_EQ(cache.Find(5, 2, 0), nullptr);
+  cache.Store(3, 2, 9, 50, 0);  // a later search of the key replaces the first
+  EXPECT_EQ(cache.Find(3, 2, 0)->path, 9);
+  // The next position's searches start afresh.
+  cache.Store(5, 4, 10, 10, 0);
+  EXPECT_EQ(cache.Find(3, 4, 0), nullptr);
+  EXPECT_EQ(cache.Find(3, 2, 0), nullptr);
+  EXPECT_EQ(cache.Find(5, 4, 0)->path, 10);
+  cache.Store(static_cast<std::int32_t>(ConnectionCache::kSize), 4, 11, 0, 0);
+  EXPECT_EQ(cache.Find(static_cast<std::int32_t>(ConnectionCache::kSize), 4, 0), nullptr);
+  cache.Clear();
+  EXPECT_EQ(cache.Find(5, 4, 0), nullptr);
+}
+
 TEST(PathTable, MergeKeepsOnlyTheCheapestPredecessors) {
   PathTable t;
   t.Reset(6);

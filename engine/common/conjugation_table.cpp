@@ -1,5 +1,6 @@
 #include "engine/common/conjugation_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/common/grammar_text.h"
@@ -33,9 +34,21 @@ Loaded<ConjugationTable> ConjugationTable::Parse(std::span<const std::uint8_t> t
     ConjugationForm& f = t.cells_[static_cast<std::size_t>(l.group) * shape.forms + l.index];
     std::memcpy(f.name, items[0].data(), items[0].size());
     if (!ending.empty()) std::memcpy(f.ending, ending.data(), ending.size());
+    f.name_length = static_cast<std::uint8_t>(strnlen(f.name, ConjugationForm::kNameWidth));
+    f.ending_length = static_cast<std::uint8_t>(strnlen(f.ending, ConjugationForm::kEndingWidth));
     return std::nullopt;
   });
   if (err) return TableError{"KATUYOU_TBL", *err};
+  t.ending_heads_.resize(t.cells_.size());
+  for (std::size_t i = 0; i < t.cells_.size(); ++i)
+    t.ending_heads_[i] = t.cells_[i].ending_length == 0
+                             ? -1
+                             : Head(std::string_view(t.cells_[i].ending, std::min<std::size_t>(t.cells_[i].ending_length, 2)));
+  t.form_counts_.assign(static_cast<std::size_t>(shape.types), 0);
+  for (int type = 0; type < shape.types; ++type) {
+    int& n = t.form_counts_[static_cast<std::size_t>(type)];
+    while (n + 1 < shape.forms && !t.form_name(type, n + 1).empty()) ++n;
+  }
   return t;
 }
 
@@ -52,30 +65,9 @@ std::string ConjugationTable::Write(std::span<const ConjugationTypeSource> types
   return WriteGrammarText(comments, lines);
 }
 
-const ConjugationForm* ConjugationTable::cell(int type, int form) const {
-  if (type < 0 || form < 0 || type >= shape_.types || form >= shape_.forms) return nullptr;
-  return &cells_[static_cast<std::size_t>(type) * shape_.forms + form];
-}
-
 std::string_view ConjugationTable::type_name(int type) const {
   if (type < 0 || type >= shape_.types) return {};
   return type_names_[static_cast<std::size_t>(type)];
-}
-
-std::string_view ConjugationTable::form_name(int type, int form) const {
-  const ConjugationForm* f = cell(type, form);
-  return f ? std::string_view(f->name, strnlen(f->name, ConjugationForm::kNameWidth)) : std::string_view();
-}
-
-std::string_view ConjugationTable::ending(int type, int form) const {
-  const ConjugationForm* f = cell(type, form);
-  return f ? std::string_view(f->ending, strnlen(f->ending, ConjugationForm::kEndingWidth)) : std::string_view();
-}
-
-int ConjugationTable::form_count(int type) const {
-  int n = 0;
-  while (n + 1 < shape_.forms && !form_name(type, n + 1).empty()) ++n;
-  return n;
 }
 
 }  // namespace qvt::engine

@@ -26,7 +26,11 @@ Loaded<ConnectionTable> ConnectionTable::Bind(std::span<const std::uint8_t> byte
   t.records_ = bytes.subspan(4);
   t.count_ = count;
   t.shape_ = shape;
+  t.rows_.resize(static_cast<std::size_t>(count));
+  t.columns_.resize(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
+    t.rows_[static_cast<std::size_t>(i)] = t.field(i, 0);
+    t.columns_[static_cast<std::size_t>(i)] = t.field(i, 4);
     auto w = t.records_.subspan(static_cast<std::size_t>(i) * shape.record_size + kWordOffset, shape.word_width);
     if (std::find(w.begin(), w.end(), 0) == w.end())
       return TableError{name, "record " + std::to_string(i) + ": word without terminator"};
@@ -49,11 +53,6 @@ std::vector<std::uint8_t> ConnectionTable::Write(std::span<const ConnectionClass
   return out.take();
 }
 
-std::int32_t ConnectionTable::field(std::int32_t index, std::size_t offset) const {
-  return static_cast<std::int32_t>(
-      platform::load_u32(records_, static_cast<std::size_t>(index) * shape_.record_size + offset));
-}
-
 ConnectionClass ConnectionTable::at(std::int32_t index) const {
   ConnectionClass c;
   c.row = field(index, 0);
@@ -65,9 +64,6 @@ ConnectionClass ConnectionTable::at(std::int32_t index) const {
   c.word = std::string(word(index));
   return c;
 }
-
-std::int32_t ConnectionTable::row(std::int32_t index) const { return field(index, 0); }
-std::int32_t ConnectionTable::column(std::int32_t index) const { return field(index, 4); }
 
 std::string_view ConnectionTable::word(std::int32_t index) const {
   const char* p = reinterpret_cast<const char*>(records_.data()) +
@@ -107,13 +103,6 @@ std::vector<std::uint8_t> ConnectionMatrix::Write(std::int32_t rows, std::int32_
   out.i32(columns);
   out.bytes(values);
   return out.take();
-}
-
-std::uint8_t ConnectionMatrix::value(std::int32_t row, std::int32_t column, int plane) const {
-  std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(planes_) +
-                    static_cast<std::size_t>(plane)) * static_cast<std::size_t>(columns_) +
-                   static_cast<std::size_t>(column);
-  return values_[at];
 }
 
 std::optional<TableError> CheckConnectionIndices(const ConnectionTable& table, const ConnectionMatrix& matrix) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/common/table_error.h"
+#include "platform/binary_io.h"
 
 namespace qvt::engine {
 
@@ -45,16 +46,25 @@ class ConnectionTable {
   std::int32_t count() const { return count_; }
   // The class at `index`, 0 <= index < count().
   ConnectionClass at(std::int32_t index) const;
-  std::int32_t row(std::int32_t index) const;
-  std::int32_t column(std::int32_t index) const;
+  std::int32_t row(std::int32_t index) const { return rows_[static_cast<std::size_t>(index)]; }
+  std::int32_t column(std::int32_t index) const { return columns_[static_cast<std::size_t>(index)]; }
   std::string_view word(std::int32_t index) const;
   // The first class with this part of speech, or -1.
   std::int32_t FindConnectionIndex(std::int32_t major, std::int32_t minor) const;
 
  private:
-  std::int32_t field(std::int32_t index, std::size_t offset) const;
+  // Inline with row, column and the matrix value: the analysis asks them for
+  // every pair of neighbouring words it weighs.
+  std::int32_t field(std::int32_t index, std::size_t offset) const {
+    return static_cast<std::int32_t>(
+        platform::load_u32(records_, static_cast<std::size_t>(index) * shape_.record_size + offset));
+  }
 
   std::span<const std::uint8_t> records_;
+  // Every class's row and column, copied out at binding: the analysis asks
+  // them for each word it links, and the records are wide.
+  std::vector<std::int32_t> rows_;
+  std::vector<std::int32_t> columns_;
   std::int32_t count_ = 0;
   ConnectionShape shape_{};
 };
@@ -71,7 +81,12 @@ class ConnectionMatrix {
   std::int32_t columns() const { return columns_; }
   int planes() const { return planes_; }
   // 0 means the left class cannot be followed by the right one.
-  std::uint8_t value(std::int32_t row, std::int32_t column, int plane = 0) const;
+  std::uint8_t value(std::int32_t row, std::int32_t column, int plane = 0) const {
+    const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(planes_) +
+                            static_cast<std::size_t>(plane)) * static_cast<std::size_t>(columns_) +
+                           static_cast<std::size_t>(column);
+    return values_[at];
+  }
 
  private:
   std::span<const std::uint8_t> values_;

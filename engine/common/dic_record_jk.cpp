@@ -1,30 +1,52 @@
 #include "engine/common/dic_record_jk.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qvt::engine {
 
+namespace {
+
+// Copies a text field from `bytes` at `at` and moves past it.
+template <std::size_t N>
+void take_field(std::span<const std::uint8_t> bytes, std::size_t& at, char (&field)[N]) {
+  std::memcpy(field, bytes.data() + at, N);
+  at += N;
+}
+
+}  // namespace
+
+// Read field by field at fixed offsets after one length check: the analysis
+// parses every record its look-ups return.
 std::optional<DicRecord_JK> DicRecord_JK::parse(std::span<const std::uint8_t> bytes) {
-  platform::ByteReader in(bytes);
-  DicRecord_JK r{};
-  read_field(in, r.Headword);
-  r.PosGroup = in.u8().value_or(0);
-  r.PosEntry = in.u8().value_or(0);
-  r.ConjType = in.u8().value_or(0);
-  r.ConjForm = in.u8().value_or(0);
-  read_field(in, r.Korean);
-  read_field(in, r.KoreanAlt);
-  read_field(in, r.Attributes);
-  read_field(in, r.AuxCode);
-  r.Mark = in.i16().value_or(0);
-  read_field(in, r.AuxText);
-  r.Weight = static_cast<std::int8_t>(in.u8().value_or(0));
-  r.Status = static_cast<char>(in.u8().value_or(0));
-  r.ConnNo = in.i32().value_or(0);
-  r.RecordNo = in.i32().value_or(0);
-  if (auto b = in.bytes(sizeof r.Reserved)) std::copy(b->begin(), b->end(), r.Reserved);
-  if (!in.ok()) return std::nullopt;
+  DicRecord_JK r;
+  if (!parse(bytes, r)) return std::nullopt;
   return r;
+}
+
+bool DicRecord_JK::parse(std::span<const std::uint8_t> bytes, DicRecord_JK& r) {
+  if (bytes.size() < kSize) return false;
+  std::size_t at = 0;
+  take_field(bytes, at, r.Headword);
+  r.PosGroup = bytes[at++];
+  r.PosEntry = bytes[at++];
+  r.ConjType = bytes[at++];
+  r.ConjForm = bytes[at++];
+  take_field(bytes, at, r.Korean);
+  take_field(bytes, at, r.KoreanAlt);
+  take_field(bytes, at, r.Attributes);
+  take_field(bytes, at, r.AuxCode);
+  r.Mark = static_cast<std::int16_t>(platform::load_u16(bytes, at));
+  at += 2;
+  take_field(bytes, at, r.AuxText);
+  r.Weight = static_cast<std::int8_t>(bytes[at++]);
+  r.Status = static_cast<char>(bytes[at++]);
+  r.ConnNo = static_cast<std::int32_t>(platform::load_u32(bytes, at));
+  at += 4;
+  r.RecordNo = static_cast<std::int32_t>(platform::load_u32(bytes, at));
+  at += 4;
+  std::memcpy(r.Reserved, bytes.data() + at, sizeof r.Reserved);
+  return true;
 }
 
 void DicRecord_JK::write(platform::ByteWriter& out) const {

@@ -38,6 +38,9 @@ struct DicRecord_JK {
 
   // Nothing when `bytes` holds fewer than 176 bytes.
   static std::optional<DicRecord_JK> parse(std::span<const std::uint8_t> bytes);
+  // The same into `out` (left unchanged on false), for readers that fill
+  // records in place.
+  static bool parse(std::span<const std::uint8_t> bytes, DicRecord_JK& out);
   void write(platform::ByteWriter& out) const;
 
   std::string_view headword() const { return field_text(Headword); }

@@ -290,6 +290,22 @@ TEST(PosTableLoad, CorruptedTablesAreRefused) {
   EXPECT_TRUE(PartOfSpeechTable::Parse(bytes_of(pos_text({std::string(31, 'n') + " 1 0"})), kPosShape_JK).ok());
 }
 
+TEST(ConjugationTable, MatchFormFindsTheFirstEndingThatBeginsTheText) {
+  // Type 1: the stem (no ending), then endings of two bytes and of one.
+  auto table = ConjugationTable::Parse(bytes_of("//c\r\n\r\nT\r\nS *\r\nB ab\r\nO a\r\nC ac\r\n\x1A"));
+  ASSERT_TRUE(table.ok());
+  const ConjugationTable& t = table.value();
+  struct Case {
+    int type, from;
+    std::string_view text;
+    int form;
+  } cases[] = {
+      {1, 1, "acz", 1}, {1, 2, "acz", 3}, {1, 4, "acz", 4}, {1, 5, "acz", 0}, {1, 2, "a", 3},
+      {1, 2, "", 0},    {1, 2, "ab", 2},  {1, 0, "ab", 0},  {2, 1, "ab", 0},  {99, 1, "ab", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(t.MatchForm(c.type, c.from, c.text), c.form) << c.from << " " << c.text;
+}
+
 TEST(ConjugationTableLoad, CorruptedTablesAreRefused) {
   auto text = [](const std::string& form_line) { return "//c\r\n\r\nT\r\n" + form_line + "\r\n\x1A"; };
   EXPECT_TRUE(ConjugationTable::Parse(bytes_of(text("F " + std::string(21, 'e')))).ok());

@@ -1,5 +1,6 @@
 #include "engine/common/morpheme_line_writer.h"
 
+#include <cstring>
 
 namespace qvt::engine {
 
@@ -28,25 +29,51 @@ std::string FormatCodes(const PartOfSpeechCodes& codes) {
 }
 
 void AppendMorphemeLine_JK(std::string& out, const MorphemeLineFields_JK& line) {
-  if (line.further) out += 'D';
-  out += '\t';
-  out += line.surface;
-  out += '\t';
-  out += line.base_form;
-  out += '\t';
-  append_code(out, line.codes.group);
-  append_code(out, line.codes.entry);
-  append_code(out, line.codes.conj_type);
-  append_code(out, line.codes.conj_form);
-  out += '\t';
-  out += line.korean;
-  out += '\t';
-  out += line.attributes;
-  out += '\t';
-  out += line.aux_code;
-  out += '\t';
-  out += line.semantic_codes;
-  out += '\n';
+  // The line is sized first and copied in pieces: the transfer writes one
+  // per candidate of every word.
+  const std::string_view texts[] = {line.surface, line.base_form, line.korean, line.attributes, line.aux_code,
+                                    line.semantic_codes};
+  std::string codes;
+  const bool short_codes = line.codes.group < 100 && line.codes.entry < 100 && line.codes.conj_type < 100 &&
+                           line.codes.conj_form < 100 && line.codes.group >= 0 && line.codes.entry >= 0 &&
+                           line.codes.conj_type >= 0 && line.codes.conj_form >= 0;
+  if (!short_codes) codes = FormatCodes(line.codes);
+  std::size_t size = (line.further ? 1 : 0) + 8 + (short_codes ? 8 : codes.size());
+  for (std::string_view t : texts) size += t.size();
+  const std::size_t at = out.size();
+  out.resize(at + size);
+  char* p = out.data() + at;
+  const auto put = [&p](std::string_view t) {
+    std::memcpy(p, t.data(), t.size());
+    p += t.size();
+  };
+  const auto put_code = [&p](int code) {
+    *p++ = static_cast<char>('0' + code / 10);
+    *p++ = static_cast<char>('0' + code % 10);
+  };
+  if (line.further) *p++ = 'D';
+  *p++ = '\t';
+  put(line.surface);
+  *p++ = '\t';
+  put(line.base_form);
+  *p++ = '\t';
+  if (short_codes) {
+    put_code(line.codes.group);
+    put_code(line.codes.entry);
+    put_code(line.codes.conj_type);
+    put_code(line.codes.conj_form);
+  } else {
+    put(codes);
+  }
+  *p++ = '\t';
+  put(line.korean);
+  *p++ = '\t';
+  put(line.attributes);
+  *p++ = '\t';
+  put(line.aux_code);
+  *p++ = '\t';
+  put(line.semantic_codes);
+  *p++ = '\n';
 }
 
 }  // namespace qvt::engine

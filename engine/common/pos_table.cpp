@@ -53,25 +53,10 @@ std::string PartOfSpeechTable::Write(std::span<const std::vector<PosSource>> gro
   return WriteGrammarText(comments, lines);
 }
 
-const PosCell* PartOfSpeechTable::cell(int major, int minor) const {
-  if (major < 0 || minor < 0 || major >= shape_.groups || minor >= shape_.entries) return nullptr;
-  return &cells_[static_cast<std::size_t>(major) * shape_.entries + minor];
-}
-
 std::string_view PartOfSpeechTable::name(int major, int minor) const {
   const PosCell* c = cell(major, minor);
   if (!c) return {};
   return std::string_view(c->name, strnlen(c->name, PosCell::kNameWidth));
-}
-
-std::int32_t PartOfSpeechTable::cost(int major, int minor) const {
-  const PosCell* c = cell(major, minor);
-  return c ? c->cost : 0;
-}
-
-bool PartOfSpeechTable::conjugates(int major, int minor) const {
-  const PosCell* c = cell(major, minor);
-  return c && c->conjugates != 0;
 }
 
 }  // namespace qvt::engine

@@ -45,10 +45,21 @@ class PartOfSpeechTable {
 
   // The cell, or nullptr outside the table's dimensions. Cells the text did
   // not fill are all zero.
-  const PosCell* cell(int major, int minor) const;
+  const PosCell* cell(int major, int minor) const {
+    if (major < 0 || minor < 0 || major >= shape_.groups || minor >= shape_.entries) return nullptr;
+    return &cells_[static_cast<std::size_t>(major) * static_cast<std::size_t>(shape_.entries) +
+                   static_cast<std::size_t>(minor)];
+  }
   std::string_view name(int major, int minor) const;
-  std::int32_t cost(int major, int minor) const;
-  bool conjugates(int major, int minor) const;
+  // Inline, as the analysis asks them for every word it places.
+  std::int32_t cost(int major, int minor) const {
+    const PosCell* c = cell(major, minor);
+    return c ? c->cost : 0;
+  }
+  bool conjugates(int major, int minor) const {
+    const PosCell* c = cell(major, minor);
+    return c && c->conjugates != 0;
+  }
   PosTableShape shape() const { return shape_; }
 
  private:

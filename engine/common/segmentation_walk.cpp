@@ -10,8 +10,12 @@ struct Frame {
   std::size_t end = 0;
   bool complete = false;  // its first entry follows the sentence start
   std::int32_t start = 0;
-  std::vector<std::int32_t> distances;  // to the preceding words, in the order to try
-  std::size_t next = 0;
+  // The distances to the preceding words, in the order to try: a stretch of
+  // the distance list, which frames share as a stack (a frame's stretch is
+  // dropped with it).
+  std::size_t distances_begin = 0;
+  std::size_t distances_end = 0;
+  std::size_t next = 0;  // into the distance list
 };
 
 // The place of distance d in the order of trial.
@@ -26,10 +30,12 @@ std::int32_t trial_rank(std::int32_t d, bool four_first) {
   }
 }
 
-Frame make_frame(const PathTable& paths, const std::vector<std::int32_t>& list, std::size_t begin, std::size_t end) {
+Frame make_frame(const PathTable& paths, const std::vector<std::int32_t>& list, std::size_t begin, std::size_t end,
+                 std::vector<std::int32_t>& distances) {
   Frame f;
   f.begin = begin;
   f.end = end;
+  f.distances_begin = f.distances_end = f.next = distances.size();
   const std::int32_t first = list[begin];
   f.start = paths[first].start;
   const std::int32_t best = paths.best_predecessor(first);
@@ -42,7 +48,8 @@ Frame make_frame(const PathTable& paths, const std::vector<std::int32_t>& list, 
     for (std::int32_t p : paths.predecessors(list[i])) {
       const std::int32_t d = f.start - paths[p].start;
       if (d < 1 || d > f.start) continue;
-      if (std::find(f.distances.begin(), f.distances.end(), d) == f.distances.end()) f.distances.push_back(d);
+      const auto own = distances.begin() + static_cast<std::ptrdiff_t>(f.distances_begin);
+      if (std::find(own, distances.end(), d) == distances.end()) distances.push_back(d);
       if (d == 4 && !four_first) {
         for (std::int32_t q : paths.predecessors(p)) {
           const std::int32_t dq = f.start - paths[q].start;
@@ -51,9 +58,9 @@ Frame make_frame(const PathTable& paths, const std::vector<std::int32_t>& list, 
       }
     }
   }
-  std::sort(f.distances.begin(), f.distances.end(), [four_first](std::int32_t a, std::int32_t b) {
-    return trial_rank(a, four_first) < trial_rank(b, four_first);
-  });
+  f.distances_end = distances.size();
+  std::sort(distances.begin() + static_cast<std::ptrdiff_t>(f.distances_begin), distances.end(),
+            [four_first](std::int32_t a, std::int32_t b) { return trial_rank(a, four_first) < trial_rank(b, four_first); });
   return f;
 }
 
@@ -66,7 +73,12 @@ bool WalkSegmentation(const PathTable& paths, std::int32_t end_entry, std::vecto
   std::vector<std::uint32_t> seen(static_cast<std::size_t>(paths.size()), 0);
   std::uint32_t stamp = 0;
   std::vector<Frame> frames;
-  frames.push_back(make_frame(paths, list, 0, 1));
+  std::vector<std::int32_t> distances;
+  frames.reserve(32);
+  distances.reserve(64);
+  list.reserve(64);
+  groups.reserve(32);
+  frames.push_back(make_frame(paths, list, 0, 1, distances));
   while (!frames.empty()) {
     if (frames.back().complete) {
       for (std::size_t i = frames.size(); i-- > 1;)
@@ -75,11 +87,12 @@ bool WalkSegmentation(const PathTable& paths, std::int32_t end_entry, std::vecto
       return true;
     }
     Frame& f = frames.back();
-    if (f.next == f.distances.size()) {
+    if (f.next == f.distances_end) {
+      distances.resize(f.distances_begin);
       frames.pop_back();
       continue;
     }
-    const std::int32_t target = f.start - f.distances[f.next++];
+    const std::int32_t target = f.start - distances[f.next++];
     const std::size_t begin = f.end, group_end = f.end, group_begin = f.begin;
     list.resize(group_end);
     ++stamp;
@@ -90,7 +103,7 @@ bool WalkSegmentation(const PathTable& paths, std::int32_t end_entry, std::vecto
         list.push_back(p);
       }
     }
-    if (list.size() > begin) frames.push_back(make_frame(paths, list, begin, list.size()));
+    if (list.size() > begin) frames.push_back(make_frame(paths, list, begin, list.size(), distances));
   }
   return false;
 }

@@ -17,13 +17,6 @@ void grow_by_steps(std::vector<T>& pool) {
 }
 }  // namespace
 
-int KeyBit(std::string_view key, std::int32_t index) {
-  if (index < 0) return 1;
-  std::size_t byte = static_cast<std::size_t>(index) / 8;
-  if (byte >= key.size()) return 0;
-  return (static_cast<unsigned char>(key[byte]) >> (7 - index % 8)) & 1;
-}
-
 class SysDicKeyTree::StreamReader {
  public:
   explicit StreamReader(const BlockReader& read) : read_(read) {}
@@ -111,6 +104,17 @@ std::int32_t SysDicKeyTree::Load(const BlockReader& read_block, std::int32_t key
     }
     nodes_[head].link[0] = head;
     nodes_[head].link[1] = root;
+    // Bit indexes increase along every downward link, so each walk ends.
+    zero_leaves_.resize(nodes_.size());
+    for (std::uint32_t i = 0; i < nodes_.size(); ++i) {
+      std::uint32_t x = i;
+      std::uint32_t next = nodes_[x].link[0];
+      while (nodes_[next].bit > nodes_[x].bit) {
+        x = next;
+        next = nodes_[x].link[0];
+      }
+      zero_leaves_[i] = next;
+    }
   } catch (const std::bad_alloc&) {
     Clear();
     return kReadError;
@@ -121,6 +125,7 @@ std::int32_t SysDicKeyTree::Load(const BlockReader& read_block, std::int32_t key
 void SysDicKeyTree::Clear() {
   nodes_ = {};
   cells_ = {};
+  zero_leaves_ = {};
 }
 
 std::vector<std::int32_t> SysDicKeyTree::Records(std::uint32_t i) const {

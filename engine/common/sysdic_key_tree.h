@@ -9,10 +9,12 @@
 // reach past the widest key (so a descent always ends and the reader's
 // recursion is bounded), and record numbers outside the data file. Immutable
 // after loading; any thread may read it.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qvt::engine {
@@ -22,7 +24,12 @@ inline constexpr std::int32_t kMaxSysDicRecordNo = (1 << 30) - 1;
 
 // Bit `index` of `key`, most significant bit of each byte first; bytes at or
 // past the key's end are 0, and index -1 counts as 1.
-int KeyBit(std::string_view key, std::int32_t index);
+inline int KeyBit(std::string_view key, std::int32_t index) {
+  if (index < 0) return 1;
+  const std::size_t byte = static_cast<std::size_t>(index) / 8;
+  if (byte >= key.size()) return 0;
+  return (static_cast<unsigned char>(key[byte]) >> (7 - index % 8)) & 1;
+}
 
 struct KeyTreeNode {
   std::int32_t bit = -1;
@@ -56,10 +63,25 @@ class SysDicKeyTree {
   static std::vector<std::uint8_t> Write(std::span<const KeyTreeLeaf> leaves);
 
   bool empty() const { return nodes_.empty(); }
+  std::size_t size() const { return nodes_.size(); }
   void Clear();
   const KeyTreeNode& node(std::uint32_t i) const { return nodes_[i]; }
+  // The node that holds the leftmost leaf of node i's 0-side: the leaf met
+  // by following 0-links down from i until a link leads up. Worked out at
+  // loading, because a search asks it at every character boundary.
+  std::uint32_t zero_leaf(std::uint32_t i) const { return zero_leaves_[i]; }
   // The records of the leaf stored in node `i`, in list order.
   std::vector<std::int32_t> Records(std::uint32_t i) const;
+  // Calls `visit(record)` for those records in that order, without
+  // gathering them, until a call returns nonzero; that value, or 0.
+  template <typename Visit>
+  std::int32_t ForEachRecord(std::uint32_t i, Visit&& visit) const {
+    if (i >= nodes_.size() || nodes_[i].first_record == 0) return 0;
+    if (std::int32_t rc = visit(nodes_[i].first_record)) return rc;
+    for (std::uint32_t c = nodes_[i].next_cell; c; c = cells_[c - 1].next_cell)
+      if (std::int32_t rc = visit(cells_[c - 1].record)) return rc;
+    return 0;
+  }
 
  private:
   class StreamReader;
@@ -68,6 +90,7 @@ class SysDicKeyTree {
 
   std::vector<KeyTreeNode> nodes_;
   std::vector<KeyTreeCell> cells_;
+  std::vector<std::uint32_t> zero_leaves_;  // per node
   std::int32_t key_bits_ = 0;
   std::int32_t record_count_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "engine/common/dic_file_error.h"
 #include "engine/common/dic_file_names.h"
@@ -15,6 +16,7 @@ constexpr std::int32_t kDataOpen = -20;
 constexpr std::int32_t kDataRead = -21;
 constexpr std::int32_t kDataWrite = -22;
 constexpr std::int32_t kIndexOpen = -10;
+constexpr std::int32_t kIndexRead = -11;
 constexpr std::int32_t kIndexWrite = -12;
 }  // namespace
 
@@ -39,7 +41,7 @@ std::int32_t SystemDic::Open(std::string_view stem) {
       length > shape_.max_record_length || length < shape_.pos_entry_offset + 1 ||
       length < shape_.headword_width || header_.RecordCount < 0 || header_.RecordCount > kMaxSysDicRecordNo)
     return kDataRead;
-  record_.assign(length, 0);
+  record_length_ = length;
   // Records are descrambled once, here; a record the file lacks stays
   // unreadable.
   for (std::int32_t n = 1; n <= header_.RecordCount; ++n) {
@@ -56,30 +58,81 @@ std::int32_t SystemDic::Open(std::string_view stem) {
   };
   std::int32_t key_bits = static_cast<std::int32_t>(shape_.headword_width * 8);
   if (std::int32_t rc = tree_.Load(read_block, key_bits, header_.RecordCount)) return rc;
+  try {
+    std::vector<HeadwordRef> own(tree_.size());
+    for (std::uint32_t i = 0; i < tree_.size(); ++i) {
+      const std::span<const std::uint8_t> record = record_view(tree_.node(i).first_record);
+      if (record.empty()) {
+        own[i] = {0, kNoHeadword};
+        continue;
+      }
+      const char* p = reinterpret_cast<const char*>(record.data());
+      const std::string_view headword(p, strnlen(p, shape_.headword_width));
+      own[i] = {static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(headword.size())};
+      keys_ += headword;
+    }
+    search_nodes_.resize(tree_.size());
+    for (std::uint32_t i = 0; i < tree_.size(); ++i) {
+      const KeyTreeNode& n = tree_.node(i);
+      const std::uint32_t zero = tree_.zero_leaf(i);
+      search_nodes_[i] = {n.bit, {n.link[0], n.link[1]}, zero, own[zero], own[i]};
+    }
+    // The descent through the bits of the first character meets no character
+    // boundary, so where it leaves them depends on the first two bytes alone.
+    first_character_.resize(std::size_t{1} << kFirstCharacterBits);
+    for (std::uint32_t start = 0; start < first_character_.size(); ++start) {
+      std::uint32_t q = 0;
+      for (;;) {
+        const std::int32_t b = search_nodes_[q].bit;
+        const int bit = b < 0 ? 1 : static_cast<int>((start >> (kFirstCharacterBits - 1 - b)) & 1);
+        const std::uint32_t next = search_nodes_[q].link[bit];
+        if (search_nodes_[next].bit <= b) {
+          first_character_[start] = next | kDescentEnded;
+          break;
+        }
+        q = next;
+        if (search_nodes_[q].bit >= kFirstCharacterBits) {
+          first_character_[start] = q;
+          break;
+        }
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    tree_.Clear();
+    return kIndexRead;
+  }
   return 0;
 }
 
 void SystemDic::Close() {
   data_.reset();
   tree_.Clear();
-  record_.clear();
+  keys_ = {};
+  search_nodes_ = {};
+  first_character_ = {};
+  record_length_ = 0;
   header_ = DicDataHeader{};
 }
 
 std::int32_t SystemDic::ReadRecord(std::int32_t n, std::span<std::uint8_t> out) {
-  if (!data_ || n < 1 || n > header_.RecordCount || out.size() < record_.size()) return kDataRead;
-  std::uint64_t offset = static_cast<std::uint64_t>(shape_.header_length) +
-                         static_cast<std::uint64_t>(record_.size()) * static_cast<std::uint64_t>(n - 1);
-  auto target = out.subspan(0, record_.size());
-  if (!data_->read_at(offset, target)) return kDataRead;
+  const std::span<const std::uint8_t> record = record_view(n);
+  if (record.empty() || out.size() < record.size()) return kDataRead;
+  std::copy(record.begin(), record.end(), out.begin());
   return 0;
 }
 
-std::int32_t SystemDic::first_headword(std::uint32_t node, std::string& headword) {
-  std::int32_t r = tree_.node(node).first_record;
-  if (std::int32_t rc = ReadRecord(r, record_)) return rc;
-  const char* p = reinterpret_cast<const char*>(record_.data());
-  headword.assign(p, strnlen(p, shape_.headword_width));
+std::span<const std::uint8_t> SystemDic::record_view(std::int32_t n) const {
+  if (!data_ || n < 1 || n > header_.RecordCount) return {};
+  const std::size_t length = record_length_;
+  const std::size_t offset = shape_.header_length + length * static_cast<std::size_t>(n - 1);
+  const std::span<const std::uint8_t> image = data_->bytes();
+  if (offset > image.size() || image.size() - offset < length) return {};
+  return image.subspan(offset, length);
+}
+
+std::int32_t SystemDic::headword_text(HeadwordRef ref, std::string_view& headword) const {
+  if (ref.length == kNoHeadword) return kDataRead;
+  headword = std::string_view(keys_).substr(ref.offset, ref.length);
   return 0;
 }
 
@@ -93,6 +146,10 @@ std::int32_t SystemDic::SearchWords(std::string_view text, std::size_t min_lengt
 
 std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bool words,
                                std::span<std::uint8_t> out) {
+  // No headword is wider than the key field, so the text past it only counts
+  // as "longer than every headword": one byte of it keeps that, and spares
+  // scanning the rest of a long sentence at each of its positions.
+  text = text.substr(0, std::min(text.size(), shape_.headword_width + 1));
   text = text.substr(0, std::min(text.find('\0'), text.size()));
   const std::size_t entry = shape_.entry_size;
   const std::size_t capacity = out.size() / entry;
@@ -104,35 +161,42 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
   if (capacity == 0) return kSysDicOutputFull;
   if (!data_ || tree_.empty()) return terminate(kDataRead);
 
-  // Copies record r behind the entries written so far; false when the
-  // output (which keeps one entry for the terminator) is full.
-  auto put = [&](std::int32_t r, bool set_number, std::int32_t& rc) {
+  // Copies record r (`record`, its bytes) behind the entries written so
+  // far; false when the output (which keeps one entry for the terminator)
+  // is full.
+  auto put = [&](std::int32_t r, std::span<const std::uint8_t> record, bool set_number, std::int32_t& rc) {
     if (written + 1 >= capacity) {
       rc = kSysDicOutputFull;
       return false;
     }
-    auto slot = out.subspan(written * entry, entry);
-    std::fill(slot.begin(), slot.end(), 0);
-    if ((rc = ReadRecord(r, slot)) != 0) return false;
-    if (set_number) platform::store_u32(slot, shape_.record_no_offset, static_cast<std::uint32_t>(r));
+    if (record.empty() || record.size() > entry) {
+      rc = kDataRead;
+      return false;
+    }
+    std::uint8_t* slot = out.data() + written * entry;
+    std::memcpy(slot, record.data(), record.size());
+    if (record.size() < entry) std::memset(slot + record.size(), 0, entry - record.size());
+    if (set_number) platform::store_u32(out.subspan(written * entry, entry), shape_.record_no_offset,
+                                        static_cast<std::uint32_t>(r));
     ++written;
     return true;
   };
   auto emit = [&](std::uint32_t node) -> std::int32_t {
-    for (std::int32_t r : tree_.Records(node)) {
+    return tree_.ForEachRecord(node, [&](std::int32_t r) -> std::int32_t {
       std::int32_t rc = 0;
-      if (std::int32_t read = ReadRecord(r, record_)) return read;
-      bool compound = record_[shape_.pos_group_offset] == kCompoundHeadMark;
+      const std::span<const std::uint8_t> record = record_view(r);
+      if (record.empty()) return kDataRead;
+      bool compound = record[shape_.pos_group_offset] == kCompoundHeadMark;
       if (words) {
-        if (!compound && !put(r, true, rc)) return rc;
-        continue;
+        if (!compound && !put(r, record, true, rc)) return rc;
+        return 0;
       }
-      std::int32_t parts = compound ? record_[shape_.pos_entry_offset] : 0;
-      if (!put(r, !compound, rc)) return rc;
+      std::int32_t parts = compound ? record[shape_.pos_entry_offset] : 0;
+      if (!put(r, record, !compound, rc)) return rc;
       for (std::int32_t k = 1; k <= parts; ++k)
-        if (!put(r + k, false, rc)) return rc;
-    }
-    return 0;
+        if (!put(r + k, record_view(r + k), false, rc)) return rc;
+      return 0;
+    });
   };
 
   const std::uint32_t head = 0;
@@ -141,20 +205,22 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
   std::uint32_t last_emitted = head;
   bool emitted_any = false;
   std::size_t matched = 0;
-  std::string headword;
+  std::string_view headword;
   auto counts = [&](std::string_view hw) { return text.starts_with(hw) && hw.size() >= min_length; };
   std::uint32_t f = head;
-  for (;;) {
-    std::int32_t b = tree_.node(q).bit;
+  // Straight past the first character's bits (bytes past the text count as 0).
+  const std::uint32_t first_two = (text.size() > 0 ? static_cast<unsigned char>(text[0]) << 8 : 0u) |
+                                  (text.size() > 1 ? static_cast<unsigned char>(text[1]) : 0u);
+  const std::uint32_t start = first_character_[first_two];
+  if (start & kDescentEnded) f = start & ~kDescentEnded;
+  else q = start;
+  for (; !(start & kDescentEnded);) {
+    const SearchNode& node = search_nodes_[q];
+    std::int32_t b = node.bit;
     if (b > 0 && b % 16 == 0) {
-      std::uint32_t x = q;
-      std::uint32_t next = tree_.node(x).link[0];
-      while (tree_.node(next).bit > tree_.node(x).bit) {
-        x = next;
-        next = tree_.node(x).link[0];
-      }
+      const std::uint32_t next = node.zero_leaf;
       last_leaf = next;
-      if (std::int32_t rc = first_headword(next, headword)) return terminate(rc);
+      if (std::int32_t rc = headword_text(node.zero_headword, headword)) return terminate(rc);
       if (counts(headword) && !(emitted_any && last_emitted == next)) {
         matched = headword.size();
         if (std::int32_t rc = emit(next)) return terminate(rc);
@@ -162,15 +228,15 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
         emitted_any = true;
       }
     }
-    std::uint32_t next = tree_.node(q).link[KeyBit(text, b)];
-    if (tree_.node(next).bit <= b) {
+    std::uint32_t next = node.link[KeyBit(text, b)];
+    if (search_nodes_[next].bit <= b) {
       f = next;
       break;
     }
     q = next;
   }
   if (f == head || f != last_leaf) {
-    if (std::int32_t rc = first_headword(f, headword)) return terminate(rc);
+    if (std::int32_t rc = headword_text(search_nodes_[f].headword, headword)) return terminate(rc);
     if (counts(headword) && text.size() != matched && !(emitted_any && last_emitted == f))
       if (std::int32_t rc = emit(f)) return terminate(rc);
   }

@@ -5,10 +5,11 @@
 // records. The two engines' dictionaries differ only in sizes and field
 // offsets (SystemDicShape); SystemDic_JK and SystemDic_KJ fix them.
 //
-// Owns the data file's bytes and the tree between Open and Close. A search
-// uses one record buffer, so callers serialise searches (the engines
-// hold the system-dictionary slot lock); after Close, or after ReportError
-// closed it, every search fails with -21 without touching released state.
+// Owns the data file's bytes and the tree between Open and Close. Searches
+// only read them, but Close and ReportError release them, so callers
+// serialise searches with those (the engines hold the system-dictionary
+// slot lock); after Close, or after ReportError closed it, every search
+// fails with -21 without touching released state.
 //
 // Output: the caller's byte span, read as entries of shape.entry_size bytes;
 // a search writes at most span.size() / entry_size entries, the last one the
@@ -76,15 +77,46 @@ class SystemDic {
   std::string ReportError(std::int32_t code);
 
  private:
+  // The tree as a search walks it, one small record per node: its bit and
+  // links, the node holding its zero-side leaf, and the headwords (of their
+  // first records) of that leaf and of the leaf the node holds itself, as
+  // offset and length into keys_. A search compares a headword at every
+  // character boundary it descends through; kept together and apart from
+  // the records, these stay in the cache. kNoHeadword for a record the file
+  // lacks.
+  struct HeadwordRef {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+  };
+  struct SearchNode {
+    std::int32_t bit = -1;
+    std::uint32_t link[2] = {0, 0};
+    std::uint32_t zero_leaf = 0;
+    HeadwordRef zero_headword;
+    HeadwordRef headword;
+  };
+  static constexpr std::uint32_t kNoHeadword = 0xFFFFFFFF;
+
   std::int32_t search(std::string_view text, std::size_t min_length, bool words, std::span<std::uint8_t> out);
-  std::int32_t first_headword(std::uint32_t node, std::string& headword);
+  std::int32_t headword_text(HeadwordRef ref, std::string_view& headword) const;
+  // Record n as the image holds it (RecordLength bytes); empty when the
+  // dictionary is closed or lacks that record.
+  std::span<const std::uint8_t> record_view(std::int32_t n) const;
 
   SystemDicShape shape_;
   DicDataHeader header_{};
   std::string stem_;
-  std::unique_ptr<DicStorage> data_;  // the whole data file
+  std::unique_ptr<DicImage> data_;  // the whole data file, descrambled
   SysDicKeyTree tree_;
-  std::vector<std::uint8_t> record_;  // read buffer
+  std::size_t record_length_ = 0;
+  std::string keys_;
+  std::vector<SearchNode> search_nodes_;
+  // Per value of a text's first two bytes: the node with the first bit past
+  // them that the descent reaches, or (with kDescentEnded) the leaf where it
+  // ends before.
+  static constexpr int kFirstCharacterBits = 16;
+  static constexpr std::uint32_t kDescentEnded = 0x80000000;
+  std::vector<std::uint32_t> first_character_;
 };
 
 class SystemDic_JK : public SystemDic {

@@ -117,6 +117,19 @@ TEST(SystemDic, FindsEveryPrefixOnceShorterFirst) {
   EXPECT_TRUE(std::all_of(s.out.begin() + 2 * 176, s.out.begin() + 3 * 176, [](auto b) { return b == 0; }));
 }
 
+TEST(SystemDic, TextPastTheWidestHeadwordChangesNothing) {
+  std::string widest;
+  for (int i = 0; i < 20; ++i) widest += "本";  // 40 bytes, the widest a headword gets here
+  TinyDic d({{"本"}, {"本日"}, {widest}});
+  Searcher s;
+  ASSERT_EQ(s.dic.Open(d.stem()), 0);
+  const std::vector<Hit> expected{{"本", 1}, {widest, 3}};
+  EXPECT_EQ(s.search(widest), expected);
+  EXPECT_EQ(s.search(widest + "本"), expected);
+  EXPECT_EQ(s.search(widest + "日本語の長い文がまだまだ続きます"), expected);
+  EXPECT_EQ(s.search("本日" + widest), (std::vector<Hit>{{"本", 1}, {"本日", 2}}));
+}
+
 TEST(SystemDic, ALeafListsItsRecordsInOrder) {
   std::vector<Rec> recs;
   for (int i = 1; i <= 9; ++i) recs.push_back({i == 5 || i == 9 ? "本" : "日" + std::string(i, 'x')});

@@ -93,14 +93,26 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
   end_entry_ = -1;
   nodes_.clear();
+  node_codes_.clear();
   extras_.assign(1, {});
+  sources_.clear();
   if (text.empty() || text.size() > kMaxTextLength) return 0;
   text_.assign(text);
   const auto length = static_cast<std::int32_t>(text_.size());
-  nodes_.reserve(256);
+  // Room for what a sentence of this length usually places, so that the
+  // vectors do not grow step by step; a long text grows them as it goes.
+  const std::size_t expected = std::min<std::size_t>(text_.size(), 4096);
+  nodes_.reserve(std::max<std::size_t>(256, 4 * expected));
+  node_codes_.reserve(nodes_.capacity());
+  extras_.reserve(2 * expected + 1);
+  sources_.reserve(2 * expected);
+  entries_.reserve(64);
+  predecessors_.reserve(64);
+  left_rows_.reserve(4 * expected + 16);
   if (!entry_bytes_) entry_bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(kEntryCapacity * engine::DicRecord_JK::kSize);
   cache_.Clear();
   paths_.Reset(length);
+  NoteUserDicSlots();
 
   LatticeNode_JK start;
   set_text(start.surface, "(\x95\xb6\x93\xaa)");  // (文頭)
@@ -117,6 +129,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
       continue;
     }
     predecessors_.assign(reaching.begin(), reaching.end());
+    NoteLeftRows();
     first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
     first_path_at_p_ = paths_.size();
     if (double_byte && !LookupAt(p)) return 0;
@@ -129,6 +142,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   const std::int32_t end_node = AddNode(end);
   const auto reaching = paths_.CollectPredecessors(length);
   predecessors_.assign(reaching.begin(), reaching.end());
+  NoteLeftRows();
   // The end entry is the one this link makes, not merely the last entry:
   // when nothing reaches the end there is no segmentation to walk.
   end_entry_ = LinkNode(length, end_node);
@@ -137,7 +151,16 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
 
 std::int32_t Analyzer_JK::AddNode(const LatticeNode_JK& node) {
   nodes_.push_back(node);
+  node_codes_.push_back(node.packed_entry_codes());
   return static_cast<std::int32_t>(nodes_.size() - 1);
+}
+
+void Analyzer_JK::NoteLeftRows() {
+  left_rows_.resize(static_cast<std::size_t>(paths_.size()));
+  for (std::int32_t e : predecessors_) {
+    const std::int32_t left = nodes_[static_cast<std::size_t>(paths_[e].node)].connection;
+    left_rows_[static_cast<std::size_t>(e)] = ValidClass(left) ? model_.tables.classes.row(left) : -1;
+  }
 }
 
 std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
@@ -150,18 +173,27 @@ std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
   r.length = node.length;
   r.word_cost = WordCost(node);
   r.cache_key = model_.tables.classes.column(node.connection);
-  const std::int32_t right = node.connection;
-  return paths_.Link(cache_, predecessors_, r, [&](std::int32_t e) {
-    return ConnectionCost_JK(nodes_[static_cast<std::size_t>(paths_[e].node)].connection, right);
+  // As ConnectionCost_JK, with the predecessors' rows looked up once per position.
+  const engine::ConnectionMatrix& matrix = model_.tables.matrix;
+  return paths_.Link(cache_, predecessors_, r, [&](std::int32_t e) -> std::int32_t {
+    const std::int32_t row = left_rows_[static_cast<std::size_t>(e)];
+    return row < 0 ? 10 : matrix.value(row, r.cache_key);
   });
 }
 
 // ---- dictionary words -------------------------------------------------------
 
-LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) const {
+void Analyzer_JK::FillTranslation(LatticeNode_JK& node) const {
+  if (node.translation_source == 0) return;
+  TranslationFromEntry(node.translation, sources_[static_cast<std::size_t>(node.translation_source - 1)]);
+  node.translation_source = 0;
+}
+
+LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) {
   LatticeNode_JK n;
-  set_text(n.surface, e.headword());
-  set_text(n.headword, e.headword());
+  CopyFieldText(n.surface, e.Headword);
+  static_assert(sizeof n.headword == sizeof n.surface);
+  std::memcpy(n.headword, n.surface, sizeof n.headword);
   n.major = e.PosGroup;
   n.minor = e.PosEntry;
   n.conj_type = e.ConjType;
@@ -171,13 +203,8 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) const {
     n.minor = 0;
   }
   n.length = static_cast<std::int32_t>(n.surface_text().size());
-  set_text(n.translation.Korean, engine::field_text(e.Korean));
-  set_text(n.translation.KoreanAlt, engine::field_text(e.KoreanAlt));
-  set_text(n.translation.Attributes, engine::field_text(e.Attributes));
-  set_text(n.translation.AuxCode, engine::field_text(e.AuxCode));
-  n.translation.Mark = e.Mark;
-  set_text(n.translation.AuxText, engine::field_text(e.AuxText));
-  n.translation.RecordNo = e.RecordNo;
+  sources_.push_back(e);
+  n.translation_source = static_cast<std::int32_t>(sources_.size());
   n.Weight = static_cast<std::uint8_t>(e.Weight);
   n.connection = e.ConnNo;
   n.entry_codes[0] = e.PosGroup;
@@ -188,15 +215,7 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) const {
 }
 
 void Analyzer_JK::AppendExtra(LatticeNode_JK& node, const engine::DicRecord_JK& e) {
-  ExtraTranslation_JK x;
-  set_text(x.translation.Korean, engine::field_text(e.Korean));
-  set_text(x.translation.KoreanAlt, engine::field_text(e.KoreanAlt));
-  set_text(x.translation.Attributes, engine::field_text(e.Attributes));
-  set_text(x.translation.AuxCode, engine::field_text(e.AuxCode));
-  x.translation.Mark = e.Mark;
-  set_text(x.translation.AuxText, engine::field_text(e.AuxText));
-  x.translation.RecordNo = e.RecordNo;
-  extras_.push_back(x);
+  extras_.push_back({e, 0});
   const auto index = static_cast<std::int32_t>(extras_.size() - 1);
   if (node.extra_head == 0) node.extra_head = index;
   else extras_[static_cast<std::size_t>(node.extra_tail)].next = index;
@@ -204,11 +223,7 @@ void Analyzer_JK::AppendExtra(LatticeNode_JK& node, const engine::DicRecord_JK& 
 }
 
 int Analyzer_JK::MatchConjugationForm(std::int32_t at, int type, int form) const {
-  const std::string_view rest = std::string_view(text_).substr(static_cast<std::size_t>(at));
-  const engine::ConjugationTable& table = model_.tables.conjugation;
-  for (; form < table.shape().forms && !table.form_name(type, form).empty(); ++form)
-    if (rest.starts_with(table.ending(type, form))) return form;
-  return 0;
+  return model_.tables.conjugation.MatchForm(type, form, std::string_view(text_).substr(static_cast<std::size_t>(at)));
 }
 
 void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
@@ -237,11 +252,12 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
   const auto stem_length = static_cast<std::int32_t>(stem.size());
   for (int form = MatchConjugationForm(p + stem_length, node.conj_type, 1); form != 0;
        form = MatchConjugationForm(p + stem_length, node.conj_type, form + 1)) {
-    LatticeNode_JK f = node;
+    const std::int32_t n = AddNode(node);
+    LatticeNode_JK& f = nodes_[static_cast<std::size_t>(n)];
     f.conj_form = static_cast<std::uint8_t>(form);
     f.length = stem_length + static_cast<std::int32_t>(model_.tables.conjugation.ending(node.conj_type, form).size());
     f.connection = node.connection + (form - 1);
-    LinkNode(p, AddNode(f));
+    LinkNode(p, n);
   }
 }
 
@@ -341,11 +357,13 @@ void Analyzer_JK::JoinNumerals(std::int32_t p, std::int32_t index) {
     return n.major == FixedPos_JK::kNounGroup && n.minor == FixedPos_JK::kNumeral;
   };
   if (!is_numeral(nodes_[static_cast<std::size_t>(index)])) return;
+  FillTranslation(nodes_[static_cast<std::size_t>(index)]);
   for (std::int32_t e : predecessors_) {
     const LatticeNode_JK right = nodes_[static_cast<std::size_t>(index)];
-    const LatticeNode_JK& left = nodes_[static_cast<std::size_t>(paths_[e].node)];
+    LatticeNode_JK& left = nodes_[static_cast<std::size_t>(paths_[e].node)];
     if (!is_numeral(left) || ConnectionCost_JK(left.connection, right.connection) == 0) continue;
     if (left.surface_text().size() + right.surface_text().size() > kMaxWordBytes) break;
+    FillTranslation(left);
     const std::string korean = std::string(engine::field_text(left.translation.Korean)) +
                                std::string(engine::field_text(right.translation.Korean));
     const std::string alt = std::string(engine::field_text(left.translation.KoreanAlt)) +

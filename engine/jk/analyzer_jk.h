@@ -17,6 +17,7 @@
 // its host, which serialises them; its nodes, path entries and extra
 // translations live in vectors and refer to each other by index. Memory
 // exhaustion surfaces as std::bad_alloc.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,18 +67,21 @@ class Analyzer_JK {
                          OtherRow, Kanji };
 
   // Lattice building.
+  void NoteUserDicSlots();
   bool LookupAt(std::int32_t p);
   std::int32_t LookupDicSlot(int slot, std::int32_t p);
   std::int32_t LookupUserDic(const std::string& stem, std::int32_t p);
   std::int32_t LookupSystemDic(std::int32_t p);
   bool SetConnectionIds(engine::DicRecord_JK& entry);
   bool CodesInTables(const engine::DicRecord_JK& entry) const;
-  LatticeNode_JK NodeFromEntry(const engine::DicRecord_JK& entry) const;
+  LatticeNode_JK NodeFromEntry(const engine::DicRecord_JK& entry);
+  void FillTranslation(LatticeNode_JK& node) const;
   void AppendExtra(LatticeNode_JK& node, const engine::DicRecord_JK& entry);
   void AddDictionaryNode(std::int32_t p, std::size_t entry);
   void AddCompound(std::int32_t p, std::size_t head);
   int MatchConjugationForm(std::int32_t at, int type, int form) const;
   std::int32_t AddNode(const LatticeNode_JK& node);
+  void NoteLeftRows();
   std::int32_t LinkNode(std::int32_t p, std::int32_t node);
   void JoinNumerals(std::int32_t p, std::int32_t node);
   void JoinDecimal(std::int32_t p, std::int32_t node);
@@ -106,16 +110,25 @@ class Analyzer_JK {
   AnalysisHost_JK& host_;
   std::string text_;
   std::vector<LatticeNode_JK> nodes_;
+  // Per node, its entry codes packed (never changed once placed): the merge
+  // of each entry with the words of its position scans these, not the nodes.
+  std::vector<std::uint32_t> node_codes_;
   std::vector<ExtraTranslation_JK> extras_;  // element 0 unused: index 0 means none
+  std::vector<engine::DicRecord_JK> sources_;  // the entries of nodes whose translation waits
   engine::PathTable paths_;
   engine::ConnectionCache cache_;
   std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position
+  std::vector<std::int32_t> left_rows_;  // per path entry: its class's matrix row, -1 unknown (predecessors only)
   std::unique_ptr<std::uint8_t[]> entry_bytes_;  // the system dictionary's answer, kEntryCapacity records
   std::vector<engine::DicRecord_JK> entries_;
   std::int32_t first_node_at_p_ = 0;
   std::int32_t first_path_at_p_ = 0;
   std::int32_t end_entry_ = -1;
   bool order_file_exists_ = false;
+  // Which user slots held a dictionary when the sentence began; the others
+  // are not asked again at each position (a dictionary set meanwhile counts
+  // from the next sentence).
+  std::array<bool, 3> user_slot_set_{};
   LatticeNode_JK group_copy_;
   std::vector<Candidate_JK> candidates_;
 };

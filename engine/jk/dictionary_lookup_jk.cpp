@@ -1,6 +1,7 @@
 // The dictionary look-ups of the Japanese analysis: the three user slots
 // and the system dictionary, each under its lock, and the merging of their
 // entries into the nodes of one position.
+#include <cstddef>
 #include <cstring>
 
 #include "engine/common/char_dic_jk.h"
@@ -131,30 +132,40 @@ std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
   // A full answer still holds every entry it could take.
   if (rc < 0 && rc != engine::kSysDicOutputFull) return rc;
   constexpr std::size_t kSize = engine::DicRecord_JK::kSize;
-  std::vector<engine::DicRecord_JK> found;
-  for (std::size_t at = 0; at + kSize <= answer.size(); at += kSize) {
-    auto record = engine::DicRecord_JK::parse(answer.subspan(at, kSize));
-    if (!record || record->headword().empty()) break;
-    found.push_back(*record);
-  }
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    const engine::DicRecord_JK& e = found[i];
-    if (e.PosGroup == engine::kCompoundHeadMark) {
+  // The entries up to the terminator (an empty headword), parsed straight
+  // into entries_: this runs at every position of every sentence.
+  std::size_t found = 0;
+  while ((found + 1) * kSize <= answer.size() && answer[found * kSize] != 0) ++found;
+  const auto append = [&](std::size_t i) -> const engine::DicRecord_JK& {
+    engine::DicRecord_JK::parse(answer.subspan(i * kSize, kSize), entries_.emplace_back());
+    return entries_.back();
+  };
+  for (std::size_t i = 0; i < found; ++i) {
+    const std::uint8_t group = answer[i * kSize + offsetof(engine::DicRecord_JK, PosGroup)];
+    const std::uint8_t parts = answer[i * kSize + offsetof(engine::DicRecord_JK, PosEntry)];
+    if (group == engine::kCompoundHeadMark) {
       // A compound whose parts were cut off by a full answer is left out.
-      if (i + e.PosEntry >= found.size()) break;
-      entries_.insert(entries_.end(), found.begin() + static_cast<std::ptrdiff_t>(i),
-                      found.begin() + static_cast<std::ptrdiff_t>(i + e.PosEntry + 1));
-      i += e.PosEntry;
-    } else if (CodesInTables(e)) {
-      entries_.push_back(e);
+      if (i + parts >= found) break;
+      for (std::size_t k = i; k <= i + parts; ++k) append(k);
+      i += parts;
+    } else if (!CodesInTables(append(i))) {
+      entries_.pop_back();
     }
   }
   return 0;
 }
 
+void Analyzer_JK::NoteUserDicSlots() {
+  for (int slot = 0; slot < 3; ++slot) {
+    const SlotLock lock(host_, static_cast<char>('0' + slot));
+    user_slot_set_[static_cast<std::size_t>(slot)] = !host_.UserDicPathLocked(slot).empty();
+  }
+}
+
 std::int32_t Analyzer_JK::LookupDicSlot(int slot, std::int32_t p) {
   entries_.clear();
   if (slot == 3) return LookupSystemDic(p);
+  if (!user_slot_set_[static_cast<std::size_t>(slot)]) return 0;
   const SlotLock lock(host_, static_cast<char>('0' + slot));
   const std::string stem = host_.UserDicPathLocked(slot);
   return stem.empty() ? 0 : LookupUserDic(stem, p);
@@ -173,12 +184,13 @@ bool Analyzer_JK::LookupAt(std::int32_t p) {
       // A word already placed here by an earlier dictionary gets this
       // entry as a further translation, in every form it was placed in.
       bool merged = false;
+      const std::string_view headword = e.headword();
+      const std::uint32_t codes = LatticeNode_JK::PackCodes(e.PosGroup, e.PosEntry, e.ConjType, e.ConjForm);
       for (auto k = static_cast<std::size_t>(first_node_at_p_); k < nodes_.size(); ++k) {
+        // The codes first: they tell most nodes apart without a text compare.
+        if (node_codes_[k] != codes) continue;
         LatticeNode_JK& node = nodes_[k];
-        if (node.compound_part || node.headword_text() != e.headword()) continue;
-        if (node.entry_codes[0] != e.PosGroup || node.entry_codes[1] != e.PosEntry ||
-            node.entry_codes[2] != e.ConjType || node.entry_codes[3] != e.ConjForm)
-          continue;
+        if (node.compound_part || node.headword_text() != headword) continue;
         AppendExtra(node, e);
         merged = true;
       }

@@ -3,10 +3,14 @@
 // word at one position), a further translation of a node, and a candidate
 // line of the transfer. Plain values with fixed-width texts, the widths
 // being those of the dictionary records they are copied from; copy freely.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
+#include "engine/common/dic_record_jk.h"
 #include "engine/common/fixed_field.h"
+#include "platform/text_bounds.h"
 
 namespace qvt::jk {
 
@@ -40,15 +44,54 @@ struct LatticeNode_JK {
   // An unknown word's Korean (its transliteration) is made only when the
   // word is written.
   bool korean_pending = false;
+  // Nonzero: `translation` is still to be copied from the analysis' stored
+  // entry number translation_source - 1, which is done when the node is
+  // first read (most nodes never are).
+  std::int32_t translation_source = 0;
+
+  // The four entry codes in one value, to compare nodes with entries.
+  static constexpr std::uint32_t PackCodes(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+    return std::uint32_t{a} << 24 | std::uint32_t{b} << 16 | std::uint32_t{c} << 8 | d;
+  }
+  std::uint32_t packed_entry_codes() const {
+    return PackCodes(entry_codes[0], entry_codes[1], entry_codes[2], entry_codes[3]);
+  }
 
   std::string_view surface_text() const { return engine::field_text(surface); }
   std::string_view headword_text() const { return engine::field_text(headword); }
 };
 
+// A further translation of a node: the dictionary entry it comes from,
+// whose fields are copied out only when the word is written (most nodes
+// never are).
 struct ExtraTranslation_JK {
-  Translation_JK translation;
+  engine::DicRecord_JK entry{};
   std::int32_t next = 0;  // 0 = end of the chain
 };
+
+// Stores the text of `from` (up to its terminator) in `to`, cut at a
+// character boundary to fit: as set_field_text of a bounded cut, in one
+// pass, for the fields of every dictionary entry the analysis places.
+template <std::size_t N, std::size_t M>
+void CopyFieldText(char (&to)[N], const char (&from)[M]) {
+  const void* nul = std::memchr(from, 0, M);
+  std::size_t n = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - from) : M;
+  if (n > N - 1 || (n > 0 && platform::is_sjis_lead(static_cast<unsigned char>(from[n - 1]))))
+    n = platform::sjis_bounded_length(std::string_view(from, n), N - 1);
+  std::memset(to, 0, N);
+  std::memcpy(to, from, n);
+}
+
+// The translation fields of a dictionary entry.
+inline void TranslationFromEntry(Translation_JK& t, const engine::DicRecord_JK& e) {
+  CopyFieldText(t.Korean, e.Korean);
+  CopyFieldText(t.KoreanAlt, e.KoreanAlt);
+  CopyFieldText(t.Attributes, e.Attributes);
+  CopyFieldText(t.AuxCode, e.AuxCode);
+  t.Mark = e.Mark;
+  CopyFieldText(t.AuxText, e.AuxText);
+  t.RecordNo = e.RecordNo;
+}
 
 struct Candidate_JK {
   char surface[42] = {};

@@ -48,7 +48,8 @@ int Analyzer_JK::TransferSentence(std::string& lines) {
 }
 
 void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
-  const LatticeNode_JK& node = nodes_[static_cast<std::size_t>(paths_[entry].node)];
+  LatticeNode_JK& node = nodes_[static_cast<std::size_t>(paths_[entry].node)];
+  FillTranslation(node);
   if (!further) {
     group_copy_ = node;
   } else {
@@ -86,7 +87,7 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
   candidates_.push_back(c);
   for (std::int32_t x = node.extra_head; x != 0 && candidates_.size() < kMaxCandidates;
        x = extras_[static_cast<std::size_t>(x)].next) {
-    c.translation = extras_[static_cast<std::size_t>(x)].translation;
+    TranslationFromEntry(c.translation, extras_[static_cast<std::size_t>(x)].entry);
     candidates_.push_back(c);
   }
 }
