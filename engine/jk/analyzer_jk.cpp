@@ -402,11 +402,15 @@ void Analyzer_JK::JoinDecimal(std::int32_t p, std::int32_t index) {
     return s == "." || s == "\x81\x44";  // ．
   };
   if (!is_numeral(nodes_[static_cast<std::size_t>(index)])) return;
+  FillTranslation(nodes_[static_cast<std::size_t>(index)]);
   const std::vector<std::int32_t> points(predecessors_.begin(), predecessors_.end());
   for (std::int32_t e : points) {
     if (!is_point(nodes_[static_cast<std::size_t>(paths_[e].node)])) continue;
+    FillTranslation(nodes_[static_cast<std::size_t>(paths_[e].node)]);
     const std::vector<std::int32_t> lefts(paths_.predecessors(e).begin(), paths_.predecessors(e).end());
     for (std::int32_t l : lefts) {
+      if (!is_numeral(nodes_[static_cast<std::size_t>(paths_[l].node)])) continue;
+      FillTranslation(nodes_[static_cast<std::size_t>(paths_[l].node)]);
       const LatticeNode_JK right = nodes_[static_cast<std::size_t>(index)];
       const LatticeNode_JK point = nodes_[static_cast<std::size_t>(paths_[e].node)];
       const LatticeNode_JK left = nodes_[static_cast<std::size_t>(paths_[l].node)];
