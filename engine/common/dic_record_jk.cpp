@@ -2,22 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/common/entry_fields_jk.h"
+
 namespace qvt::engine {
 
 std::optional<DicRecord_JK> DicRecord_JK::parse(std::span<const std::uint8_t> bytes) {
   platform::ByteReader in(bytes);
   DicRecord_JK r{};
-  read_field(in, r.Headword);
-  r.PosGroup = in.u8().value_or(0);
-  r.PosEntry = in.u8().value_or(0);
-  r.ConjType = in.u8().value_or(0);
-  r.ConjForm = in.u8().value_or(0);
-  read_field(in, r.Korean);
-  read_field(in, r.KoreanAlt);
-  read_field(in, r.Attributes);
-  read_field(in, r.AuxCode);
-  r.Mark = in.i16().value_or(0);
-  read_field(in, r.AuxText);
+  read_entry_fields(in, r);
   r.Weight = static_cast<std::int8_t>(in.u8().value_or(0));
   r.Status = static_cast<char>(in.u8().value_or(0));
   r.ConnNo = in.i32().value_or(0);
@@ -28,17 +20,7 @@ std::optional<DicRecord_JK> DicRecord_JK::parse(std::span<const std::uint8_t> by
 }
 
 void DicRecord_JK::write(platform::ByteWriter& out) const {
-  write_field(out, Headword);
-  out.u8(PosGroup);
-  out.u8(PosEntry);
-  out.u8(ConjType);
-  out.u8(ConjForm);
-  write_field(out, Korean);
-  write_field(out, KoreanAlt);
-  write_field(out, Attributes);
-  write_field(out, AuxCode);
-  out.i16(Mark);
-  write_field(out, AuxText);
+  write_entry_fields(out, *this);
   out.u8(static_cast<std::uint8_t>(Weight));
   out.u8(static_cast<std::uint8_t>(Status));
   out.i32(ConnNo);
@@ -46,12 +28,6 @@ void DicRecord_JK::write(platform::ByteWriter& out) const {
   out.bytes(Reserved);
 }
 
-bool SameEntry(const DicRecord_JK& a, const DicRecord_JK& b) {
-  return a.headword() == b.headword() && a.PosGroup == b.PosGroup && a.PosEntry == b.PosEntry &&
-         a.ConjType == b.ConjType && a.ConjForm == b.ConjForm && field_text(a.Korean) == field_text(b.Korean) &&
-         field_text(a.KoreanAlt) == field_text(b.KoreanAlt) &&
-         field_text(a.Attributes) == field_text(b.Attributes) && field_text(a.AuxCode) == field_text(b.AuxCode) &&
-         a.Mark == b.Mark && field_text(a.AuxText) == field_text(b.AuxText);
-}
+bool SameEntry(const DicRecord_JK& a, const DicRecord_JK& b) { return same_entry_fields(a, b); }
 
 }  // namespace qvt::engine
