@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/common/entry_fields_jk.h"
+
 namespace qvt::engine {
 
 namespace {
@@ -50,17 +52,7 @@ bool DicRecord_JK::parse(std::span<const std::uint8_t> bytes, DicRecord_JK& r) {
 }
 
 void DicRecord_JK::write(platform::ByteWriter& out) const {
-  write_field(out, Headword);
-  out.u8(PosGroup);
-  out.u8(PosEntry);
-  out.u8(ConjType);
-  out.u8(ConjForm);
-  write_field(out, Korean);
-  write_field(out, KoreanAlt);
-  write_field(out, Attributes);
-  write_field(out, AuxCode);
-  out.i16(Mark);
-  write_field(out, AuxText);
+  write_entry_fields(out, *this);
   out.u8(static_cast<std::uint8_t>(Weight));
   out.u8(static_cast<std::uint8_t>(Status));
   out.i32(ConnNo);
@@ -68,12 +60,6 @@ void DicRecord_JK::write(platform::ByteWriter& out) const {
   out.bytes(Reserved);
 }
 
-bool SameEntry(const DicRecord_JK& a, const DicRecord_JK& b) {
-  return a.headword() == b.headword() && a.PosGroup == b.PosGroup && a.PosEntry == b.PosEntry &&
-         a.ConjType == b.ConjType && a.ConjForm == b.ConjForm && field_text(a.Korean) == field_text(b.Korean) &&
-         field_text(a.KoreanAlt) == field_text(b.KoreanAlt) &&
-         field_text(a.Attributes) == field_text(b.Attributes) && field_text(a.AuxCode) == field_text(b.AuxCode) &&
-         a.Mark == b.Mark && field_text(a.AuxText) == field_text(b.AuxText);
-}
+bool SameEntry(const DicRecord_JK& a, const DicRecord_JK& b) { return same_entry_fields(a, b); }
 
 }  // namespace qvt::engine

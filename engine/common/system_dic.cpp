@@ -12,12 +12,12 @@
 namespace qvt::engine {
 
 namespace {
-constexpr std::int32_t kDataOpen = -20;
-constexpr std::int32_t kDataRead = -21;
-constexpr std::int32_t kDataWrite = -22;
-constexpr std::int32_t kIndexOpen = -10;
-constexpr std::int32_t kIndexRead = -11;
-constexpr std::int32_t kIndexWrite = -12;
+constexpr std::int32_t kDataOpen = code(DicFileError::DataOpen);
+constexpr std::int32_t kDataRead = code(DicFileError::DataRead);
+constexpr std::int32_t kDataWrite = code(DicFileError::DataWrite);
+constexpr std::int32_t kIndexOpen = code(DicFileError::IndexOpen);
+constexpr std::int32_t kIndexRead = code(DicFileError::IndexRead);
+constexpr std::int32_t kIndexWrite = code(DicFileError::IndexWrite);
 }  // namespace
 
 std::int32_t SystemDic::Open(std::string_view stem) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/common/char_dic_jk.h"
+#include "engine/common/entry_fields_jk.h"
 #include "engine/common/system_dic.h"
 #include "engine/common/word_dic_jk.h"
 #include "engine/jk/analyzer_jk.h"
@@ -33,16 +34,7 @@ class SlotLock {
 engine::DicRecord_JK EntryFromChar(const engine::CharRecord_JK& c) {
   engine::DicRecord_JK e{};
   std::memcpy(e.Headword, c.Headword, sizeof c.Headword);
-  e.PosGroup = c.PosGroup;
-  e.PosEntry = c.PosEntry;
-  e.ConjType = c.ConjType;
-  e.ConjForm = c.ConjForm;
-  std::memcpy(e.Korean, c.Korean, sizeof e.Korean);
-  std::memcpy(e.KoreanAlt, c.KoreanAlt, sizeof e.KoreanAlt);
-  std::memcpy(e.Attributes, c.Attributes, sizeof e.Attributes);
-  std::memcpy(e.AuxCode, c.AuxCode, sizeof e.AuxCode);
-  e.Mark = c.Mark;
-  std::memcpy(e.AuxText, c.AuxText, sizeof e.AuxText);
+  engine::copy_fields_after_headword(e, c);
   e.Weight = static_cast<std::int8_t>(c.Weight);
   e.Status = ' ';
   return e;

@@ -2,12 +2,12 @@
 // runs the pass alone and looks at the slots it decided on.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/predicate_test_words.h"
+#include "generate/korean/rule_test_support.h"
 #include "generate/korean/test_support.h"
 
 namespace qvt::kgen {
@@ -18,63 +18,10 @@ using test::Make;
 using test::Word;
 using namespace test::words;
 
-// What one slot must hold after the pass; unset fields are not looked at.
-struct Expect {
-  int k;
-  std::optional<std::string_view> korean = {};
-  std::optional<int> state = {};
-  std::optional<std::string_view> code = {};
-  std::optional<char> ending = {};
-  std::optional<std::string_view> surface = {};
-  std::optional<std::string_view> form = {};
-  std::optional<int> joinPrev = {};
-  std::optional<std::string_view> prefix = {};
-};
-
-struct Case {
-  std::string name;
-  std::vector<Word> words;
-  std::vector<int> phrases;
-  std::vector<Expect> expect;
-};
-
-void Check(const KoreanSentence& s, const Expect& e) {
-  SCOPED_TRACE("slot " + std::to_string(e.k));
-  const Slot& slot = s.At(e.k);
-  if (e.korean) {
-    EXPECT_EQ(slot.korean.view(), *e.korean);
-  }
-  if (e.state) {
-    EXPECT_EQ(slot.ruleState, *e.state);
-  }
-  if (e.code) {
-    EXPECT_EQ(slot.korCode.view(), *e.code);
-  }
-  if (e.ending) {
-    EXPECT_EQ(slot.endingClass(), *e.ending);
-  }
-  if (e.surface) {
-    EXPECT_EQ(slot.surface.view(), *e.surface);
-  }
-  if (e.form) {
-    EXPECT_EQ(slot.conjForm.view(), *e.form);
-  }
-  if (e.joinPrev) {
-    EXPECT_EQ(slot.joinPrev, *e.joinPrev);
-  }
-  if (e.prefix) {
-    EXPECT_EQ(slot.prefixText.view(), *e.prefix);
-  }
-}
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Loaded l = Make(c.words, c.phrases);
-    ASSERT_GT(l.Read(), 0);
-    l.sentence->ApplyPredicateRules();
-    for (const Expect& e : c.expect) Check(*l.sentence, e);
-  }
+// The predicate pass alone on each case; a joinPrev expectation names the
+// morpheme that begins the phrase.
+void RunCases(const std::vector<test::RuleCase>& cases) {
+  test::RunCases(cases, [](KoreanSentence& s) { s.ApplyPredicateRules(); });
 }
 
 TEST(NegationRules, ProhibitiveObligationAndPotential) {
@@ -162,11 +109,11 @@ TEST(NegationRules, TagQuestionsAndAdverbialNegation) {
       {"静かではない",
        {kShizukaDe, kWa, kNaiSuffix},
        {2, 1},
-       {{.k = 2, .state = 2}, {.k = 3, .korean = "지 않다"_ec, .code = "30R"}, {.k = 5, .joinPrev = 1}}},
+       {{.k = 2, .state = 2}, {.k = 3, .korean = "지 않다"_ec, .code = "30R"}, {.k = 3, .joinPrev = 1}}},
       {"高くはあった",
        {kTakaku, kWa, kAtta},
        {2, 1},
-       {{.k = 1, .form = "8"}, {.k = 2, .state = 2}, {.k = 3, .state = 2}, {.k = 5, .joinPrev = 1}}},
+       {{.k = 1, .form = "8"}, {.k = 2, .state = 2}, {.k = 3, .state = 2}, {.k = 3, .joinPrev = 1}}},
       {"高くありません",
        {kTakaku, kAri, kMase, kN},
        {1, 3},
@@ -174,7 +121,7 @@ TEST(NegationRules, TagQuestionsAndAdverbialNegation) {
         {.k = 2, .state = 2},
         {.k = 3, .korean = "지 않습니다"_ec, .state = 1, .code = "1aR"},
         {.k = 4, .state = 2},
-        {.k = 6, .joinPrev = 1}}},
+        {.k = 2, .joinPrev = 1}}},
       {"高くはございません",
        {kTakaku, kWa, kGozaimase, kN, kPeriod},
        {2, 3},
@@ -208,7 +155,7 @@ TEST(NegationRules, TagQuestionsAndAdverbialNegation) {
         {.k = 3, .korean = "지 않습니까"_ec},
         {.k = 5, .state = 2},
         {.k = 6, .korean = "?"},
-        {.k = 8, .joinPrev = 1}}},
+        {.k = 2, .joinPrev = 1}}},
   });
 }
 
@@ -227,7 +174,7 @@ TEST(CopulaRules, NegationAfterNouns) {
        {2, 1},
        {{.k = 2, .state = 2},
         {.k = 3, .korean = "|1이다|0다"_ec, .code = "30", .form = "2"},
-        {.k = 5, .joinPrev = 1}}},
+        {.k = 3, .joinPrev = 1}}},
       {"学生であった", {kGakusei, kDe, kAtta}, {2, 1}, {{.k = 3, .korean = "|1이다|0다"_ec, .form = "19"}}},
       {"学生ではあった", {kGakusei, kDe, kWa, kAtta}, {3, 1}, {{.k = 2, .state = 2}, {.k = 3, .state = 2}, {.k = 4, .form = "19"}}},
       {"学生ではありません",
@@ -351,7 +298,7 @@ TEST(PoliteRules, GozaimasuAndZonjimasu) {
       {"本がございます",
        {kHon, kGa, kGozaimasu, kPeriod},
        {2, 2},
-       {{.k = 3, .korean = " 있습니다"_ec, .code = "5a"}, {.k = 6, .joinPrev = 1}}},
+       {{.k = 3, .korean = " 있습니다"_ec, .code = "5a"}, {.k = 3, .joinPrev = 1}}},
       {"本がございません",
        {kHon, kGa, kGozaimase, kN, kPeriod},
        {2, 3},

@@ -1,14 +1,16 @@
 #pragma once
 // Inputs for the generator tests: intermediate lines and parse results built
 // from a few words, and a spelling table in the library's layout.
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/common/morpheme_line_writer.h"
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/generator_settings.h"
 #include "generate/korean/korean_sentence.h"
-#include <memory>
 
 namespace qvt::kgen::test {
 
@@ -28,29 +30,33 @@ struct Word {
   std::string_view semantic = "00000";              // semantic codes, field 8
 };
 
+// The four codes of an eight-digit text such as "02010502"; anything else
+// is a broken fixture and throws.
+inline engine::PartOfSpeechCodes CodesOf(std::string_view digits) {
+  auto two = [&](std::size_t i) { return (digits.at(i) - '0') * 10 + (digits.at(i + 1) - '0'); };
+  const engine::PartOfSpeechCodes codes{two(0), two(2), two(4), two(6)};
+  if (engine::FormatCodes(codes) != digits) throw std::invalid_argument("codes must be eight digits");
+  return codes;
+}
+
 // Intermediate lines for `words`; `offsets` receives where each word begins.
 inline std::string MorphemeText(const std::vector<Word>& words, std::vector<std::size_t>& offsets) {
   std::string text;
   for (const Word& w : words) {
     offsets.push_back(text.size());
-    auto line = [&](std::string_view marker, std::string_view korean) {
-      text += marker;
-      text += '\t';
-      text += w.surface;
-      text += '\t';
-      text += w.base;
-      text += '\t';
-      text += w.codes;
-      text += '\t';
-      text += korean;
-      text += '\t';
-      text += w.korCode;
-      text += "\t\t";
-      text += w.semantic;
-      text += '\n';
-    };
-    line("", w.korean);
-    for (std::string_view alt : w.alternatives) line("D", alt);
+    engine::MorphemeLineFields_JK line{.surface = w.surface,
+                                       .base_form = w.base,
+                                       .codes = CodesOf(w.codes),
+                                       .korean = w.korean,
+                                       .attributes = w.korCode,
+                                       .aux_code = "",
+                                       .semantic_codes = w.semantic};
+    engine::AppendMorphemeLine_JK(text, line);
+    line.further = true;
+    for (std::string_view alt : w.alternatives) {
+      line.korean = alt;
+      engine::AppendMorphemeLine_JK(text, line);
+    }
   }
   text += "E\n";
   return text;
