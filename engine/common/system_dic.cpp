@@ -71,11 +71,13 @@ std::int32_t SystemDic::Open(std::string_view stem) {
       own[i] = {static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(headword.size())};
       keys_ += headword;
     }
-    search_nodes_.resize(tree_.size());
+    descent_.resize(tree_.size());
+    leaf_info_.resize(tree_.size());
     for (std::uint32_t i = 0; i < tree_.size(); ++i) {
       const KeyTreeNode& n = tree_.node(i);
       const std::uint32_t zero = tree_.zero_leaf(i);
-      search_nodes_[i] = {n.bit, {n.link[0], n.link[1]}, zero, own[zero], own[i]};
+      descent_[i] = {n.bit, {n.link[0], n.link[1]}};
+      leaf_info_[i] = {zero, own[zero], own[i]};
     }
     // The descent through the bits of the first character meets no character
     // boundary, so where it leaves them depends on the first two bytes alone.
@@ -83,15 +85,15 @@ std::int32_t SystemDic::Open(std::string_view stem) {
     for (std::uint32_t start = 0; start < first_character_.size(); ++start) {
       std::uint32_t q = 0;
       for (;;) {
-        const std::int32_t b = search_nodes_[q].bit;
+        const std::int32_t b = descent_[q].bit;
         const int bit = b < 0 ? 1 : static_cast<int>((start >> (kFirstCharacterBits - 1 - b)) & 1);
-        const std::uint32_t next = search_nodes_[q].link[bit];
-        if (search_nodes_[next].bit <= b) {
+        const std::uint32_t next = descent_[q].link[bit];
+        if (descent_[next].bit <= b) {
           first_character_[start] = next | kDescentEnded;
           break;
         }
         q = next;
-        if (search_nodes_[q].bit >= kFirstCharacterBits) {
+        if (descent_[q].bit >= kFirstCharacterBits) {
           first_character_[start] = q;
           break;
         }
@@ -108,7 +110,8 @@ void SystemDic::Close() {
   data_.reset();
   tree_.Clear();
   keys_ = {};
-  search_nodes_ = {};
+  descent_ = {};
+  leaf_info_ = {};
   first_character_ = {};
   record_length_ = 0;
   header_ = DicDataHeader{};
@@ -215,12 +218,13 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
   if (start & kDescentEnded) f = start & ~kDescentEnded;
   else q = start;
   for (; !(start & kDescentEnded);) {
-    const SearchNode& node = search_nodes_[q];
+    const DescentNode& node = descent_[q];
     std::int32_t b = node.bit;
     if (b > 0 && b % 16 == 0) {
-      const std::uint32_t next = node.zero_leaf;
+      const LeafInfo& info = leaf_info_[q];
+      const std::uint32_t next = info.zero_leaf;
       last_leaf = next;
-      if (std::int32_t rc = headword_text(node.zero_headword, headword)) return terminate(rc);
+      if (std::int32_t rc = headword_text(info.zero_headword, headword)) return terminate(rc);
       if (counts(headword) && !(emitted_any && last_emitted == next)) {
         matched = headword.size();
         if (std::int32_t rc = emit(next)) return terminate(rc);
@@ -229,14 +233,14 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
       }
     }
     std::uint32_t next = node.link[KeyBit(text, b)];
-    if (search_nodes_[next].bit <= b) {
+    if (descent_[next].bit <= b) {
       f = next;
       break;
     }
     q = next;
   }
   if (f == head || f != last_leaf) {
-    if (std::int32_t rc = headword_text(search_nodes_[f].headword, headword)) return terminate(rc);
+    if (std::int32_t rc = headword_text(leaf_info_[f].headword, headword)) return terminate(rc);
     if (counts(headword) && text.size() != matched && !(emitted_any && last_emitted == f))
       if (std::int32_t rc = emit(f)) return terminate(rc);
   }
