@@ -77,7 +77,12 @@ std::int32_t SystemDic::Open(std::string_view stem) {
       const KeyTreeNode& n = tree_.node(i);
       const std::uint32_t zero = tree_.zero_leaf(i);
       descent_[i] = {n.bit, {n.link[0], n.link[1]}};
-      leaf_info_[i] = {zero, own[zero], own[i]};
+      const auto records_begin = static_cast<std::uint32_t>(leaf_records_.size());
+      tree_.ForEachRecord(i, [this](std::int32_t r) {
+        leaf_records_.push_back(r);
+        return 0;
+      });
+      leaf_info_[i] = {zero, own[zero], own[i], records_begin, static_cast<std::uint32_t>(leaf_records_.size())};
     }
     // The descent through the bits of the first character meets no character
     // boundary, so where it leaves them depends on the first two bytes alone.
@@ -112,6 +117,7 @@ void SystemDic::Close() {
   keys_ = {};
   descent_ = {};
   leaf_info_ = {};
+  leaf_records_ = {};
   first_character_ = {};
   record_length_ = 0;
   header_ = DicDataHeader{};
@@ -185,21 +191,24 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
     return true;
   };
   auto emit = [&](std::uint32_t node) -> std::int32_t {
-    return tree_.ForEachRecord(node, [&](std::int32_t r) -> std::int32_t {
+    const LeafInfo& leaf = leaf_info_[node];
+    const std::span<const std::int32_t> records =
+        std::span<const std::int32_t>(leaf_records_).subspan(leaf.records_begin, leaf.records_end - leaf.records_begin);
+    for (const std::int32_t r : records) {
       std::int32_t rc = 0;
       const std::span<const std::uint8_t> record = record_view(r);
       if (record.empty()) return kDataRead;
       bool compound = record[shape_.pos_group_offset] == kCompoundHeadMark;
       if (words) {
         if (!compound && !put(r, record, true, rc)) return rc;
-        return 0;
+        continue;
       }
       std::int32_t parts = compound ? record[shape_.pos_entry_offset] : 0;
       if (!put(r, record, !compound, rc)) return rc;
       for (std::int32_t k = 1; k <= parts; ++k)
         if (!put(r + k, record_view(r + k), false, rc)) return rc;
-      return 0;
-    });
+    }
+    return 0;
   };
 
   const std::uint32_t head = 0;

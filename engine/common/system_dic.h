@@ -97,6 +97,8 @@ class SystemDic {
     std::uint32_t zero_leaf = 0;
     HeadwordRef zero_headword;
     HeadwordRef headword;
+    std::uint32_t records_begin = 0;  // the leaf's records, in leaf_records_
+    std::uint32_t records_end = 0;
   };
   static constexpr std::uint32_t kNoHeadword = 0xFFFFFFFF;
 
@@ -115,6 +117,7 @@ class SystemDic {
   std::string keys_;
   std::vector<DescentNode> descent_;
   std::vector<LeafInfo> leaf_info_;
+  std::vector<std::int32_t> leaf_records_;
   // Per value of a text's first two bytes: the node with the first bit past
   // them that the descent reaches, or (with kDescentEnded) the leaf where it
   // ends before.
