@@ -134,14 +134,6 @@ void SysDicKeyTree::Clear() {
   zero_leaves_ = {};
 }
 
-std::vector<std::int32_t> SysDicKeyTree::Records(std::uint32_t i) const {
-  std::vector<std::int32_t> out;
-  if (i >= nodes_.size() || nodes_[i].first_record == 0) return out;
-  out.push_back(nodes_[i].first_record);
-  for (std::uint32_t c = nodes_[i].next_cell; c; c = cells_[c - 1].next_cell) out.push_back(cells_[c - 1].record);
-  return out;
-}
-
 namespace {
 
 std::int32_t first_difference(std::string_view a, std::string_view b) {
