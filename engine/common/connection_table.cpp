@@ -93,6 +93,13 @@ Loaded<ConnectionMatrix> ConnectionMatrix::Bind(std::span<const std::uint8_t> by
   m.rows_ = rows;
   m.columns_ = columns;
   m.planes_ = planes;
+  m.by_column_.resize(m.values_.size());
+  for (int plane = 0; plane < planes; ++plane)
+    for (std::int32_t column = 0; column < columns; ++column)
+      for (std::int32_t row = 0; row < rows; ++row)
+        m.by_column_[(static_cast<std::size_t>(plane) * static_cast<std::size_t>(columns) +
+                      static_cast<std::size_t>(column)) * static_cast<std::size_t>(rows) +
+                     static_cast<std::size_t>(row)] = m.value(row, column, plane);
   return m;
 }
 

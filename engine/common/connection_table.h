@@ -81,6 +81,14 @@ class ConnectionMatrix {
   std::int32_t columns() const { return columns_; }
   int planes() const { return planes_; }
   // 0 means the left class cannot be followed by the right one.
+  // The values of one column, row by row: the analysis weighs every word
+  // of a position against one column, and the rows lie apart in the matrix.
+  std::span<const std::uint8_t> column_values(std::int32_t column, int plane = 0) const {
+    const std::size_t rows = static_cast<std::size_t>(rows_);
+    return std::span<const std::uint8_t>(by_column_)
+        .subspan((static_cast<std::size_t>(plane) * static_cast<std::size_t>(columns_) +
+                  static_cast<std::size_t>(column)) * rows, rows);
+  }
   std::uint8_t value(std::int32_t row, std::int32_t column, int plane = 0) const {
     const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(planes_) +
                             static_cast<std::size_t>(plane)) * static_cast<std::size_t>(columns_) +
@@ -90,6 +98,7 @@ class ConnectionMatrix {
 
  private:
   std::span<const std::uint8_t> values_;
+  std::vector<std::uint8_t> by_column_;  // per plane, per column, per row
   std::int32_t rows_ = 0;
   std::int32_t columns_ = 0;
   int planes_ = 1;

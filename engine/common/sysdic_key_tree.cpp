@@ -1,5 +1,6 @@
 #include "engine/common/sysdic_key_tree.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -11,9 +12,12 @@ constexpr std::uint8_t kLeafMark = 0x80;
 constexpr std::uint8_t kLastCellMark = 0x40;
 constexpr std::size_t kPoolStep = 1024;
 
+// Pools grow by half again (at least a step) rather than by a fixed step:
+// a dictionary of a hundred thousand keys would otherwise be copied over
+// a hundred times while loading. Load trims them to size at the end.
 template <typename T>
 void grow_by_steps(std::vector<T>& pool) {
-  if (pool.size() == pool.capacity()) pool.reserve(pool.capacity() + kPoolStep);
+  if (pool.size() == pool.capacity()) pool.reserve(pool.capacity() + std::max(kPoolStep, pool.capacity() / 2));
 }
 }  // namespace
 
@@ -104,6 +108,8 @@ std::int32_t SysDicKeyTree::Load(const BlockReader& read_block, std::int32_t key
     }
     nodes_[head].link[0] = head;
     nodes_[head].link[1] = root;
+    nodes_.shrink_to_fit();
+    cells_.shrink_to_fit();
     // Bit indexes increase along every downward link, so each walk ends.
     zero_leaves_.resize(nodes_.size());
     for (std::uint32_t i = 0; i < nodes_.size(); ++i) {
@@ -126,14 +132,6 @@ void SysDicKeyTree::Clear() {
   nodes_ = {};
   cells_ = {};
   zero_leaves_ = {};
-}
-
-std::vector<std::int32_t> SysDicKeyTree::Records(std::uint32_t i) const {
-  std::vector<std::int32_t> out;
-  if (i >= nodes_.size() || nodes_[i].first_record == 0) return out;
-  out.push_back(nodes_[i].first_record);
-  for (std::uint32_t c = nodes_[i].next_cell; c; c = cells_[c - 1].next_cell) out.push_back(cells_[c - 1].record);
-  return out;
 }
 
 namespace {

@@ -68,12 +68,10 @@ class SysDicKeyTree {
   const KeyTreeNode& node(std::uint32_t i) const { return nodes_[i]; }
   // The node that holds the leftmost leaf of node i's 0-side: the leaf met
   // by following 0-links down from i until a link leads up. Worked out at
-  // loading, because a search asks it at every character boundary.
+  // loading: a search needs it at every character boundary.
   std::uint32_t zero_leaf(std::uint32_t i) const { return zero_leaves_[i]; }
-  // The records of the leaf stored in node `i`, in list order.
-  std::vector<std::int32_t> Records(std::uint32_t i) const;
-  // Calls `visit(record)` for those records in that order, without
-  // gathering them, until a call returns nonzero; that value, or 0.
+  // Calls `visit(record)` for the records of the leaf stored in node `i`, in
+  // list order, until a call returns nonzero; that value, or 0.
   template <typename Visit>
   std::int32_t ForEachRecord(std::uint32_t i, Visit&& visit) const {
     if (i >= nodes_.size() || nodes_[i].first_record == 0) return 0;

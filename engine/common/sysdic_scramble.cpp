@@ -23,7 +23,14 @@ constexpr PositionMasks kMasks;
 void ScrambleSysDicRecord(std::span<std::uint8_t> bytes, std::uint32_t record_no) {
   const std::uint8_t start =
       static_cast<std::uint8_t>(record_no & 0xFF) ^ ((record_no & 1) ? kSysDicSeedOdd : kSysDicSeedEven);
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= start ^ kMasks.mask[i % 26];
+  // A record's stream is one 26-byte pattern over and over; applied a whole
+  // pattern at a time, since opening a dictionary runs this over every record.
+  std::uint8_t pattern[26];
+  for (std::size_t k = 0; k < 26; ++k) pattern[k] = start ^ kMasks.mask[k];
+  std::size_t i = 0;
+  for (; i + 26 <= bytes.size(); i += 26)
+    for (std::size_t k = 0; k < 26; ++k) bytes[i + k] ^= pattern[k];
+  for (std::size_t k = 0; i + k < bytes.size(); ++k) bytes[i + k] ^= pattern[k];
 }
 
 }  // namespace qvt::engine

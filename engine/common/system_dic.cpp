@@ -71,11 +71,18 @@ std::int32_t SystemDic::Open(std::string_view stem) {
       own[i] = {static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(headword.size())};
       keys_ += headword;
     }
-    search_nodes_.resize(tree_.size());
+    descent_.resize(tree_.size());
+    leaf_info_.resize(tree_.size());
     for (std::uint32_t i = 0; i < tree_.size(); ++i) {
       const KeyTreeNode& n = tree_.node(i);
       const std::uint32_t zero = tree_.zero_leaf(i);
-      search_nodes_[i] = {n.bit, {n.link[0], n.link[1]}, zero, own[zero], own[i]};
+      descent_[i] = {n.bit, {n.link[0], n.link[1]}};
+      const auto records_begin = static_cast<std::uint32_t>(leaf_records_.size());
+      tree_.ForEachRecord(i, [this](std::int32_t r) {
+        leaf_records_.push_back(r);
+        return 0;
+      });
+      leaf_info_[i] = {zero, own[zero], own[i], records_begin, static_cast<std::uint32_t>(leaf_records_.size())};
     }
     // The descent through the bits of the first character meets no character
     // boundary, so where it leaves them depends on the first two bytes alone.
@@ -83,15 +90,15 @@ std::int32_t SystemDic::Open(std::string_view stem) {
     for (std::uint32_t start = 0; start < first_character_.size(); ++start) {
       std::uint32_t q = 0;
       for (;;) {
-        const std::int32_t b = search_nodes_[q].bit;
+        const std::int32_t b = descent_[q].bit;
         const int bit = b < 0 ? 1 : static_cast<int>((start >> (kFirstCharacterBits - 1 - b)) & 1);
-        const std::uint32_t next = search_nodes_[q].link[bit];
-        if (search_nodes_[next].bit <= b) {
+        const std::uint32_t next = descent_[q].link[bit];
+        if (descent_[next].bit <= b) {
           first_character_[start] = next | kDescentEnded;
           break;
         }
         q = next;
-        if (search_nodes_[q].bit >= kFirstCharacterBits) {
+        if (descent_[q].bit >= kFirstCharacterBits) {
           first_character_[start] = q;
           break;
         }
@@ -108,7 +115,9 @@ void SystemDic::Close() {
   data_.reset();
   tree_.Clear();
   keys_ = {};
-  search_nodes_ = {};
+  descent_ = {};
+  leaf_info_ = {};
+  leaf_records_ = {};
   first_character_ = {};
   record_length_ = 0;
   header_ = DicDataHeader{};
@@ -182,21 +191,24 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
     return true;
   };
   auto emit = [&](std::uint32_t node) -> std::int32_t {
-    return tree_.ForEachRecord(node, [&](std::int32_t r) -> std::int32_t {
+    const LeafInfo& leaf = leaf_info_[node];
+    const std::span<const std::int32_t> records =
+        std::span<const std::int32_t>(leaf_records_).subspan(leaf.records_begin, leaf.records_end - leaf.records_begin);
+    for (const std::int32_t r : records) {
       std::int32_t rc = 0;
       const std::span<const std::uint8_t> record = record_view(r);
       if (record.empty()) return kDataRead;
       bool compound = record[shape_.pos_group_offset] == kCompoundHeadMark;
       if (words) {
         if (!compound && !put(r, record, true, rc)) return rc;
-        return 0;
+        continue;
       }
       std::int32_t parts = compound ? record[shape_.pos_entry_offset] : 0;
       if (!put(r, record, !compound, rc)) return rc;
       for (std::int32_t k = 1; k <= parts; ++k)
         if (!put(r + k, record_view(r + k), false, rc)) return rc;
-      return 0;
-    });
+    }
+    return 0;
   };
 
   const std::uint32_t head = 0;
@@ -215,12 +227,13 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
   if (start & kDescentEnded) f = start & ~kDescentEnded;
   else q = start;
   for (; !(start & kDescentEnded);) {
-    const SearchNode& node = search_nodes_[q];
+    const DescentNode& node = descent_[q];
     std::int32_t b = node.bit;
     if (b > 0 && b % 16 == 0) {
-      const std::uint32_t next = node.zero_leaf;
+      const LeafInfo& info = leaf_info_[q];
+      const std::uint32_t next = info.zero_leaf;
       last_leaf = next;
-      if (std::int32_t rc = headword_text(node.zero_headword, headword)) return terminate(rc);
+      if (std::int32_t rc = headword_text(info.zero_headword, headword)) return terminate(rc);
       if (counts(headword) && !(emitted_any && last_emitted == next)) {
         matched = headword.size();
         if (std::int32_t rc = emit(next)) return terminate(rc);
@@ -229,14 +242,14 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
       }
     }
     std::uint32_t next = node.link[KeyBit(text, b)];
-    if (search_nodes_[next].bit <= b) {
+    if (descent_[next].bit <= b) {
       f = next;
       break;
     }
     q = next;
   }
   if (f == head || f != last_leaf) {
-    if (std::int32_t rc = headword_text(search_nodes_[f].headword, headword)) return terminate(rc);
+    if (std::int32_t rc = headword_text(leaf_info_[f].headword, headword)) return terminate(rc);
     if (counts(headword) && text.size() != matched && !(emitted_any && last_emitted == f))
       if (std::int32_t rc = emit(f)) return terminate(rc);
   }

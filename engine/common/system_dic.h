@@ -77,23 +77,28 @@ class SystemDic {
   std::string ReportError(std::int32_t code);
 
  private:
-  // The tree as a search walks it, one small record per node: its bit and
-  // links, the node holding its zero-side leaf, and the headwords (of their
-  // first records) of that leaf and of the leaf the node holds itself, as
-  // offset and length into keys_. A search compares a headword at every
-  // character boundary it descends through; kept together and apart from
-  // the records, these stay in the cache. kNoHeadword for a record the file
-  // lacks.
+  // The tree as a search walks it. The descent reads only each node's bit
+  // and links, kept small and together so that more of the tree stays in the
+  // cache; at character boundaries and at the end it reads the node's
+  // LeafInfo: the node holding its zero-side leaf, and the headwords (of
+  // their first records) of that leaf and of the leaf the node holds itself,
+  // as offset and length into keys_, kept apart from the records. A search
+  // compares a headword at every character boundary it descends through.
+  // kNoHeadword for a record the file lacks.
   struct HeadwordRef {
     std::uint32_t offset = 0;
     std::uint32_t length = 0;
   };
-  struct SearchNode {
+  struct DescentNode {
     std::int32_t bit = -1;
     std::uint32_t link[2] = {0, 0};
+  };
+  struct LeafInfo {
     std::uint32_t zero_leaf = 0;
     HeadwordRef zero_headword;
     HeadwordRef headword;
+    std::uint32_t records_begin = 0;  // the leaf's records, in leaf_records_
+    std::uint32_t records_end = 0;
   };
   static constexpr std::uint32_t kNoHeadword = 0xFFFFFFFF;
 
@@ -110,7 +115,9 @@ class SystemDic {
   SysDicKeyTree tree_;
   std::size_t record_length_ = 0;
   std::string keys_;
-  std::vector<SearchNode> search_nodes_;
+  std::vector<DescentNode> descent_;
+  std::vector<LeafInfo> leaf_info_;
+  std::vector<std::int32_t> leaf_records_;
   // Per value of a text's first two bytes: the node with the first bit past
   // them that the descent reaches, or (with kDescentEnded) the leaf where it
   // ends before.

@@ -174,10 +174,10 @@ std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
   r.word_cost = WordCost(node);
   r.cache_key = model_.tables.classes.column(node.connection);
   // As ConnectionCost_JK, with the predecessors' rows looked up once per position.
-  const engine::ConnectionMatrix& matrix = model_.tables.matrix;
+  const std::span<const std::uint8_t> column = model_.tables.matrix.column_values(r.cache_key);
   return paths_.Link(cache_, predecessors_, r, [&](std::int32_t e) -> std::int32_t {
     const std::int32_t row = left_rows_[static_cast<std::size_t>(e)];
-    return row < 0 ? 10 : matrix.value(row, r.cache_key);
+    return row < 0 ? 10 : column[static_cast<std::size_t>(row)];
   });
 }
 

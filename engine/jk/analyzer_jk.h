@@ -57,7 +57,8 @@ class Analyzer_JK {
   // segmentation was written, 0 when none reaches the sentence start.
   int TransferSentence(std::string& lines);
 
-  // The finished lattice, for tests.
+  // The finished lattice, for tests (the translations of nodes the
+  // transfer has not read are still pending).
   const std::vector<LatticeNode_JK>& nodes() const { return nodes_; }
   const engine::PathTable& paths() const { return paths_; }
   std::int32_t end_entry() const { return end_entry_; }

@@ -2,7 +2,9 @@
 // The records of the Japanese analysis: a lattice node (one reading of a
 // word at one position), a further translation of a node, and a candidate
 // line of the transfer. Plain values with fixed-width texts, the widths
-// being those of the dictionary records they are copied from; copy freely.
+// being those of the dictionary records they are copied from; copy freely
+// within one analysis (a node whose translation is still pending refers to
+// that analysis' store of entries).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
