@@ -125,19 +125,8 @@ void KoreanSentence::ApplyCopulaPoliteNegation(int x) {
   if (MorphemeReadingIs(x + 6, "でした"_ec)) {
     RuleSlot(x + 6).ruleState = kStateAbsorbed;
     negative.korean.assign("아니었습니다"_ec);
-    if (MorphemeReadingIs(x + 7, "ね"_ec)) {
-      negative.korean.assign("아니었네요"_ec);
-      RuleSlot(x + 7).ruleState = kStateAbsorbed;
-    } else if (MorphemeReadingIs(x + 7, "よ"_ec)) {
-      negative.korean.assign("아니었는데요"_ec);
-      RuleSlot(x + 7).ruleState = kStateAbsorbed;
-    } else if (MorphemeReadingIs(x + 7, "か"_ec)) {
-      negative.korean.assign("아니었습니까"_ec);
-      RuleSlot(x + 7).ruleState = kStateAbsorbed;
-      QuestionMarkOnPeriod(*this, x + 8);
-    } else {
+    if (!AbsorbFinalParticle(*this, negative, x + 7, {"아니었네요"_ec, "아니었는데요"_ec, "아니었습니까"_ec}))
       negative.korCode.set_at(1, 'a');
-    }
     return;
   }
   const bool nounFollows = GroupBeginsWith(*this, x + 6, '6');
@@ -180,17 +169,7 @@ void KoreanSentence::ApplyCopulaMasen(int m) {
   masen.setEndingClass('R');
   if (MorphemeReadingIs(m + 3, "でした"_ec)) {
     RuleSlot(m + 3).ruleState = kStateAbsorbed;
-    if (MorphemeReadingIs(m + 4, "ね"_ec)) {
-      masen.korean.assign(" 아니었네요"_ec);
-      RuleSlot(m + 4).ruleState = kStateAbsorbed;
-    } else if (MorphemeReadingIs(m + 4, "よ"_ec)) {
-      masen.korean.assign(" 아니었는데요"_ec);
-      RuleSlot(m + 4).ruleState = kStateAbsorbed;
-    } else if (MorphemeReadingIs(m + 4, "か"_ec)) {
-      masen.korean.assign(" 아니었습니까"_ec);
-      RuleSlot(m + 4).ruleState = kStateAbsorbed;
-      QuestionMarkOnPeriod(*this, m + 5);
-    } else {
+    if (!AbsorbFinalParticle(*this, masen, m + 4, {" 아니었네요"_ec, " 아니었는데요"_ec, " 아니었습니까"_ec})) {
       masen.korean.assign(" 아니었습니다"_ec);
       masen.korCode.set_at(1, 'a');
     }

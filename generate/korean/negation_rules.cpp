@@ -347,19 +347,8 @@ void KoreanSentence::ApplyAdjectiveMasen(int a) {
   if (MorphemeReadingIs(a + 3, "でした"_ec)) {
     RuleSlot(a + 3).ruleState = kStateAbsorbed;
     masen.korean.assign("지 않았습니다"_ec);
-    if (MorphemeReadingIs(a + 4, "ね"_ec)) {
-      masen.korean.assign("지 않았네요"_ec);
-      RuleSlot(a + 4).ruleState = kStateAbsorbed;
-    } else if (MorphemeReadingIs(a + 4, "よ"_ec)) {
-      masen.korean.assign("지 않았는데요"_ec);
-      RuleSlot(a + 4).ruleState = kStateAbsorbed;
-    } else if (MorphemeReadingIs(a + 4, "か"_ec)) {
-      masen.korean.assign("지 않았습니까"_ec);
-      RuleSlot(a + 4).ruleState = kStateAbsorbed;
-      QuestionMarkOnPeriod(*this, a + 5);
-    } else {
+    if (!AbsorbFinalParticle(*this, masen, a + 4, {"지 않았네요"_ec, "지 않았는데요"_ec, "지 않았습니까"_ec}))
       politeDone();
-    }
     return;
   }
 
