@@ -153,13 +153,14 @@ std::int32_t SystemDic::SearchWords(std::string_view text, std::size_t min_lengt
   return search(text, min_length, true, out);
 }
 
+std::int32_t SystemDic::Visit(std::string_view text, SysDicVisitor& visitor) {
+  if (!data_ || tree_.empty()) return kDataRead;
+  return find_prefixes(text, 0, false,
+                       [&](const SysDicMatch& m) { return visitor.Take(m) ? 0 : kSysDicOutputFull; });
+}
+
 std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bool words,
                                std::span<std::uint8_t> out) {
-  // No headword is wider than the key field, so the text past it only counts
-  // as "longer than every headword": one byte of it keeps that, and spares
-  // scanning the rest of a long sentence at each of its positions.
-  text = text.substr(0, std::min(text.size(), shape_.headword_width + 1));
-  text = text.substr(0, std::min(text.find('\0'), text.size()));
   const std::size_t entry = shape_.entry_size;
   const std::size_t capacity = out.size() / entry;
   std::size_t written = 0;
@@ -169,44 +170,51 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
   };
   if (capacity == 0) return kSysDicOutputFull;
   if (!data_ || tree_.empty()) return terminate(kDataRead);
-
-  // Copies record r (`record`, its bytes) behind the entries written so
-  // far; false when the output (which keeps one entry for the terminator)
-  // is full.
-  auto put = [&](std::int32_t r, std::span<const std::uint8_t> record, bool set_number, std::int32_t& rc) {
-    if (written + 1 >= capacity) {
-      rc = kSysDicOutputFull;
-      return false;
-    }
-    if (record.empty() || record.size() > entry) {
-      rc = kDataRead;
-      return false;
-    }
+  // Each record behind the entries written so far; the output keeps one
+  // entry for the terminator.
+  return terminate(find_prefixes(text, min_length, words, [&](const SysDicMatch& m) -> std::int32_t {
+    if (written + 1 >= capacity) return kSysDicOutputFull;
+    if (m.record.size() > entry) return kDataRead;
     std::uint8_t* slot = out.data() + written * entry;
-    std::memcpy(slot, record.data(), record.size());
-    if (record.size() < entry) std::memset(slot + record.size(), 0, entry - record.size());
-    if (set_number) platform::store_u32(out.subspan(written * entry, entry), shape_.record_no_offset,
-                                        static_cast<std::uint32_t>(r));
+    std::memcpy(slot, m.record.data(), m.record.size());
+    if (m.record.size() < entry) std::memset(slot + m.record.size(), 0, entry - m.record.size());
+    if (m.numbered)
+      platform::store_u32(out.subspan(written * entry, entry), shape_.record_no_offset,
+                          static_cast<std::uint32_t>(m.number));
     ++written;
-    return true;
-  };
+    return 0;
+  }));
+}
+
+template <typename Take>
+std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_length, bool words,
+                                      Take&& take) const {
+  // No headword is wider than the key field, so the text past it only counts
+  // as "longer than every headword": one byte of it keeps that, and spares
+  // scanning the rest of a long sentence at each of its positions.
+  text = text.substr(0, std::min(text.size(), shape_.headword_width + 1));
+  text = text.substr(0, std::min(text.find('\0'), text.size()));
+
   auto emit = [&](std::uint32_t node) -> std::int32_t {
     const LeafInfo& leaf = leaf_info_[node];
     const std::span<const std::int32_t> records =
         std::span<const std::int32_t>(leaf_records_).subspan(leaf.records_begin, leaf.records_end - leaf.records_begin);
     for (const std::int32_t r : records) {
-      std::int32_t rc = 0;
       const std::span<const std::uint8_t> record = record_view(r);
       if (record.empty()) return kDataRead;
-      bool compound = record[shape_.pos_group_offset] == kCompoundHeadMark;
+      const bool compound = record[shape_.pos_group_offset] == kCompoundHeadMark;
       if (words) {
-        if (!compound && !put(r, record, true, rc)) return rc;
+        if (compound) continue;
+        if (std::int32_t rc = take(SysDicMatch{record, r, true})) return rc;
         continue;
       }
-      std::int32_t parts = compound ? record[shape_.pos_entry_offset] : 0;
-      if (!put(r, record, !compound, rc)) return rc;
-      for (std::int32_t k = 1; k <= parts; ++k)
-        if (!put(r + k, record_view(r + k), false, rc)) return rc;
+      if (std::int32_t rc = take(SysDicMatch{record, r, !compound})) return rc;
+      const std::int32_t parts = compound ? record[shape_.pos_entry_offset] : 0;
+      for (std::int32_t k = 1; k <= parts; ++k) {
+        const std::span<const std::uint8_t> part = record_view(r + k);
+        if (part.empty()) return kDataRead;
+        if (std::int32_t rc = take(SysDicMatch{part, r + k, false})) return rc;
+      }
     }
     return 0;
   };
@@ -233,10 +241,10 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
       const LeafInfo& info = leaf_info_[q];
       const std::uint32_t next = info.zero_leaf;
       last_leaf = next;
-      if (std::int32_t rc = headword_text(info.zero_headword, headword)) return terminate(rc);
+      if (std::int32_t rc = headword_text(info.zero_headword, headword)) return rc;
       if (counts(headword) && !(emitted_any && last_emitted == next)) {
         matched = headword.size();
-        if (std::int32_t rc = emit(next)) return terminate(rc);
+        if (std::int32_t rc = emit(next)) return rc;
         last_emitted = next;
         emitted_any = true;
       }
@@ -249,11 +257,11 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
     q = next;
   }
   if (f == head || f != last_leaf) {
-    if (std::int32_t rc = headword_text(leaf_info_[f].headword, headword)) return terminate(rc);
+    if (std::int32_t rc = headword_text(leaf_info_[f].headword, headword)) return rc;
     if (counts(headword) && text.size() != matched && !(emitted_any && last_emitted == f))
-      if (std::int32_t rc = emit(f)) return terminate(rc);
+      if (std::int32_t rc = emit(f)) return rc;
   }
-  return terminate(0);
+  return 0;
 }
 
 std::string SystemDic::ReportError(std::int32_t code) {

@@ -46,6 +46,26 @@ inline constexpr std::uint8_t kCompoundHeadMark = 'c';
 // A search result that did not fit the caller's output.
 inline constexpr std::int32_t kSysDicOutputFull = -30;
 
+// One record a search found, as the dictionary holds it (valid until the
+// dictionary closes). `numbered`: a search's output carries `number` at the
+// shape's record_no_offset in place of what the record holds there (words,
+// not compound heads and their parts).
+struct SysDicMatch {
+  std::span<const std::uint8_t> record;
+  std::int32_t number = 0;
+  bool numbered = false;
+};
+
+// Receives the records of a search one by one, in the order Search writes
+// them; Take returns false to end the search early.
+class SysDicVisitor {
+ public:
+  virtual bool Take(const SysDicMatch& match) = 0;
+
+ protected:
+  ~SysDicVisitor() = default;
+};
+
 class SystemDic {
  public:
   explicit SystemDic(const SystemDicShape& shape) : shape_(shape) {}
@@ -65,6 +85,10 @@ class SystemDic {
   // As Search, for headwords of at least `min_length` bytes, compound heads
   // and their parts left out.
   std::int32_t SearchWords(std::string_view text, std::size_t min_length, std::span<std::uint8_t> out);
+  // As Search, handing the records to `visitor` in place rather than
+  // copying them out: 0, -21, or kSysDicOutputFull when the visitor ended
+  // the search.
+  std::int32_t Visit(std::string_view text, SysDicVisitor& visitor);
 
   std::int32_t RecordLength() const { return header_.RecordLength; }
   std::int32_t RecordCount() const { return header_.RecordCount; }
@@ -103,6 +127,10 @@ class SystemDic {
   static constexpr std::uint32_t kNoHeadword = 0xFFFFFFFF;
 
   std::int32_t search(std::string_view text, std::size_t min_length, bool words, std::span<std::uint8_t> out);
+  // The descent shared by every search: `take(match)` for each record found,
+  // in output order; its nonzero result ends the search and is returned.
+  template <typename Take>
+  std::int32_t find_prefixes(std::string_view text, std::size_t min_length, bool words, Take&& take) const;
   std::int32_t headword_text(HeadwordRef ref, std::string_view& headword) const;
   // Record n as the image holds it (RecordLength bytes); empty when the
   // dictionary is closed or lacks that record.

@@ -153,6 +153,42 @@ TEST(SystemDic, CompoundHeadsBringTheirPartsAlong) {
   EXPECT_EQ(s.words("について", 0), (std::vector<Hit>{{"に", 13}}));
 }
 
+// The records Visit hands over, as Search's output would read them.
+struct HitCollector final : SysDicVisitor {
+  std::vector<Hit> hits;
+  std::size_t stop_after = SIZE_MAX;
+  bool Take(const SysDicMatch& m) override {
+    if (hits.size() == stop_after) return false;
+    auto rec = DicRecord_JK::parse(m.record).value();
+    if (m.numbered) rec.RecordNo = m.number;
+    hits.push_back({platform::convert(rec.headword(), platform::CodePage::Cp932, platform::CodePage::Utf8).bytes,
+                    rec.RecordNo});
+    return true;
+  }
+};
+
+TEST(SystemDic, VisitHandsOverWhatSearchCopiesOut) {
+  std::vector<Rec> recs{{"本"}, {"本日"}, {"本日中"}};
+  recs.push_back({"に", 'c', 2, 0});  // record 4, a compound of the two records after it
+  recs.push_back({"に", 0, 0, 77});
+  recs.push_back({"つ", 0, 0, 0});
+  recs.push_back({"に", 9, 1});
+  TinyDic d(recs);
+  Searcher s;
+  ASSERT_EQ(s.dic.Open(d.stem()), 0);
+  for (const char* text : {"本日中です", "本", "について", "語", ""}) {
+    HitCollector visited;
+    EXPECT_EQ(s.dic.Visit(sjis(text), visited), 0) << text;
+    EXPECT_EQ(visited.hits, s.search(text)) << text;
+  }
+  HitCollector stopping;
+  stopping.stop_after = 2;
+  EXPECT_EQ(s.dic.Visit(sjis("本日中"), stopping), kSysDicOutputFull);
+  EXPECT_EQ(stopping.hits, (std::vector<Hit>{{"本", 1}, {"本日", 2}}));
+  s.dic.Close();
+  EXPECT_EQ(s.dic.Visit(sjis("本"), stopping), -21);
+}
+
 TEST(SystemDic, SearchWordsHonoursTheMinimumLength) {
   TinyDic d({{"本"}, {"本日"}});
   Searcher s;

@@ -9,7 +9,6 @@
 // make every method safe against other calls running at the same time.
 #include <cstdint>
 #include <mutex>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +17,7 @@
 
 namespace qvt::engine {
 struct EngineGrammar_JK;
+class SysDicVisitor;
 }
 
 namespace qvt::jk {
@@ -32,9 +32,11 @@ class AnalysisHost_JK {
   // Beeps and, when the options show messages, shows `text`.
   virtual void Report(std::string_view text, platform::BeepKind beep, platform::NotifyIcon icon) = 0;
 
-  // Searches the system dictionary under its slot lock: 0, kSysDicOutputFull,
-  // or a read error, which has been reported (and has closed the dictionary).
-  virtual std::int32_t SearchSystemDic(std::string_view text, std::span<std::uint8_t> out) = 0;
+  // Hands the system dictionary's records for `text` to `visitor` under the
+  // dictionary's slot lock: 0, kSysDicOutputFull when the visitor ended the
+  // search, or a read error, which has been reported (and has closed the
+  // dictionary).
+  virtual std::int32_t VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor) = 0;
 
   // The locks of user slots '0', '1', '2'.
   virtual void LockDicSlot(char slot) = 0;

@@ -109,7 +109,6 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   entries_.reserve(64);
   predecessors_.reserve(64);
   left_rows_.reserve(4 * expected + 16);
-  if (!entry_bytes_) entry_bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(kEntryCapacity * engine::DicRecord_JK::kSize);
   cache_.Clear();
   paths_.Reset(length);
   NoteUserDicSlots();

@@ -43,7 +43,7 @@ struct AnalysisModel_JK {
 
 class Analyzer_JK {
  public:
-  static constexpr std::size_t kEntryCapacity = 1000;  // look-up results, the terminator included
+  static constexpr std::size_t kEntryCapacity = 1000;  // look-up results at one position, plus one
   static constexpr std::size_t kMaxCandidates = 100;
   static constexpr std::size_t kMaxTextLength = 99999;
   static constexpr std::size_t kMaxWordBytes = 40;  // unknown runs, joined numerals, user keys
@@ -120,7 +120,6 @@ class Analyzer_JK {
   engine::ConnectionCache cache_;
   std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position
   std::vector<std::int32_t> left_rows_;  // per path entry: its class's matrix row, -1 unknown (predecessors only)
-  std::unique_ptr<std::uint8_t[]> entry_bytes_;  // the system dictionary's answer, kEntryCapacity records
   std::vector<engine::DicRecord_JK> entries_;
   std::int32_t first_node_at_p_ = 0;
   std::int32_t first_path_at_p_ = 0;

@@ -43,7 +43,15 @@ struct Word {
   int major, minor, type, form;
   std::string korean, alt, aux;
   std::int32_t conn;
+  bool indexed = true;  // false: a compound's part, reached through its head only
 };
+
+// A part of the compound whose head comes before it.
+Word CompoundPart(std::string headword, std::string korean) {
+  Word w(std::move(headword), 6, 1, 0, 0, std::move(korean));
+  w.indexed = false;
+  return w;
+}
 
 // A grammar of fifteen groups, one conjugation type (子音動詞マ行: 読 + む,
 // ま, み, んだ) and a matrix of 10 everywhere but where a test says 0.
@@ -161,7 +169,7 @@ class Fixture {
       platform::ByteWriter out;
       r.write(out);
       images.push_back(out.take());
-      keys[std::string(r.headword())].push_back(static_cast<std::int32_t>(images.size()));
+      if (w.indexed) keys[std::string(r.headword())].push_back(static_cast<std::int32_t>(images.size()));
     }
     std::vector<engine::KeyTreeLeaf> leaves;
     for (auto& [k, v] : keys) leaves.push_back({k, v});
@@ -243,6 +251,20 @@ TEST(AnalyzerGolden, BlankPassesTheClassOfTheWordBeforeIt) {
             "\t本\t本\t06010000\tchaek\t\t\t\n"
             "\t\\ \t\\ \t01060000\t\\ \t\t\t\n"
             "\tを\tを\t09010000\teul\t\t\t\n");
+}
+
+TEST(AnalyzerGolden, ACompoundCutOffByTheLookUpLimitIsLeftOutWhole) {
+  // The look-up takes at most kEntryCapacity - 1 entries at one position;
+  // the compound 本屋 (head and two parts) comes after every reading of 本.
+  for (const std::size_t readings : {Analyzer_JK::kEntryCapacity - 5, Analyzer_JK::kEntryCapacity - 3}) {
+    std::vector<Word> words(readings, Word("本", 6, 1, 0, 0, "chaek"));
+    words.emplace_back("本屋", engine::kCompoundHeadMark, 2);
+    words.push_back(CompoundPart("本", "chaek"));
+    words.push_back(CompoundPart("屋", "ok"));
+    Fixture f(words);
+    const bool fits = readings + 3 < Analyzer_JK::kEntryCapacity;
+    EXPECT_EQ(f.Lines("本屋").find("\tok\t") != std::string::npos, fits) << readings;
+  }
 }
 
 TEST(AnalyzerGolden, EqualCostSegmentationsPreferTheShorterLastWord) {

@@ -92,8 +92,8 @@ class LanguageData_JK final : public LoadedLanguageData {
  public:
   ~LanguageData_JK() override { engine::UnloadGrammarTables_JK(grammar_); }
   engine::EngineGrammar_JK* grammar() override { return &grammar_; }
-  std::int32_t SearchSystemDic(std::string_view text, std::span<std::uint8_t> out, std::string& problem) override {
-    const std::int32_t rc = grammar_.dic.Search(text, out);
+  std::int32_t VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor, std::string& problem) override {
+    const std::int32_t rc = grammar_.dic.Visit(text, visitor);
     if (rc < 0 && rc != engine::kSysDicOutputFull) problem = grammar_.dic.ReportError(rc);
     return rc;
   }

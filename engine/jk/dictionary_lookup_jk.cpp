@@ -1,6 +1,8 @@
 // The dictionary look-ups of the Japanese analysis: the three user slots
 // and the system dictionary, each under its lock, and the merging of their
 // entries into the nodes of one position.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -118,33 +120,48 @@ std::int32_t Analyzer_JK::LookupUserDic(const std::string& stem, std::int32_t p)
 }
 
 std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
-  const std::string_view rest = std::string_view(text_).substr(static_cast<std::size_t>(p));
-  const std::span<std::uint8_t> answer(entry_bytes_.get(), kEntryCapacity * engine::DicRecord_JK::kSize);
-  const std::int32_t rc = host_.SearchSystemDic(rest, answer);
-  // A full answer still holds every entry it could take.
-  if (rc < 0 && rc != engine::kSysDicOutputFull) return rc;
-  constexpr std::size_t kSize = engine::DicRecord_JK::kSize;
-  // The entries up to the terminator (an empty headword), parsed straight
-  // into entries_: this runs at every position of every sentence.
-  std::size_t found = 0;
-  while ((found + 1) * kSize <= answer.size() && answer[found * kSize] != 0) ++found;
-  const auto append = [&](std::size_t i) -> const engine::DicRecord_JK& {
-    engine::DicRecord_JK::parse(answer.subspan(i * kSize, kSize), entries_.emplace_back());
-    return entries_.back();
-  };
-  for (std::size_t i = 0; i < found; ++i) {
-    const std::uint8_t group = answer[i * kSize + offsetof(engine::DicRecord_JK, PosGroup)];
-    const std::uint8_t parts = answer[i * kSize + offsetof(engine::DicRecord_JK, PosEntry)];
-    if (group == engine::kCompoundHeadMark) {
-      // A compound whose parts were cut off by a full answer is left out.
-      if (i + parts >= found) break;
-      for (std::size_t k = i; k <= i + parts; ++k) append(k);
-      i += parts;
-    } else if (!CodesInTables(append(i))) {
-      entries_.pop_back();
+  // The records are parsed straight from the dictionary into entries_: this
+  // runs at every position of every sentence. At most kEntryCapacity - 1
+  // entries are taken, as the look-up's answer once held; a compound whose
+  // parts would be cut off by that limit is left out whole.
+  class Collector final : public engine::SysDicVisitor {
+   public:
+    Collector(const Analyzer_JK& analyzer, std::vector<engine::DicRecord_JK>& entries)
+        : analyzer_(analyzer), entries_(entries) {}
+    bool Take(const engine::SysDicMatch& m) override {
+      if (entries_.size() + 1 >= kEntryCapacity) {
+        if (parts_left_ > 0) entries_.resize(compound_head_);
+        return false;
+      }
+      engine::DicRecord_JK& e = entries_.emplace_back();
+      if (m.record.size() >= engine::DicRecord_JK::kSize) {
+        engine::DicRecord_JK::parse(m.record, e);
+      } else {
+        std::array<std::uint8_t, engine::DicRecord_JK::kSize> padded{};
+        std::copy(m.record.begin(), m.record.end(), padded.begin());
+        engine::DicRecord_JK::parse(padded, e);
+      }
+      if (m.numbered) e.RecordNo = m.number;
+      if (parts_left_ > 0) {
+        --parts_left_;
+      } else if (e.PosGroup == engine::kCompoundHeadMark) {
+        compound_head_ = entries_.size() - 1;
+        parts_left_ = e.PosEntry;
+      } else if (!analyzer_.CodesInTables(e)) {
+        entries_.pop_back();
+      }
+      return true;
     }
-  }
-  return 0;
+
+   private:
+    const Analyzer_JK& analyzer_;
+    std::vector<engine::DicRecord_JK>& entries_;
+    std::size_t compound_head_ = 0;
+    int parts_left_ = 0;
+  };
+  Collector collector(*this, entries_);
+  const std::int32_t rc = host_.VisitSystemDic(std::string_view(text_).substr(static_cast<std::size_t>(p)), collector);
+  return rc < 0 && rc != engine::kSysDicOutputFull ? rc : 0;
 }
 
 void Analyzer_JK::NoteUserDicSlots() {

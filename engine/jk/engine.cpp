@@ -28,9 +28,9 @@ class EngineAnalysisHost final : public AnalysisHost_JK {
     engine_.notifier().beep(beep);
     if (options_.show_messages) engine_.notifier().message_box("QKJKDLL", text, icon);
   }
-  std::int32_t SearchSystemDic(std::string_view text, std::span<std::uint8_t> out) override {
+  std::int32_t VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor) override {
     std::string problem;
-    const std::int32_t rc = engine_.SearchSystemDic(text, out, problem);
+    const std::int32_t rc = engine_.VisitSystemDic(text, visitor, problem);
     if (!problem.empty()) Report(problem, platform::BeepKind::Warning, platform::NotifyIcon::Warning);
     return rc;
   }
@@ -122,10 +122,11 @@ const engine::EngineGrammar_JK* Engine_JK::grammar() const {
   return language_ ? language_->grammar() : nullptr;
 }
 
-std::int32_t Engine_JK::SearchSystemDic(std::string_view text, std::span<std::uint8_t> out, std::string& problem) {
+std::int32_t Engine_JK::VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor,
+                                       std::string& problem) {
   if (!language_) return -21;
   std::lock_guard lock(slot_locks_[3]);
-  return language_->SearchSystemDic(text, out, problem);
+  return language_->VisitSystemDic(text, visitor, problem);
 }
 
 std::mutex* Engine_JK::slot_mutex(char slot) {

@@ -108,9 +108,10 @@ class Engine_JK {
   const EngineParts& parts() const { return inputs_.parts; }
   // The grammar tables of the language data; nullptr when it holds none.
   const engine::EngineGrammar_JK* grammar() const;
-  // Searches the system dictionary under the slot lock '4'. A read error
-  // closes the dictionary and leaves its report in `problem`.
-  std::int32_t SearchSystemDic(std::string_view text, std::span<std::uint8_t> out, std::string& problem);
+  // Hands the system dictionary's records for `text` to `visitor` under the
+  // slot lock '4'. A read error closes the dictionary and leaves its report
+  // in `problem`.
+  std::int32_t VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor, std::string& problem);
   platform::Notifier& notifier() const { return *inputs_.notifier; }
   // The task log's current stamp and the task counters, read under the task lock.
   std::string log_stamp() const;

@@ -18,6 +18,7 @@
 
 namespace qvt::engine {
 struct EngineGrammar_JK;
+class SysDicVisitor;
 }
 
 namespace qvt::jk {
@@ -68,10 +69,10 @@ class LoadedLanguageData {
   // The grammar tables and the open system dictionary; nullptr when the
   // data holds none.
   virtual engine::EngineGrammar_JK* grammar() { return nullptr; }
-  // Searches the system dictionary; the caller holds its lock. A read error
+  // Hands the system dictionary's records to `visitor`; the caller holds its lock. A read error
   // closes the dictionary and leaves its report in `problem`.
-  virtual std::int32_t SearchSystemDic(std::string_view text, std::span<std::uint8_t> out, std::string& problem) {
-    (void)text, (void)out, (void)problem;
+  virtual std::int32_t VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor, std::string& problem) {
+    (void)text, (void)visitor, (void)problem;
     return -21;
   }
 };

@@ -9,12 +9,12 @@ void StandaloneAnalysisHost::Report(std::string_view text, platform::BeepKind be
   if (options_.show_messages) notifier_.message_box("QKJKDLL", text, icon);
 }
 
-std::int32_t StandaloneAnalysisHost::SearchSystemDic(std::string_view text, std::span<std::uint8_t> out) {
+std::int32_t StandaloneAnalysisHost::VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor) {
   std::string problem;
   std::int32_t rc = 0;
   {
     std::lock_guard lock(slot_locks_[3]);
-    rc = grammar_.dic.Search(text, out);
+    rc = grammar_.dic.Visit(text, visitor);
     if (rc < 0 && rc != engine::kSysDicOutputFull) problem = grammar_.dic.ReportError(rc);
   }
   if (!problem.empty()) Report(problem, platform::BeepKind::Warning, platform::NotifyIcon::Warning);

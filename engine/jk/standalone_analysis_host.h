@@ -29,7 +29,7 @@ class StandaloneAnalysisHost final : public AnalysisHost_JK {
   const engine::EngineGrammar_JK* grammar() const override { return &grammar_; }
   const EngineOptions& options() const override { return options_; }
   void Report(std::string_view text, platform::BeepKind beep, platform::NotifyIcon icon) override;
-  std::int32_t SearchSystemDic(std::string_view text, std::span<std::uint8_t> out) override;
+  std::int32_t VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor) override;
   void LockDicSlot(char slot) override;
   void UnlockDicSlot(char slot) override;
   std::string UserDicPathLocked(int slot) const override { return paths_.at(static_cast<std::size_t>(slot)); }
