@@ -1,9 +1,11 @@
 // Runs the Japanese analysis and transfer alone over a UTF-8 text, one
-// sentence per line, and reports sentences per second (one thread). With
-// --lines it prints the intermediate lines of every sentence instead.
+// sentence per line, and reports sentences per second of processor time
+// (one thread; processor rather than wall-clock time, so that other work on
+// a shared machine sways the figure less). With --lines it prints the
+// intermediate lines of every sentence instead.
 //
 // usage: analysis_bench ENGINE_FOLDER INPUT.jpn [--lines] [--repeat N]
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -67,7 +69,12 @@ int main(int argc, char** argv) {
   const jk::AnalysisModel_JK model{*grammar.tables, grammar.fixed, *kana};
   std::size_t analysed = 0, bytes_out = 0;
   std::string lines;
-  const auto begin = std::chrono::steady_clock::now();
+  const auto processor_seconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  const double begin = processor_seconds();
   for (int r = 0; r < repeat; ++r) {
     for (const std::string& s : sentences) {
       jk::Analyzer_JK analyzer(model, host);
@@ -80,7 +87,7 @@ int main(int argc, char** argv) {
       }
     }
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  const double seconds = processor_seconds() - begin;
   const double total = static_cast<double>(sentences.size()) * repeat;
   std::fprintf(stderr, "sentences: %zu x %d, analysed: %zu, output bytes: %zu\n", sentences.size(), repeat, analysed,
                bytes_out);

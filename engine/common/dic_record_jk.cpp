@@ -1,6 +1,7 @@
 #include "engine/common/dic_record_jk.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/common/entry_fields_jk.h"
@@ -28,6 +29,12 @@ std::optional<DicRecord_JK> DicRecord_JK::parse(std::span<const std::uint8_t> by
 
 bool DicRecord_JK::parse(std::span<const std::uint8_t> bytes, DicRecord_JK& r) {
   if (bytes.size() < kSize) return false;
+  // The struct is laid out as the record (its offsets are asserted), so on
+  // a little-endian machine the record is the struct's bytes.
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&r, bytes.data(), kSize);
+    return true;
+  }
   std::size_t at = 0;
   take_field(bytes, at, r.Headword);
   r.PosGroup = bytes[at++];

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/common/fixed_field.h"
 #include "platform/binary_io.h"
@@ -53,6 +54,7 @@ struct DicRecord_JK {
 bool SameEntry(const DicRecord_JK& a, const DicRecord_JK& b);
 
 static_assert(sizeof(DicRecord_JK) == DicRecord_JK::kSize);
+static_assert(std::is_trivially_copyable_v<DicRecord_JK>);
 static_assert(offsetof(DicRecord_JK, Headword) == 0);
 static_assert(offsetof(DicRecord_JK, PosGroup) == 42);
 static_assert(offsetof(DicRecord_JK, PosEntry) == 43);

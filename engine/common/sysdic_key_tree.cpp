@@ -110,17 +110,6 @@ std::int32_t SysDicKeyTree::Load(const BlockReader& read_block, std::int32_t key
     nodes_[head].link[1] = root;
     nodes_.shrink_to_fit();
     cells_.shrink_to_fit();
-    // Bit indexes increase along every downward link, so each walk ends.
-    zero_leaves_.resize(nodes_.size());
-    for (std::uint32_t i = 0; i < nodes_.size(); ++i) {
-      std::uint32_t x = i;
-      std::uint32_t next = nodes_[x].link[0];
-      while (nodes_[next].bit > nodes_[x].bit) {
-        x = next;
-        next = nodes_[x].link[0];
-      }
-      zero_leaves_[i] = next;
-    }
   } catch (const std::bad_alloc&) {
     Clear();
     return kReadError;
@@ -131,7 +120,6 @@ std::int32_t SysDicKeyTree::Load(const BlockReader& read_block, std::int32_t key
 void SysDicKeyTree::Clear() {
   nodes_ = {};
   cells_ = {};
-  zero_leaves_ = {};
 }
 
 namespace {

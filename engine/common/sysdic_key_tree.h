@@ -66,10 +66,6 @@ class SysDicKeyTree {
   std::size_t size() const { return nodes_.size(); }
   void Clear();
   const KeyTreeNode& node(std::uint32_t i) const { return nodes_[i]; }
-  // The node that holds the leftmost leaf of node i's 0-side: the leaf met
-  // by following 0-links down from i until a link leads up. Worked out at
-  // loading: a search needs it at every character boundary.
-  std::uint32_t zero_leaf(std::uint32_t i) const { return zero_leaves_[i]; }
   // Calls `visit(record)` for the records of the leaf stored in node `i`, in
   // list order, until a call returns nonzero; that value, or 0.
   template <typename Visit>
@@ -88,7 +84,6 @@ class SysDicKeyTree {
 
   std::vector<KeyTreeNode> nodes_;
   std::vector<KeyTreeCell> cells_;
-  std::vector<std::uint32_t> zero_leaves_;  // per node
   std::int32_t key_bits_ = 0;
   std::int32_t record_count_ = 0;
 };

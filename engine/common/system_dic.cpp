@@ -42,11 +42,13 @@ std::int32_t SystemDic::Open(std::string_view stem) {
       length < shape_.headword_width || header_.RecordCount < 0 || header_.RecordCount > kMaxSysDicRecordNo)
     return kDataRead;
   record_length_ = length;
-  // Records are descrambled once, here; a record the file lacks stays
-  // unreadable.
+  // Records are descrambled once, here. A file holding fewer records than
+  // its header counts was cut short: refused, since the index may lead to
+  // any record.
+  if (whole->size() - shape_.header_length < length * static_cast<std::size_t>(header_.RecordCount))
+    return kDataRead;
   for (std::int32_t n = 1; n <= header_.RecordCount; ++n) {
     const std::size_t at = shape_.header_length + length * static_cast<std::size_t>(n - 1);
-    if (at + length > whole->size()) break;
     ScrambleSysDicRecord(std::span<std::uint8_t>(*whole).subspan(at, length), static_cast<std::uint32_t>(n));
   }
   data_ = std::make_unique<DicImage>(std::move(*whole));
@@ -56,56 +58,35 @@ std::int32_t SystemDic::Open(std::string_view stem) {
   auto read_block = [&](std::uint64_t n, std::span<std::uint8_t> out) {
     return index->read_at(n * kKeyTreeBlockSize, out);
   };
-  std::int32_t key_bits = static_cast<std::int32_t>(shape_.headword_width * 8);
-  if (std::int32_t rc = tree_.Load(read_block, key_bits, header_.RecordCount)) return rc;
+  const auto key_bits = static_cast<std::int32_t>(shape_.headword_width * 8);
+  SysDicKeyTree tree;
+  if (std::int32_t rc = tree.Load(read_block, key_bits, header_.RecordCount)) return rc;
   try {
-    std::vector<HeadwordRef> own(tree_.size());
-    for (std::uint32_t i = 0; i < tree_.size(); ++i) {
-      const std::span<const std::uint8_t> record = record_view(tree_.node(i).first_record);
-      if (record.empty()) {
-        own[i] = {0, kNoHeadword};
-        continue;
-      }
-      const char* p = reinterpret_cast<const char*>(record.data());
-      const std::string_view headword(p, strnlen(p, shape_.headword_width));
-      own[i] = {static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(headword.size())};
-      keys_ += headword;
-    }
-    descent_.resize(tree_.size());
-    leaf_info_.resize(tree_.size());
-    for (std::uint32_t i = 0; i < tree_.size(); ++i) {
-      const KeyTreeNode& n = tree_.node(i);
-      const std::uint32_t zero = tree_.zero_leaf(i);
-      descent_[i] = {n.bit, {n.link[0], n.link[1]}};
-      const auto records_begin = static_cast<std::uint32_t>(leaf_records_.size());
-      tree_.ForEachRecord(i, [this](std::int32_t r) {
-        leaf_records_.push_back(r);
+    // Every node of the tree holds one leaf (the head too); its headword is
+    // that of its first record.
+    std::vector<std::int32_t> records;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    std::vector<std::string_view> words;
+    for (std::uint32_t i = 0; i < tree.size(); ++i) {
+      const std::int32_t first = tree.node(i).first_record;
+      if (first == 0) continue;
+      const std::size_t begin = records.size();
+      tree.ForEachRecord(i, [&records](std::int32_t r) {
+        records.push_back(r);
         return 0;
       });
-      leaf_info_[i] = {zero, own[zero], own[i], records_begin, static_cast<std::uint32_t>(leaf_records_.size())};
+      ranges.emplace_back(begin, records.size() - begin);
+      const char* p = reinterpret_cast<const char*>(record_view(first).data());
+      words.emplace_back(p, strnlen(p, shape_.headword_width));
     }
-    // The descent through the bits of the first character meets no character
-    // boundary, so where it leaves them depends on the first two bytes alone.
-    first_character_.resize(std::size_t{1} << kFirstCharacterBits);
-    for (std::uint32_t start = 0; start < first_character_.size(); ++start) {
-      std::uint32_t q = 0;
-      for (;;) {
-        const std::int32_t b = descent_[q].bit;
-        const int bit = b < 0 ? 1 : static_cast<int>((start >> (kFirstCharacterBits - 1 - b)) & 1);
-        const std::uint32_t next = descent_[q].link[bit];
-        if (descent_[next].bit <= b) {
-          first_character_[start] = next | kDescentEnded;
-          break;
-        }
-        q = next;
-        if (descent_[q].bit >= kFirstCharacterBits) {
-          first_character_[start] = q;
-          break;
-        }
-      }
-    }
+    std::vector<SysDicPrefixIndex::Entry> headwords;
+    headwords.reserve(words.size());
+    for (std::size_t k = 0; k < words.size(); ++k)
+      headwords.push_back({words[k], std::span<const std::int32_t>(records).subspan(ranges[k].first, ranges[k].second)});
+    prefixes_.Build(std::move(headwords));
+    indexed_ = true;
   } catch (const std::bad_alloc&) {
-    tree_.Clear();
+    Close();
     return kIndexRead;
   }
   return 0;
@@ -113,12 +94,8 @@ std::int32_t SystemDic::Open(std::string_view stem) {
 
 void SystemDic::Close() {
   data_.reset();
-  tree_.Clear();
-  keys_ = {};
-  descent_ = {};
-  leaf_info_ = {};
-  leaf_records_ = {};
-  first_character_ = {};
+  prefixes_.Clear();
+  indexed_ = false;
   record_length_ = 0;
   header_ = DicDataHeader{};
 }
@@ -139,12 +116,6 @@ std::span<const std::uint8_t> SystemDic::record_view(std::int32_t n) const {
   return image.subspan(offset, length);
 }
 
-std::int32_t SystemDic::headword_text(HeadwordRef ref, std::string_view& headword) const {
-  if (ref.length == kNoHeadword) return kDataRead;
-  headword = std::string_view(keys_).substr(ref.offset, ref.length);
-  return 0;
-}
-
 std::int32_t SystemDic::Search(std::string_view text, std::span<std::uint8_t> out) {
   return search(text, 0, false, out);
 }
@@ -154,7 +125,7 @@ std::int32_t SystemDic::SearchWords(std::string_view text, std::size_t min_lengt
 }
 
 std::int32_t SystemDic::Visit(std::string_view text, SysDicVisitor& visitor) {
-  if (!data_ || tree_.empty()) return kDataRead;
+  if (!data_ || !indexed_) return kDataRead;
   return find_prefixes(text, 0, false,
                        [&](const SysDicMatch& m) { return visitor.Take(m) ? 0 : kSysDicOutputFull; });
 }
@@ -169,7 +140,7 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
     return rc;
   };
   if (capacity == 0) return kSysDicOutputFull;
-  if (!data_ || tree_.empty()) return terminate(kDataRead);
+  if (!data_ || !indexed_) return terminate(kDataRead);
   // Each record behind the entries written so far; the output keeps one
   // entry for the terminator.
   return terminate(find_prefixes(text, min_length, words, [&](const SysDicMatch& m) -> std::int32_t {
@@ -189,17 +160,33 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
 template <typename Take>
 std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_length, bool words,
                                       Take&& take) const {
-  // No headword is wider than the key field, so the text past it only counts
-  // as "longer than every headword": one byte of it keeps that, and spares
-  // scanning the rest of a long sentence at each of its positions.
-  text = text.substr(0, std::min(text.size(), shape_.headword_width + 1));
+  // No headword is wider than the key field: the text past it, or past a
+  // NUL, cannot take part in a match.
+  text = text.substr(0, std::min(text.size(), shape_.headword_width));
   text = text.substr(0, std::min(text.find('\0'), text.size()));
-
-  auto emit = [&](std::uint32_t node) -> std::int32_t {
-    const LeafInfo& leaf = leaf_info_[node];
-    const std::span<const std::int32_t> records =
-        std::span<const std::int32_t>(leaf_records_).subspan(leaf.records_begin, leaf.records_end - leaf.records_begin);
-    for (const std::int32_t r : records) {
+  // Left uninitialised: only the `found` first are written and read, and
+  // clearing the whole array would cost more than a short search.
+  struct Match {
+    const std::int32_t* records;
+    std::size_t count;
+  };
+  Match matches[kMaxHeadwordWidth];
+  std::size_t found = 0;
+  prefixes_.ForEachPrefix(text, [&](std::span<const std::int32_t> records, std::size_t length) {
+    if (length >= min_length && found < kMaxHeadwordWidth) matches[found++] = {records.data(), records.size()};
+    return 0;
+  });
+  // The records lie anywhere in the image: asking for all of them before
+  // reading any spares waiting for each in turn, which would otherwise be
+  // most of the search.
+  for (std::size_t m = 0; m < found; ++m)
+    for (const std::int32_t r : std::span(matches[m].records, matches[m].count)) {
+      const std::span<const std::uint8_t> record = record_view(r);
+      for (std::size_t at = 0; at < record.size(); at += 64) __builtin_prefetch(record.data() + at);
+      if (!record.empty()) __builtin_prefetch(record.data() + record.size() - 1);
+    }
+  for (std::size_t m = 0; m < found; ++m) {
+    for (const std::int32_t r : std::span(matches[m].records, matches[m].count)) {
       const std::span<const std::uint8_t> record = record_view(r);
       if (record.empty()) return kDataRead;
       const bool compound = record[shape_.pos_group_offset] == kCompoundHeadMark;
@@ -216,50 +203,6 @@ std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_len
         if (std::int32_t rc = take(SysDicMatch{part, r + k, false})) return rc;
       }
     }
-    return 0;
-  };
-
-  const std::uint32_t head = 0;
-  std::uint32_t q = head;
-  std::uint32_t last_leaf = head;
-  std::uint32_t last_emitted = head;
-  bool emitted_any = false;
-  std::size_t matched = 0;
-  std::string_view headword;
-  auto counts = [&](std::string_view hw) { return text.starts_with(hw) && hw.size() >= min_length; };
-  std::uint32_t f = head;
-  // Straight past the first character's bits (bytes past the text count as 0).
-  const std::uint32_t first_two = (text.size() > 0 ? static_cast<unsigned char>(text[0]) << 8 : 0u) |
-                                  (text.size() > 1 ? static_cast<unsigned char>(text[1]) : 0u);
-  const std::uint32_t start = first_character_[first_two];
-  if (start & kDescentEnded) f = start & ~kDescentEnded;
-  else q = start;
-  for (; !(start & kDescentEnded);) {
-    const DescentNode& node = descent_[q];
-    std::int32_t b = node.bit;
-    if (b > 0 && b % 16 == 0) {
-      const LeafInfo& info = leaf_info_[q];
-      const std::uint32_t next = info.zero_leaf;
-      last_leaf = next;
-      if (std::int32_t rc = headword_text(info.zero_headword, headword)) return rc;
-      if (counts(headword) && !(emitted_any && last_emitted == next)) {
-        matched = headword.size();
-        if (std::int32_t rc = emit(next)) return rc;
-        last_emitted = next;
-        emitted_any = true;
-      }
-    }
-    std::uint32_t next = node.link[KeyBit(text, b)];
-    if (descent_[next].bit <= b) {
-      f = next;
-      break;
-    }
-    q = next;
-  }
-  if (f == head || f != last_leaf) {
-    if (std::int32_t rc = headword_text(leaf_info_[f].headword, headword)) return rc;
-    if (counts(headword) && text.size() != matched && !(emitted_any && last_emitted == f))
-      if (std::int32_t rc = emit(f)) return rc;
   }
   return 0;
 }

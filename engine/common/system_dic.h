@@ -26,6 +26,7 @@
 #include "engine/common/dic_data_header.h"
 #include "engine/common/dic_storage.h"
 #include "engine/common/sysdic_key_tree.h"
+#include "engine/common/sysdic_prefix_index.h"
 
 namespace qvt::engine {
 
@@ -41,6 +42,10 @@ struct SystemDicShape {
 };
 inline constexpr SystemDicShape kSystemDicShape_JK{"JK", 176, 176, 176, 42, 42, 43, 168};
 inline constexpr SystemDicShape kSystemDicShape_KJ{"KJ", 336, 340, 340, 202, 202, 203, 328};
+// A search meets at most one headword per length.
+inline constexpr std::size_t kMaxHeadwordWidth = 256;
+static_assert(kSystemDicShape_JK.headword_width <= kMaxHeadwordWidth);
+static_assert(kSystemDicShape_KJ.headword_width <= kMaxHeadwordWidth);
 
 inline constexpr std::uint8_t kCompoundHeadMark = 'c';
 // A search result that did not fit the caller's output.
@@ -101,37 +106,11 @@ class SystemDic {
   std::string ReportError(std::int32_t code);
 
  private:
-  // The tree as a search walks it. The descent reads only each node's bit
-  // and links, kept small and together so that more of the tree stays in the
-  // cache; at character boundaries and at the end it reads the node's
-  // LeafInfo: the node holding its zero-side leaf, and the headwords (of
-  // their first records) of that leaf and of the leaf the node holds itself,
-  // as offset and length into keys_, kept apart from the records. A search
-  // compares a headword at every character boundary it descends through.
-  // kNoHeadword for a record the file lacks.
-  struct HeadwordRef {
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
-  };
-  struct DescentNode {
-    std::int32_t bit = -1;
-    std::uint32_t link[2] = {0, 0};
-  };
-  struct LeafInfo {
-    std::uint32_t zero_leaf = 0;
-    HeadwordRef zero_headword;
-    HeadwordRef headword;
-    std::uint32_t records_begin = 0;  // the leaf's records, in leaf_records_
-    std::uint32_t records_end = 0;
-  };
-  static constexpr std::uint32_t kNoHeadword = 0xFFFFFFFF;
-
   std::int32_t search(std::string_view text, std::size_t min_length, bool words, std::span<std::uint8_t> out);
-  // The descent shared by every search: `take(match)` for each record found,
+  // The search shared by every caller: `take(match)` for each record found,
   // in output order; its nonzero result ends the search and is returned.
   template <typename Take>
   std::int32_t find_prefixes(std::string_view text, std::size_t min_length, bool words, Take&& take) const;
-  std::int32_t headword_text(HeadwordRef ref, std::string_view& headword) const;
   // Record n as the image holds it (RecordLength bytes); empty when the
   // dictionary is closed or lacks that record.
   std::span<const std::uint8_t> record_view(std::int32_t n) const;
@@ -140,18 +119,11 @@ class SystemDic {
   DicDataHeader header_{};
   std::string stem_;
   std::unique_ptr<DicImage> data_;  // the whole data file, descrambled
-  SysDicKeyTree tree_;
   std::size_t record_length_ = 0;
-  std::string keys_;
-  std::vector<DescentNode> descent_;
-  std::vector<LeafInfo> leaf_info_;
-  std::vector<std::int32_t> leaf_records_;
-  // Per value of a text's first two bytes: the node with the first bit past
-  // them that the descent reaches, or (with kDescentEnded) the leaf where it
-  // ends before.
-  static constexpr int kFirstCharacterBits = 16;
-  static constexpr std::uint32_t kDescentEnded = 0x80000000;
-  std::vector<std::uint32_t> first_character_;
+  // The key tree's headwords (those of each leaf's first record) and the
+  // records of their leaves.
+  SysDicPrefixIndex prefixes_;
+  bool indexed_ = false;
 };
 
 class SystemDic_JK : public SystemDic {

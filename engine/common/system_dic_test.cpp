@@ -332,13 +332,12 @@ TEST(SystemDicCorrupt, DataFileFaults) {
     EXPECT_EQ(dic.Open(d.stem()), -21);
   }
   {
-    // Records cut off after the tree was built: the search reports -21.
+    // Records cut off after the tree was built: the index may lead to any
+    // of them, so the dictionary does not open.
     TinyDic d({{"本"}, {"本日"}});
     std::filesystem::resize_file(d.path(".DDB"), 176 * 2 + 10);
-    Searcher s;
-    ASSERT_EQ(s.dic.Open(d.stem()), 0);
-    s.search("本日");
-    EXPECT_EQ(s.rc, -21);
+    SystemDic_JK dic;
+    EXPECT_EQ(dic.Open(d.stem()), -21);
   }
   {
     // A compound head that claims parts past the last record.

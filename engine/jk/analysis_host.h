@@ -9,6 +9,7 @@
 // make every method safe against other calls running at the same time.
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,10 +47,16 @@ class AnalysisHost_JK {
   virtual std::string UserDicPathLocked(int slot) const = 0;
 
   virtual std::mutex& OrderFileLock() = 0;
+  // Whether the translation-order file exists, looked at once, when first
+  // asked: a file made meanwhile counts from the next call.
+  bool OrderFileExists();
   // The folder of SYSTEM_JK.IDX, which may differ from the system
   // dictionary's folder whose JKMAIN time stamp binds it.
   virtual std::string OrderFileFolder() const = 0;
   virtual std::string SystemDicFolder() const = 0;
+
+ private:
+  std::optional<bool> order_file_exists_;
 };
 
 }  // namespace qvt::jk

@@ -28,6 +28,7 @@
 #include "engine/common/connection_cache.h"
 #include "engine/common/dic_record_jk.h"
 #include "engine/common/grammar_tables.h"
+#include "engine/common/order_index.h"
 #include "engine/common/kana_hangul.h"
 #include "engine/jk/analysis_host.h"
 #include "engine/jk/lattice_node_jk.h"
@@ -125,6 +126,7 @@ class Analyzer_JK {
   std::int32_t first_path_at_p_ = 0;
   std::int32_t end_entry_ = -1;
   bool order_file_exists_ = false;
+  std::unique_ptr<engine::OrderIndex_JK> order_index_;  // open during one transfer
   // Which user slots held a dictionary when the sentence began; the others
   // are not asked again at each position (a dictionary set meanwhile counts
   // from the next sentence).

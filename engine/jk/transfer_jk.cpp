@@ -34,15 +34,16 @@ bool same_translation(const Translation_JK& a, const Translation_JK& b) {
 int Analyzer_JK::TransferSentence(std::string& lines) {
   std::vector<std::vector<std::int32_t>> groups;
   if (end_entry_ < 0 || !engine::WalkSegmentation(paths_, end_entry_, groups)) return 0;
-  {
-    std::lock_guard lock(host_.OrderFileLock());
-    order_file_exists_ = engine::OrderIndex_JK(host_.OrderFileFolder(), host_.SystemDicFolder()).Exists();
-  }
+  order_file_exists_ = host_.OrderFileExists();
   for (const auto& group : groups) {
     candidates_.clear();
     for (std::size_t i = 0; i < group.size(); ++i) BaseFormOf(group[i], i > 0);
     OrderTranslations();
     WriteMorphemeLines(lines);
+  }
+  if (order_index_) {
+    std::lock_guard lock(host_.OrderFileLock());
+    order_index_.reset();
   }
   return 1;
 }
@@ -95,17 +96,24 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
 bool Analyzer_JK::ReadOrderList(std::string_view base_form, std::vector<std::int32_t>& ids) {
   ids.clear();
   std::int32_t rc = 0;
+  if (!order_file_exists_) return true;
   {
+    // Opened at the first word of the sentence that asks, and kept open for
+    // the others; every read holds the file's lock.
     std::lock_guard lock(host_.OrderFileLock());
-    if (!order_file_exists_) return true;
-    engine::OrderIndex_JK index(host_.OrderFileFolder(), host_.SystemDicFolder());
-    if (!index.Exists()) return true;
-    rc = index.Open("rb");
-    if (rc == 0) {
-      index.Current().key = std::string(base_form);
-      for (rc = index.Find(); rc == 1 && index.Found().key == base_form; rc = index.Next())
-        ids.push_back(index.Found().value);
-      index.Close();
+    if (!order_index_) {
+      auto index = std::make_unique<engine::OrderIndex_JK>(host_.OrderFileFolder(), host_.SystemDicFolder());
+      if (!index->Exists()) {
+        order_file_exists_ = false;
+        return true;
+      }
+      rc = index->Open("rb");
+      if (rc == 0) order_index_ = std::move(index);
+    }
+    if (order_index_) {
+      order_index_->Current().key = std::string(base_form);
+      for (rc = order_index_->Find(); rc == 1 && order_index_->Found().key == base_form; rc = order_index_->Next())
+        ids.push_back(order_index_->Found().value);
     }
   }
   if (rc >= 0) return true;

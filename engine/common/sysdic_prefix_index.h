@@ -1,0 +1,84 @@
+#pragma once
+// SysDicPrefixIndex: the headwords of a system dictionary as a byte trie in
+// memory, built when the dictionary opens from the leaves of its key tree,
+// each headword leading to its record numbers. It answers which headwords
+// begin a text in one pass over the text's bytes, shortest first: the
+// analysis asks this at every position of every sentence, and a crit-bit
+// descent (with a headword compare at every character boundary) costs
+// several times more.
+//
+// The children of a node are consecutive nodes sorted by their byte, and the
+// bytes are kept apart from the nodes, so that finding a child reads one or
+// two cache lines; the first two bytes of a text go through direct tables.
+// Immutable after Build; any thread may search it.
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace qvt::engine {
+
+class SysDicPrefixIndex {
+ public:
+  struct Entry {
+    std::string_view headword;  // entries with an empty one are left out
+    std::span<const std::int32_t> records;
+  };
+
+  // Indexes `entries` (a headword may come more than once: its records are
+  // then those of every entry, in the order given). Throws std::bad_alloc.
+  void Build(std::vector<Entry> entries);
+  void Clear();
+
+  // Calls `visit(records, length)` for the headwords (of `length` bytes)
+  // that are prefixes of `text`, shorter first, until a call returns
+  // nonzero; that value, or 0.
+  template <typename Visit>
+  std::int32_t ForEachPrefix(std::string_view text, Visit&& visit) const {
+    if (nodes_.empty() || text.empty()) return 0;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    std::uint32_t n = first_byte_[byte(0)];
+    if (n == kNone) return 0;
+    if (std::int32_t rc = visit_records(n, 1, visit)) return rc;
+    if (text.size() < 2) return 0;
+    n = first_two_bytes_[byte(0) << 8 | byte(1)];
+    for (std::size_t i = 2;; ++i) {
+      if (n == kNone) return 0;
+      if (std::int32_t rc = visit_records(n, i, visit)) return rc;
+      if (i == text.size()) return 0;
+      n = child(n, byte(i));
+    }
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  struct Node {
+    std::uint32_t first_child = 0;  // into nodes_ and labels_
+    std::uint32_t records_begin = 0;  // into records_
+    std::uint32_t record_count = 0;
+    std::uint32_t child_count = 0;
+  };
+
+  template <typename Visit>
+  std::int32_t visit_records(std::uint32_t n, std::size_t length, Visit& visit) const {
+    const Node& node = nodes_[n];
+    if (node.record_count == 0) return 0;
+    return visit(std::span<const std::int32_t>(records_).subspan(node.records_begin, node.record_count), length);
+  }
+  std::uint32_t child(std::uint32_t n, unsigned char label) const {
+    const Node& node = nodes_[n];
+    const unsigned char* begin = labels_.data() + node.first_child;
+    const unsigned char* end = begin + node.child_count;
+    const unsigned char* found = std::lower_bound(begin, end, label);
+    return found != end && *found == label ? static_cast<std::uint32_t>(found - labels_.data()) : kNone;
+  }
+
+  std::vector<Node> nodes_;  // node 0: the empty prefix
+  std::vector<unsigned char> labels_;  // per node: the byte that leads to it
+  std::vector<std::int32_t> records_;
+  std::vector<std::uint32_t> first_byte_;       // per byte: its node, or kNone
+  std::vector<std::uint32_t> first_two_bytes_;  // per two bytes: their node, or kNone
+};
+
+}  // namespace qvt::engine
