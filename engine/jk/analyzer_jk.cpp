@@ -231,6 +231,14 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
     AddCompound(p, index);
     return;
   }
+  // Most stems met in kana are followed by none of their type's endings:
+  // such an entry is dropped before a node is made of it.
+  if (entry.ConjForm == 0 && Conjugates(entry.PosGroup, entry.PosEntry)) {
+    const std::string_view stem = entry.headword();
+    if (stem.size() < sizeof LatticeNode_JK::surface &&
+        MatchConjugationForm(p + static_cast<std::int32_t>(stem.size()), entry.ConjType, 1) == 0)
+      return;
+  }
   LatticeNode_JK node = NodeFromEntry(entry);
   if (!Conjugates(entry.PosGroup, entry.PosEntry)) {
     const std::int32_t n = AddNode(node);
