@@ -164,29 +164,9 @@ std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_len
   // NUL, cannot take part in a match.
   text = text.substr(0, std::min(text.size(), shape_.headword_width));
   text = text.substr(0, std::min(text.find('\0'), text.size()));
-  // Left uninitialised: only the `found` first are written and read, and
-  // clearing the whole array would cost more than a short search.
-  struct Match {
-    const std::int32_t* records;
-    std::size_t count;
-  };
-  Match matches[kMaxHeadwordWidth];
-  std::size_t found = 0;
-  prefixes_.ForEachPrefix(text, [&](std::span<const std::int32_t> records, std::size_t length) {
-    if (length >= min_length && found < kMaxHeadwordWidth) matches[found++] = {records.data(), records.size()};
-    return 0;
-  });
-  // The records lie anywhere in the image: asking for all of them before
-  // reading any spares waiting for each in turn, which would otherwise be
-  // most of the search.
-  for (std::size_t m = 0; m < found; ++m)
-    for (const std::int32_t r : std::span(matches[m].records, matches[m].count)) {
-      const std::span<const std::uint8_t> record = record_view(r);
-      for (std::size_t at = 0; at < record.size(); at += 64) __builtin_prefetch(record.data() + at);
-      if (!record.empty()) __builtin_prefetch(record.data() + record.size() - 1);
-    }
-  for (std::size_t m = 0; m < found; ++m) {
-    for (const std::int32_t r : std::span(matches[m].records, matches[m].count)) {
+  return prefixes_.ForEachPrefix(text, [&](std::span<const std::int32_t> records, std::size_t length) -> std::int32_t {
+    if (length < min_length) return 0;
+    for (const std::int32_t r : records) {
       const std::span<const std::uint8_t> record = record_view(r);
       if (record.empty()) return kDataRead;
       const bool compound = record[shape_.pos_group_offset] == kCompoundHeadMark;
@@ -203,8 +183,8 @@ std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_len
         if (std::int32_t rc = take(SysDicMatch{part, r + k, false})) return rc;
       }
     }
-  }
-  return 0;
+    return 0;
+  });
 }
 
 std::string SystemDic::ReportError(std::int32_t code) {

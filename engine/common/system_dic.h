@@ -42,10 +42,6 @@ struct SystemDicShape {
 };
 inline constexpr SystemDicShape kSystemDicShape_JK{"JK", 176, 176, 176, 42, 42, 43, 168};
 inline constexpr SystemDicShape kSystemDicShape_KJ{"KJ", 336, 340, 340, 202, 202, 203, 328};
-// A search meets at most one headword per length.
-inline constexpr std::size_t kMaxHeadwordWidth = 256;
-static_assert(kSystemDicShape_JK.headword_width <= kMaxHeadwordWidth);
-static_assert(kSystemDicShape_KJ.headword_width <= kMaxHeadwordWidth);
 
 inline constexpr std::uint8_t kCompoundHeadMark = 'c';
 // A search result that did not fit the caller's output.
