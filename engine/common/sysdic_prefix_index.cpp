@@ -23,14 +23,11 @@ void SysDicPrefixIndex::Build(std::vector<Entry> entries) {
   labels_.push_back(0);
   for (std::size_t q = 0; q < queue.size(); ++q) {
     const Pending at = queue[q];
-    Node& node = nodes_[at.node];
-    node.records_begin = static_cast<std::uint32_t>(records_.size());
+    nodes_[at.node].records_begin = static_cast<std::uint32_t>(records_.size());
+    nodes_[at.node].first_child = static_cast<std::uint32_t>(nodes_.size());
     std::size_t i = at.begin;
     for (; i < at.end && entries[i].headword.size() == at.depth; ++i)
       records_.insert(records_.end(), entries[i].records.begin(), entries[i].records.end());
-    node.record_count = static_cast<std::uint32_t>(records_.size() - node.records_begin);
-    const auto first_child = static_cast<std::uint32_t>(nodes_.size());
-    node.first_child = first_child;
     while (i < at.end) {
       const char label = entries[i].headword[at.depth];
       std::size_t j = i + 1;
@@ -40,16 +37,15 @@ void SysDicPrefixIndex::Build(std::vector<Entry> entries) {
       queue.push_back({static_cast<std::uint32_t>(nodes_.size() - 1), i, j, at.depth + 1});
       i = j;
     }
-    nodes_[at.node].child_count = static_cast<std::uint32_t>(nodes_.size() - first_child);
   }
+  nodes_.push_back({static_cast<std::uint32_t>(nodes_.size()), static_cast<std::uint32_t>(records_.size())});
+  labels_.push_back(0);
 
   first_byte_.assign(256, kNone);
   first_two_bytes_.assign(std::size_t{1} << 16, kNone);
-  const Node& root = nodes_[0];
-  for (std::uint32_t a = root.first_child; a < root.first_child + root.child_count; ++a) {
+  for (std::uint32_t a = nodes_[0].first_child; a < nodes_[1].first_child; ++a) {
     first_byte_[labels_[a]] = a;
-    const Node& one = nodes_[a];
-    for (std::uint32_t b = one.first_child; b < one.first_child + one.child_count; ++b)
+    for (std::uint32_t b = nodes_[a].first_child; b < nodes_[a + 1].first_child; ++b)
       first_two_bytes_[std::size_t{labels_[a]} << 8 | labels_[b]] = b;
   }
 }

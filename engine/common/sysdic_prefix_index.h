@@ -53,28 +53,29 @@ class SysDicPrefixIndex {
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  // Nodes are numbered breadth first, so both the children and the records
+  // of node n end where those of node n + 1 begin (a last node closes the
+  // list): eight bytes a node keep more of the trie in the cache.
   struct Node {
-    std::uint32_t first_child = 0;  // into nodes_ and labels_
+    std::uint32_t first_child = 0;    // into nodes_ and labels_
     std::uint32_t records_begin = 0;  // into records_
-    std::uint32_t record_count = 0;
-    std::uint32_t child_count = 0;
   };
 
   template <typename Visit>
   std::int32_t visit_records(std::uint32_t n, std::size_t length, Visit& visit) const {
-    const Node& node = nodes_[n];
-    if (node.record_count == 0) return 0;
-    return visit(std::span<const std::int32_t>(records_).subspan(node.records_begin, node.record_count), length);
+    const std::uint32_t begin = nodes_[n].records_begin;
+    const std::uint32_t end = nodes_[n + 1].records_begin;
+    if (begin == end) return 0;
+    return visit(std::span<const std::int32_t>(records_).subspan(begin, end - begin), length);
   }
   std::uint32_t child(std::uint32_t n, unsigned char label) const {
-    const Node& node = nodes_[n];
-    const unsigned char* begin = labels_.data() + node.first_child;
-    const unsigned char* end = begin + node.child_count;
+    const unsigned char* begin = labels_.data() + nodes_[n].first_child;
+    const unsigned char* end = labels_.data() + nodes_[n + 1].first_child;
     const unsigned char* found = std::lower_bound(begin, end, label);
     return found != end && *found == label ? static_cast<std::uint32_t>(found - labels_.data()) : kNone;
   }
 
-  std::vector<Node> nodes_;  // node 0: the empty prefix
+  std::vector<Node> nodes_;  // node 0: the empty prefix; the last closes the list
   std::vector<unsigned char> labels_;  // per node: the byte that leads to it
   std::vector<std::int32_t> records_;
   std::vector<std::uint32_t> first_byte_;       // per byte: its node, or kNone
