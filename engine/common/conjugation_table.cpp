@@ -14,6 +14,7 @@ constexpr std::string_view kNoEnding = "*";
 Loaded<ConjugationTable> ConjugationTable::Parse(std::span<const std::uint8_t> text,
                                                  ConjugationTableShape shape) {
   ConjugationTable t;
+  if (shape.forms > kMaxForms) return TableError{"KATUYOU_TBL", "more than " + std::to_string(kMaxForms) + " forms"};
   t.shape_ = shape;
   t.type_names_.resize(static_cast<std::size_t>(shape.types));
   t.cells_.resize(static_cast<std::size_t>(shape.types) * static_cast<std::size_t>(shape.forms));
@@ -39,15 +40,25 @@ Loaded<ConjugationTable> ConjugationTable::Parse(std::span<const std::uint8_t> t
     return std::nullopt;
   });
   if (err) return TableError{"KATUYOU_TBL", *err};
-  t.ending_heads_.resize(t.cells_.size());
-  for (std::size_t i = 0; i < t.cells_.size(); ++i)
-    t.ending_heads_[i] = t.cells_[i].ending_length == 0
-                             ? -1
-                             : Head(std::string_view(t.cells_[i].ending, std::min<std::size_t>(t.cells_[i].ending_length, 2)));
   t.form_counts_.assign(static_cast<std::size_t>(shape.types), 0);
+  t.endless_forms_.assign(static_cast<std::size_t>(shape.types), 0);
+  t.forms_by_start_.resize(static_cast<std::size_t>(shape.types));
   for (int type = 0; type < shape.types; ++type) {
     int& n = t.form_counts_[static_cast<std::size_t>(type)];
     while (n + 1 < shape.forms && !t.form_name(type, n + 1).empty()) ++n;
+    for (int form = 1; form <= n; ++form) {
+      const std::string_view ending = t.ending(type, form);
+      const std::uint64_t bit = std::uint64_t{1} << form;
+      if (ending.empty()) {
+        t.endless_forms_[static_cast<std::size_t>(type)] |= bit;
+        continue;
+      }
+      auto& starts = t.forms_by_start_[static_cast<std::size_t>(type)];
+      const std::int32_t head = Head(ending.substr(0, 2));
+      auto same = std::find_if(starts.begin(), starts.end(), [&](const FormsByStart& s) { return s.head == head; });
+      if (same == starts.end()) starts.push_back({head, bit});
+      else same->forms |= bit;
+    }
   }
   return t;
 }

@@ -5,6 +5,7 @@
 // a table that exceeds them is refused, never cut. Immutable after parsing;
 // any thread may read it.
 #include <cstddef>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -59,20 +60,31 @@ class ConjugationTable {
     return type < 0 || type >= shape_.types ? 0 : form_counts_[static_cast<std::size_t>(type)];
   }
   ConjugationTableShape shape() const { return shape_; }
-  // The first of the forms from..form_count(type) whose ending begins
-  // `text` (an empty ending always does), or 0.
-  int MatchForm(int type, int from, std::string_view text) const {
-    const int last = form_count(type);
-    if (from < 1) return 0;
-    const std::size_t base = static_cast<std::size_t>(type) * static_cast<std::size_t>(shape_.forms);
+  // The forms 1..form_count(type) whose ending begins `text` (an empty
+  // ending always does), as bit `form` of the result.
+  std::uint64_t MatchingForms(int type, std::string_view text) const {
+    if (type < 0 || type >= shape_.types) return 0;
     const std::int32_t one = text.empty() ? -2 : Head(text.substr(0, 1));
     const std::int32_t two = text.size() < 2 ? -2 : Head(text.substr(0, 2));
-    for (int form = from; form <= last; ++form) {
-      const std::int32_t head = ending_heads_[base + static_cast<std::size_t>(form)];
-      if (head == -1 || ((head == two || head == one) && text.starts_with(ending(type, form)))) return form;
+    std::uint64_t found = endless_forms_[static_cast<std::size_t>(type)];
+    for (const FormsByStart& s : forms_by_start_[static_cast<std::size_t>(type)]) {
+      if (s.head != one && s.head != two) continue;
+      for (std::uint64_t rest = s.forms; rest != 0; rest &= rest - 1) {
+        const int form = std::countr_zero(rest);
+        if (text.starts_with(ending(type, form))) found |= std::uint64_t{1} << form;
+      }
     }
-    return 0;
+    return found;
   }
+  // The first of the forms from..form_count(type) whose ending begins
+  // `text`, or 0.
+  int MatchForm(int type, int from, std::string_view text) const {
+    if (from < 1 || from >= kMaxForms) return 0;
+    const std::uint64_t later = MatchingForms(type, text) & (~std::uint64_t{0} << from);
+    return later == 0 ? 0 : std::countr_zero(later);
+  }
+  // Forms are numbered below this, so that a set of them fits one word.
+  static constexpr int kMaxForms = 64;
 
  private:
   const ConjugationForm* cell(int type, int form) const {
@@ -85,10 +97,16 @@ class ConjugationTable {
   std::vector<std::string> type_names_;
   std::vector<ConjugationForm> cells_;
   std::vector<int> form_counts_;  // per type
-  // Per cell, Head of its ending's first two bytes, -1 for no ending:
-  // MatchForm runs at every conjugating word the analysis places, over all
-  // forms of its type, and most endings share their first byte.
-  std::vector<std::int32_t> ending_heads_;
+  // Per type, the forms without an ending, and the forms grouped by the
+  // start of their ending (Head of its first two bytes): the analysis asks
+  // for the forms at every conjugating word it meets, and most endings
+  // share their first bytes.
+  struct FormsByStart {
+    std::int32_t head;
+    std::uint64_t forms;
+  };
+  std::vector<std::uint64_t> endless_forms_;
+  std::vector<std::vector<FormsByStart>> forms_by_start_;
   // One or two bytes as a number; a one-byte start is marked apart.
   static std::int32_t Head(std::string_view start) {
     const auto b0 = static_cast<unsigned char>(start[0]);

@@ -1,6 +1,7 @@
 #include "engine/jk/analyzer_jk.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/common/engine_codec.h"
@@ -95,7 +96,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   nodes_.clear();
   node_codes_.clear();
   extras_.assign(1, {});
-  sources_.clear();
+  entries_.clear();
   if (text.empty() || text.size() > kMaxTextLength) return 0;
   text_.assign(text);
   const auto length = static_cast<std::int32_t>(text_.size());
@@ -105,8 +106,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   nodes_.reserve(std::max<std::size_t>(256, 4 * expected));
   node_codes_.reserve(nodes_.capacity());
   extras_.reserve(2 * expected + 1);
-  sources_.reserve(2 * expected);
-  entries_.reserve(64);
+  entries_.reserve(4 * expected + 16);
   predecessors_.reserve(64);
   left_rows_.reserve(4 * expected + 16);
   cache_.Clear();
@@ -184,11 +184,12 @@ std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
 
 void Analyzer_JK::FillTranslation(LatticeNode_JK& node) const {
   if (node.translation_source == 0) return;
-  TranslationFromEntry(node.translation, sources_[static_cast<std::size_t>(node.translation_source - 1)]);
+  TranslationFromEntry(node.translation, entries_[static_cast<std::size_t>(node.translation_source - 1)]);
   node.translation_source = 0;
 }
 
-LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) {
+LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
+  const engine::DicRecord_JK& e = entries_[entry];
   LatticeNode_JK n;
   CopyFieldText(n.surface, e.Headword);
   static_assert(sizeof n.headword == sizeof n.surface);
@@ -202,8 +203,7 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) {
     n.minor = 0;
   }
   n.length = static_cast<std::int32_t>(n.surface_text().size());
-  sources_.push_back(e);
-  n.translation_source = static_cast<std::int32_t>(sources_.size());
+  n.translation_source = static_cast<std::int32_t>(entry + 1);
   n.Weight = static_cast<std::uint8_t>(e.Weight);
   n.connection = e.ConnNo;
   n.entry_codes[0] = e.PosGroup;
@@ -213,16 +213,16 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(const engine::DicRecord_JK& e) {
   return n;
 }
 
-void Analyzer_JK::AppendExtra(LatticeNode_JK& node, const engine::DicRecord_JK& e) {
-  extras_.push_back({e, 0});
+void Analyzer_JK::AppendExtra(LatticeNode_JK& node, std::size_t entry) {
+  extras_.push_back({static_cast<std::int32_t>(entry), 0});
   const auto index = static_cast<std::int32_t>(extras_.size() - 1);
   if (node.extra_head == 0) node.extra_head = index;
   else extras_[static_cast<std::size_t>(node.extra_tail)].next = index;
   node.extra_tail = index;
 }
 
-int Analyzer_JK::MatchConjugationForm(std::int32_t at, int type, int form) const {
-  return model_.tables.conjugation.MatchForm(type, form, std::string_view(text_).substr(static_cast<std::size_t>(at)));
+std::uint64_t Analyzer_JK::ConjugationFormsAt(std::int32_t at, int type) const {
+  return model_.tables.conjugation.MatchingForms(type, std::string_view(text_).substr(static_cast<std::size_t>(at)));
 }
 
 void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
@@ -231,16 +231,19 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
     AddCompound(p, index);
     return;
   }
-  // Most stems met in kana are followed by none of their type's endings:
-  // such an entry is dropped before a node is made of it.
-  if (entry.ConjForm == 0 && Conjugates(entry.PosGroup, entry.PosEntry)) {
-    const std::string_view stem = entry.headword();
-    if (stem.size() < sizeof LatticeNode_JK::surface &&
-        MatchConjugationForm(p + static_cast<std::int32_t>(stem.size()), entry.ConjType, 1) == 0)
-      return;
+  // The forms whose ending follows a stem stored without one. Most stems
+  // met in kana are followed by none: such an entry is dropped before a
+  // node is made of it.
+  std::uint64_t forms = 0;
+  const bool conjugates = Conjugates(entry.PosGroup, entry.PosEntry);
+  if (conjugates && entry.ConjForm == 0) {
+    const std::string_view stem = entry.headword().substr(
+        0, platform::sjis_bounded_length(entry.headword(), sizeof LatticeNode_JK::surface - 1));
+    forms = ConjugationFormsAt(p + static_cast<std::int32_t>(stem.size()), entry.ConjType);
+    if (forms == 0) return;
   }
-  LatticeNode_JK node = NodeFromEntry(entry);
-  if (!Conjugates(entry.PosGroup, entry.PosEntry)) {
+  LatticeNode_JK node = NodeFromEntry(index);
+  if (!conjugates) {
     const std::int32_t n = AddNode(node);
     LinkNode(p, n);
     JoinNumerals(p, n);
@@ -257,8 +260,8 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
     return;
   }
   const auto stem_length = static_cast<std::int32_t>(stem.size());
-  for (int form = MatchConjugationForm(p + stem_length, node.conj_type, 1); form != 0;
-       form = MatchConjugationForm(p + stem_length, node.conj_type, form + 1)) {
+  for (; forms != 0; forms &= forms - 1) {
+    const int form = std::countr_zero(forms);
     const std::int32_t n = AddNode(node);
     LatticeNode_JK& f = nodes_[static_cast<std::size_t>(n)];
     f.conj_form = static_cast<std::uint8_t>(form);
@@ -283,7 +286,7 @@ void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
   for (std::size_t k = 1; k <= count; ++k) {
     const engine::DicRecord_JK& e = entries_[head_index + k];
     if (!CodesInTables(e)) return;
-    LatticeNode_JK node = NodeFromEntry(e);
+    LatticeNode_JK node = NodeFromEntry(head_index + k);
     node.compound_part = true;
     if (node.connection != -1 && !ValidClass(node.connection)) return;
     if (k < count && Conjugates(e.PosGroup, e.PosEntry)) {
@@ -300,9 +303,8 @@ void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
   if (!Conjugates(last.entry_codes[0], last.entry_codes[1])) forms.push_back(0);
   else if (last.conj_form != 0) forms.push_back(last.conj_form);
   else
-    for (int f = MatchConjugationForm(at + last.length, last.conj_type, 1); f != 0;
-         f = MatchConjugationForm(at + last.length, last.conj_type, f + 1))
-      forms.push_back(f);
+    for (std::uint64_t f = ConjugationFormsAt(at + last.length, last.conj_type); f != 0; f &= f - 1)
+      forms.push_back(std::countr_zero(f));
 
   for (int f : forms) {
     const std::int32_t compound_class = C == -1 ? -1 : C + (f > 0 ? f - 1 : 0);

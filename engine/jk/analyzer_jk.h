@@ -76,12 +76,13 @@ class Analyzer_JK {
   std::int32_t LookupSystemDic(std::int32_t p);
   bool SetConnectionIds(engine::DicRecord_JK& entry);
   bool CodesInTables(const engine::DicRecord_JK& entry) const;
-  LatticeNode_JK NodeFromEntry(const engine::DicRecord_JK& entry);
+  LatticeNode_JK NodeFromEntry(std::size_t entry);
   void FillTranslation(LatticeNode_JK& node) const;
-  void AppendExtra(LatticeNode_JK& node, const engine::DicRecord_JK& entry);
+  void AppendExtra(LatticeNode_JK& node, std::size_t entry);
   void AddDictionaryNode(std::int32_t p, std::size_t entry);
   void AddCompound(std::int32_t p, std::size_t head);
-  int MatchConjugationForm(std::int32_t at, int type, int form) const;
+  // The forms of `type` whose ending begins the text at `at`, as bit `form`.
+  std::uint64_t ConjugationFormsAt(std::int32_t at, int type) const;
   std::int32_t AddNode(const LatticeNode_JK& node);
   void NoteLeftRows();
   std::int32_t LinkNode(std::int32_t p, std::int32_t node);
@@ -116,12 +117,15 @@ class Analyzer_JK {
   // of each entry with the words of its position scans these, not the nodes.
   std::vector<std::uint32_t> node_codes_;
   std::vector<ExtraTranslation_JK> extras_;  // element 0 unused: index 0 means none
-  std::vector<engine::DicRecord_JK> sources_;  // the entries of nodes whose translation waits
   engine::PathTable paths_;
   engine::ConnectionCache cache_;
   std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position
   std::vector<std::int32_t> left_rows_;  // per path entry: its class's matrix row, -1 unknown (predecessors only)
+  // Every dictionary entry the look-ups of the sentence took, kept so that
+  // nodes and further translations refer to them by number; the look-up at
+  // hand appended those from lookup_begin_ on.
   std::vector<engine::DicRecord_JK> entries_;
+  std::size_t lookup_begin_ = 0;
   std::int32_t first_node_at_p_ = 0;
   std::int32_t first_path_at_p_ = 0;
   std::int32_t end_entry_ = -1;

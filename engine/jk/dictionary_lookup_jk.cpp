@@ -72,7 +72,7 @@ std::int32_t Analyzer_JK::LookupUserDic(const std::string& stem, std::int32_t p)
   // An entry is kept only when its codes fit the tables and its connection
   // class is known; a word that cannot be connected is never placed.
   auto take = [&](engine::DicRecord_JK e) {
-    if (entries_.size() + 1 >= kEntryCapacity) return;
+    if (entries_.size() - lookup_begin_ + 1 >= kEntryCapacity) return;
     e.RecordNo = 0;
     if (!CodesInTables(e) || !SetConnectionIds(e)) return;
     entries_.push_back(e);
@@ -127,9 +127,9 @@ std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
   class Collector final : public engine::SysDicVisitor {
    public:
     Collector(const Analyzer_JK& analyzer, std::vector<engine::DicRecord_JK>& entries)
-        : analyzer_(analyzer), entries_(entries) {}
+        : analyzer_(analyzer), entries_(entries), begin_(entries.size()) {}
     bool Take(const engine::SysDicMatch& m) override {
-      if (entries_.size() + 1 >= kEntryCapacity) {
+      if (entries_.size() - begin_ + 1 >= kEntryCapacity) {
         if (parts_left_ > 0) entries_.resize(compound_head_);
         return false;
       }
@@ -156,6 +156,7 @@ std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
    private:
     const Analyzer_JK& analyzer_;
     std::vector<engine::DicRecord_JK>& entries_;
+    const std::size_t begin_;
     std::size_t compound_head_ = 0;
     int parts_left_ = 0;
   };
@@ -172,7 +173,7 @@ void Analyzer_JK::NoteUserDicSlots() {
 }
 
 std::int32_t Analyzer_JK::LookupDicSlot(int slot, std::int32_t p) {
-  entries_.clear();
+  lookup_begin_ = entries_.size();
   if (slot == 3) return LookupSystemDic(p);
   if (!user_slot_set_[static_cast<std::size_t>(slot)]) return 0;
   const SlotLock lock(host_, static_cast<char>('0' + slot));
@@ -183,7 +184,7 @@ std::int32_t Analyzer_JK::LookupDicSlot(int slot, std::int32_t p) {
 bool Analyzer_JK::LookupAt(std::int32_t p) {
   for (int slot = 0; slot <= 3; ++slot) {
     if (LookupDicSlot(slot, p) < 0) return false;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
+    for (std::size_t i = lookup_begin_; i < entries_.size(); ++i) {
       const engine::DicRecord_JK& e = entries_[i];
       if (e.PosGroup == engine::kCompoundHeadMark) {
         AddDictionaryNode(p, i);
@@ -200,7 +201,7 @@ bool Analyzer_JK::LookupAt(std::int32_t p) {
         if (node_codes_[k] != codes) continue;
         LatticeNode_JK& node = nodes_[k];
         if (node.compound_part || node.headword_text() != headword) continue;
-        AppendExtra(node, e);
+        AppendExtra(node, i);
         merged = true;
       }
       if (!merged) AddDictionaryNode(p, i);

@@ -63,11 +63,11 @@ struct LatticeNode_JK {
   std::string_view headword_text() const { return engine::field_text(headword); }
 };
 
-// A further translation of a node: the dictionary entry it comes from,
-// whose fields are copied out only when the word is written (most nodes
-// never are).
+// A further translation of a node: the number of the analysis' stored
+// entry it comes from, whose fields are copied out only when the word is
+// written (most nodes never are).
 struct ExtraTranslation_JK {
-  engine::DicRecord_JK entry{};
+  std::int32_t entry = 0;
   std::int32_t next = 0;  // 0 = end of the chain
 };
 

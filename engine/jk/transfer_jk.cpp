@@ -88,7 +88,7 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
   candidates_.push_back(c);
   for (std::int32_t x = node.extra_head; x != 0 && candidates_.size() < kMaxCandidates;
        x = extras_[static_cast<std::size_t>(x)].next) {
-    TranslationFromEntry(c.translation, extras_[static_cast<std::size_t>(x)].entry);
+    TranslationFromEntry(c.translation, entries_[static_cast<std::size_t>(extras_[static_cast<std::size_t>(x)].entry)]);
     candidates_.push_back(c);
   }
 }
