@@ -105,8 +105,8 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   const std::size_t expected = std::min<std::size_t>(text_.size(), 4096);
   nodes_.reserve(std::max<std::size_t>(256, 4 * expected));
   node_codes_.reserve(nodes_.capacity());
-  extras_.reserve(2 * expected + 1);
-  entries_.reserve(4 * expected + 16);
+  extras_.reserve(4 * expected + 8);
+  entries_.reserve(8 * expected + 32);
   predecessors_.reserve(64);
   left_rows_.reserve(4 * expected + 16);
   cache_.Clear();
