@@ -75,9 +75,10 @@ int main(int argc, char** argv) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
   };
   const double begin = processor_seconds();
+  // One analyzer for the whole text, as one translation call keeps one.
+  jk::Analyzer_JK analyzer(model, host);
   for (int r = 0; r < repeat; ++r) {
     for (const std::string& s : sentences) {
-      jk::Analyzer_JK analyzer(model, host);
       lines.clear();
       if (analyzer.AnalyzeSentence(s) == 1 && analyzer.TransferSentence(lines) == 1) ++analysed;
       bytes_out += lines.size();

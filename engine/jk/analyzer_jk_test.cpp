@@ -99,6 +99,7 @@ class Fixture {
     WriteSystemDic(system_words);
     EXPECT_EQ(grammar_.dic.Open((dir_ / "JKMAIN").string()), 0);
     kana_ = engine::KanaHangulConverter::LoadBuiltin();
+    model_.emplace(AnalysisModel_JK{*grammar_.tables, grammar_.fixed, *kana_});
     host_.emplace(grammar_, notifier_);
     host_->set_order_folder(dir_.string());
     host_->set_system_dic_folder(dir_.string());
@@ -147,13 +148,17 @@ class Fixture {
 
   // The lines of `text` (UTF-8, not widened) in UTF-8.
   std::string Lines(std::string_view text) {
-    const AnalysisModel_JK model{*grammar_.tables, grammar_.fixed, *kana_};
-    Analyzer_JK analyzer(model, *host_);
+    Analyzer_JK analyzer(*model_, *host_);
+    return Lines(analyzer, text);
+  }
+  // The lines of `text` from an analyzer that may have analysed others.
+  static std::string Lines(Analyzer_JK& analyzer, std::string_view text) {
     std::string lines;
     if (analyzer.AnalyzeSentence(sjis(text)) != 1) return "(not analysed)";
     if (analyzer.TransferSentence(lines) != 1) return "(no segmentation)";
     return utf8(lines);
   }
+  Analyzer_JK NewAnalyzer() { return Analyzer_JK(*model_, *host_); }
 
   StandaloneAnalysisHost& host() { return *host_; }
   platform::RecordingNotifier& notifier() { return notifier_; }
@@ -182,6 +187,7 @@ class Fixture {
   std::vector<std::uint8_t> con_tbl_, con_mtr_;
   engine::EngineGrammar_JK grammar_;
   std::optional<engine::KanaHangulConverter> kana_;
+  std::optional<AnalysisModel_JK> model_;
   platform::RecordingNotifier notifier_;
   std::optional<StandaloneAnalysisHost> host_;
 };
@@ -296,6 +302,15 @@ TEST(AnalyzerGolden, TranslationOrderFileReordersSystemTranslations) {
             "\t本\t本\t06010000\tgwon\t\t\t\n"
             "D\t本\t本\t06010000\tbon\t\t\t\n"
             "D\t本\t本\t06010000\tchaek\t\t\t\n");
+}
+
+TEST(AnalyzerGolden, AnAnalyzerKeptForSeveralSentencesAnswersAsFreshOnes) {
+  Fixture f({{"本", 6, 1, 0, 0, "chaek"}, {"本", 6, 1, 0, 0, "bon"}, {"読", 2, 1, 1, 0, "ilg", "", "", kVerb1},
+             {"を", 9, 1, 0, 0, "eul", "", "", kParticle}, {"一"}, {"二"}});
+  const std::vector<std::string> sentences{"本を読む", "一二", "ホン", "本を読んだ本", "本"};
+  Analyzer_JK kept = f.NewAnalyzer();
+  for (int round = 0; round < 2; ++round)
+    for (const std::string& s : sentences) EXPECT_EQ(Fixture::Lines(kept, s), f.Lines(s)) << s;
 }
 
 TEST(AnalyzerGolden, UserWordWithoutConnectionClassIsReportedAndNotPlaced) {

@@ -2,7 +2,9 @@
 // transliteration over the tables compiled into the library, the Japanese
 // analysis, and the start step that loads the grammar tables and opens the
 // system dictionary.
+#include <memory>
 #include <new>
+#include <optional>
 
 #include "engine/common/engine_codec.h"
 #include "engine/common/grammar_loader_jk.h"
@@ -60,29 +62,47 @@ class KanaTransliterator final : public Transliterator {
   engine::KanaHangulConverter converter_;
 };
 
-// The Japanese analysis and transfer over the grammar the start loaded.
-class JapaneseAnalysis final : public SentenceAnalyzer {
+// One call's Japanese analysis and transfer over the grammar the start
+// loaded; without a grammar every sentence goes unanalysed.
+class JapaneseCallAnalysis final : public CallAnalysis {
  public:
-  explicit JapaneseAnalysis(engine::KanaHangulConverter kana) : kana_(std::move(kana)) {}
-
-  AnalysisOutcome Analyse(AnalysisHost_JK& host, std::string_view widened, std::string& lines) const override {
+  JapaneseCallAnalysis(const engine::KanaHangulConverter& kana, AnalysisHost_JK& host) : host_(host) {
     const engine::EngineGrammar_JK* grammar = host.grammar();
-    if (grammar == nullptr || !grammar->tables) return AnalysisOutcome::NotAnalysed;
+    if (grammar == nullptr || !grammar->tables) return;
+    model_.emplace(AnalysisModel_JK{*grammar->tables, grammar->fixed, kana});
+  }
+
+  AnalysisOutcome Analyse(std::string_view widened, std::string& lines) override {
+    if (!model_) return AnalysisOutcome::NotAnalysed;
     try {
-      const AnalysisModel_JK model{*grammar->tables, grammar->fixed, kana_};
-      Analyzer_JK analyzer(model, host);
-      if (analyzer.AnalyzeSentence(widened) != 1) return AnalysisOutcome::NotAnalysed;
-      analyzer.TransferSentence(lines);
+      if (!analyzer_) analyzer_.emplace(*model_, host_);
+      if (analyzer_->AnalyzeSentence(widened) != 1) return AnalysisOutcome::NotAnalysed;
+      analyzer_->TransferSentence(lines);
       return AnalysisOutcome::Analysed;
     } catch (const std::bad_alloc&) {
+      // What the failed sentence made is given back before the next one.
+      analyzer_.reset();
       lines.clear();
-      host.Report(kNoMemory, platform::BeepKind::Error, platform::NotifyIcon::Error);
+      host_.Report(kNoMemory, platform::BeepKind::Error, platform::NotifyIcon::Error);
       return AnalysisOutcome::NotAnalysed;
     }
   }
 
  private:
   static constexpr std::string_view kNoMemory = "メモリ不足！";
+  AnalysisHost_JK& host_;
+  std::optional<AnalysisModel_JK> model_;
+  std::optional<Analyzer_JK> analyzer_;
+};
+
+class JapaneseAnalysis final : public SentenceAnalyzer {
+ public:
+  explicit JapaneseAnalysis(engine::KanaHangulConverter kana) : kana_(std::move(kana)) {}
+  std::unique_ptr<CallAnalysis> Begin(AnalysisHost_JK& host) const override {
+    return std::make_unique<JapaneseCallAnalysis>(kana_, host);
+  }
+
+ private:
   engine::KanaHangulConverter kana_;
 };
 

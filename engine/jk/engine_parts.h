@@ -52,13 +52,23 @@ enum class AnalysisOutcome {
   NoMemory,    // the analysis could not get its working memory
 };
 
+// The analysis of one translation call, used for each of its sentences on
+// the call's thread; it keeps its working memory from one sentence to the
+// next rather than making it afresh for each.
+class CallAnalysis {
+ public:
+  virtual ~CallAnalysis() = default;
+  // Analyses the widened engine-code sentence and transfers it into
+  // intermediate lines (without the closing "E" line) appended to `lines`.
+  virtual AnalysisOutcome Analyse(std::string_view widened, std::string& lines) = 0;
+};
+
 class SentenceAnalyzer {
  public:
   virtual ~SentenceAnalyzer() = default;
-  // Analyses the widened engine-code sentence and transfers it into
-  // intermediate lines (without the closing "E" line) appended to `lines`,
-  // reaching the engine's grammar and dictionaries through `host`.
-  virtual AnalysisOutcome Analyse(AnalysisHost_JK& host, std::string_view widened, std::string& lines) const = 0;
+  // The analysis of a call that reaches the engine's grammar and
+  // dictionaries through `host`, which outlives it.
+  virtual std::unique_ptr<CallAnalysis> Begin(AnalysisHost_JK& host) const = 0;
 };
 
 // What the grammar and system-dictionary step of the start leaves behind;

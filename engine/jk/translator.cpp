@@ -118,7 +118,12 @@ int Translator_JK::TranslateSentence(std::string_view unit, std::string& output,
   if (widened.empty()) return kResultTransliterated;
   if (widened.size() >= kAnalysisTextLimit) return kResultTransliterated;
 
-  switch (parts.analyzer->Analyse(*context_.host, widened, lines)) {
+  try {
+    if (!analysis_) analysis_ = parts.analyzer->Begin(*context_.host);
+  } catch (const std::bad_alloc&) {
+    return Fail(kSentenceNoMemory, platform::BeepKind::Warning, platform::NotifyIcon::Warning, kMorphNoMemory);
+  }
+  switch (analysis_->Analyse(widened, lines)) {
     case AnalysisOutcome::NoMemory:
       return Fail(kSentenceNoMemory, platform::BeepKind::Warning, platform::NotifyIcon::Warning, kMorphNoMemory);
     case AnalysisOutcome::NotAnalysed: lines.clear(); break;

@@ -12,6 +12,7 @@
 // One object per call on one thread; it borrows the engine's parts and
 // entry points, which must outlive it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,7 @@ class Translator_JK {
 
   TranslatorContext context_;
   const EngineOptions& options_;
+  std::unique_ptr<CallAnalysis> analysis_;  // made at the call's first analysed sentence
 };
 
 // The morphemes ("!" lines) and phrases ("*" lines) of the first sentence

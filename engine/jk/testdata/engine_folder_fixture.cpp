@@ -82,17 +82,28 @@ std::string FakeTransliterator::KanaToHangul(std::string_view sjis, int) const {
   return out;
 }
 
-AnalysisOutcome FakeAnalyzer::Analyse(AnalysisHost_JK&, std::string_view widened, std::string& lines) const {
-  if (widened.find('?') != std::string_view::npos) return AnalysisOutcome::NotAnalysed;
-  if (widened.find('!') != std::string_view::npos) return AnalysisOutcome::NoMemory;
-  for (std::size_t i = 0; i < widened.size();) {
-    const std::size_t w = char_width(widened, i);
-    const std::string c(widened.substr(i, w));
-    const std::string surface = w == 2 ? c : c + c;  // two bytes per analysed character
-    lines += "\t" + surface + "\t" + surface + "\t06010000\t" + (w == 2 ? std::string(kEngineGa) : c) + "\t0\t\t\n";
-    i += w;
+namespace {
+
+class FakeCallAnalysis final : public CallAnalysis {
+ public:
+  AnalysisOutcome Analyse(std::string_view widened, std::string& lines) override {
+    if (widened.find('?') != std::string_view::npos) return AnalysisOutcome::NotAnalysed;
+    if (widened.find('!') != std::string_view::npos) return AnalysisOutcome::NoMemory;
+    for (std::size_t i = 0; i < widened.size();) {
+      const std::size_t w = char_width(widened, i);
+      const std::string c(widened.substr(i, w));
+      const std::string surface = w == 2 ? c : c + c;  // two bytes per analysed character
+      lines += "\t" + surface + "\t" + surface + "\t06010000\t" + (w == 2 ? std::string(kEngineGa) : c) + "\t0\t\t\n";
+      i += w;
+    }
+    return AnalysisOutcome::Analysed;
   }
-  return AnalysisOutcome::Analysed;
+};
+
+}  // namespace
+
+std::unique_ptr<CallAnalysis> FakeAnalyzer::Begin(AnalysisHost_JK&) const {
+  return std::make_unique<FakeCallAnalysis>();
 }
 
 EngineParts FakeParts() {

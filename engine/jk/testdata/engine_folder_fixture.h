@@ -54,7 +54,7 @@ class FakeTransliterator final : public Transliterator {
 // analysed; one holding "!" runs out of memory.
 class FakeAnalyzer final : public SentenceAnalyzer {
  public:
-  AnalysisOutcome Analyse(AnalysisHost_JK& host, std::string_view widened, std::string& lines) const override;
+  std::unique_ptr<CallAnalysis> Begin(AnalysisHost_JK& host) const override;
 };
 
 // The fake parts above with the real start: the grammar tables and the
