@@ -97,6 +97,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   node_codes_.clear();
   extras_.assign(1, {});
   entries_.clear();
+  translations_.clear();
   if (text.empty() || text.size() > kMaxTextLength) return 0;
   text_.assign(text);
   const auto length = static_cast<std::int32_t>(text_.size());
@@ -182,10 +183,22 @@ std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
 
 // ---- dictionary words -------------------------------------------------------
 
-void Analyzer_JK::FillTranslation(LatticeNode_JK& node) const {
-  if (node.translation_source == 0) return;
-  TranslationFromEntry(node.translation, entries_[static_cast<std::size_t>(node.translation_source - 1)]);
-  node.translation_source = 0;
+const Translation_JK& Analyzer_JK::TranslationOf(LatticeNode_JK& node) {
+  if (node.translation == 0) {
+    Translation_JK t;
+    if (node.translation_source != 0)
+      TranslationFromEntry(t, entries_[static_cast<std::size_t>(node.translation_source - 1)]);
+    else if (node.korean_pending)
+      t.RecordNo = -1;
+    node.translation = AddTranslation(t);
+    node.translation_source = 0;
+  }
+  return translations_[static_cast<std::size_t>(node.translation - 1)];
+}
+
+std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
+  translations_.push_back(translation);
+  return static_cast<std::int32_t>(translations_.size());
 }
 
 LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
@@ -366,23 +379,24 @@ void Analyzer_JK::JoinNumerals(std::int32_t p, std::int32_t index) {
     return n.major == FixedPos_JK::kNounGroup && n.minor == FixedPos_JK::kNumeral;
   };
   if (!is_numeral(nodes_[static_cast<std::size_t>(index)])) return;
-  FillTranslation(nodes_[static_cast<std::size_t>(index)]);
+  const Translation_JK right_translation = TranslationOf(nodes_[static_cast<std::size_t>(index)]);
   for (std::int32_t e : predecessors_) {
     const LatticeNode_JK right = nodes_[static_cast<std::size_t>(index)];
     LatticeNode_JK& left = nodes_[static_cast<std::size_t>(paths_[e].node)];
     if (!is_numeral(left) || ConnectionCost_JK(left.connection, right.connection) == 0) continue;
     if (left.surface_text().size() + right.surface_text().size() > kMaxWordBytes) break;
-    FillTranslation(left);
-    const std::string korean = std::string(engine::field_text(left.translation.Korean)) +
-                               std::string(engine::field_text(right.translation.Korean));
-    const std::string alt = std::string(engine::field_text(left.translation.KoreanAlt)) +
-                            std::string(engine::field_text(right.translation.KoreanAlt));
+    Translation_JK t = TranslationOf(left);
+    const std::string korean =
+        std::string(engine::field_text(t.Korean)) + std::string(engine::field_text(right_translation.Korean));
+    const std::string alt =
+        std::string(engine::field_text(t.KoreanAlt)) + std::string(engine::field_text(right_translation.KoreanAlt));
     // A joined translation that would not fit its field is not made.
-    if (korean.size() >= sizeof right.translation.Korean || alt.size() >= sizeof right.translation.KoreanAlt) continue;
+    if (korean.size() >= sizeof t.Korean || alt.size() >= sizeof t.KoreanAlt) continue;
+    set_text(t.Korean, korean);
+    set_text(t.KoreanAlt, alt);
     LatticeNode_JK joined = left;
     set_text(joined.surface, std::string(left.surface_text()) + std::string(right.surface_text()));
-    set_text(joined.translation.Korean, korean);
-    set_text(joined.translation.KoreanAlt, alt);
+    joined.translation = AddTranslation(t);
     joined.length = left.length + right.length;
     joined.Weight = right.Weight;
     joined.connection = right.connection;
@@ -411,29 +425,29 @@ void Analyzer_JK::JoinDecimal(std::int32_t p, std::int32_t index) {
     return s == "." || s == "\x81\x44";  // ．
   };
   if (!is_numeral(nodes_[static_cast<std::size_t>(index)])) return;
-  FillTranslation(nodes_[static_cast<std::size_t>(index)]);
+  const std::string right_korean(engine::field_text(TranslationOf(nodes_[static_cast<std::size_t>(index)]).Korean));
   const std::vector<std::int32_t> points(predecessors_.begin(), predecessors_.end());
   for (std::int32_t e : points) {
     if (!is_point(nodes_[static_cast<std::size_t>(paths_[e].node)])) continue;
-    FillTranslation(nodes_[static_cast<std::size_t>(paths_[e].node)]);
+    const std::string point_korean(
+        engine::field_text(TranslationOf(nodes_[static_cast<std::size_t>(paths_[e].node)]).Korean));
     const std::vector<std::int32_t> lefts(paths_.predecessors(e).begin(), paths_.predecessors(e).end());
     for (std::int32_t l : lefts) {
       if (!is_numeral(nodes_[static_cast<std::size_t>(paths_[l].node)])) continue;
-      FillTranslation(nodes_[static_cast<std::size_t>(paths_[l].node)]);
+      Translation_JK t = TranslationOf(nodes_[static_cast<std::size_t>(paths_[l].node)]);
       const LatticeNode_JK right = nodes_[static_cast<std::size_t>(index)];
       const LatticeNode_JK point = nodes_[static_cast<std::size_t>(paths_[e].node)];
       const LatticeNode_JK left = nodes_[static_cast<std::size_t>(paths_[l].node)];
       if (!is_numeral(left)) continue;
       const std::string surface =
           std::string(left.surface_text()) + std::string(point.surface_text()) + std::string(right.surface_text());
-      const std::string korean = std::string(engine::field_text(left.translation.Korean)) +
-                                 std::string(engine::field_text(point.translation.Korean)) +
-                                 std::string(engine::field_text(right.translation.Korean));
-      if (surface.size() > kMaxWordBytes || korean.size() >= sizeof right.translation.Korean) continue;
+      const std::string korean = std::string(engine::field_text(t.Korean)) + point_korean + right_korean;
+      if (surface.size() > kMaxWordBytes || korean.size() >= sizeof t.Korean) continue;
+      set_text(t.Korean, korean);
+      set_text(t.KoreanAlt, "");
       LatticeNode_JK joined = left;
       set_text(joined.surface, surface);
-      set_text(joined.translation.Korean, korean);
-      set_text(joined.translation.KoreanAlt, "");
+      joined.translation = AddTranslation(t);
       joined.length = left.length + point.length + right.length;
       joined.Weight = right.Weight;
       joined.connection = right.connection;
@@ -526,7 +540,6 @@ void Analyzer_JK::AddUnknownNodes(std::int32_t p) {
   const CharClass cls = CharClassAt(p, width);
   if (cls == CharClass::End) return;
   LatticeNode_JK node;
-  node.translation.RecordNo = -1;
   const FixedPos_JK& fixed = model_.fixed;
   if (cls == CharClass::Blank) {
     set_text(node.surface, "\\ ");

@@ -77,7 +77,10 @@ class Analyzer_JK {
   bool SetConnectionIds(engine::DicRecord_JK& entry);
   bool CodesInTables(const engine::DicRecord_JK& entry) const;
   LatticeNode_JK NodeFromEntry(std::size_t entry);
-  void FillTranslation(LatticeNode_JK& node) const;
+  // The node's translation, made when first asked for. The reference holds
+  // until the next translation is made.
+  const Translation_JK& TranslationOf(LatticeNode_JK& node);
+  std::int32_t AddTranslation(const Translation_JK& translation);
   void AppendExtra(LatticeNode_JK& node, std::size_t entry);
   void AddDictionaryNode(std::int32_t p, std::size_t entry);
   void AddCompound(std::int32_t p, std::size_t head);
@@ -117,6 +120,7 @@ class Analyzer_JK {
   // of each entry with the words of its position scans these, not the nodes.
   std::vector<std::uint32_t> node_codes_;
   std::vector<ExtraTranslation_JK> extras_;  // element 0 unused: index 0 means none
+  std::vector<Translation_JK> translations_;
   engine::PathTable paths_;
   engine::ConnectionCache cache_;
   std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position

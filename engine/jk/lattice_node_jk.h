@@ -34,7 +34,10 @@ struct LatticeNode_JK {
   std::uint8_t conj_type = 0;
   std::uint8_t conj_form = 0;
   std::int32_t length = 0;  // bytes of the sentence covered, stem and ending
-  Translation_JK translation;
+  // Its translation in the analysis' store, plus one; 0 while none is made
+  // (most nodes are never read, and the translation is four times the rest
+  // of the node).
+  std::int32_t translation = 0;
   std::uint8_t Weight = 10;
   std::int32_t connection = 0;  // CON_TBL index
   char headword[42] = {};
@@ -43,12 +46,11 @@ struct LatticeNode_JK {
   std::int32_t extra_tail = 0;
   bool compound_part = false;
   std::uint8_t kept_minor = 0;
-  // An unknown word's Korean (its transliteration) is made only when the
-  // word is written.
+  // An unknown word: its Korean (its transliteration) is made only when the
+  // word is written, and its translation carries record number -1.
   bool korean_pending = false;
-  // Nonzero: `translation` is still to be copied from the analysis' stored
-  // entry number translation_source - 1, which is done when the node is
-  // first read (most nodes never are).
+  // Nonzero: the translation is to be made from the analysis' stored entry
+  // number translation_source - 1 when the node is first read.
   std::int32_t translation_source = 0;
 
   // The four entry codes in one value, to compare nodes with entries.

@@ -50,7 +50,7 @@ int Analyzer_JK::TransferSentence(std::string& lines) {
 
 void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
   LatticeNode_JK& node = nodes_[static_cast<std::size_t>(paths_[entry].node)];
-  FillTranslation(node);
+  const Translation_JK translation = TranslationOf(node);
   if (!further) {
     group_copy_ = node;
   } else {
@@ -58,7 +58,8 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
     const LatticeNode_JK& g = group_copy_;
     if (node.compound_part && node.surface_text() == g.surface_text() && node.major == g.major &&
         node.minor == g.minor && node.conj_type == g.conj_type && node.conj_form == g.conj_form &&
-        node.kept_minor == g.kept_minor && same_translation(node.translation, g.translation))
+        node.kept_minor == g.kept_minor &&
+        same_translation(translation, translations_[static_cast<std::size_t>(g.translation - 1)]))
       return;
   }
   Candidate_JK c;
@@ -83,7 +84,7 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
   c.codes[2] = node.conj_type;
   c.codes[3] = node.conj_form;
   if (candidates_.size() >= kMaxCandidates) return;
-  c.translation = node.translation;
+  c.translation = translation;
   if (node.korean_pending) set_text(c.translation.Korean, UnknownWordKorean(node));
   candidates_.push_back(c);
   for (std::int32_t x = node.extra_head; x != 0 && candidates_.size() < kMaxCandidates;
