@@ -1,40 +1,67 @@
 #include "engine/common/sysdic_prefix_index.h"
 
+#include <deque>
+
 namespace qvt::engine {
 
-void SysDicPrefixIndex::Build(std::vector<Entry> entries) {
+void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
   Clear();
-  std::erase_if(entries, [](const Entry& e) { return e.headword.empty(); });
-  // In byte order a headword comes before every longer one it begins, so
-  // the words that end at a node lead the range of words below it.
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.headword < b.headword; });
+  // The entries in byte order of their headwords, as numbers (a dictionary
+  // has a hundred thousand): a headword comes before every longer one it
+  // begins, so the words that end at a node lead the range below it.
+  std::vector<std::uint32_t> order;
+  order.reserve(entries.size());
   std::size_t record_total = 0;
-  for (const Entry& e : entries) record_total += e.records.size();
+  for (std::uint32_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].headword.empty()) continue;
+    order.push_back(i);
+    record_total += entries[i].records.size();
+  }
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    const int c = entries[a].headword.compare(entries[b].headword);
+    return c != 0 ? c < 0 : a < b;
+  });
   records_.reserve(record_total);
+  auto headword = [&](std::size_t i) { return entries[order[i]].headword; };
+  // One node per distinct prefix: each headword adds those past what it
+  // shares with the one before it. Known ahead, the arrays never grow.
+  std::size_t node_count = 1;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const std::string_view w = headword(i);
+    std::size_t shared = 0;
+    if (i > 0) {
+      const std::string_view before = headword(i - 1);
+      while (shared < w.size() && shared < before.size() && w[shared] == before[shared]) ++shared;
+    }
+    node_count += w.size() - shared;
+  }
+  nodes_.reserve(node_count + 1);
+  labels_.reserve(node_count + 1);
 
-  // Breadth first, so that the children of a node are laid out together.
+  // Breadth first, so that the children of a node are laid out together;
+  // node q is made from pending range q.
   struct Pending {
-    std::uint32_t node;
-    std::size_t begin, end, depth;
+    std::uint32_t begin, end;  // into order
+    std::uint32_t depth;
   };
-  std::vector<Pending> queue{{0, 0, entries.size(), 0}};
+  std::deque<Pending> queue{{0, static_cast<std::uint32_t>(order.size()), 0}};
   nodes_.emplace_back();
   labels_.push_back(0);
-  for (std::size_t q = 0; q < queue.size(); ++q) {
-    const Pending at = queue[q];
-    nodes_[at.node].records_begin = static_cast<std::uint32_t>(records_.size());
-    nodes_[at.node].first_child = static_cast<std::uint32_t>(nodes_.size());
+  for (std::size_t q = 0; !queue.empty(); ++q) {
+    const Pending at = queue.front();
+    queue.pop_front();
+    nodes_[q].records_begin = static_cast<std::uint32_t>(records_.size());
+    nodes_[q].first_child = static_cast<std::uint32_t>(nodes_.size());
     std::size_t i = at.begin;
-    for (; i < at.end && entries[i].headword.size() == at.depth; ++i)
-      records_.insert(records_.end(), entries[i].records.begin(), entries[i].records.end());
+    for (; i < at.end && headword(i).size() == at.depth; ++i)
+      records_.insert(records_.end(), entries[order[i]].records.begin(), entries[order[i]].records.end());
     while (i < at.end) {
-      const char label = entries[i].headword[at.depth];
+      const char label = headword(i)[at.depth];
       std::size_t j = i + 1;
-      while (j < at.end && entries[j].headword[at.depth] == label) ++j;
+      while (j < at.end && headword(j)[at.depth] == label) ++j;
       nodes_.emplace_back();
       labels_.push_back(static_cast<unsigned char>(label));
-      queue.push_back({static_cast<std::uint32_t>(nodes_.size() - 1), i, j, at.depth + 1});
+      queue.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), at.depth + 1});
       i = j;
     }
   }

@@ -28,7 +28,7 @@ class SysDicPrefixIndex {
 
   // Indexes `entries` (a headword may come more than once: its records are
   // then those of every entry, in the order given). Throws std::bad_alloc.
-  void Build(std::vector<Entry> entries);
+  void Build(std::span<const Entry> entries);
   void Clear();
 
   // Calls `visit(records, length)` for the headwords (of `length` bytes)

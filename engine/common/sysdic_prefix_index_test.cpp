@@ -59,7 +59,8 @@ TEST(SysDicPrefixIndex, AVisitThatAnswersEndsTheSearch) {
   const std::vector<std::int32_t> one{1}, two{2};
   SysDicPrefixIndex index;
   EXPECT_TRUE(Search(index, "ab").empty());  // nothing built yet
-  index.Build({{"a", one}, {"ab", two}});
+  const std::vector<SysDicPrefixIndex::Entry> entries{{"a", one}, {"ab", two}};
+  index.Build(entries);
   int calls = 0;
   EXPECT_EQ(index.ForEachPrefix("abc", [&](std::span<const std::int32_t>, std::size_t) { return ++calls == 1 ? 5 : 0; }),
             5);

@@ -63,27 +63,28 @@ std::int32_t SystemDic::Open(std::string_view stem) {
   if (std::int32_t rc = tree.Load(read_block, key_bits, header_.RecordCount)) return rc;
   try {
     // Every node of the tree holds one leaf (the head too); its headword is
-    // that of its first record.
+    // that of its first record. The records first, all in one list, then
+    // the headwords with their stretch of it.
     std::vector<std::int32_t> records;
-    std::vector<std::pair<std::size_t, std::size_t>> ranges;
-    std::vector<std::string_view> words;
+    std::vector<std::uint32_t> leaf_begin;
+    leaf_begin.reserve(tree.size() + 1);
     for (std::uint32_t i = 0; i < tree.size(); ++i) {
-      const std::int32_t first = tree.node(i).first_record;
-      if (first == 0) continue;
-      const std::size_t begin = records.size();
+      if (tree.node(i).first_record == 0) continue;
+      leaf_begin.push_back(static_cast<std::uint32_t>(records.size()));
       tree.ForEachRecord(i, [&records](std::int32_t r) {
         records.push_back(r);
         return 0;
       });
-      ranges.emplace_back(begin, records.size() - begin);
-      const char* p = reinterpret_cast<const char*>(record_view(first).data());
-      words.emplace_back(p, strnlen(p, shape_.headword_width));
     }
+    leaf_begin.push_back(static_cast<std::uint32_t>(records.size()));
     std::vector<SysDicPrefixIndex::Entry> headwords;
-    headwords.reserve(words.size());
-    for (std::size_t k = 0; k < words.size(); ++k)
-      headwords.push_back({words[k], std::span<const std::int32_t>(records).subspan(ranges[k].first, ranges[k].second)});
-    prefixes_.Build(std::move(headwords));
+    headwords.reserve(leaf_begin.size() - 1);
+    for (std::size_t k = 0; k + 1 < leaf_begin.size(); ++k) {
+      const std::span<const std::int32_t> leaf(records.data() + leaf_begin[k], leaf_begin[k + 1] - leaf_begin[k]);
+      const char* p = reinterpret_cast<const char*>(record_view(leaf.front()).data());
+      headwords.push_back({std::string_view(p, strnlen(p, shape_.headword_width)), leaf});
+    }
+    prefixes_.Build(headwords);
     indexed_ = true;
   } catch (const std::bad_alloc&) {
     Close();
