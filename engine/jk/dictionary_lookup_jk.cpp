@@ -196,9 +196,12 @@ bool Analyzer_JK::LookupAt(std::int32_t p) {
       bool merged = false;
       const std::string_view headword = e.headword();
       const std::uint32_t codes = LatticeNode_JK::PackCodes(e.PosGroup, e.PosEntry, e.ConjType, e.ConjForm);
-      for (auto k = static_cast<std::size_t>(first_node_at_p_); k < nodes_.size(); ++k) {
-        // The codes first: they tell most nodes apart without a text compare.
-        if (node_codes_[k] != codes) continue;
+      // The codes first: they tell most nodes apart without a text compare.
+      // Merging adds no node, so the bounds hold through the scan.
+      const std::uint32_t* const node_codes = node_codes_.data();
+      const std::size_t node_count = nodes_.size();
+      for (auto k = static_cast<std::size_t>(first_node_at_p_); k < node_count; ++k) {
+        if (node_codes[k] != codes) continue;
         LatticeNode_JK& node = nodes_[k];
         if (node.compound_part || node.headword_text() != headword) continue;
         AppendExtra(node, i);
