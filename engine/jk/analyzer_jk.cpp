@@ -204,7 +204,10 @@ std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
 LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
   const engine::DicRecord_JK& e = entries_[entry];
   LatticeNode_JK n;
-  CopyFieldText(n.surface, e.Headword);
+  // The node starts cleared: the headword is copied up to its cut alone.
+  const std::string_view headword = e.headword();
+  const std::size_t length = platform::sjis_bounded_length(headword, sizeof n.surface - 1);
+  std::memcpy(n.surface, headword.data(), length);
   static_assert(sizeof n.headword == sizeof n.surface);
   std::memcpy(n.headword, n.surface, sizeof n.headword);
   n.major = e.PosGroup;
@@ -215,7 +218,7 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
     n.kept_minor = n.minor;
     n.minor = 0;
   }
-  n.length = static_cast<std::int32_t>(n.surface_text().size());
+  n.length = static_cast<std::int32_t>(length);
   n.translation_source = static_cast<std::int32_t>(entry + 1);
   n.Weight = static_cast<std::uint8_t>(e.Weight);
   n.connection = e.ConnNo;
