@@ -1,11 +1,12 @@
 #pragma once
 // A system dictionary: the read-only pair stem + ".DDB" (scrambled records
-// behind a scrambled header) and stem + ".DIC" (the key tree, loaded whole at
-// Open). It answers which headwords are prefixes of a text, with their
-// records. The two engines' dictionaries differ only in sizes and field
-// offsets (SystemDicShape); SystemDic_JK and SystemDic_KJ fix them.
+// behind a scrambled header) and stem + ".DIC" (the key tree). Open reads
+// both whole: the records descrambled, the tree's headwords turned into a
+// prefix index. It answers which headwords are prefixes of a text, with
+// their records. The two engines' dictionaries differ only in sizes and
+// field offsets (SystemDicShape); SystemDic_JK and SystemDic_KJ fix them.
 //
-// Owns the data file's bytes and the tree between Open and Close. Searches
+// Owns the data file's bytes and the index between Open and Close. Searches
 // only read them, but Close and ReportError release them, so callers
 // serialise searches with those (the engines hold the system-dictionary
 // slot lock); after Close, or after ReportError closed it, every search
@@ -73,8 +74,9 @@ class SystemDic {
   SystemDic(const SystemDic&) = delete;
   SystemDic& operator=(const SystemDic&) = delete;
 
-  // 0, -20 (no data file), -21 (header short or unusable), -10 (no index
-  // file), -11 (index short or damaged, or memory exhausted).
+  // 0, -20 (no data file), -21 (header short or unusable, or fewer records
+  // than it counts), -10 (no index file), -11 (index short or damaged, or
+  // memory exhausted).
   std::int32_t Open(std::string_view stem);
   void Close();
   bool IsOpen() const { return data_ != nullptr; }
