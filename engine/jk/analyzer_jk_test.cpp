@@ -304,6 +304,26 @@ TEST(AnalyzerGolden, TranslationOrderFileReordersSystemTranslations) {
             "D\t本\t本\t06010000\tchaek\t\t\t\n");
 }
 
+TEST(AnalyzerGolden, EveryWordOfASentenceIsReorderedFromOneOpeningOfTheOrderFile) {
+  Fixture f({{"本", 6, 1, 0, 0, "chaek"}, {"本", 6, 1, 0, 0, "bon"}, {"字", 6, 1, 0, 0, "ja"}, {"字", 6, 1, 0, 0, "geulja"}});
+  engine::OrderIndex_JK order(f.folder());
+  ASSERT_EQ(order.Create(), 0);
+  ASSERT_EQ(order.Open("r+b"), 0);
+  for (const auto& [word, id] :
+       std::vector<std::pair<std::string, std::int32_t>>{{"字", 4}, {"字", 3}, {"本", 2}, {"本", 1}}) {
+    order.Current() = {sjis(word), id};
+    ASSERT_EQ(order.Insert(), 0);
+  }
+  order.Close();
+  const std::string reordered =
+      "\t本\t本\t06010000\tbon\t\t\t\n"
+      "D\t本\t本\t06010000\tchaek\t\t\t\n"
+      "\t字\t字\t06010000\tgeulja\t\t\t\n"
+      "D\t字\t字\t06010000\tja\t\t\t\n";
+  EXPECT_EQ(f.Lines("本字"), reordered);
+  EXPECT_EQ(f.Lines("本字"), reordered);  // the file was closed after the sentence
+}
+
 TEST(AnalyzerGolden, AnAnalyzerKeptForSeveralSentencesAnswersAsFreshOnes) {
   Fixture f({{"本", 6, 1, 0, 0, "chaek"}, {"本", 6, 1, 0, 0, "bon"}, {"読", 2, 1, 1, 0, "ilg", "", "", kVerb1},
              {"を", 9, 1, 0, 0, "eul", "", "", kParticle}, {"一"}, {"二"}});
