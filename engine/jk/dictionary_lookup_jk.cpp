@@ -133,15 +133,17 @@ std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
         if (parts_left_ > 0) entries_.resize(compound_head_);
         return false;
       }
-      engine::DicRecord_JK& e = entries_.emplace_back();
+      // Filled whole by the parse, so left uncleared before it.
+      engine::DicRecord_JK parsed;
       if (m.record.size() >= engine::DicRecord_JK::kSize) {
-        engine::DicRecord_JK::parse(m.record, e);
+        engine::DicRecord_JK::parse(m.record, parsed);
       } else {
         std::array<std::uint8_t, engine::DicRecord_JK::kSize> padded{};
         std::copy(m.record.begin(), m.record.end(), padded.begin());
-        engine::DicRecord_JK::parse(padded, e);
+        engine::DicRecord_JK::parse(padded, parsed);
       }
-      if (m.numbered) e.RecordNo = m.number;
+      if (m.numbered) parsed.RecordNo = m.number;
+      const engine::DicRecord_JK& e = entries_.emplace_back(parsed);
       if (parts_left_ > 0) {
         --parts_left_;
       } else if (e.PosGroup == engine::kCompoundHeadMark) {
