@@ -124,6 +124,19 @@ TEST_F(BuiltEngine, SpokenNakyaAndNakuchaSayMust) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, NegatedProgressiveKeepsTheProgressive) {
+  static constexpr GrammarCase kCases[] = {
+      {"ていない", "彼は働いていない。", "그는 일하고 있지 않다."},
+      {"ていなかった", "食べていなかった。", "먹고 있지 않았다."},
+      {"ていない before a noun", "食べていない人。", "먹고 있지 않은 사람."},
+      {"spoken てない", "宿題をしてない。", "숙제를 하고 있지 않다."},
+      {"まだ…ていない: not yet", "まだ食べていない。", "아직 먹지 않았다."},
+      {"まだ…てない with よ", "まだ来てないよ。", "아직 오지 않았어요."},
+      {"after a negated verb before a noun", "知らない人は来ていない。", "모르는 사람은 오고 있지 않다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
   static constexpr GrammarCase kCases[] = {
       {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},

@@ -228,12 +228,25 @@ void KoreanSentence::ApplyExcessAfterAdjective(int m) {
   RuleSlot(m + 1).ruleState = kStateAbsorbed;
 }
 
+// The ない of ていない. After まだ "not yet" ending the clause Korean says the
+// act has not happened (아직 먹지 않았다) rather than that it is not going on.
+void KoreanSentence::NegateProgressive(int n) {
+  Slot& negative = RuleSlot(n);
+  negative.korCode.assign("30R");
+  bool notYet = false;
+  for (int k = n - 1; k >= 1 && At(k).posGroup != "1" && !notYet; --k) notYet = MorphemeIs(k, "まだ"_ec);
+  negative.korean.assign(notYet && At(n).conjForm == "2" && IsClauseFinal(n) ? "지 않았다"_ec : "고 있지 않다"_ec);
+}
+
 void KoreanSentence::ApplyTeAuxiliary(int m) {
   if (!IsVerbTeForm(m)) return;
+  // ていない, and spoken てない with its い dropped: the progressive negated
+  // (먹고 있지 않다), not the negative made progressive.
   if (MorphemeIs(m + 1, "いる"_ec) && MorphemeIs(m + 2, "ない"_ec)) {
-    RuleSlot(m + 2).korean.assign("지 않고 있다"_ec);
-    RuleSlot(m + 2).korCode.assign("3AR");
     RuleSlot(m + 1).ruleState = kStateAbsorbed;
+    NegateProgressive(m + 2);
+  } else if (MorphemeIs(m + 1, "ない"_ec) && MorphemeHasForm(m + 1, "14", "5")) {
+    NegateProgressive(m + 1);
   }
   if (MorphemeIs(m + 1, "は"_ec)) {
     RuleSlot(m + 1).setEndingClass('Y');

@@ -275,6 +275,7 @@ class KoreanSentence {
   void ApplyAuxiliaryVerbs(int m);
   void ApplyCausative(int m);
   void ApplyTeAuxiliary(int m);
+  void NegateProgressive(int n);
   void ApplyExcessAfterAdjective(int m);
   void ApplyToSuru(int m);
   void ApplyNaAdjectiveWish(int m);
