@@ -258,6 +258,7 @@ class KoreanSentence {
   void NegateKnowing(int p, int r);
   void ApplyObligation(int a);
   bool ApplyMust(int m);
+  void ReadMasenAsMasu(int k);
   void ApplyNegativeConjecture(int a);
   void ApplyNegativeTag(int m);
   void ApplyPoliteNegative(int j, bool past);

@@ -85,31 +85,60 @@ bool KoreanSentence::ApplyNegativeRequest(int m) {
   return true;
 }
 
-// "Must" in speech: the negative in its spoken conditional forms (なきゃ,
-// なけりゃ, なくちゃ) with いけない or ならない after it, or ending the
-// sentence as speech leaves it (行かなきゃ). Korean speech says it with 야
-// 하다 on the predicate (가야 한다), conjugated as the negative that closes it;
-// the written なければならない keeps the literal 않으면 안 된다.
+// "Must": a negative condition (なければ, なくては, ないと, spoken なきゃ,
+// なけりゃ, なくちゃ) with いけない, ならない or だめだ after it, or a spoken
+// one ending the sentence as speech leaves it (行かなきゃ). Korean says it
+// with 야 하다 on the predicate (가야 한다). The word that closes the
+// Japanese carries it, so that it conjugates and joins the clause as that
+// word did (가야 했다, 가야 합니다, 가야 하는 사람); the condition prints nothing.
 bool KoreanSentence::ApplyMust(int m) {
-  if (!MorphemeReadingIs(m, {"なきゃ"_ec, "なけりゃ"_ec, "なくちゃ"_ec}) || !HasConjugation(m - 1)) return false;
-  const int k = m + 1;
+  if (!HasConjugation(m - 1)) return false;
+  const bool spoken = MorphemeReadingIs(m, {"なきゃ"_ec, "なけりゃ"_ec, "なくちゃ"_ec});
+  // なくては is read as なければ, its は already absorbed.
+  int k = Next(m);
+  // A と that quotes (고) is no condition.
+  if (MorphemeReadingIs(m, "ない"_ec) && MorphemeReadingIs(k, "と"_ec) && At(k).korean != "고"_ec) {
+    ++k;
+  } else if (!spoken && !MorphemeReadingIs(m, "なければ"_ec)) {
+    return false;
+  }
+  int closing = k;
   if (MorphemeReadingIs(k, {"いけ"_ec, "なら"_ec}) && MorphemeIs(k + 1, "ない"_ec)) {
-    JoinPhraseAt(k);
-    RuleSlot(k).ruleState = kStateAbsorbed;
-    TakeOverCodes(RuleSlot(m), RuleSlot(k + 1));
-  } else if (MorphemeIs(k, "いけない"_ec)) {
-    JoinPhraseAt(k);
-    TakeOverCodes(RuleSlot(m), RuleSlot(k));
-  } else if (k == firstPhrase_ || MorphemeHasForm(k, "1", "1")) {
+    closing = k + 1;
+  } else if (MorphemeIs(k, {"いけない"_ec, "だめだ"_ec, "駄目だ"_ec, "ダメだ"_ec})) {
+  } else if (MorphemeReadingIs(k, {"いけ"_ec, "なり"_ec}) && MorphemeReadingIs(k + 1, "ませ"_ec) &&
+             MorphemeReadingIs(k + 2, "ん"_ec)) {
+    ReadMasenAsMasu(k + 1);
+  } else if (spoken && (k == firstPhrase_ || MorphemeHasForm(k, "1", "1"))) {
+    closing = m;
     RuleSlot(m).conjForm.assign("2");
   } else {
     return false;
   }
-  Slot& must = RuleSlot(m);
+  for (int j = m; j < closing; ++j) {
+    RuleSlot(j).ruleState = kStateAbsorbed;
+    JoinPhraseAt(j + 1);
+  }
+  Slot& must = RuleSlot(closing);
   must.korean.assign("야 하다"_ec);
   must.korCode.assign("10Y");
   must.ruleState = kStateFixed;
   return true;
+}
+
+// ませ ん (でした) after a predicate whose negation a rule has taken over:
+// ませ stays the polite ending, read from now on as ます or ました.
+void KoreanSentence::ReadMasenAsMasu(int k) {
+  Slot& masu = RuleSlot(k);
+  if (MorphemeReadingIs(k + 2, "でした"_ec)) {
+    masu.surface.assign("ました"_ec);
+    masu.conjForm.set_at(0, '5');
+    RuleSlot(k + 2).ruleState = kStateAbsorbed;
+  } else {
+    masu.surface.assign("ます"_ec);
+    masu.conjForm.set_at(0, '2');
+  }
+  RuleSlot(k + 1).ruleState = kStateAbsorbed;
 }
 
 // Korean does not negate 알다 with 지 않다: "not know" is the verb 모르다,
@@ -153,17 +182,7 @@ void KoreanSentence::ApplyObligation(int a) {
       MorphemeReadingIs(a + 2, "ん"_ec)) {
     RuleSlot(a).korean.assign("안 되다"_ec);
     RuleSlot(a).korCode.assign("100");
-    // The polite ending stays on ませ, read from now on as ます or ました.
-    Slot& masu = RuleSlot(a + 1);
-    if (MorphemeReadingIs(a + 3, "でした"_ec)) {
-      masu.surface.assign("ました"_ec);
-      masu.conjForm.set_at(0, '5');
-      RuleSlot(a + 3).ruleState = kStateAbsorbed;
-    } else {
-      masu.surface.assign("ます"_ec);
-      masu.conjForm.set_at(0, '2');
-    }
-    RuleSlot(a + 2).ruleState = kStateAbsorbed;
+    ReadMasenAsMasu(a + 1);
   }
 }
 

@@ -284,9 +284,12 @@ void KoreanSentence::ApplyPatternRules() {
     // 19.
     RewriteShiteImasen(j);
 
-    // 20. いけません as an obligation, unless it means "cannot go".
+    // 20. いけません as an obligation, unless it means "cannot go"; after a
+    // negative condition (なければ, ないと) the negation rules make it "must".
+    const bool afterNegativeCondition = MorphemeIs(PreviousOpenMorpheme(j - 1), "ない"_ec) ||
+                                        (MorphemeReadingIs(j - 1, "と"_ec) && MorphemeIs(j - 2, "ない"_ec));
     if (MorphemeReadingIs(j, "いけ"_ec) && MorphemeReadingIs(j + 1, "ませ"_ec) && MorphemeReadingIs(j + 2, "ん"_ec) &&
-        At(j - 1).surface != "へ"_ec && At(j - 1).surface != "に"_ec)
+        At(j - 1).surface != "へ"_ec && At(j - 1).surface != "に"_ec && !afterNegativeCondition)
       ApplyObligation(j);
   }
 }
