@@ -104,7 +104,9 @@ constexpr Case kSentences[] = {
     {"adjective past です", "寒かったです。", "추웠습니다. "},
     {"adjective ですよ", "おいしいですよ。", "맛있어요. "},
     {"adjective ですね", "おいしいですね。", "맛있네요. "},
-    {"greeting", "今日は", "안녕하십니까 "},
+    {"greeting", "今日は", "안녕하세요 "},
+    {"greeting with a period", "今日は。", "안녕하세요. "},
+    {"今日は as a topic", "今日は雨だ。", "오늘은 비이다. "},
     // Questions.
     {"noun ですか", "これは本ですか。", "이것은 책입니까? "},
     {"question word", "これは何ですか。", "이것은 무엇입니까? "},
@@ -132,6 +134,7 @@ constexpr Case kSentences[] = {
     {"ませんでした", "行きませんでした。", "가지 않았습니다. "},
     {"ありません", "お金がありません。", "돈이 없습니다. "},
     {"knowing verb ませんでした", "分かりませんでした。", "몰랐습니다. "},
+    {"knowing verb ない", "何をするか分からない。", "무엇을 할지 모른다. "},
     {"ではない", "学生ではない。", "학생이 아니다. "},
     {"ではありません", "彼は先生ではありません。", "그는 선생님이 아닙니다. "},
     {"ではありませんでした", "彼は学生ではありませんでした。", "그는 학생이 아니었습니다. "},
@@ -147,6 +150,7 @@ constexpr Case kSentences[] = {
     {"ある clause", "時間がある人。", "시간이 있는 사람. "},
     {"いた clause", "いた人。", "있었던 사람. "},
     {"私の as subject", "私の書いた本だ。", "내가 쓴 책이다. "},
+    {"私が as subject", "私が読んだ本。", "내가 읽은 책. "},
     // Numbers and counters.
     {"counter 冊", "本が五冊ある。", "책이 5권 있다. "},
     {"counter つ", "りんごを三つ買った。", "사과를 3개 샀다. "},
@@ -182,20 +186,6 @@ constexpr Case kSentences[] = {
 };
 
 TEST(TranslationTable, WholeSentencesThroughTheBuiltEngine) { ExpectTranslations(kSentences); }
-
-// Sentences whose rules, as the generator carries them out, give Korean a
-// reader would correct; the Korean here is the correct translation.
-constexpr Case kRulesFallShort[] = {
-    // The greeting is only recognised when は is the last word: a period
-    // after it leaves 今日 "today".
-    {"greeting with a period", "今日は。", "안녕하십니까. "},
-    // The particle rules make 내 of 私 only before の as a subject.
-    {"私が", "私が読んだ本。", "내가 읽은 책. "},
-    // The only rule for a negated knowing verb is the polite one.
-    {"分からない", "何をするか分からない。", "무엇을 할지 모른다. "},
-};
-
-TEST(TranslationTable, DISABLED_WhereTheRulesFallShort) { ExpectTranslations(kRulesFallShort); }
 
 // Faults of the analysis and the parser stand-in, not of the rules.
 constexpr Case kAnalysisAndParserFaults[] = {

@@ -66,7 +66,7 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   if (MorphemeReadingIs(m, {"でしょう"_ec, "でしょ"_ec, "のでしょう"_ec, "んでしょう"_ec})) ApplyDeshou(m);
   ApplyNegativeTag(m);
   if (MorphemeReadingIs(m, "？"_ec)) ApplyQuestionMark(m);
-  if (m == firstPhrase_ - 2 && MorphemeReadingIs(m, "今日"_ec) && MorphemeReadingIs(m + 1, "は"_ec)) ApplyGreeting(m);
+  ApplyGreeting(m);
 }
 
 bool KoreanSentence::MorphemeIs(int k, std::initializer_list<std::string_view> bases) const {
