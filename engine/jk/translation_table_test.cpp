@@ -135,6 +135,9 @@ constexpr Case kSentences[] = {
     {"ありません", "お金がありません。", "돈이 없습니다. "},
     {"knowing verb ませんでした", "分かりませんでした。", "몰랐습니다. "},
     {"knowing verb ない", "何をするか分からない。", "무엇을 할지 모른다. "},
+    {"humble knowing verb ません", "存じません。", "모르겠습니다. "},
+    {"humble knowing verb ませんでした", "存じませんでした。", "몰랐습니다. "},
+    {"humble knowing verb ます", "存じます。", "압니다. "},
     {"ではない", "学生ではない。", "학생이 아니다. "},
     {"ではありません", "彼は先生ではありません。", "그는 선생님이 아닙니다. "},
     {"ではありませんでした", "彼は学生ではありませんでした。", "그는 학생이 아니었습니다. "},
@@ -186,15 +189,6 @@ constexpr Case kSentences[] = {
 };
 
 TEST(TranslationTable, WholeSentencesThroughTheBuiltEngine) { ExpectTranslations(kSentences); }
-
-// Faults of the analysis and the parser stand-in, not of the rules.
-constexpr Case kAnalysisAndParserFaults[] = {
-    // The analysis reads 存じ ませ ん: its connection rules admit the
-    // humble 存じます only after an adjective's う form.
-    {"存じません", "存じません。", "모르겠습니다. "},
-};
-
-TEST(TranslationTable, DISABLED_AnalysisAndParserFaults) { ExpectTranslations(kAnalysisAndParserFaults); }
 
 }  // namespace
 }  // namespace qvt::jk

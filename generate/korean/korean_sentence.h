@@ -222,6 +222,7 @@ class KoreanSentence {
   bool IsSemanticClass14(int k) const;
   bool IsCompanionVerb(int k) const;
   bool IsIntentionVerb(int k) const;
+  bool IsKnowingVerb(int k) const;
 
   // Conjugation: the ending rules, each joining one ending to every
   // alternative of slot b's Korean.

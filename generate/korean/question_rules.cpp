@@ -95,8 +95,7 @@ void KoreanSentence::ApplyQuestion(int m) {
       break;
     case kEndingNegativePolite: {
       const int verb = m - 3;
-      if (!OneOf(At(verb).baseForm.view(),
-                 {"知る"_ec, "しる"_ec, "わかる"_ec, "判る"_ec, "解かる"_ec, "分かる"_ec})) {
+      if (!IsKnowingVerb(verb)) {
         constexpr std::string_view kCan = " 수 있다"_ec;
         if (At(verb).korean.view().ends_with(kCan)) {
           ReplaceEnding(RuleSlot(verb).korean, kCan.size(), " 수 없다"_ec);

@@ -217,4 +217,11 @@ bool KoreanSentence::IsIntentionVerb(int k) const {
          AnySemanticCode(At(k), [](std::string_view c) { return c.starts_with("23060"); });
 }
 
+// Verbs of knowing: Korean negates them with the verb 모르다, never with
+// 지 않다 (知りません: 모르겠습니다; the humble 存じません the same).
+bool KoreanSentence::IsKnowingVerb(int k) const {
+  return MorphemeIs(k, {"知る"_ec, "しる"_ec, "知れる"_ec, "しれる"_ec, "わかる"_ec, "判る"_ec, "解かる"_ec, "分かる"_ec,
+                        "存じる"_ec, "ぞんじる"_ec});
+}
+
 }  // namespace qvt::kgen
