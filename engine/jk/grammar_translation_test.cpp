@@ -168,6 +168,18 @@ TEST_F(BuiltEngine, PredicatesListedBeforeACommaTakeGo) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, NotANounButAnotherIsAniraB) {
+  static constexpr GrammarCase kCases[] = {
+      {"ではなく、", "学生ではなく、先生です。", "학생이 아니라, 선생님입니다."},
+      {"ではなく without a comma", "これは本ではなく雑誌です。", "이것은 책이 아니라 잡지입니다."},
+      {"じゃなく、", "彼は学生じゃなく、先生だ。", "그는 학생이 아니라, 선생님이다."},
+      {"ではなくて、", "本ではなくて、雑誌だ。", "책이 아니라, 잡지이다."},
+      {"じゃなくて of a reason", "学生じゃなくて良かった。", "학생이 아니어서 좋았다."},
+      {"ではない before a noun", "学生ではない人。", "학생이 아닌 사람."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
   static constexpr GrammarCase kCases[] = {
       {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},

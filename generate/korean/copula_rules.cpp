@@ -1,6 +1,8 @@
 // The copula and its negation after nouns and other words that do not
 // conjugate (ではない, でもない, ではありません, でございます, である), the
 // copula's own で/じゃ/であり/であって forms, and the conjecture あろう.
+#include <string>
+
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/predicate_rule_support.h"
@@ -20,6 +22,19 @@ std::string_view DearuForm(std::string_view aruForm) {
   for (const Pair& p : kForms)
     if (p.aru == aruForm) return p.copula;
   return aruForm;
+}
+
+// The ない that negates a noun: 아니다 with `code`, or 아니라 where its
+// adverbial form sets the noun against what follows (学生ではなく、先生だ:
+// 학생이 아니라 선생님이다); なくて does so before a comma. `blank` keeps
+// the Korean apart from the phrase that the suffix ない is joined to.
+void NegateNoun(KoreanSentence& s, int n, bool blank, std::string_view code) {
+  Slot& nai = s.RuleSlot(n);
+  const bool contrast = nai.conjForm == "6" || (nai.conjForm == "10" && s.MorphemeHasForm(n + 1, "1", "2"));
+  std::string korean = blank ? " " : "";
+  korean += contrast ? "아니라"_ec : "아니다"_ec;
+  nai.korean.assign(korean);
+  nai.korCode.assign(contrast ? "0" : code);
 }
 
 }  // namespace
@@ -47,8 +62,7 @@ void KoreanSentence::ApplyCopulaNegation(int m) {
       RuleSlot(m + 2).ruleState = kStateAbsorbed;
       RuleSlot(m + 1).ruleState = kStateFixed;
       RuleSlot(m + 1).korean.assign("|1이|0가"_ec);
-      RuleSlot(m + 3).korean.assign("아니다"_ec);
-      RuleSlot(m + 3).korCode.assign("30R");
+      NegateNoun(*this, m + 3, false, "30R");
     } else if (isAru(m + 3)) {
       if (!isMasen(m + 4)) {
         RuleSlot(m + 1).ruleState = kStateAbsorbed;
@@ -76,8 +90,7 @@ void KoreanSentence::ApplyCopulaNegation(int m) {
     }
   } else if (MorphemeIs(m + 2, nai)) {
     RuleSlot(m + 1).korean.assign("|1이|0가"_ec);
-    RuleSlot(m + 2).korean.assign("아니다"_ec);
-    RuleSlot(m + 2).korCode.assign("30R");
+    NegateNoun(*this, m + 2, false, "30R");
   } else if (isAru(m + 2)) {
     if (!isMasen(m + 3)) {
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
@@ -156,8 +169,7 @@ void KoreanSentence::ApplyCopulaTeNegation(int m) {
   } else if (MorphemeIs(m + 1, {"ない"_ec, "無い"_ec})) {
     RuleSlot(m).ruleState = kStateSet;
     RuleSlot(m).korean.assign("|1이|0가"_ec);
-    RuleSlot(m + 1).korean.assign(" 아니다"_ec);
-    RuleSlot(m + 1).korCode.assign("30");
+    NegateNoun(*this, m + 1, true, "30");
   }
 }
 
