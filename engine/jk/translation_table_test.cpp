@@ -72,6 +72,8 @@ constexpr Case kSentences[] = {
     {"サ変 verb", "毎日勉強する。", "매일 공부한다. "},
     {"サ変 verb, polite past", "日本語を勉強しました。", "일본어를 공부했습니다. "},
     {"サ変 verb in a clause", "勉強する人。", "공부하는 사람. "},
+    {"サ変 noun with できる", "彼は冗談を理解できない。", "그는 농담을 이해할 수 없다. "},
+    {"サ変 noun with できる before a noun", "勉強できる人。", "공부할 수 있는 사람. "},
     // Particles.
     {"に after a person", "友達に本をあげた。", "친구에게 책을 주었다. "},
     {"に of purpose", "本を買いに行った。", "책을 사러 갔다. "},

@@ -26,6 +26,10 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   // A phrase that begins with ます, ました, ございます... follows the
   // predicate it belongs to without a blank.
   if (s.conjType == "31" && s.baseForm.size() < 12) JoinPhraseAt(m);
+  // A bare サ変 noun and its する or できる are one Korean verb (공부하다,
+  // 공부할 수 있다), printed joined even where the parse set them apart.
+  if (MorphemeHasForm(m - 1, "6", "2") && (PredicateStart(m) == m - 1 || MorphemeIs(m, {"できる"_ec, "出来る"_ec})))
+    JoinPhraseAt(m);
   if (MorphemeReadingIs(m, "か"_ec)) ApplyQuestionParticle(m);
   if (MorphemeReadingIs(m, "な"_ec)) ApplyProhibitive(m);
 

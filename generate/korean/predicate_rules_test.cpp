@@ -384,6 +384,10 @@ TEST(PredicateRules, SentencesThroughAllPasses) {
   };
   const Sentence cases[] = {
       {"学生ではない。", {kGakusei, kDe, kWa, kNai, kPeriod}, {3, 2}, "학생이 아니다. "_ec},
+      {"勉強する。", {kBenkyou, kSuru, kPeriod}, {3}, "공부한다. "_ec},
+      {"勉強する。 in two phrases", {kBenkyou, kSuru, kPeriod}, {1, 2}, "공부한다. "_ec},
+      {"勉強できる。 in two phrases", {kBenkyou, kDekiru, kPeriod}, {1, 2}, "공부할 수 있다. "_ec},
+      {"本がする。 keeps its blank", {kHon, kGa, kSuru, kPeriod}, {2, 2}, "책이 한다. "_ec},
       {"行きません。", {kIki, kMase, kN, kPeriod}, {4}, "가지 않습니다. "_ec},
       {"行かせない。", {kIka, kSe, kNaiSuffix, kPeriod}, {4}, "가지 못하게 한다. "_ec},
       {"行くな。", {kIku, kNa, kPeriod}, {3}, "가지 마라. "_ec},

@@ -142,6 +142,11 @@ TEST(PhraseSplitter, PredicatesTakeTheVerbsThatCompleteThem) {
        {{"持って", "02000611", "持つ"}, {"行く", "02000302"}}, "[持って][行く]"},
       {"a verb after a te-form in sequence", {{"帰って", "02001011", "帰る"}, {"寝た", kVerbPast, "寝る"}},
        "[帰って][寝た]"},
+      {"できる after a サ変 noun is its potential", {{"勉強", "06020000"}, {"できる", kVerbBase}, {"。", kPeriod}},
+       "[勉強|できる|。]"},
+      {"できる after a plain noun stands apart", {{"英語", kNoun}, {"できる", kVerbBase}}, "[英語][できる]"},
+      {"できる after a particle stands apart",
+       {{"勉強", "06020000"}, {"が", kCase}, {"できる", kVerbBase}}, "[勉強|が][できる]"},
   };
   for (const Case& c : cases) EXPECT_EQ(phrases_of(c.words), c.expected) << c.what;
 }

@@ -64,10 +64,11 @@ constexpr bool is_sentence_end(const PartOfSpeechCodes& c) {
   return c.group == pos::kSpecial && c.entry == pos::kSentenceEnd;
 }
 
+constexpr bool is_sahen_noun(const PartOfSpeechCodes& c) { return c.group == pos::kNoun && c.entry == pos::kSahenNoun; }
+
 // する right after a bare サ変 noun (勉強 する): the two make one verb.
 constexpr bool is_sahen_verb_after(const PartOfSpeechCodes& prev, const PartOfSpeechCodes& word) {
-  return prev.group == pos::kNoun && prev.entry == pos::kSahenNoun && word.group == pos::kVerb &&
-         word.conj_type == pos::kSahenVerbType;
+  return is_sahen_noun(prev) && word.group == pos::kVerb && word.conj_type == pos::kSahenVerbType;
 }
 
 // Nouns, and words the analysis could not place (mostly unknown nouns).
