@@ -180,6 +180,22 @@ TEST_F(BuiltEngine, NotANounButAnotherIsAniraB) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, GenitiveNoThatKoreanLeavesOut) {
+  static constexpr GrammarCase kCases[] = {
+      {"私の", "私の本だ。", "내 책이다."},
+      {"僕の", "僕の犬だ。", "내 개이다."},
+      {"私たちの", "私たちの先生だ。", "우리 선생님이다."},
+      {"何の", "何の話？", "무슨 이야기?"},
+      {"の中 of a thing", "鞄の中に入れた。", "가방 안에 넣었다."},
+      {"の中 among people", "三人の中で誰が好き？", "3명 중에서 누가 좋아해?"},
+      {"の上 with で", "机の上で寝た。", "책상 위에서 잤다."},
+      {"の前 of a place", "家の前に車がある。", "집 앞에 차가 있다."},
+      {"の前 of a meal is a time", "食事の前に手を洗う。", "식사 전에 손을 씻는다."},
+      {"の between other nouns stays", "君の声が聞こえる。", "너의 목소리가 들린다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
   static constexpr GrammarCase kCases[] = {
       {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},

@@ -27,6 +27,7 @@ void KoreanSentence::ParticleNo(int m) {
   if (At(At(m).phrase).caseTag != "NO2") {
     // Between two words of class 14 の is not said.
     if (IsSemanticClass14(m - 1) && IsSemanticClass14(m + 1)) SetKorean(*this, m, "||"_ec);
+    GenitiveNo(m);
     return;
   }
   // The subject of a noun-modifying clause.
@@ -46,6 +47,35 @@ void KoreanSentence::ParticleNo(int m) {
     const bool humble = settings_.watashi() != 0 && At(m - 1).korean == "저"_ec;
     SetKorean(*this, m - 1, humble ? "제"_ec : "내"_ec);
   }
+}
+
+// The genitive の between two nouns. Korean leaves it out where position
+// says the relation: before a noun of position (가방 안에, 집 앞에, 지도 위에)
+// and after a personal pronoun, which has a possessive of its own (내 책, 우리
+// 회사); 何の asks which kind: 무슨.
+void KoreanSentence::GenitiveNo(int m) {
+  const int owner = m - 1, owned = m + 1;
+  if (!(IsNoun(owner) || At(owner).posGroup == "14") || !At(owned).posGroup.starts_with("6")) return;
+  const std::string_view pronoun = IsNoun(owner) ? At(owner).korean.view() : std::string_view();
+  if (IsNoun(owner) && MorphemeReadingIs(owner, "何"_ec)) {
+    SetKorean(*this, owner, "무슨"_ec);
+  } else if (pronoun == "나"_ec || pronoun == "저"_ec) {
+    SetKorean(*this, owner, pronoun == "나"_ec ? "내"_ec : "제"_ec);
+  } else if (pronoun == "우리"_ec || pronoun == "저희"_ec) {
+  } else if (MorphemeHasForm(owned, "6", "9") &&
+             MorphemeReadingIs(owned, {"上"_ec, "下"_ec, "中"_ec, "前"_ec, "後ろ"_ec, "横"_ec, "隣"_ec, "外"_ec,
+                                       "裏"_ec, "そば"_ec, "側"_ec})) {
+    // 中 names a place, inside a thing or among others (가방 안에서, 세
+    // 명 중에서), so that で after it is 에서.
+    if (MorphemeReadingIs(owned, "中"_ec)) {
+      if (IsConcreteNoun(owner) && !MorphemeHasForm(owner, "14", "3")) SetKorean(*this, owned, "안"_ec);
+      if (Slot* inside = MorphemeToChange(*this, owned)) inside->semanticCodes.assign("11700");
+    }
+    if (IsConcreteNoun(owner) && MorphemeReadingIs(owned, "前"_ec)) SetKorean(*this, owned, "앞"_ec);
+  } else {
+    return;
+  }
+  SetKorean(*this, m, "||"_ec);
 }
 
 void KoreanSentence::ParticleNi(int m) {

@@ -149,6 +149,7 @@ class KoreanSentence {
 
   // Particle rules, each at the position of its particle.
   void ParticleNo(int m);
+  void GenitiveNo(int m);
   void ParticleNi(int m);
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form
   void ParticleTo(int m);
@@ -223,6 +224,7 @@ class KoreanSentence {
   bool IsCompanionVerb(int k) const;
   bool IsIntentionVerb(int k) const;
   bool IsKnowingVerb(int k) const;
+  bool IsConcreteNoun(int k) const;
 
   // Conjugation: the ending rules, each joining one ending to every
   // alternative of slot b's Korean.

@@ -86,10 +86,7 @@ void KoreanSentence::ApplyWordRules() {
     }
 
     // 11. 前 after a place, a person or a thing is 앞, not 전.
-    if (MorphemeReadingIs(i, "前"_ec) && MorphemeHasForm(i, "14", "2") &&
-        (SemanticCodeIs(i - 1, "117", 3) || SemanticCodeIs(i - 1, "12", 2) || SemanticCodeIs(i - 1, "14", 2) ||
-         SemanticCodeIs(i - 1, "15", 2)) &&
-        !SemanticCodeIs(i - 1, "1249", 4))
+    if (MorphemeReadingIs(i, "前"_ec) && MorphemeHasForm(i, "14", "2") && IsConcreteNoun(i - 1))
       RuleSlot(i).korean.assign("앞"_ec);
 
     // 12. さん after a person's name is dropped.

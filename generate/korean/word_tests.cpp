@@ -217,6 +217,14 @@ bool KoreanSentence::IsIntentionVerb(int k) const {
          AnySemanticCode(At(k), [](std::string_view c) { return c.starts_with("23060"); });
 }
 
+// A place, a person or a thing: what 前 and 中 after it name a side of
+// (집 앞, 가방 안) rather than a time. A meal is eaten: 食事の前 is 식사 전.
+bool KoreanSentence::IsConcreteNoun(int k) const {
+  return (SemanticCodeIs(k, "117", 3) || SemanticCodeIs(k, "12", 2) || SemanticCodeIs(k, "14", 2) ||
+          SemanticCodeIs(k, "15", 2)) &&
+         !SemanticCodeIs(k, "1249", 4) && !SemanticCodeIs(k, "143", 3);
+}
+
 // Verbs of knowing: Korean negates them with the verb 모르다, never with
 // 지 않다 (知りません: 모르겠습니다; the humble 存じません the same).
 bool KoreanSentence::IsKnowingVerb(int k) const {
