@@ -196,6 +196,16 @@ TEST_F(BuiltEngine, GenitiveNoThatKoreanLeavesOut) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, GaBeforeAnAdjectiveSaidWithAVerbMarksItsObject) {
+  static constexpr GrammarCase kCases[] = {
+      {"好き", "犬がとても好きだ。", "개를 매우 좋아한다."},
+      {"大好きです", "読書が大好きです。", "독서를 아주 좋아합니다."},
+      {"上手", "彼は歌が上手だ。", "그는 노래를 잘한다."},
+      {"a descriptive adjective keeps its subject", "水が冷たい。", "물이 차갑다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
   static constexpr GrammarCase kCases[] = {
       {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},

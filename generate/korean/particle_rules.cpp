@@ -108,6 +108,11 @@ void KoreanSentence::ParticleGa(int m) {
                          : EndsWithText(At(m + 1).korean.view(), " 수 있다"_ec);
       } else {
         object = MorphemeHasForm(m + 1, "6", "2") && At(m + 2).baseForm == "できる"_ec;
+        // An adjective that Korean says with a verb takes what it is about
+        // as its object: 犬が好きだ is 개를 좋아하다, 歌が上手だ 노래를 잘하다.
+        int k = m + 1;
+        while (k < firstPhrase_ && At(k).posGroup == "8") ++k;
+        object = object || (At(k).posGroup == "3" && At(k).korCode.at(0) == '1');
       }
       if (object) SetKorean(*this, m, "|1을|0를"_ec);
       return;
