@@ -206,6 +206,18 @@ TEST_F(BuiltEngine, GaBeforeAnAdjectiveSaidWithAVerbMarksItsObject) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, AdjectiveWithNaruBecomesEojida) {
+  static constexpr GrammarCase kCases[] = {
+      {"adjective く + なる", "寒くなる。", "추워진다."},
+      {"polite past", "暗くなりました。", "어두워졌습니다."},
+      {"negative", "寒くならない。", "추워지지 않는다."},
+      {"progressive", "高くなっている。", "높아지고 있다."},
+      {"na-adjective に + なった", "静かになった。", "조용해졌다."},
+      {"a noun に + なる stays 되다", "先生になる。", "선생님이 된다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
   static constexpr GrammarCase kCases[] = {
       {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},

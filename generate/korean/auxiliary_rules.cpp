@@ -228,6 +228,16 @@ void KoreanSentence::ApplyExcessAfterAdjective(int m) {
   RuleSlot(m + 1).ruleState = kStateAbsorbed;
 }
 
+// An adjective with なる "become" is one Korean verb in 아/어지다 (寒くなる:
+// 추워지다, 静かになる: 조용해지다); なる keeps its own forms.
+void KoreanSentence::ApplyBecome(int m) {
+  if (!MorphemeIs(m + 1, "なる"_ec) || At(m + 1).ruleState != kStateOpen) return;
+  Slot& become = RuleSlot(m + 1);
+  become.korean.assign("지다"_ec);
+  become.korCode.assign("10Y");
+  JoinPhraseAt(m + 1);
+}
+
 // The ない of ていない. After まだ "not yet" ending the clause Korean says the
 // act has not happened (아직 먹지 않았다) rather than that it is not going on.
 void KoreanSentence::NegateProgressive(int n) {

@@ -200,6 +200,7 @@ class KoreanSentence {
   bool IsAdjectiveStem(int k) const;
   bool IsNaAdjectiveStem(int k) const;
   bool IsNaAdjectiveDeForm(int k) const;
+  bool IsNaAdjectiveNiForm(int k) const;
   bool IsNaAdjectiveJaForm(int k) const;
   bool IsNaAdjectiveDattaForm(int k) const;
   bool IsNaAdjectiveDearuForm(int k) const;
@@ -279,6 +280,7 @@ class KoreanSentence {
   void ApplyAuxiliaryVerbs(int m);
   void ApplyCausative(int m);
   void ApplyTeAuxiliary(int m);
+  void ApplyBecome(int m);
   void NegateProgressive(int n);
   void ApplyExcessAfterAdjective(int m);
   void ApplyToSuru(int m);

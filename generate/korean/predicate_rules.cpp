@@ -38,6 +38,7 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   if (IsVerbTeForm(m)) ApplyTeAuxiliary(m);
   if (IsAdjectiveAdverbialForm(m) || IsAdjectiveBungoRenyouForm(m) || IsNaAdjectiveDeForm(m))
     ApplyAdverbialNegation(m);
+  if (IsAdjectiveAdverbialForm(m) || IsNaAdjectiveNiForm(m)) ApplyBecome(m);
   if (IsNaAdjectiveDeariForm(m)) ApplyAdjectiveMasen(m);
   if (IsNaAdjectiveJaForm(m) && MorphemeReadingIs(m + 1, "あり"_ec)) {
     ApplyAdjectiveMasen(m + 1);

@@ -127,6 +127,7 @@ bool KoreanSentence::IsNaAdjectiveStem(int k) const {
   return t >= 21 && t <= 23 && FormOf(At(k)) == 1;
 }
 bool KoreanSentence::IsNaAdjectiveDeForm(int k) const { return NaAdjectiveForm(At(k), 11, 12); }
+bool KoreanSentence::IsNaAdjectiveNiForm(int k) const { return NaAdjectiveForm(At(k), 7, 8); }
 bool KoreanSentence::IsNaAdjectiveJaForm(int k) const { return NaAdjectiveForm(At(k), 13, 14); }
 bool KoreanSentence::IsNaAdjectiveDattaForm(int k) const { return NaAdjectiveForm(At(k), 8, 9); }
 bool KoreanSentence::IsNaAdjectiveDearuForm(int k) const { return NaAdjectiveForm(At(k), 16, 17); }
