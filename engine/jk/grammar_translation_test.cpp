@@ -218,6 +218,16 @@ TEST_F(BuiltEngine, AdjectiveWithNaruBecomesEojida) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, NaAdjectiveStemEndingTheSentence) {
+  static constexpr GrammarCase kCases[] = {
+      {"before 。, Korean verb", "人ごみは大嫌い。", "인파는 아주 싫어한다."},
+      {"before 。, Korean adjective", "静か。", "조용하다."},
+      {"before ？", "大丈夫？", "괜찮아?"},
+      {"好き before ？", "好き？", "좋아해?"},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
   static constexpr GrammarCase kCases[] = {
       {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},

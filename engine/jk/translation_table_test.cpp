@@ -156,6 +156,12 @@ constexpr Case kSentences[] = {
     {"いた clause", "いた人。", "있었던 사람. "},
     {"私の as subject", "私の書いた本だ。", "내가 쓴 책이다. "},
     {"私が as subject", "私が読んだ本。", "내가 읽은 책. "},
+    // Words whose everyday sense the dictionary puts first.
+    {"かかる of time", "時間がかかる。", "시간이 걸린다. "},
+    {"決して", "決して忘れない。", "결코 잊지 않는다. "},
+    {"一番 as an adverb", "一番好きな本。", "가장 좋아하는 책. "},
+    {"多くの", "多くの時間を過ごした。", "많은 시간을 지냈다. "},
+    {"もう少し", "もう少し待つ。", "조금 더 기다린다. "},
     // Numbers and counters.
     {"counter 冊", "本が五冊ある。", "책이 5권 있다. "},
     {"counter つ", "りんごを三つ買った。", "사과를 3개 샀다. "},

@@ -417,6 +417,10 @@ void KoreanSentence::ConjugateByForm(int i) {
       for (std::string_view p : kCaseParticles) nounUse = nounUse || (n.posGroup == "9" && n.surface == p);
       if (nounUse && EndsIn(s.korean.view(), "하다"_ec) && s.korean.size() > std::string_view("하다"_ec).size())
         apply(Rule::EndingNoHa);
+      // A stem that ends the sentence is a plain statement (大嫌い。: 아주
+      // 싫어한다), or a question in speech (大丈夫？: 괜찮아?).
+      else if (MorphemeReadingIs(Next(i), {"？"_ec, "?"})) apply(Rule::EndingConnectiveEo);
+      else if (Next(i) >= firstPhrase_ || MorphemeHasForm(Next(i), "1", "1")) apply(Rule::EndingPlainDeclarative);
     }
     else if (is({13, 16}, {17})) apply(commaNext ? Rule::EndingGo : Rule::EndingBasicForm);
     else if (is({3, 17}, {3, 18})) apply(Rule::EndingImperative);
