@@ -39,6 +39,33 @@ void NegateNoun(KoreanSentence& s, int n, bool blank, std::string_view code) {
 
 }  // namespace
 
+// そうだ, こうです, どうですか: a demonstrative adverb with the copula is
+// the Korean descriptive word of its kind (그렇다, 이렇다, 어떻다), which the
+// copula carries in its own forms.
+void KoreanSentence::ApplyDemonstrativeCopula(int m) {
+  struct Pair {
+    std::string_view adverb, descriptive;
+  };
+  static constexpr Pair kPairs[] = {{"그렇게"_ec, "그렇다"_ec},
+                                    {"이렇게"_ec, "이렇다"_ec},
+                                    {"저렇게"_ec, "저렇다"_ec},
+                                    {"어떻게"_ec, "어떻다"_ec}};
+  if (At(m + 1).conjType != "25" || At(m + 1).ruleState != kStateOpen) return;
+  // Only where the copula closes the sentence or asks: the rules of よ, と
+  // and the negation write the copula's own Korean.
+  const int after = m + 2;
+  if (!(after >= firstPhrase_ || At(after).posGroup == "1" || MorphemeReadingIs(after, {"か"_ec, "ね"_ec, "の"_ec})))
+    return;
+  for (const Pair& p : kPairs) {
+    if (At(m).korean != p.adverb) continue;
+    RuleSlot(m).ruleState = kStateAbsorbed;
+    Slot& copula = RuleSlot(m + 1);
+    copula.korean.assign(p.descriptive);
+    copula.korCode.assign("39");
+    return;
+  }
+}
+
 void KoreanSentence::ApplyConjectureAro(int m) {
   Slot& s = RuleSlot(m);
   s.surface.assign("あるだろう"_ec);

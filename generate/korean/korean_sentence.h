@@ -248,6 +248,7 @@ class KoreanSentence {
 
   // Predicate rules, by the morpheme position they start from.
   void ApplyConjectureAro(int m);
+  void ApplyDemonstrativeCopula(int m);
   void ApplyProhibitive(int m);
   void PredicateRulesA(int m);
   bool ApplyVerbMasen(int m);  // false unless it handled a potential

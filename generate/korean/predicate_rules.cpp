@@ -23,6 +23,7 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   // Requests: ください, いただく after a noun of action.
   if (MorphemeIs(m, {"下さる"_ec, "くださる"_ec, "頂く"_ec, "いただく"_ec})) ApplyRequestAfterNoun(m);
   if (MorphemeReadingIs(m, "あろう"_ec) && MorphemeIs(m, "ある"_ec)) ApplyConjectureAro(m);
+  if (MorphemeHasForm(m, "7", "3")) ApplyDemonstrativeCopula(m);
   // A phrase that begins with ます, ました, ございます... follows the
   // predicate it belongs to without a blank.
   if (s.conjType == "31" && s.baseForm.size() < 12) JoinPhraseAt(m);
