@@ -192,6 +192,12 @@ TEST_F(BuiltEngine, GenitiveNoThatKoreanLeavesOut) {
       {"の前 of a place", "家の前に車がある。", "집 앞에 차가 있다."},
       {"の前 of a meal is a time", "食事の前に手を洗う。", "식사 전에 손을 씻는다."},
       {"の between other nouns stays", "君の声が聞こえる。", "너의 목소리가 들린다."},
+      {"before a time noun", "明日の朝は忙しい。", "내일 아침은 바쁘다."},
+      {"before とき", "小学校のときから、", "초등학교 때부터,"},
+      {"without a noun after it", "この本は私のです。", "이 책은 내 것입니다."},
+      {"without a noun, before a particle", "私のは赤い。", "내 것은 빨갛다."},
+      {"without a noun, after a noun", "これは母のだ。", "이것은 어머니의 것이다."},
+      {"のない is the subject of ない", "意味のない話だ。", "의미가 없는 이야기이다."},
   };
   ExpectAll(kCases);
 }

@@ -49,19 +49,24 @@ void KoreanSentence::ParticleNo(int m) {
   }
 }
 
-// The genitive の between two nouns. Korean leaves it out where position
-// says the relation: before a noun of position (가방 안에, 집 앞에, 지도 위에)
-// and after a personal pronoun, which has a possessive of its own (내 책, 우리
-// 회사); 何の asks which kind: 무슨.
+// The genitive の after a noun. Korean leaves it out where position says
+// the relation: before a noun of position or time (가방 안에, 집 앞에, 내일
+// 아침, 초등학교 때) and after a personal pronoun, which has a possessive of
+// its own (내 책, 우리 회사); 何の asks which kind: 무슨. Without a noun after
+// it, the thing owned is said: 私のです is 내 것입니다.
 void KoreanSentence::GenitiveNo(int m) {
   const int owner = m - 1, owned = m + 1;
-  if (!(IsNoun(owner) || At(owner).posGroup == "14") || !At(owned).posGroup.starts_with("6")) return;
+  if (!(IsNoun(owner) || At(owner).posGroup == "14")) return;
   const std::string_view pronoun = IsNoun(owner) ? At(owner).korean.view() : std::string_view();
+  const bool ownPossessive = pronoun == "나"_ec || pronoun == "저"_ec || pronoun == "우리"_ec || pronoun == "저희"_ec;
+  if (ownPossessive) SetKorean(*this, owner, pronoun == "나"_ec ? "내"_ec : pronoun == "저"_ec ? "제"_ec : pronoun);
+  if (At(owned).posGroup == "4" || At(owned).posGroup == "9" || At(owned).posGroup == "1" || owned >= firstPhrase_) {
+    SetKorean(*this, m, ownPossessive ? " 것"_ec : "의 것"_ec);
+    return;
+  }
+  if (!At(owned).posGroup.starts_with("6")) return;
   if (IsNoun(owner) && MorphemeReadingIs(owner, "何"_ec)) {
     SetKorean(*this, owner, "무슨"_ec);
-  } else if (pronoun == "나"_ec || pronoun == "저"_ec) {
-    SetKorean(*this, owner, pronoun == "나"_ec ? "내"_ec : "제"_ec);
-  } else if (pronoun == "우리"_ec || pronoun == "저희"_ec) {
   } else if (MorphemeHasForm(owned, "6", "9") &&
              MorphemeReadingIs(owned, {"上"_ec, "下"_ec, "中"_ec, "前"_ec, "後ろ"_ec, "横"_ec, "隣"_ec, "外"_ec,
                                        "裏"_ec, "そば"_ec, "側"_ec})) {
@@ -72,7 +77,7 @@ void KoreanSentence::GenitiveNo(int m) {
       if (Slot* inside = MorphemeToChange(*this, owned)) inside->semanticCodes.assign("11700");
     }
     if (IsConcreteNoun(owner) && MorphemeReadingIs(owned, "前"_ec)) SetKorean(*this, owned, "앞"_ec);
-  } else {
+  } else if (!ownPossessive && !IsTimeNoun(owned)) {
     return;
   }
   SetKorean(*this, m, "||"_ec);
