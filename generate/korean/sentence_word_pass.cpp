@@ -89,6 +89,11 @@ void KoreanSentence::ApplyWordRules() {
     if (MorphemeReadingIs(i, "前"_ec) && MorphemeHasForm(i, "14", "2") && IsConcreteNoun(i - 1))
       RuleSlot(i).korean.assign("앞"_ec);
 
+    // 時 after a predicate takes its future adnominal, as 때 always does
+    // in Korean: 갈 때, 갔을 때, 추울 때.
+    if (At(i).korean == "때"_ec && HasConjugation(i - 1) && IsEmptyClass(At(i).endingClass()))
+      RuleSlot(i).setEndingClass('L');
+
     // 12. さん after a person's name is dropped.
     if (MorphemeReadingIs(i, "さん"_ec) && MorphemeHasForm(i, "14", "2") && SemanticCodeIs(i - 1, "12", 2) &&
         !SemanticCodeIs(i - 1, "12490", 5))
