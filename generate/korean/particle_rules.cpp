@@ -69,6 +69,11 @@ void KoreanSentence::ChooseParticles() {
     if (reads("とも"_ec)) ParticleTomo(m);
     if (reads("わ"_ec)) ParticleWa(m);
     if (reads("を"_ec)) ParticleWo(m);
+    // しか ない after a verb: there is nothing for it but to (기다릴 수밖에 없다).
+    if (reads("しか"_ec) && IsVerbBaseForm(m - 1)) {
+      SetKorean(*this, m, " 수밖에"_ec);
+      SetClass(*this, m, 'L');
+    }
   }
 }
 
