@@ -113,8 +113,8 @@ TEST_F(BuiltEngine, SpokenTteQuotesAsToDoes) {
 
 TEST_F(BuiltEngine, SpokenNakyaAndNakuchaSayMust) {
   static constexpr GrammarCase kCases[] = {
-      {"なきゃ at the end", "もう行かなきゃ。", "이미 가야 한다."},
-      {"なくちゃ at the end", "もう行かなくちゃ。", "이미 가야 한다."},
+      {"なきゃ at the end", "もう行かなきゃ。", "이제 가야 한다."},
+      {"なくちゃ at the end", "もう行かなくちゃ。", "이제 가야 한다."},
       {"なきゃいけない", "宿題をしなきゃいけない。", "숙제를 해야 한다."},
       {"なくちゃならない", "早く寝なくちゃならない。", "빨리 자야 한다."},
       {"past", "行かなきゃならなかった。", "가야 했다."},
@@ -269,7 +269,7 @@ TEST_F(BuiltEngine, ExclamationAndQuestionMarksEndTheSentence) {
   static constexpr GrammarCase kCases[] = {
       {"copula before ！", "それは罠だ！", "그것은 덫이다!"},
       {"past before ！", "窓が割れた！", "창문이 깨졌다!"},
-      {"の before ？", "もう寝るの？", "이미 자니?"},
+      {"の before ？", "もう寝るの？", "이제 자니?"},
   };
   ExpectAll(kCases);
 }
