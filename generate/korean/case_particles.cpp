@@ -59,12 +59,17 @@ void KoreanSentence::GenitiveNo(int m) {
   if (!(IsNoun(owner) || At(owner).posGroup == "14")) return;
   const std::string_view pronoun = IsNoun(owner) ? At(owner).korean.view() : std::string_view();
   const bool ownPossessive = pronoun == "나"_ec || pronoun == "저"_ec || pronoun == "우리"_ec || pronoun == "저희"_ec;
-  if (ownPossessive) SetKorean(*this, owner, pronoun == "나"_ec ? "내"_ec : pronoun == "저"_ec ? "제"_ec : pronoun);
+  auto possessive = [&] {
+    if (ownPossessive) SetKorean(*this, owner, pronoun == "나"_ec ? "내"_ec : pronoun == "저"_ec ? "제"_ec : pronoun);
+  };
   if (At(owned).posGroup == "4" || At(owned).posGroup == "9" || At(owned).posGroup == "1" || owned >= firstPhrase_) {
+    possessive();
     SetKorean(*this, m, ownPossessive ? " 것"_ec : "의 것"_ec);
     return;
   }
-  if (!At(owned).posGroup.starts_with("6")) return;
+  // Words the analysis could not place are mostly nouns (katakana names).
+  if (!At(owned).posGroup.starts_with("6") && At(owned).posGroup != "15") return;
+  possessive();
   if (IsNoun(owner) && MorphemeReadingIs(owner, "何"_ec)) {
     SetKorean(*this, owner, "무슨"_ec);
   } else if (MorphemeHasForm(owned, "6", "9") &&
