@@ -8,6 +8,7 @@
 // prefix of the start of the predicate (the サ変名詞 before する), so that it
 // is printed before the whole verb.
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "generate/korean/code_set.h"
@@ -44,6 +45,18 @@ void KoreanSentence::ApplyRequestAfterNoun(int m) {
   const Slot& noun = At(m - 1);
   if (noun.posGroup.at(0) == '6' && noun.posEntry.at(0) == '2' && noun.ruleState == kStateOpen)
     RuleSlot(m - 1).korean.append_whole("해"_ec);
+}
+
+// A verb that Korean already says with 주다 (見せる: 보여 주다) gives only once
+// before an auxiliary of giving: 見せてください is 보여 주십시오.
+void KoreanSentence::ApplyGivingAfterGiving(int m) {
+  if (!MorphemeIs(m + 1, {"下さる"_ec, "くださる"_ec, "くれる"_ec, "あげる"_ec, "やる"_ec})) return;
+  constexpr std::string_view kGive = " 주다"_ec;
+  const std::string_view korean = At(m).korean.view();
+  if (At(m).ruleState != kStateOpen || !korean.ends_with(kGive) || korean.size() == kGive.size()) return;
+  Slot& verb = RuleSlot(m);
+  verb.korean.assign(std::string(korean.substr(0, korean.size() - kGive.size())));
+  verb.korCode.assign("0");
 }
 
 void KoreanSentence::ApplyTaruSuru(int m) {
@@ -250,6 +263,7 @@ void KoreanSentence::NegateProgressive(int n) {
 
 void KoreanSentence::ApplyTeAuxiliary(int m) {
   if (!IsVerbTeForm(m)) return;
+  ApplyGivingAfterGiving(m);
   // ていない, and spoken てない with its い dropped: the progressive negated
   // (먹고 있지 않다), not the negative made progressive.
   if (MorphemeIs(m + 1, "いる"_ec) && MorphemeIs(m + 2, "ない"_ec)) {

@@ -282,6 +282,7 @@ class KoreanSentence {
   void ApplyCausative(int m);
   void ApplyTeAuxiliary(int m);
   void ApplyBecome(int m);
+  void ApplyGivingAfterGiving(int m);
   void NegateProgressive(int n);
   void ApplyExcessAfterAdjective(int m);
   void ApplyToSuru(int m);
