@@ -246,6 +246,18 @@ TEST_F(BuiltEngine, PredicateBeforeTokiTakesTheFutureAdnominal) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, PermissionPurposeAndSoftenedRequests) {
+  static constexpr GrammarCase kCases[] = {
+      {"てもいい", "行ってもいいです。", "가도 됩니다."},
+      {"てもいい as a question", "見てもいいですか。", "보아도 됩니까?"},
+      {"なくてもいい", "行かなくてもいい。", "가지 않아도 된다."},
+      {"ないように", "遅れないように早く出る。", "늦지 않게 빨리 나간다."},
+      {"ないでね", "無理しないでね。", "무리하지 마."},
+      {"ないでよ", "忘れないでよ。", "잊지 마."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, NasaiIsThePoliteImperative) {
   static constexpr GrammarCase kCases[] = {
       {"consonant stem", "パンを食べなさい。", "빵을 먹으세요."},

@@ -59,6 +59,14 @@ void KoreanSentence::ApplyGivingAfterGiving(int m) {
   verb.korCode.assign("0");
 }
 
+// てもいい gives leave: 行ってもいい is 가도 되다, not 가도 좋다.
+void KoreanSentence::ApplyPermission(int mo) {
+  if (!MorphemeIs(mo + 1, {"いい"_ec, "よい"_ec, "良い"_ec}) || At(mo + 1).ruleState != kStateOpen) return;
+  Slot& good = RuleSlot(mo + 1);
+  good.korean.assign("되다"_ec);
+  good.korCode.assign("10");
+}
+
 void KoreanSentence::ApplyTaruSuru(int m) {
   if (At(m).conjType != "24" || !MorphemeIs(m + 1, "する"_ec)) return;
   if (MorphemeReadingIs(m + 1, "して"_ec)) {
@@ -283,6 +291,7 @@ void KoreanSentence::ApplyTeAuxiliary(int m) {
     RuleSlot(m + 1).korean.assign("도"_ec);
     RuleSlot(m + 1).ruleState = kStateFixed;
     ApplyObligation(m + 2);
+    ApplyPermission(m + 1);
   }
   if (MorphemeIs(m + 1, "やる"_ec)) Absorb(*this, m, m + 1);
   if (MorphemeIs(m + 1, {"欲しい"_ec, "ほしい"_ec})) {

@@ -283,6 +283,7 @@ class KoreanSentence {
   void ApplyTeAuxiliary(int m);
   void ApplyBecome(int m);
   void ApplyGivingAfterGiving(int m);
+  void ApplyPermission(int mo);
   void NegateProgressive(int n);
   void ApplyExcessAfterAdjective(int m);
   void ApplyToSuru(int m);

@@ -74,8 +74,13 @@ void KoreanSentence::ApplyNegation(int m) {
 // it: 가지 마, 가지 마세요.
 bool KoreanSentence::ApplyNegativeRequest(int m) {
   const bool please = MorphemeIs(m + 1, {"くださる"_ec, "下さる"_ec}) && At(m + 1).ruleState == kStateOpen;
-  const int last = please ? m + 1 : m;
+  int last = please ? m + 1 : m;
+  // ね or よ after the request only softens it (無理しないでね: 무리하지 마).
+  const bool softened = MorphemeReadingIs(last + 1, {"ね"_ec, "よ"_ec}) && At(last + 1).posGroup == "9" &&
+                        (last + 2 >= firstPhrase_ || At(last + 2).posGroup == "1");
+  if (softened) ++last;
   if (!(last == firstPhrase_ - 1 || At(last + 1).posGroup == "1")) return false;
+  if (softened) RuleSlot(last).ruleState = kStateAbsorbed;
   Slot& s = RuleSlot(m);
   s.korean.assign(please ? "지 마세요"_ec : "지 마"_ec);
   s.korCode.set_at(0, '0');  // the request is already the finished ending

@@ -97,8 +97,10 @@ void KoreanSentence::ParticleYa(int m) {
 
 // も after a te-form: "even if", carried out by the conjugation.
 void KoreanSentence::ParticleMo(int m) {
-  if ((IsVerbType(m - 1) && At(m - 1).conjForm == "11") || (IsAdjectiveType(m - 1) && At(m - 1).conjForm == "10"))
+  if ((IsVerbType(m - 1) && At(m - 1).conjForm == "11") || (IsAdjectiveType(m - 1) && At(m - 1).conjForm == "10")) {
     SetClass(*this, m, 'Y');
+    ApplyPermission(m);
+  }
 }
 
 void KoreanSentence::ParticleGa(int m) {

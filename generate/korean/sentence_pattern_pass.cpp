@@ -164,8 +164,10 @@ void KoreanSentence::ApplyPatternRules() {
     // 7. こと + が/も/は + できる/ある/ない.
     if (At(j).surface == "こと"_ec || At(j).surface == "事"_ec) ApplyKotoPattern(j);
 
-    // 8. Verb + ように.
-    if (IsVerbBaseForm(j) && MorphemeReadingIs(j + 1, "ように"_ec)) {
+    // 8. Verb + ように, and its negative (遅れないように: 늦지 않게).
+    const bool verbOrNegative = IsVerbBaseForm(j) || (MorphemeIs(j, "ない"_ec) && HasConjugation(j - 1) &&
+                                                      At(j).conjForm == "2");
+    if (verbOrNegative && MorphemeReadingIs(j + 1, "ように"_ec)) {
       RuleSlot(j + 1).setEndingClass('R');
       RuleSlot(j + 1).ruleState = kStateSet;
       RuleSlot(j + 1).korean.assign("게"_ec);
