@@ -260,7 +260,7 @@ class KoreanSentence {
   void ApplyNegation(int m);
   bool ApplyNegativeRequest(int m);
   void NegatePotential(int p, int r);
-  void NegateKnowing(int p, int r);
+  void NegateWithOwnVerb(int p, int r);
   void ApplyObligation(int a);
   bool ApplyMust(int m);
   void ReadMasenAsMasu(int k);

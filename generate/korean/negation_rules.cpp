@@ -44,7 +44,7 @@ void KoreanSentence::ApplyProhibitive(int m) {
 void KoreanSentence::ApplyNegation(int m) {
   if (ApplyMust(m)) return;
   NegatePotential(m - 1, m);
-  NegateKnowing(m - 1, m);
+  NegateWithOwnVerb(m - 1, m);
   if (MorphemeReadingIs(m, "ないで"_ec) && MorphemeIs(m + 1, {"ほしい"_ec, "欲しい"_ec})) {
     RuleSlot(m).korean.assign("지 않기를"_ec);
     RuleSlot(m).ruleState = kStateSet;
@@ -146,15 +146,23 @@ void KoreanSentence::ReadMasenAsMasu(int k) {
   RuleSlot(k + 1).ruleState = kStateAbsorbed;
 }
 
-// Korean does not negate 알다 with 지 않다: "not know" is the verb 모르다,
-// which the negative then conjugates in its own forms (모른다, 몰랐다, 모르는).
-void KoreanSentence::NegateKnowing(int p, int r) {
+// Korean does not negate 알다 and 있다 with 지 않다: "not know" is the verb
+// 모르다, "not be there" 없다, which the negative then conjugates in its own
+// forms (모른다, 몰랐다, 모르는; 없다, 없었다, 없는).
+void KoreanSentence::NegateWithOwnVerb(int p, int r) {
   if (p < 1 || !IsVerbType(p) || At(p).conjForm != "3" || At(p).ruleState != kStateOpen) return;
-  if (At(p).korean != "알다"_ec) return;
-  RuleSlot(p).ruleState = kStateAbsorbed;
-  Slot& result = RuleSlot(r);
-  result.korean.assign("모르다"_ec);
-  result.korCode.assign("12");
+  struct Negated {
+    std::string_view verb, negative, code;
+  };
+  static constexpr Negated kOwnNegatives[] = {{"알다"_ec, "모르다"_ec, "12"}, {"있다"_ec, "없다"_ec, "3A"}};
+  for (const Negated& n : kOwnNegatives) {
+    if (At(p).korean != n.verb) continue;
+    RuleSlot(p).ruleState = kStateAbsorbed;
+    Slot& result = RuleSlot(r);
+    result.korean.assign(n.negative);
+    result.korCode.assign(n.code);
+    return;
+  }
 }
 
 void KoreanSentence::NegatePotential(int p, int r) {
