@@ -151,6 +151,7 @@ TEST_F(BuiltEngine, NegatedProgressiveKeepsTheProgressive) {
       {"まだ…ていない: not yet", "まだ食べていない。", "아직 먹지 않았다."},
       {"まだ…てない with よ", "まだ来てないよ。", "아직 오지 않았어요."},
       {"after a negated verb before a noun", "知らない人は来ていない。", "모르는 사람은 오고 있지 않다."},
+      {"a verb of thinking is only negated", "彼女は寂しいと思っていない。", "그녀는 외롭다고 생각하지 않는다."},
   };
   ExpectAll(kCases);
 }

@@ -259,11 +259,18 @@ void KoreanSentence::ApplyBecome(int m) {
   JoinPhraseAt(m + 1);
 }
 
-// The ない of ていない. After まだ "not yet" ending the clause Korean says the
-// act has not happened (아직 먹지 않았다) rather than that it is not going on.
-void KoreanSentence::NegateProgressive(int n) {
+// The ない of ていない, after the te-form at `te`. After まだ "not yet"
+// ending the clause Korean says the act has not happened (아직 먹지 않았다)
+// rather than that it is not going on; a verb of thinking is a state of mind
+// already and is only negated (思っていない: 생각하지 않는다).
+void KoreanSentence::NegateProgressive(int te, int n) {
   Slot& negative = RuleSlot(n);
   negative.korCode.assign("30R");
+  if (SemanticCodeIs(te, "2306", 4)) {
+    negative.korean.assign("지 않다"_ec);
+    negative.korCode.assign("10R");
+    return;
+  }
   bool notYet = false;
   for (int k = n - 1; k >= 1 && At(k).posGroup != "1" && !notYet; --k) notYet = MorphemeIs(k, "まだ"_ec);
   negative.korean.assign(notYet && At(n).conjForm == "2" && IsClauseFinal(n) ? "지 않았다"_ec : "고 있지 않다"_ec);
@@ -276,9 +283,9 @@ void KoreanSentence::ApplyTeAuxiliary(int m) {
   // (먹고 있지 않다), not the negative made progressive.
   if (MorphemeIs(m + 1, "いる"_ec) && MorphemeIs(m + 2, "ない"_ec)) {
     RuleSlot(m + 1).ruleState = kStateAbsorbed;
-    NegateProgressive(m + 2);
+    NegateProgressive(m, m + 2);
   } else if (MorphemeIs(m + 1, "ない"_ec) && MorphemeHasForm(m + 1, "14", "5")) {
-    NegateProgressive(m + 1);
+    NegateProgressive(m, m + 1);
   }
   if (MorphemeIs(m + 1, "は"_ec)) {
     RuleSlot(m + 1).setEndingClass('Y');

@@ -284,7 +284,7 @@ class KoreanSentence {
   void ApplyBecome(int m);
   void ApplyGivingAfterGiving(int m);
   void ApplyPermission(int mo);
-  void NegateProgressive(int n);
+  void NegateProgressive(int te, int n);
   void ApplyExcessAfterAdjective(int m);
   void ApplyToSuru(int m);
   void ApplyNaAdjectiveWish(int m);
