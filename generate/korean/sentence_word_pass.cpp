@@ -94,6 +94,11 @@ void KoreanSentence::ApplyWordRules() {
     if (At(i).korean == "때"_ec && HasConjugation(i - 1) && IsEmptyClass(At(i).endingClass()))
       RuleSlot(i).setEndingClass('L');
 
+    // 君 is a suffix only after a name; after anything else it is the
+    // pronoun (どうして君の: 왜 너의).
+    if (MorphemeReadingIs(i, "君"_ec) && MorphemeHasForm(i, "14", "2") && !IsNoun(i - 1) && At(i - 1).posGroup != "15")
+      RuleSlot(i).korean.assign(" 너"_ec);
+
     // 12. さん after a person's name is dropped.
     if (MorphemeReadingIs(i, "さん"_ec) && MorphemeHasForm(i, "14", "2") && SemanticCodeIs(i - 1, "12", 2) &&
         !SemanticCodeIs(i - 1, "12490", 5))
