@@ -45,6 +45,8 @@ TEST(PhraseSplitter, Table) {
       {"content word with its particles: 本 を / 読む 。", words_of({{6, 1}, {9, 1}, {2, 0}, {1, 1}}), "0-1 2-3"},
       {"noun run: 東京 大学 に", words_of({{6, 4}, {6, 1}, {9, 1}}), "0-2"},
       {"numbers and counters: 3 月 10 日", words_of({{6, 7}, {14, 3}, {6, 7}, {14, 3}}), "0-3"},
+      {"a number after a noun opens a phrase: りんご 三 つ", words_of({{6, 1}, {6, 7}, {14, 3}}), "0 1-2"},
+      {"numbers run on: 二 十", words_of({{6, 7}, {6, 7}, {14, 3}}), "0-2"},
       {"time noun stands alone: 今日 東京 へ", words_of({{6, 10}, {6, 4}, {9, 1}}), "0 1-2"},
       {"noun after a time noun: 東京 今日", words_of({{6, 4}, {6, 10}}), "0 1"},
       {"prefix opens the phrase: お 茶 を", words_of({{13, 1}, {6, 1}, {9, 1}}), "0-2"},

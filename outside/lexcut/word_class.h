@@ -29,6 +29,7 @@ inline constexpr int kClosingBracket = 4;  // in kSpecial
 inline constexpr int kSahenNoun = 2;       // in kNoun: サ変名詞
 inline constexpr int kPlaceName = 4;       // in kNoun
 inline constexpr int kOrganisationName = 6;  // in kNoun
+inline constexpr int kNumeral = 7;         // in kNoun: 数詞
 inline constexpr int kTimeNoun = 10;       // in kNoun: 時相名詞
 inline constexpr int kNounDemonstrative = 1;  // in kDemonstrative: これ, ここ
 inline constexpr int kCaseParticle = 1;    // in kParticle
@@ -87,11 +88,14 @@ constexpr bool is_noun_suffix(const PartOfSpeechCodes& c) {
 
 // A noun continues the noun run of the word before it (東京 大学, 3 月 10 日),
 // unless one of them is a time noun, which stands as a phrase of its own
-// (今日 東京 へ).
+// (今日 東京 へ), or a number follows a noun that is none: the number opens
+// the phrase of what it counts (りんご 三 つ: 사과 3개, 私 何 歳: 나 몇 살).
 constexpr bool continues_noun_run(const PartOfSpeechCodes& prev, const PartOfSpeechCodes& next) {
   if (!is_noun(next)) return false;
   if (next.group == pos::kNoun && next.entry == pos::kTimeNoun) return false;
   if (prev.group == pos::kNoun && prev.entry == pos::kTimeNoun) return false;
+  const bool numeral_next = next.group == pos::kNoun && next.entry == pos::kNumeral;
+  if (numeral_next && is_noun(prev) && !(prev.group == pos::kNoun && prev.entry == pos::kNumeral)) return false;
   return is_noun(prev) || is_noun_suffix(prev);
 }
 
