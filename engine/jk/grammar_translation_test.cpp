@@ -243,6 +243,11 @@ TEST_F(BuiltEngine, PredicateBeforeTokiTakesTheFutureAdnominal) {
       {"progressive", "読んでいる時に来た。", "읽고 있을 때에 왔다."},
       {"past copula", "学生だった時、", "학생이었을 때,"},
       {"a noun before 時", "子供の時に来た。", "아이 때에 왔다."},
+      {"必要 after a verb", "入院する必要がありますか。", "입원할 필요가 있습니까?"},
+      {"予定 after a verb", "明日行く予定だ。", "내일 갈 예정이다."},
+      {"時間 after a verb", "帰る時間だ。", "돌아갈 시간이다."},
+      {"時間 after a past verb keeps the past", "勉強した時間。", "공부한 시간."},
+      {"必要はない", "行く必要はない。", "갈 필요는 없다."},
   };
   ExpectAll(kCases);
 }

@@ -40,7 +40,9 @@ std::optional<bool> negation_opens(Words words, std::size_t i, const LexcutRules
   }
   if (k == i) return std::nullopt;
   if (!particle) return false;
-  return k == 0 || !conjugates(words[k - 1].line.codes);
+  // A na-adjective stem before the particles stands as a noun (必要は|ない:
+  // 필요는 없다).
+  return k == 0 || !conjugates(words[k - 1].line.codes) || is_na_adjective_stem(words[k - 1].line.codes);
 }
 
 // A verb or adjective that completes the predicate before it: the second

@@ -165,6 +165,8 @@ TEST(PhraseSplitter, NegationAfterParticles) {
       {"noun, particle で, は, adjective ない",
        {{"学生", kNoun}, {"で", kCase}, {"は", kTopic}, {"ない", kAdjBase}, {"。", kPeriod}},
        "[学生|で|は][ない|。]"},
+      {"na-adjective stem, は, adjective ない: the stem stands as a noun",
+       {{"必要", "03002101"}, {"は", kTopic}, {"ない", kAdjBase}}, "[必要|は][ない]"},
       {"noun, copula で, は, suffix ない",
        {{"学生", kNoun}, {"で", kCopulaDe, "だ"}, {"は", kTopic}, {"ない", kNegationSuffix}},
        "[学生|で|は][ない]"},

@@ -101,6 +101,11 @@ constexpr bool continues_noun_run(const PartOfSpeechCodes& prev, const PartOfSpe
 
 constexpr bool conjugates(const PartOfSpeechCodes& c) { return c.conj_type > 0; }
 
+// The stem of a na-adjective (必要, 静か): conjugation types 21 to 23, form 1.
+constexpr bool is_na_adjective_stem(const PartOfSpeechCodes& c) {
+  return c.group == pos::kAdjective && c.conj_type >= 21 && c.conj_type <= 23 && c.conj_form == 1;
+}
+
 // Particles that may end a phrase with a case: the case particles, and
 // particles the dictionary left without an entry.
 constexpr bool may_mark_case(const PartOfSpeechCodes& c) {
