@@ -51,6 +51,17 @@ void KoreanSentence::ApplyNegation(int m) {
     RuleSlot(m + 1).korean.assign("바라다"_ec);
   }
   if (MorphemeReadingIs(m, "ないで"_ec) && ApplyNegativeRequest(m)) return;
+  // なくていい, without も, gives leave as なくてもいい does: 하지 않아도 되다.
+  // なくてよかった is glad that it was not so, and a noun's じゃなくて no leave.
+  if (MorphemeReadingIs(m, "なくて"_ec) && MorphemeIs(m + 1, {"いい"_ec, "よい"_ec, "良い"_ec}) &&
+      At(m + 1).conjForm == "2" && IsVerbType(m - 1)) {
+    Slot& s = RuleSlot(m);
+    s.korean.assign("지 않아도"_ec);
+    s.korCode.assign("00R");
+    s.ruleState = kStateFixed;
+    ApplyPermission(m);
+    return;
+  }
   int j = m;
   if (MorphemeReadingIs(m, "なくて"_ec) && MorphemeReadingIs(m + 1, {"は"_ec, "も"_ec})) j = m + 1;
   if (MorphemeReadingIs(j, "ない"_ec) && MorphemeReadingIs(j + 1, "と"_ec)) {
