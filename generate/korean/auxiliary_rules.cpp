@@ -59,6 +59,26 @@ void KoreanSentence::ApplyGivingAfterGiving(int m) {
   verb.korCode.assign("0");
 }
 
+// ばいい says what will do (가면 되다); ばよかった looks back on what was not
+// done: 찍었으면 좋았을 텐데. A final particle after the regret adds nothing.
+void KoreanSentence::ApplyRegret(int m) {
+  if (!IsVerbType(m) || At(m).conjForm != "6") return;
+  if (!MorphemeIs(m + 1, {"いい"_ec, "よい"_ec, "良い"_ec})) return;
+  if (At(m + 1).conjForm == "2") {
+    RuleSlot(m + 1).korean.assign("되다"_ec);
+    RuleSlot(m + 1).korCode.assign("10");
+    return;
+  }
+  if (At(m + 1).conjForm != "7") return;
+  Slot& regret = RuleSlot(m + 1);
+  regret.korean.assign("으면 좋았을 텐데"_ec);
+  regret.korCode.assign("00D");
+  regret.ruleState = kStateFixed;
+  JoinPhraseAt(m + 1);
+  if (MorphemeReadingIs(m + 2, {"な"_ec, "ね"_ec, "なあ"_ec}) && At(m + 2).posGroup == "9")
+    RuleSlot(m + 2).ruleState = kStateAbsorbed;
+}
+
 // てもいい gives leave: 行ってもいい is 가도 되다, not 가도 좋다.
 void KoreanSentence::ApplyPermission(int mo) {
   if (!MorphemeIs(mo + 1, {"いい"_ec, "よい"_ec, "良い"_ec}) || At(mo + 1).ruleState != kStateOpen) return;

@@ -284,6 +284,7 @@ class KoreanSentence {
   void ApplyBecome(int m);
   void ApplyGivingAfterGiving(int m);
   void ApplyPermission(int mo);
+  void ApplyRegret(int m);
   void NegateProgressive(int te, int n);
   void ApplyExcessAfterAdjective(int m);
   void ApplyToSuru(int m);

@@ -69,6 +69,11 @@ void KoreanSentence::ChooseParticles() {
     if (reads("とも"_ec)) ParticleTomo(m);
     if (reads("わ"_ec)) ParticleWa(m);
     if (reads("を"_ec)) ParticleWo(m);
+    // と も after a number of things or people: all of them (2명 모두).
+    if (reads("と"_ec) && MorphemeReadingIs(m + 1, "も"_ec) && MorphemeHasForm(m - 1, "14", "3")) {
+      SetKorean(*this, m, "||");
+      SetKorean(*this, m + 1, " 모두"_ec);
+    }
     // しか ない after a verb: there is nothing for it but to (기다릴 수밖에 없다).
     if (reads("しか"_ec) && IsVerbBaseForm(m - 1)) {
       SetKorean(*this, m, " 수밖에"_ec);

@@ -40,6 +40,7 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   if (IsAdjectiveAdverbialForm(m) || IsAdjectiveBungoRenyouForm(m) || IsNaAdjectiveDeForm(m))
     ApplyAdverbialNegation(m);
   if (IsAdjectiveAdverbialForm(m) || IsNaAdjectiveNiForm(m)) ApplyBecome(m);
+  ApplyRegret(m);
   if (IsNaAdjectiveDeariForm(m)) ApplyAdjectiveMasen(m);
   if (IsNaAdjectiveJaForm(m) && MorphemeReadingIs(m + 1, "あり"_ec)) {
     ApplyAdjectiveMasen(m + 1);
