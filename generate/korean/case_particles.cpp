@@ -113,6 +113,11 @@ void KoreanSentence::ParticleNi(int m) {
     return;
   }
   const std::string_view after2 = At(m + 2).baseForm.view();
+  // に 見える: what something looks like (학생으로 보이다).
+  if ((IsNoun(m - 1) || MorphemeHasForm(m - 1, "14", "3")) && OneOf(At(m + 1).baseForm.view(), {"見える"_ec, "みえる"_ec})) {
+    SetKorean(*this, m, "|2으로|0로"_ec);
+    return;
+  }
   if (EndsWithText(At(m - 1).surface.view(), "的"_ec)) {
     SetKorean(*this, m, "|2으로|0로"_ec);
   } else if (IsVerbTeForm(m + 1) && (after2.starts_with("頂"_ec) || after2.starts_with("いただ"_ec) ||

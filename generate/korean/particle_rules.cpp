@@ -121,10 +121,12 @@ void KoreanSentence::ParticleGa(int m) {
       } else {
         object = MorphemeHasForm(m + 1, "6", "2") && At(m + 2).baseForm == "できる"_ec;
         // An adjective that Korean says with a verb takes what it is about
-        // as its object: 犬が好きだ is 개를 좋아하다, 歌が上手だ 노래를 잘하다.
+        // as its object: 犬が好きだ is 개를 좋아하다, 歌が上手だ 노래를 잘하다,
+        // ボートが欲しい 보트를 갖고 싶다.
         int k = m + 1;
         while (k < firstPhrase_ && At(k).posGroup == "8") ++k;
-        object = object || (At(k).posGroup == "3" && At(k).korCode.at(0) == '1');
+        object = object || (At(k).posGroup == "3" && (At(k).korCode.at(0) == '1' ||
+                                                      EndsWithText(At(k).korean.view(), "고 싶다"_ec)));
       }
       if (object) SetKorean(*this, m, "|1을|0를"_ec);
       return;
