@@ -299,6 +299,13 @@ void KoreanSentence::NegateProgressive(int te, int n) {
 void KoreanSentence::ApplyTeAuxiliary(int m) {
   if (!IsVerbTeForm(m)) return;
   ApplyGivingAfterGiving(m);
+  // A verb that Korean says with a descriptive word is a state already:
+  // ている adds nothing (お腹がすいている: 배가 고프다).
+  if (MorphemeIs(m + 1, "いる"_ec) && !MorphemeIs(m + 2, "ない"_ec) && At(m).korCode.at(0) == '3' &&
+      At(m).ruleState == kStateOpen && At(m + 1).ruleState == kStateOpen) {
+    Absorb(*this, m, m + 1);
+    return;
+  }
   // ていない, and spoken てない with its い dropped: the progressive negated
   // (먹고 있지 않다), not the negative made progressive.
   if (MorphemeIs(m + 1, "いる"_ec) && MorphemeIs(m + 2, "ない"_ec)) {
