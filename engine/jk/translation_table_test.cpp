@@ -72,6 +72,8 @@ constexpr Case kSentences[] = {
     {"サ変 verb", "毎日勉強する。", "매일 공부한다. "},
     {"サ変 verb, polite past", "日本語を勉強しました。", "일본어를 공부했습니다. "},
     {"サ変 verb in a clause", "勉強する人。", "공부하는 사람. "},
+    {"サ変 noun with できる", "彼は冗談を理解できない。", "그는 농담을 이해할 수 없다. "},
+    {"サ変 noun with できる before a noun", "勉強できる人。", "공부할 수 있는 사람. "},
     // Particles.
     {"に after a person", "友達に本をあげた。", "친구에게 책을 주었다. "},
     {"に of purpose", "本を買いに行った。", "책을 사러 갔다. "},
@@ -86,6 +88,9 @@ constexpr Case kSentences[] = {
     {"になる", "彼は医者になった。", "그는 의사가 되었다. "},
     {"まで", "駅まで歩く。", "역까지 걷는다. "},
     {"だけ", "りんごだけ食べた。", "사과만 먹었다. "},
+    {"しかない after a verb", "待つしかない。", "기다릴 수밖에 없다. "},
+    {"しかありません after a verb", "断るしかありません。", "거절할 수밖에 없습니다. "},
+    {"しかない after a noun", "これしかない。", "이것밖에 없다. "},
     {"conjunctive が after ます", "会社に行きますが、時間がありません。", "회사에 갑니다만, 시간이 없습니다. "},
     // Politeness levels.
     {"copula です", "私は学生です。", "나는 학생입니다. "},
@@ -93,6 +98,8 @@ constexpr Case kSentences[] = {
     {"ました", "本を読みました。", "책을 읽었습니다. "},
     {"ましょう", "本を読みましょう。", "책을 읽읍시다. "},
     {"てください", "本を読んでください。", "책을 읽어 주십시오. "},
+    {"てください after a verb said with 주다", "パスポートを見せてください。", "여권을 보여 주십시오. "},
+    {"てくれた after a verb said with 주다", "見せてくれた。", "보여 주었다. "},
     {"ています", "本を読んでいます。", "책을 읽고 있습니다. "},
     {"あります", "本があります。", "책이 있습니다. "},
     {"na-adjective でした", "部屋は静かでした。", "방은 조용했습니다. "},
@@ -104,7 +111,9 @@ constexpr Case kSentences[] = {
     {"adjective past です", "寒かったです。", "추웠습니다. "},
     {"adjective ですよ", "おいしいですよ。", "맛있어요. "},
     {"adjective ですね", "おいしいですね。", "맛있네요. "},
-    {"greeting", "今日は", "안녕하십니까 "},
+    {"greeting", "今日は", "안녕하세요 "},
+    {"greeting with a period", "今日は。", "안녕하세요. "},
+    {"今日は as a topic", "今日は雨だ。", "오늘은 비이다. "},
     // Questions.
     {"noun ですか", "これは本ですか。", "이것은 책입니까? "},
     {"question word", "これは何ですか。", "이것은 무엇입니까? "},
@@ -131,12 +140,19 @@ constexpr Case kSentences[] = {
     {"ません", "行きません。", "가지 않습니다. "},
     {"ませんでした", "行きませんでした。", "가지 않았습니다. "},
     {"ありません", "お金がありません。", "돈이 없습니다. "},
+    {"いない", "猫がいない。", "고양이가 없다. "},
+    {"いなかった", "誰もいなかった。", "누구도 없었다. "},
+    {"いない before が", "話し相手はいないが、", "말동무는 없지만, "},
     {"knowing verb ませんでした", "分かりませんでした。", "몰랐습니다. "},
+    {"knowing verb ない", "何をするか分からない。", "무엇을 할지 모른다. "},
+    {"humble knowing verb ません", "存じません。", "모르겠습니다. "},
+    {"humble knowing verb ませんでした", "存じませんでした。", "몰랐습니다. "},
+    {"humble knowing verb ます", "存じます。", "압니다. "},
     {"ではない", "学生ではない。", "학생이 아니다. "},
     {"ではありません", "彼は先生ではありません。", "그는 선생님이 아닙니다. "},
     {"ではありませんでした", "彼は学生ではありませんでした。", "그는 학생이 아니었습니다. "},
     {"prohibitive な", "行くな。", "가지 마라. "},
-    {"obligation なくてはいけません", "行かなくてはいけません。", "가지 않으면 안 됩니다. "},
+    {"obligation なくてはいけません", "行かなくてはいけません。", "가야 합니다. "},
     {"causative ない", "子供を行かせない。", "아이를 가지 못하게 한다. "},
     {"ないで ending a request", "行かないで。", "가지 마. "},
     {"ないでください", "行かないでください。", "가지 마세요. "},
@@ -147,6 +163,38 @@ constexpr Case kSentences[] = {
     {"ある clause", "時間がある人。", "시간이 있는 사람. "},
     {"いた clause", "いた人。", "있었던 사람. "},
     {"私の as subject", "私の書いた本だ。", "내가 쓴 책이다. "},
+    {"私が as subject", "私が読んだ本。", "내가 읽은 책. "},
+    // Words whose everyday sense the dictionary puts first.
+    {"かかる of time", "時間がかかる。", "시간이 걸린다. "},
+    {"決して", "決して忘れない。", "결코 잊지 않는다. "},
+    {"一番 as an adverb", "一番好きな本。", "가장 좋아하는 책. "},
+    {"多くの", "多くの時間を過ごした。", "많은 시간을 지냈다. "},
+    {"もう少し", "もう少し待つ。", "조금 더 기다린다. "},
+    {"いくつ", "冷蔵庫に卵いくつある？", "냉장고에 달걀 몇 개 있습니까? "},
+    {"途中で", "学校へ行く途中でトムに会った。", "학교에 가는 도중에 톰을 만났다. "},
+    {"住む is no change of state", "ソウルに住んでいます。", "서울에 살고 있습니다. "},
+    {"違う is descriptive", "違う人。", "다른 사람. "},
+    {"わたし as the pronoun", "わたしにくれた。", "나에게 주었다. "},
+    {"私達", "誰も私達をコントロールできない。", "누구도 우리를 제어할 수 없다. "},
+    {"given name in its Korean spelling", "メアリーには、えくぼがあります。", "메리에게는, 보조개가 있습니다. "},
+    {"君 after a word that is no name", "どうして君のお父さんは来た。", "왜 너의 아버지는 왔다. "},
+    {"君 after a name", "田中君が来た。", "다나카 군이 왔다. "},
+    {"乗っている is going on", "こどもたちが自転車に乗っています。", "아이들이 자전거를 타고 있습니다. "},
+    {"私の before an unknown word", "私のピポパだ。", "내 【피포파】이다. "},
+    {"お願いします", "よろしくお願いします。", "잘 부탁합니다. "},
+    {"set greeting with ございます", "ありがとうございます。", "감사합니다. "},
+    {"interjection あ", "あ、雪だ！", "아, 눈이다! "},
+    // A demonstrative adverb with the copula.
+    {"そうだ", "そうだ！", "그렇다! "},
+    {"そうですね", "そうですね。", "그렇네요. "},
+    {"どうですか", "どうですか。", "어떻습니까? "},
+    {"そうなの", "そうなの？", "그렇니? "},
+    // Verbs whose Korean depends on their object.
+    {"気をつける", "気をつけてください。", "조심해 주십시오. "},
+    {"夢を見る", "夢を見た。", "꿈을 꾸었다. "},
+    {"お腹がすく", "お腹がすいた。", "배가 고팠다. "},
+    {"風邪をひく", "風邪をひいた。", "감기에 걸렸다. "},
+    {"ている after a verb said descriptively", "お腹がすいている。", "배가 고프다. "},
     // Numbers and counters.
     {"counter 冊", "本が五冊ある。", "책이 5권 있다. "},
     {"counter つ", "りんごを三つ買った。", "사과를 3개 샀다. "},
@@ -155,6 +203,8 @@ constexpr Case kSentences[] = {
     {"本 of anything else", "鉛筆が一本ある。", "연필이 1개 있다. "},
     {"hundreds and tens", "三百五十円です。", "350엔입니다. "},
     {"hundred alone", "百円です。", "100엔입니다. "},
+    {"one day is 하루", "大変な一日を送った。", "힘든 하루를 보냈다. "},
+    {"the first of a month", "四月一日に来た。", "4월1일에 왔다. "},
     {"ten alone", "十人が来た。", "10명이 왔다. "},
     {"万 kept", "二千五百万人が住む。", "2500만명이 산다. "},
     {"万 with thousands", "一万二千円だ。", "1만2000엔이다. "},
@@ -182,29 +232,6 @@ constexpr Case kSentences[] = {
 };
 
 TEST(TranslationTable, WholeSentencesThroughTheBuiltEngine) { ExpectTranslations(kSentences); }
-
-// Sentences whose rules, as the generator carries them out, give Korean a
-// reader would correct; the Korean here is the correct translation.
-constexpr Case kRulesFallShort[] = {
-    // The greeting is only recognised when は is the last word: a period
-    // after it leaves 今日 "today".
-    {"greeting with a period", "今日は。", "안녕하십니까. "},
-    // The particle rules make 내 of 私 only before の as a subject.
-    {"私が", "私が読んだ本。", "내가 읽은 책. "},
-    // The only rule for a negated knowing verb is the polite one.
-    {"分からない", "何をするか分からない。", "무엇을 할지 모른다. "},
-};
-
-TEST(TranslationTable, DISABLED_WhereTheRulesFallShort) { ExpectTranslations(kRulesFallShort); }
-
-// Faults of the analysis and the parser stand-in, not of the rules.
-constexpr Case kAnalysisAndParserFaults[] = {
-    // The analysis reads 存じ ませ ん: its connection rules admit the
-    // humble 存じます only after an adjective's う form.
-    {"存じません", "存じません。", "모르겠습니다. "},
-};
-
-TEST(TranslationTable, DISABLED_AnalysisAndParserFaults) { ExpectTranslations(kAnalysisAndParserFaults); }
 
 }  // namespace
 }  // namespace qvt::jk

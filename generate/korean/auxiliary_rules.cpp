@@ -8,6 +8,7 @@
 // prefix of the start of the predicate (the サ変名詞 before する), so that it
 // is printed before the whole verb.
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "generate/korean/code_set.h"
@@ -44,6 +45,46 @@ void KoreanSentence::ApplyRequestAfterNoun(int m) {
   const Slot& noun = At(m - 1);
   if (noun.posGroup.at(0) == '6' && noun.posEntry.at(0) == '2' && noun.ruleState == kStateOpen)
     RuleSlot(m - 1).korean.append_whole("해"_ec);
+}
+
+// A verb that Korean already says with 주다 (見せる: 보여 주다) gives only once
+// before an auxiliary of giving: 見せてください is 보여 주십시오.
+void KoreanSentence::ApplyGivingAfterGiving(int m) {
+  if (!MorphemeIs(m + 1, {"下さる"_ec, "くださる"_ec, "くれる"_ec, "あげる"_ec, "やる"_ec})) return;
+  constexpr std::string_view kGive = " 주다"_ec;
+  const std::string_view korean = At(m).korean.view();
+  if (At(m).ruleState != kStateOpen || !korean.ends_with(kGive) || korean.size() == kGive.size()) return;
+  Slot& verb = RuleSlot(m);
+  verb.korean.assign(std::string(korean.substr(0, korean.size() - kGive.size())));
+  verb.korCode.assign("0");
+}
+
+// ばいい says what will do (가면 되다); ばよかった looks back on what was not
+// done: 찍었으면 좋았을 텐데. A final particle after the regret adds nothing.
+void KoreanSentence::ApplyRegret(int m) {
+  if (!IsVerbType(m) || At(m).conjForm != "6") return;
+  if (!MorphemeIs(m + 1, {"いい"_ec, "よい"_ec, "良い"_ec})) return;
+  if (At(m + 1).conjForm == "2") {
+    RuleSlot(m + 1).korean.assign("되다"_ec);
+    RuleSlot(m + 1).korCode.assign("10");
+    return;
+  }
+  if (At(m + 1).conjForm != "7") return;
+  Slot& regret = RuleSlot(m + 1);
+  regret.korean.assign("으면 좋았을 텐데"_ec);
+  regret.korCode.assign("00D");
+  regret.ruleState = kStateFixed;
+  JoinPhraseAt(m + 1);
+  if (MorphemeReadingIs(m + 2, {"な"_ec, "ね"_ec, "なあ"_ec}) && At(m + 2).posGroup == "9")
+    RuleSlot(m + 2).ruleState = kStateAbsorbed;
+}
+
+// てもいい gives leave: 行ってもいい is 가도 되다, not 가도 좋다.
+void KoreanSentence::ApplyPermission(int mo) {
+  if (!MorphemeIs(mo + 1, {"いい"_ec, "よい"_ec, "良い"_ec}) || At(mo + 1).ruleState != kStateOpen) return;
+  Slot& good = RuleSlot(mo + 1);
+  good.korean.assign("되다"_ec);
+  good.korCode.assign("10");
 }
 
 void KoreanSentence::ApplyTaruSuru(int m) {
@@ -228,12 +269,50 @@ void KoreanSentence::ApplyExcessAfterAdjective(int m) {
   RuleSlot(m + 1).ruleState = kStateAbsorbed;
 }
 
+// An adjective with なる "become" is one Korean verb in 아/어지다 (寒くなる:
+// 추워지다, 静かになる: 조용해지다); なる keeps its own forms.
+void KoreanSentence::ApplyBecome(int m) {
+  if (!MorphemeIs(m + 1, "なる"_ec) || At(m + 1).ruleState != kStateOpen) return;
+  Slot& become = RuleSlot(m + 1);
+  become.korean.assign("지다"_ec);
+  become.korCode.assign("10Y");
+  JoinPhraseAt(m + 1);
+}
+
+// The ない of ていない, after the te-form at `te`. After まだ "not yet"
+// ending the clause Korean says the act has not happened (아직 먹지 않았다)
+// rather than that it is not going on; a verb of thinking is a state of mind
+// already and is only negated (思っていない: 생각하지 않는다).
+void KoreanSentence::NegateProgressive(int te, int n) {
+  Slot& negative = RuleSlot(n);
+  negative.korCode.assign("30R");
+  if (SemanticCodeIs(te, "2306", 4)) {
+    negative.korean.assign("지 않다"_ec);
+    negative.korCode.assign("10R");
+    return;
+  }
+  bool notYet = false;
+  for (int k = n - 1; k >= 1 && At(k).posGroup != "1" && !notYet; --k) notYet = MorphemeIs(k, "まだ"_ec);
+  negative.korean.assign(notYet && At(n).conjForm == "2" && IsClauseFinal(n) ? "지 않았다"_ec : "고 있지 않다"_ec);
+}
+
 void KoreanSentence::ApplyTeAuxiliary(int m) {
   if (!IsVerbTeForm(m)) return;
+  ApplyGivingAfterGiving(m);
+  // A verb that Korean says with a descriptive word is a state already:
+  // ている adds nothing (お腹がすいている: 배가 고프다).
+  if (MorphemeIs(m + 1, "いる"_ec) && !MorphemeIs(m + 2, "ない"_ec) && At(m).korCode.at(0) == '3' &&
+      At(m).ruleState == kStateOpen && At(m + 1).ruleState == kStateOpen) {
+    Absorb(*this, m, m + 1);
+    return;
+  }
+  // ていない, and spoken てない with its い dropped: the progressive negated
+  // (먹고 있지 않다), not the negative made progressive.
   if (MorphemeIs(m + 1, "いる"_ec) && MorphemeIs(m + 2, "ない"_ec)) {
-    RuleSlot(m + 2).korean.assign("지 않고 있다"_ec);
-    RuleSlot(m + 2).korCode.assign("3AR");
     RuleSlot(m + 1).ruleState = kStateAbsorbed;
+    NegateProgressive(m, m + 2);
+  } else if (MorphemeIs(m + 1, "ない"_ec) && MorphemeHasForm(m + 1, "14", "5")) {
+    NegateProgressive(m, m + 1);
   }
   if (MorphemeIs(m + 1, "は"_ec)) {
     RuleSlot(m + 1).setEndingClass('Y');
@@ -246,6 +325,7 @@ void KoreanSentence::ApplyTeAuxiliary(int m) {
     RuleSlot(m + 1).korean.assign("도"_ec);
     RuleSlot(m + 1).ruleState = kStateFixed;
     ApplyObligation(m + 2);
+    ApplyPermission(m + 1);
   }
   if (MorphemeIs(m + 1, "やる"_ec)) Absorb(*this, m, m + 1);
   if (MorphemeIs(m + 1, {"欲しい"_ec, "ほしい"_ec})) {

@@ -27,6 +27,7 @@ void KoreanSentence::ParticleNo(int m) {
   if (At(At(m).phrase).caseTag != "NO2") {
     // Between two words of class 14 の is not said.
     if (IsSemanticClass14(m - 1) && IsSemanticClass14(m + 1)) SetKorean(*this, m, "||"_ec);
+    GenitiveNo(m);
     return;
   }
   // The subject of a noun-modifying clause.
@@ -46,6 +47,45 @@ void KoreanSentence::ParticleNo(int m) {
     const bool humble = settings_.watashi() != 0 && At(m - 1).korean == "저"_ec;
     SetKorean(*this, m - 1, humble ? "제"_ec : "내"_ec);
   }
+}
+
+// The genitive の after a noun. Korean leaves it out where position says
+// the relation: before a noun of position or time (가방 안에, 집 앞에, 내일
+// 아침, 초등학교 때) and after a personal pronoun, which has a possessive of
+// its own (내 책, 우리 회사); 何の asks which kind: 무슨. Without a noun after
+// it, the thing owned is said: 私のです is 내 것입니다.
+void KoreanSentence::GenitiveNo(int m) {
+  const int owner = m - 1, owned = m + 1;
+  if (!(IsNoun(owner) || At(owner).posGroup == "14")) return;
+  const std::string_view pronoun = IsNoun(owner) ? At(owner).korean.view() : std::string_view();
+  const bool ownPossessive = pronoun == "나"_ec || pronoun == "저"_ec || pronoun == "우리"_ec || pronoun == "저희"_ec;
+  auto possessive = [&] {
+    if (ownPossessive) SetKorean(*this, owner, pronoun == "나"_ec ? "내"_ec : pronoun == "저"_ec ? "제"_ec : pronoun);
+  };
+  if (At(owned).posGroup == "4" || At(owned).posGroup == "9" || At(owned).posGroup == "1" || owned >= firstPhrase_) {
+    possessive();
+    SetKorean(*this, m, ownPossessive ? " 것"_ec : "의 것"_ec);
+    return;
+  }
+  // Words the analysis could not place are mostly nouns (katakana names).
+  if (!At(owned).posGroup.starts_with("6") && At(owned).posGroup != "15") return;
+  possessive();
+  if (IsNoun(owner) && MorphemeReadingIs(owner, "何"_ec)) {
+    SetKorean(*this, owner, "무슨"_ec);
+  } else if (MorphemeHasForm(owned, "6", "9") &&
+             MorphemeReadingIs(owned, {"上"_ec, "下"_ec, "中"_ec, "前"_ec, "後ろ"_ec, "横"_ec, "隣"_ec, "外"_ec,
+                                       "裏"_ec, "そば"_ec, "側"_ec})) {
+    // 中 names a place, inside a thing or among others (가방 안에서, 세
+    // 명 중에서), so that で after it is 에서.
+    if (MorphemeReadingIs(owned, "中"_ec)) {
+      if (IsConcreteNoun(owner) && !MorphemeHasForm(owner, "14", "3")) SetKorean(*this, owned, "안"_ec);
+      if (Slot* inside = MorphemeToChange(*this, owned)) inside->semanticCodes.assign("11700");
+    }
+    if (IsConcreteNoun(owner) && MorphemeReadingIs(owned, "前"_ec)) SetKorean(*this, owned, "앞"_ec);
+  } else if (!ownPossessive && !IsTimeNoun(owned)) {
+    return;
+  }
+  SetKorean(*this, m, "||"_ec);
 }
 
 void KoreanSentence::ParticleNi(int m) {
@@ -73,6 +113,11 @@ void KoreanSentence::ParticleNi(int m) {
     return;
   }
   const std::string_view after2 = At(m + 2).baseForm.view();
+  // に 見える: what something looks like (학생으로 보이다).
+  if ((IsNoun(m - 1) || MorphemeHasForm(m - 1, "14", "3")) && OneOf(At(m + 1).baseForm.view(), {"見える"_ec, "みえる"_ec})) {
+    SetKorean(*this, m, "|2으로|0로"_ec);
+    return;
+  }
   if (EndsWithText(At(m - 1).surface.view(), "的"_ec)) {
     SetKorean(*this, m, "|2으로|0로"_ec);
   } else if (IsVerbTeForm(m + 1) && (after2.starts_with("頂"_ec) || after2.starts_with("いただ"_ec) ||

@@ -350,11 +350,14 @@ void KoreanSentence::ConjugateByForm(int i) {
   const Slot& s = At(i);
   const int type = Number(s.conjType);
   const int form = Number(s.conjForm);
+  const bool commaNext = IsComma(At(i + 1).surface.view());
   if (form == 2) {
-    ApplyEndingRule(i, Rule::EndingBasicForm);
+    // An adjective that ends its clause at a comma lists it with the next
+    // (高い、大きい家: 높고, 큰 집; 薄い、…: 얇고, …).
+    const bool listed = commaNext && type >= 18 && type <= 23;
+    ApplyEndingRule(i, listed ? Rule::EndingGo : Rule::EndingBasicForm);
     return;
   }
-  const bool commaNext = IsComma(At(i + 1).surface.view());
   // X, comma -> 고
   auto orGoBeforeComma = [&](Rule x) {
     ApplyEndingRule(i, commaNext && CodeAt(s, 4) != 'R' ? Rule::EndingGo : x);
@@ -414,16 +417,20 @@ void KoreanSentence::ConjugateByForm(int i) {
       for (std::string_view p : kCaseParticles) nounUse = nounUse || (n.posGroup == "9" && n.surface == p);
       if (nounUse && EndsIn(s.korean.view(), "하다"_ec) && s.korean.size() > std::string_view("하다"_ec).size())
         apply(Rule::EndingNoHa);
+      // A stem that ends the sentence is a plain statement (大嫌い。: 아주
+      // 싫어한다), or a question in speech (大丈夫？: 괜찮아?).
+      else if (MorphemeReadingIs(Next(i), {"？"_ec, "?"})) apply(Rule::EndingConnectiveEo);
+      else if (Next(i) >= firstPhrase_ || MorphemeHasForm(Next(i), "1", "1")) apply(Rule::EndingPlainDeclarative);
     }
-    else if (is({13, 16}, {17})) apply(Rule::EndingBasicForm);
+    else if (is({13, 16}, {17})) apply(commaNext ? Rule::EndingGo : Rule::EndingBasicForm);
     else if (is({3, 17}, {3, 18})) apply(Rule::EndingImperative);
     else if (is({6, 10, 15, 19, 23, 31}, {7, 11, 14, 16, 20, 24, 32})) apply(Rule::EndingConditional);
-    else if (is({4, 14}, {4, 5, 15})) apply(Rule::EndingAdnominalPresent);
+    else if (is({4, 14}, {4, 5, 15})) apply(commaNext ? Rule::EndingGo : Rule::EndingAdnominalPresent);
     else if (is({7}, {8})) apply(Rule::EndingAdverbial);
     else if (is({8, 21}, {9, 22})) apply(Rule::EndingPast);
     else if (is({5, 18}, {6, 19})) apply(Rule::EndingConjecture);
     else if (is({9, 22}, {10, 23})) apply(Rule::EndingPastConjecture);
-    else if (is({11, 20}, {12, 21})) teEnding(Rule::EndingSeo, false);
+    else if (is({11, 20}, {12, 21})) teEnding(Rule::EndingSeo, true);
     else if (is({24, 32}, {25, 33})) apply(Rule::EndingMyeo);
     else if (is({12, 25, 33}, {13, 26, 34})) apply(Rule::EndingGeona);
     else if (is({26}, {27})) apply(Rule::EndingFormalPolite);

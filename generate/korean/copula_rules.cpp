@@ -1,6 +1,8 @@
 // The copula and its negation after nouns and other words that do not
 // conjugate (ではない, でもない, ではありません, でございます, である), the
 // copula's own で/じゃ/であり/であって forms, and the conjecture あろう.
+#include <string>
+
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/predicate_rule_support.h"
@@ -22,7 +24,47 @@ std::string_view DearuForm(std::string_view aruForm) {
   return aruForm;
 }
 
+// The ない that negates a noun: 아니다 with `code`, or 아니라 where its
+// adverbial form sets the noun against what follows (学生ではなく、先生だ:
+// 학생이 아니라 선생님이다); なくて does so before a comma. `blank` keeps
+// the Korean apart from the phrase that the suffix ない is joined to.
+void NegateNoun(KoreanSentence& s, int n, bool blank, std::string_view code) {
+  Slot& nai = s.RuleSlot(n);
+  const bool contrast = nai.conjForm == "6" || (nai.conjForm == "10" && s.MorphemeHasForm(n + 1, "1", "2"));
+  std::string korean = blank ? " " : "";
+  korean += contrast ? "아니라"_ec : "아니다"_ec;
+  nai.korean.assign(korean);
+  nai.korCode.assign(contrast ? "0" : code);
+}
+
 }  // namespace
+
+// そうだ, こうです, どうですか: a demonstrative adverb with the copula is
+// the Korean descriptive word of its kind (그렇다, 이렇다, 어떻다), which the
+// copula carries in its own forms.
+void KoreanSentence::ApplyDemonstrativeCopula(int m) {
+  struct Pair {
+    std::string_view adverb, descriptive;
+  };
+  static constexpr Pair kPairs[] = {{"그렇게"_ec, "그렇다"_ec},
+                                    {"이렇게"_ec, "이렇다"_ec},
+                                    {"저렇게"_ec, "저렇다"_ec},
+                                    {"어떻게"_ec, "어떻다"_ec}};
+  if (At(m + 1).conjType != "25" || At(m + 1).ruleState != kStateOpen) return;
+  // Only where the copula closes the sentence or asks: the rules of よ, と
+  // and the negation write the copula's own Korean.
+  const int after = m + 2;
+  if (!(after >= firstPhrase_ || At(after).posGroup == "1" || MorphemeReadingIs(after, {"か"_ec, "ね"_ec, "の"_ec})))
+    return;
+  for (const Pair& p : kPairs) {
+    if (At(m).korean != p.adverb) continue;
+    RuleSlot(m).ruleState = kStateAbsorbed;
+    Slot& copula = RuleSlot(m + 1);
+    copula.korean.assign(p.descriptive);
+    copula.korCode.assign("39");
+    return;
+  }
+}
 
 void KoreanSentence::ApplyConjectureAro(int m) {
   Slot& s = RuleSlot(m);
@@ -47,8 +89,7 @@ void KoreanSentence::ApplyCopulaNegation(int m) {
       RuleSlot(m + 2).ruleState = kStateAbsorbed;
       RuleSlot(m + 1).ruleState = kStateFixed;
       RuleSlot(m + 1).korean.assign("|1이|0가"_ec);
-      RuleSlot(m + 3).korean.assign("아니다"_ec);
-      RuleSlot(m + 3).korCode.assign("30R");
+      NegateNoun(*this, m + 3, false, "30R");
     } else if (isAru(m + 3)) {
       if (!isMasen(m + 4)) {
         RuleSlot(m + 1).ruleState = kStateAbsorbed;
@@ -76,8 +117,7 @@ void KoreanSentence::ApplyCopulaNegation(int m) {
     }
   } else if (MorphemeIs(m + 2, nai)) {
     RuleSlot(m + 1).korean.assign("|1이|0가"_ec);
-    RuleSlot(m + 2).korean.assign("아니다"_ec);
-    RuleSlot(m + 2).korCode.assign("30R");
+    NegateNoun(*this, m + 2, false, "30R");
   } else if (isAru(m + 2)) {
     if (!isMasen(m + 3)) {
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
@@ -156,8 +196,7 @@ void KoreanSentence::ApplyCopulaTeNegation(int m) {
   } else if (MorphemeIs(m + 1, {"ない"_ec, "無い"_ec})) {
     RuleSlot(m).ruleState = kStateSet;
     RuleSlot(m).korean.assign("|1이|0가"_ec);
-    RuleSlot(m + 1).korean.assign(" 아니다"_ec);
-    RuleSlot(m + 1).korCode.assign("30");
+    NegateNoun(*this, m + 1, true, "30");
   }
 }
 

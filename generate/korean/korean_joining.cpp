@@ -148,6 +148,8 @@ bool KoreanJoiner::IsBrightVowel(std::string_view text, std::string_view korCode
   if (cls == '6' && spelling != "dov" && spelling != "kov") return false;
   std::string_view w = LastWord(text);
   if (w == "맺"_ec || w == "끝맺"_ec) return false;
+  // A final ㅆ is the past or future marker (갔, 않았, 겠): it always takes 어.
+  if (!spelling.empty() && spelling.back() == 'q') return false;
   if (spelling.find('a') != std::string::npos) return true;
   return spelling.find('o') != std::string::npos && spelling.find("oi") == std::string::npos;
 }

@@ -149,6 +149,7 @@ class KoreanSentence {
 
   // Particle rules, each at the position of its particle.
   void ParticleNo(int m);
+  void GenitiveNo(int m);
   void ParticleNi(int m);
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form
   void ParticleTo(int m);
@@ -199,6 +200,7 @@ class KoreanSentence {
   bool IsAdjectiveStem(int k) const;
   bool IsNaAdjectiveStem(int k) const;
   bool IsNaAdjectiveDeForm(int k) const;
+  bool IsNaAdjectiveNiForm(int k) const;
   bool IsNaAdjectiveJaForm(int k) const;
   bool IsNaAdjectiveDattaForm(int k) const;
   bool IsNaAdjectiveDearuForm(int k) const;
@@ -222,6 +224,8 @@ class KoreanSentence {
   bool IsSemanticClass14(int k) const;
   bool IsCompanionVerb(int k) const;
   bool IsIntentionVerb(int k) const;
+  bool IsKnowingVerb(int k) const;
+  bool IsConcreteNoun(int k) const;
 
   // Conjugation: the ending rules, each joining one ending to every
   // alternative of slot b's Korean.
@@ -244,6 +248,7 @@ class KoreanSentence {
 
   // Predicate rules, by the morpheme position they start from.
   void ApplyConjectureAro(int m);
+  void ApplyDemonstrativeCopula(int m);
   void ApplyProhibitive(int m);
   void PredicateRulesA(int m);
   bool ApplyVerbMasen(int m);  // false unless it handled a potential
@@ -255,9 +260,10 @@ class KoreanSentence {
   void ApplyNegation(int m);
   bool ApplyNegativeRequest(int m);
   void NegatePotential(int p, int r);
-  void NegateKnowing(int p, int r);
+  void NegateWithOwnVerb(int p, int r);
   void ApplyObligation(int a);
   bool ApplyMust(int m);
+  void ReadMasenAsMasu(int k);
   void ApplyNegativeConjecture(int a);
   void ApplyNegativeTag(int m);
   void ApplyPoliteNegative(int j, bool past);
@@ -275,6 +281,11 @@ class KoreanSentence {
   void ApplyAuxiliaryVerbs(int m);
   void ApplyCausative(int m);
   void ApplyTeAuxiliary(int m);
+  void ApplyBecome(int m);
+  void ApplyGivingAfterGiving(int m);
+  void ApplyPermission(int mo);
+  void ApplyRegret(int m);
+  void NegateProgressive(int te, int n);
   void ApplyExcessAfterAdjective(int m);
   void ApplyToSuru(int m);
   void ApplyNaAdjectiveWish(int m);

@@ -44,13 +44,24 @@ void KoreanSentence::ApplyProhibitive(int m) {
 void KoreanSentence::ApplyNegation(int m) {
   if (ApplyMust(m)) return;
   NegatePotential(m - 1, m);
-  NegateKnowing(m - 1, m);
+  NegateWithOwnVerb(m - 1, m);
   if (MorphemeReadingIs(m, "ないで"_ec) && MorphemeIs(m + 1, {"ほしい"_ec, "欲しい"_ec})) {
     RuleSlot(m).korean.assign("지 않기를"_ec);
     RuleSlot(m).ruleState = kStateSet;
     RuleSlot(m + 1).korean.assign("바라다"_ec);
   }
   if (MorphemeReadingIs(m, "ないで"_ec) && ApplyNegativeRequest(m)) return;
+  // なくていい, without も, gives leave as なくてもいい does: 하지 않아도 되다.
+  // なくてよかった is glad that it was not so, and a noun's じゃなくて no leave.
+  if (MorphemeReadingIs(m, "なくて"_ec) && MorphemeIs(m + 1, {"いい"_ec, "よい"_ec, "良い"_ec}) &&
+      At(m + 1).conjForm == "2" && IsVerbType(m - 1)) {
+    Slot& s = RuleSlot(m);
+    s.korean.assign("지 않아도"_ec);
+    s.korCode.assign("00R");
+    s.ruleState = kStateFixed;
+    ApplyPermission(m);
+    return;
+  }
   int j = m;
   if (MorphemeReadingIs(m, "なくて"_ec) && MorphemeReadingIs(m + 1, {"は"_ec, "も"_ec})) j = m + 1;
   if (MorphemeReadingIs(j, "ない"_ec) && MorphemeReadingIs(j + 1, "と"_ec)) {
@@ -74,8 +85,13 @@ void KoreanSentence::ApplyNegation(int m) {
 // it: 가지 마, 가지 마세요.
 bool KoreanSentence::ApplyNegativeRequest(int m) {
   const bool please = MorphemeIs(m + 1, {"くださる"_ec, "下さる"_ec}) && At(m + 1).ruleState == kStateOpen;
-  const int last = please ? m + 1 : m;
+  int last = please ? m + 1 : m;
+  // ね or よ after the request only softens it (無理しないでね: 무리하지 마).
+  const bool softened = MorphemeReadingIs(last + 1, {"ね"_ec, "よ"_ec}) && At(last + 1).posGroup == "9" &&
+                        (last + 2 >= firstPhrase_ || At(last + 2).posGroup == "1");
+  if (softened) ++last;
   if (!(last == firstPhrase_ - 1 || At(last + 1).posGroup == "1")) return false;
+  if (softened) RuleSlot(last).ruleState = kStateAbsorbed;
   Slot& s = RuleSlot(m);
   s.korean.assign(please ? "지 마세요"_ec : "지 마"_ec);
   s.korCode.set_at(0, '0');  // the request is already the finished ending
@@ -85,42 +101,79 @@ bool KoreanSentence::ApplyNegativeRequest(int m) {
   return true;
 }
 
-// "Must" in speech: the negative in its spoken conditional forms (なきゃ,
-// なけりゃ, なくちゃ) with いけない or ならない after it, or ending the
-// sentence as speech leaves it (行かなきゃ). Korean speech says it with 야
-// 하다 on the predicate (가야 한다), conjugated as the negative that closes it;
-// the written なければならない keeps the literal 않으면 안 된다.
+// "Must": a negative condition (なければ, なくては, ないと, spoken なきゃ,
+// なけりゃ, なくちゃ) with いけない, ならない or だめだ after it, or a spoken
+// one ending the sentence as speech leaves it (行かなきゃ). Korean says it
+// with 야 하다 on the predicate (가야 한다). The word that closes the
+// Japanese carries it, so that it conjugates and joins the clause as that
+// word did (가야 했다, 가야 합니다, 가야 하는 사람); the condition prints nothing.
 bool KoreanSentence::ApplyMust(int m) {
-  if (!MorphemeReadingIs(m, {"なきゃ"_ec, "なけりゃ"_ec, "なくちゃ"_ec}) || !HasConjugation(m - 1)) return false;
-  const int k = m + 1;
+  if (!HasConjugation(m - 1)) return false;
+  const bool spoken = MorphemeReadingIs(m, {"なきゃ"_ec, "なけりゃ"_ec, "なくちゃ"_ec});
+  // なくては is read as なければ, its は already absorbed.
+  int k = Next(m);
+  // A と that quotes (고) is no condition.
+  if (MorphemeReadingIs(m, "ない"_ec) && MorphemeReadingIs(k, "と"_ec) && At(k).korean != "고"_ec) {
+    ++k;
+  } else if (!spoken && !MorphemeReadingIs(m, "なければ"_ec)) {
+    return false;
+  }
+  int closing = k;
   if (MorphemeReadingIs(k, {"いけ"_ec, "なら"_ec}) && MorphemeIs(k + 1, "ない"_ec)) {
-    JoinPhraseAt(k);
-    RuleSlot(k).ruleState = kStateAbsorbed;
-    TakeOverCodes(RuleSlot(m), RuleSlot(k + 1));
-  } else if (MorphemeIs(k, "いけない"_ec)) {
-    JoinPhraseAt(k);
-    TakeOverCodes(RuleSlot(m), RuleSlot(k));
-  } else if (k == firstPhrase_ || MorphemeHasForm(k, "1", "1")) {
+    closing = k + 1;
+  } else if (MorphemeIs(k, {"いけない"_ec, "だめだ"_ec, "駄目だ"_ec, "ダメだ"_ec})) {
+  } else if (MorphemeReadingIs(k, {"いけ"_ec, "なり"_ec}) && MorphemeReadingIs(k + 1, "ませ"_ec) &&
+             MorphemeReadingIs(k + 2, "ん"_ec)) {
+    ReadMasenAsMasu(k + 1);
+  } else if (spoken && (k == firstPhrase_ || MorphemeHasForm(k, "1", "1"))) {
+    closing = m;
     RuleSlot(m).conjForm.assign("2");
   } else {
     return false;
   }
-  Slot& must = RuleSlot(m);
+  for (int j = m; j < closing; ++j) {
+    RuleSlot(j).ruleState = kStateAbsorbed;
+    JoinPhraseAt(j + 1);
+  }
+  Slot& must = RuleSlot(closing);
   must.korean.assign("야 하다"_ec);
   must.korCode.assign("10Y");
   must.ruleState = kStateFixed;
   return true;
 }
 
-// Korean does not negate 알다 with 지 않다: "not know" is the verb 모르다,
-// which the negative then conjugates in its own forms (모른다, 몰랐다, 모르는).
-void KoreanSentence::NegateKnowing(int p, int r) {
+// ませ ん (でした) after a predicate whose negation a rule has taken over:
+// ませ stays the polite ending, read from now on as ます or ました.
+void KoreanSentence::ReadMasenAsMasu(int k) {
+  Slot& masu = RuleSlot(k);
+  if (MorphemeReadingIs(k + 2, "でした"_ec)) {
+    masu.surface.assign("ました"_ec);
+    masu.conjForm.set_at(0, '5');
+    RuleSlot(k + 2).ruleState = kStateAbsorbed;
+  } else {
+    masu.surface.assign("ます"_ec);
+    masu.conjForm.set_at(0, '2');
+  }
+  RuleSlot(k + 1).ruleState = kStateAbsorbed;
+}
+
+// Korean does not negate 알다 and 있다 with 지 않다: "not know" is the verb
+// 모르다, "not be there" 없다, which the negative then conjugates in its own
+// forms (모른다, 몰랐다, 모르는; 없다, 없었다, 없는).
+void KoreanSentence::NegateWithOwnVerb(int p, int r) {
   if (p < 1 || !IsVerbType(p) || At(p).conjForm != "3" || At(p).ruleState != kStateOpen) return;
-  if (At(p).korean != "알다"_ec) return;
-  RuleSlot(p).ruleState = kStateAbsorbed;
-  Slot& result = RuleSlot(r);
-  result.korean.assign("모르다"_ec);
-  result.korCode.assign("12");
+  struct Negated {
+    std::string_view verb, negative, code;
+  };
+  static constexpr Negated kOwnNegatives[] = {{"알다"_ec, "모르다"_ec, "12"}, {"있다"_ec, "없다"_ec, "3A"}};
+  for (const Negated& n : kOwnNegatives) {
+    if (At(p).korean != n.verb) continue;
+    RuleSlot(p).ruleState = kStateAbsorbed;
+    Slot& result = RuleSlot(r);
+    result.korean.assign(n.negative);
+    result.korCode.assign(n.code);
+    return;
+  }
 }
 
 void KoreanSentence::NegatePotential(int p, int r) {
@@ -153,17 +206,7 @@ void KoreanSentence::ApplyObligation(int a) {
       MorphemeReadingIs(a + 2, "ん"_ec)) {
     RuleSlot(a).korean.assign("안 되다"_ec);
     RuleSlot(a).korCode.assign("100");
-    // The polite ending stays on ませ, read from now on as ます or ました.
-    Slot& masu = RuleSlot(a + 1);
-    if (MorphemeReadingIs(a + 3, "でした"_ec)) {
-      masu.surface.assign("ました"_ec);
-      masu.conjForm.set_at(0, '5');
-      RuleSlot(a + 3).ruleState = kStateAbsorbed;
-    } else {
-      masu.surface.assign("ます"_ec);
-      masu.conjForm.set_at(0, '2');
-    }
-    RuleSlot(a + 2).ruleState = kStateAbsorbed;
+    ReadMasenAsMasu(a + 1);
   }
 }
 

@@ -28,6 +28,12 @@ void KoreanSentence::ApplyNumberRules() {
     if (MorphemeHasForm(i, "6", "7")) {
       if (HasNumberWord(At(i).korean.view())) ConvertNumberWords(i);
       if (MorphemeHasForm(i + 1, "14", "3") && MorphemeReadingIs(i + 1, "本"_ec)) ChooseHonCounter(i);
+      // One day is 하루; a 1 after a month is the first of it (4월 1일).
+      if (At(i).korean == "1" && MorphemeHasForm(i + 1, "14", "3") && MorphemeReadingIs(i + 1, "日"_ec) &&
+          !EndsWithText(At(i - 1).surface.view(), "月"_ec) && !MorphemeHasForm(i - 1, "6", "7")) {
+        SetKorean(*this, i, "하루"_ec);
+        SetKorean(*this, i + 1, "||"_ec);
+      }
       // 몇 + 일 is spelled 며칠, never 몇일 (몇일간 likewise 며칠간).
       if (At(i).korean == "몇"_ec && MorphemeHasForm(i + 1, "14", "3")) {
         const bool days = MorphemeReadingIs(i + 1, "日"_ec), span = MorphemeReadingIs(i + 1, "日間"_ec);

@@ -69,6 +69,16 @@ void KoreanSentence::ChooseParticles() {
     if (reads("とも"_ec)) ParticleTomo(m);
     if (reads("わ"_ec)) ParticleWa(m);
     if (reads("を"_ec)) ParticleWo(m);
+    // と も after a number of things or people: all of them (2명 모두).
+    if (reads("と"_ec) && MorphemeReadingIs(m + 1, "も"_ec) && MorphemeHasForm(m - 1, "14", "3")) {
+      SetKorean(*this, m, "||");
+      SetKorean(*this, m + 1, " 모두"_ec);
+    }
+    // しか ない after a verb: there is nothing for it but to (기다릴 수밖에 없다).
+    if (reads("しか"_ec) && IsVerbBaseForm(m - 1)) {
+      SetKorean(*this, m, " 수밖에"_ec);
+      SetClass(*this, m, 'L');
+    }
   }
 }
 
@@ -92,8 +102,10 @@ void KoreanSentence::ParticleYa(int m) {
 
 // も after a te-form: "even if", carried out by the conjugation.
 void KoreanSentence::ParticleMo(int m) {
-  if ((IsVerbType(m - 1) && At(m - 1).conjForm == "11") || (IsAdjectiveType(m - 1) && At(m - 1).conjForm == "10"))
+  if ((IsVerbType(m - 1) && At(m - 1).conjForm == "11") || (IsAdjectiveType(m - 1) && At(m - 1).conjForm == "10")) {
     SetClass(*this, m, 'Y');
+    ApplyPermission(m);
+  }
 }
 
 void KoreanSentence::ParticleGa(int m) {
@@ -108,6 +120,13 @@ void KoreanSentence::ParticleGa(int m) {
                          : EndsWithText(At(m + 1).korean.view(), " 수 있다"_ec);
       } else {
         object = MorphemeHasForm(m + 1, "6", "2") && At(m + 2).baseForm == "できる"_ec;
+        // An adjective that Korean says with a verb takes what it is about
+        // as its object: 犬が好きだ is 개를 좋아하다, 歌が上手だ 노래를 잘하다,
+        // ボートが欲しい 보트를 갖고 싶다.
+        int k = m + 1;
+        while (k < firstPhrase_ && At(k).posGroup == "8") ++k;
+        object = object || (At(k).posGroup == "3" && (At(k).korCode.at(0) == '1' ||
+                                                      EndsWithText(At(k).korean.view(), "고 싶다"_ec)));
       }
       if (object) SetKorean(*this, m, "|1을|0를"_ec);
       return;

@@ -92,7 +92,7 @@ bool KoreanSentence::ApplyVerbMasen(int m) {
     return false;
   }
 
-  if (MorphemeIs(m, {"知る"_ec, "しる"_ec, "知れる"_ec, "しれる"_ec, "わかる"_ec, "判る"_ec, "解かる"_ec, "分かる"_ec})) {
+  if (IsKnowingVerb(m)) {
     // 知りません: "do not know" is one Korean verb.
     Slot& know = RuleSlot(m);
     know.ruleState = kStateSet;

@@ -23,9 +23,14 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   // Requests: ください, いただく after a noun of action.
   if (MorphemeIs(m, {"下さる"_ec, "くださる"_ec, "頂く"_ec, "いただく"_ec})) ApplyRequestAfterNoun(m);
   if (MorphemeReadingIs(m, "あろう"_ec) && MorphemeIs(m, "ある"_ec)) ApplyConjectureAro(m);
+  if (MorphemeHasForm(m, "7", "3")) ApplyDemonstrativeCopula(m);
   // A phrase that begins with ます, ました, ございます... follows the
   // predicate it belongs to without a blank.
   if (s.conjType == "31" && s.baseForm.size() < 12) JoinPhraseAt(m);
+  // A bare サ変 noun and its する or できる are one Korean verb (공부하다,
+  // 공부할 수 있다), printed joined even where the parse set them apart.
+  if (MorphemeHasForm(m - 1, "6", "2") && (PredicateStart(m) == m - 1 || MorphemeIs(m, {"できる"_ec, "出来る"_ec})))
+    JoinPhraseAt(m);
   if (MorphemeReadingIs(m, "か"_ec)) ApplyQuestionParticle(m);
   if (MorphemeReadingIs(m, "な"_ec)) ApplyProhibitive(m);
 
@@ -34,6 +39,8 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   if (IsVerbTeForm(m)) ApplyTeAuxiliary(m);
   if (IsAdjectiveAdverbialForm(m) || IsAdjectiveBungoRenyouForm(m) || IsNaAdjectiveDeForm(m))
     ApplyAdverbialNegation(m);
+  if (IsAdjectiveAdverbialForm(m) || IsNaAdjectiveNiForm(m)) ApplyBecome(m);
+  ApplyRegret(m);
   if (IsNaAdjectiveDeariForm(m)) ApplyAdjectiveMasen(m);
   if (IsNaAdjectiveJaForm(m) && MorphemeReadingIs(m + 1, "あり"_ec)) {
     ApplyAdjectiveMasen(m + 1);
@@ -66,7 +73,7 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   if (MorphemeReadingIs(m, {"でしょう"_ec, "でしょ"_ec, "のでしょう"_ec, "んでしょう"_ec})) ApplyDeshou(m);
   ApplyNegativeTag(m);
   if (MorphemeReadingIs(m, "？"_ec)) ApplyQuestionMark(m);
-  if (m == firstPhrase_ - 2 && MorphemeReadingIs(m, "今日"_ec) && MorphemeReadingIs(m + 1, "は"_ec)) ApplyGreeting(m);
+  ApplyGreeting(m);
 }
 
 bool KoreanSentence::MorphemeIs(int k, std::initializer_list<std::string_view> bases) const {

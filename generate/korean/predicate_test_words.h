@@ -23,6 +23,8 @@ inline const Word kShira{"知ら"_ec, "知る"_ec, "02011003", "알다"_ec, "1"}
 inline const Word kIke{"いけ"_ec, "いける"_ec, "02010107", "되다"_ec, "1"};
 inline const Word kBenkyou{"勉強"_ec, "勉強"_ec, "06020000", "공부"_ec};
 inline const Word kShiMizen{"さ"_ec, "する"_ec, "02011603", "하다"_ec, "1"};
+inline const Word kSuru{"する"_ec, "する"_ec, "02011602", "하다"_ec, "1"};
+inline const Word kDekiru{"できる"_ec, "できる"_ec, "02010102", "할 수 있다"_ec, "3A"};
 inline const Word kSaseru{"させる"_ec, "させる"_ec, "14070102", "시키다"_ec, "1"};
 inline const Word kSe{"せ"_ec, "せる"_ec, "14070103", "게 하다"_ec, "1"};
 inline const Word kRareru{"られる"_ec, "られる"_ec, "14070102", "받다"_ec, "1"};

@@ -95,8 +95,7 @@ void KoreanSentence::ApplyQuestion(int m) {
       break;
     case kEndingNegativePolite: {
       const int verb = m - 3;
-      if (!OneOf(At(verb).baseForm.view(),
-                 {"知る"_ec, "しる"_ec, "わかる"_ec, "判る"_ec, "解かる"_ec, "分かる"_ec})) {
+      if (!IsKnowingVerb(verb)) {
         constexpr std::string_view kCan = " 수 있다"_ec;
         if (At(verb).korean.view().ends_with(kCan)) {
           ReplaceEnding(RuleSlot(verb).korean, kCan.size(), " 수 없다"_ec);
@@ -290,11 +289,16 @@ void KoreanSentence::ApplyQuestionMark(int m) {
   }
 }
 
+// 今日は as a whole sentence, alone or before the mark that ends it, is the
+// greeting こんにちは; anywhere else it is "today" as a topic.
 void KoreanSentence::ApplyGreeting(int m) {
-  if (m + 1 != firstPhrase_ - 1) return;  // 今日は must be all the sentence ends with
   if (!MorphemeReadingIs(m, "今日"_ec) || !MorphemeReadingIs(m + 1, "は"_ec)) return;
+  const bool startsSentence = m == 1 || MorphemeHasForm(m - 1, "1", "1");
+  const int after = m + 2;
+  const bool endsSentence = after == firstPhrase_ || MorphemeHasForm(after, "1", "1");
+  if (!startsSentence || !endsSentence) return;
   RuleSlot(m).ruleState = kStateSet;
-  RuleSlot(m).korean.assign("안녕하십니까"_ec);
+  RuleSlot(m).korean.assign("안녕하세요"_ec);
   RuleSlot(m + 1).ruleState = kStateAbsorbed;
 }
 

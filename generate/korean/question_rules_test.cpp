@@ -41,6 +41,7 @@ const Word kWo{"を"_ec, "を"_ec, "09010000", "|1을|0를"_ec};
 const Word kKa{"か"_ec, "か"_ec, "09040000", "까"_ec};
 const Word kKaConjunctive{"か"_ec, "か"_ec, "09030000", "까"_ec};
 const Word kPeriod{"。"_ec, "。"_ec, "01010000", "."};
+const Word kComma{"、"_ec, "、"_ec, "01020000", ","};
 const Word kQuestionMark{"？"_ec, "？"_ec, "01010000", "?"};
 
 void PredicatePass(KoreanSentence& s) { s.ApplyPredicateRules(); }
@@ -128,8 +129,13 @@ TEST(QuestionRules, GreetingOnlyWhenTheSentenceIsKyouWa) {
       {"今日は",
        {kKyou, kWa},
        {2},
-       {{.k = 1, .korean = "안녕하십니까"_ec, .state = kStateSet}, {.k = 2, .state = kStateAbsorbed}}},
+       {{.k = 1, .korean = "안녕하세요"_ec, .state = kStateSet}, {.k = 2, .state = kStateAbsorbed}}},
+      {"今日は。",
+       {kKyou, kWa, kPeriod},
+       {2, 1},
+       {{.k = 1, .korean = "안녕하세요"_ec, .state = kStateSet}, {.k = 2, .state = kStateAbsorbed}}},
       {"今日は雨", {kKyou, kWa, kAme}, {2, 1}, {{.k = 1, .korean = "오늘"_ec, .state = kStateOpen}}},
+      {"雨、今日は。", {kAme, kComma, kKyou, kWa, kPeriod}, {2, 2, 1}, {{.k = 3, .korean = "오늘"_ec, .state = kStateOpen}}},
   };
   test::RunCases(cases, PredicatePass);
 }

@@ -164,8 +164,10 @@ void KoreanSentence::ApplyPatternRules() {
     // 7. こと + が/も/は + できる/ある/ない.
     if (At(j).surface == "こと"_ec || At(j).surface == "事"_ec) ApplyKotoPattern(j);
 
-    // 8. Verb + ように.
-    if (IsVerbBaseForm(j) && MorphemeReadingIs(j + 1, "ように"_ec)) {
+    // 8. Verb + ように, and its negative (遅れないように: 늦지 않게).
+    const bool verbOrNegative = IsVerbBaseForm(j) || (MorphemeIs(j, "ない"_ec) && HasConjugation(j - 1) &&
+                                                      At(j).conjForm == "2");
+    if (verbOrNegative && MorphemeReadingIs(j + 1, "ように"_ec)) {
       RuleSlot(j + 1).setEndingClass('R');
       RuleSlot(j + 1).ruleState = kStateSet;
       RuleSlot(j + 1).korean.assign("게"_ec);
@@ -284,9 +286,12 @@ void KoreanSentence::ApplyPatternRules() {
     // 19.
     RewriteShiteImasen(j);
 
-    // 20. いけません as an obligation, unless it means "cannot go".
+    // 20. いけません as an obligation, unless it means "cannot go"; after a
+    // negative condition (なければ, ないと) the negation rules make it "must".
+    const bool afterNegativeCondition = MorphemeIs(PreviousOpenMorpheme(j - 1), "ない"_ec) ||
+                                        (MorphemeReadingIs(j - 1, "と"_ec) && MorphemeIs(j - 2, "ない"_ec));
     if (MorphemeReadingIs(j, "いけ"_ec) && MorphemeReadingIs(j + 1, "ませ"_ec) && MorphemeReadingIs(j + 2, "ん"_ec) &&
-        At(j - 1).surface != "へ"_ec && At(j - 1).surface != "に"_ec)
+        At(j - 1).surface != "へ"_ec && At(j - 1).surface != "に"_ec && !afterNegativeCondition)
       ApplyObligation(j);
   }
 }

@@ -51,11 +51,7 @@ int KoreanSentence::RewriteMasen(int k, int span) {
     nai.setEndingClass('R');
     return span + 1;
   }
-  static constexpr std::string_view kKnowing[] = {"知り"_ec,   "しり"_ec,   "しれ"_ec,   "知れ"_ec,
-                                                  "判り"_ec,   "解かり"_ec, "分かり"_ec, "わかり"_ec};
-  bool knowing = false;
-  for (std::string_view w : kKnowing) knowing = knowing || word.surface == w;
-  if (knowing && At(s + 2).surface == "ん"_ec) {
+  if (IsKnowingVerb(s) && IsVerbRenyouForm(s) && At(s + 2).surface == "ん"_ec) {
     Slot& n = RuleSlot(s + 2);
     n.korCode.assign("120");
     n.korean.assign("모르다"_ec);

@@ -86,11 +86,24 @@ void KoreanSentence::ApplyWordRules() {
     }
 
     // 11. 前 after a place, a person or a thing is 앞, not 전.
-    if (MorphemeReadingIs(i, "前"_ec) && MorphemeHasForm(i, "14", "2") &&
-        (SemanticCodeIs(i - 1, "117", 3) || SemanticCodeIs(i - 1, "12", 2) || SemanticCodeIs(i - 1, "14", 2) ||
-         SemanticCodeIs(i - 1, "15", 2)) &&
-        !SemanticCodeIs(i - 1, "1249", 4))
+    if (MorphemeReadingIs(i, "前"_ec) && MorphemeHasForm(i, "14", "2") && IsConcreteNoun(i - 1))
       RuleSlot(i).korean.assign("앞"_ec);
+
+    // 時 after a predicate takes its future adnominal, as 때 always does
+    // in Korean: 갈 때, 갔을 때, 추울 때. So do nouns of what is yet to be
+    // done after a verb in the present (입원할 필요, 갈 예정, 돌아갈 시간).
+    static constexpr std::string_view kYetToBeDone[] = {"필요"_ec, "필요하다"_ec, "예정"_ec, "시간"_ec, "기회"_ec,
+                                                        "방법"_ec, "계획"_ec, "준비"_ec, "가능성"_ec};
+    bool yetToBeDone = false;
+    for (std::string_view noun : kYetToBeDone) yetToBeDone = yetToBeDone || At(i).korean == noun;
+    if (HasConjugation(i - 1) && IsEmptyClass(At(i).endingClass()) &&
+        (At(i).korean == "때"_ec || (yetToBeDone && IsVerbBaseForm(i - 1))))
+      RuleSlot(i).setEndingClass('L');
+
+    // 君 is a suffix only after a name; after anything else it is the
+    // pronoun (どうして君の: 왜 너의).
+    if (MorphemeReadingIs(i, "君"_ec) && MorphemeHasForm(i, "14", "2") && !IsNoun(i - 1) && At(i - 1).posGroup != "15")
+      RuleSlot(i).korean.assign(" 너"_ec);
 
     // 12. さん after a person's name is dropped.
     if (MorphemeReadingIs(i, "さん"_ec) && MorphemeHasForm(i, "14", "2") && SemanticCodeIs(i - 1, "12", 2) &&

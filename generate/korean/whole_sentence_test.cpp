@@ -119,7 +119,8 @@ TEST(WholeSentences, ConstructionsOfTheGenerator) {
       {"本を読みませんか。", {kHon, kWo, kYomi, kMase, kN, kKa, kPeriod}, "책을 읽지 않겠습니까? "_ec},
       {"学校に行きません。", {kGakkou, kNi, kIki, kMase, kN, kPeriod}, "학교에 가지 않습니다. "_ec},
       {"本がありません。", {kHon, kGa, kAri, kMase, kN, kPeriod}, "책이 없습니다. "_ec},
-      {"今日は", {kKyou, kWa}, "안녕하십니까 "_ec},
+      {"今日は", {kKyou, kWa}, "안녕하세요 "_ec},
+      {"今日は。", {kKyou, kWa, kPeriod}, "안녕하세요. "_ec},
       {"学生が読んだ本。", {kGakusei, kGa, kYonda, kHon, kPeriod}, "학생이 읽은 책. "_ec},
       {"ある日", {kAruDeterminer, kHi}, "어떤 날 "_ec},
       {"学校に行くか。", {kGakkou, kNi, kIku, kKa, kPeriod}, "학교에 갈 것인가? "_ec},
@@ -164,8 +165,6 @@ TEST(WholeSentences, PredicatesWithTheVerbsThatCompleteThem) {
 // here, disabled, so that each can be switched on when it does.
 TEST(WholeSentences, DISABLED_NotYetAsExpected) {
   const Sentence cases[] = {
-      // The greeting is recognised only when は ends the sentence ("오늘은.").
-      {"今日は。", {kKyou, kWa, kPeriod}, "안녕하십니까. "_ec},
       // The suffix ない (class R) is joined to the word before ("학생이아니다.").
       {"学生ではない。", {kGakusei, kCopulaDe, kWa, kNaiSuffix, kPeriod}, "학생이 아니다. "_ec},
       // です after an イ形容詞 ("높다입니다.").

@@ -127,6 +127,7 @@ bool KoreanSentence::IsNaAdjectiveStem(int k) const {
   return t >= 21 && t <= 23 && FormOf(At(k)) == 1;
 }
 bool KoreanSentence::IsNaAdjectiveDeForm(int k) const { return NaAdjectiveForm(At(k), 11, 12); }
+bool KoreanSentence::IsNaAdjectiveNiForm(int k) const { return NaAdjectiveForm(At(k), 7, 8); }
 bool KoreanSentence::IsNaAdjectiveJaForm(int k) const { return NaAdjectiveForm(At(k), 13, 14); }
 bool KoreanSentence::IsNaAdjectiveDattaForm(int k) const { return NaAdjectiveForm(At(k), 8, 9); }
 bool KoreanSentence::IsNaAdjectiveDearuForm(int k) const { return NaAdjectiveForm(At(k), 16, 17); }
@@ -215,6 +216,21 @@ bool KoreanSentence::IsCompanionVerb(int k) const {
 bool KoreanSentence::IsIntentionVerb(int k) const {
   return At(k).baseForm == "する"_ec ||
          AnySemanticCode(At(k), [](std::string_view c) { return c.starts_with("23060"); });
+}
+
+// A place, a person or a thing: what 前 and 中 after it name a side of
+// (집 앞, 가방 안) rather than a time. A meal is eaten: 食事の前 is 식사 전.
+bool KoreanSentence::IsConcreteNoun(int k) const {
+  return (SemanticCodeIs(k, "117", 3) || SemanticCodeIs(k, "12", 2) || SemanticCodeIs(k, "14", 2) ||
+          SemanticCodeIs(k, "15", 2)) &&
+         !SemanticCodeIs(k, "1249", 4) && !SemanticCodeIs(k, "143", 3);
+}
+
+// Verbs of knowing: Korean negates them with the verb 모르다, never with
+// 지 않다 (知りません: 모르겠습니다; the humble 存じません the same).
+bool KoreanSentence::IsKnowingVerb(int k) const {
+  return MorphemeIs(k, {"知る"_ec, "しる"_ec, "知れる"_ec, "しれる"_ec, "わかる"_ec, "判る"_ec, "解かる"_ec, "分かる"_ec,
+                        "存じる"_ec, "ぞんじる"_ec});
 }
 
 }  // namespace qvt::kgen

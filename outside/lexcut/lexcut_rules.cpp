@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, kWordListCount> kListSections = {
     "route_verbs",         "material_verbs",     "composition_verbs", "place_words",        "place_endings",
     "setting_words",       "setting_endings",    "subject_adjectives", "attribute_nouns",
     "place_semantic_codes", "quote_semantic_codes", "te_auxiliaries",    "second_verbs_apart",
-    "negation_words",       "negated_copula_particles"};
+    "negation_words",       "negated_copula_particles", "sahen_verbs"};
 
 constexpr std::array<std::string_view, kFormTableCount> kFormSections = {"adnominal_forms", "compound_forms",
                                                                          "te_forms"};

@@ -41,8 +41,9 @@ enum class WordList {
   SecondVerbsApart,
   NegationWords,
   NegatedCopulaParticles,
+  SahenVerbs,
 };
-inline constexpr std::size_t kWordListCount = 19;
+inline constexpr std::size_t kWordListCount = 20;
 
 // Tables of conjugation forms, each a set of (type, form) pairs.
 enum class FormTable {

@@ -27,7 +27,7 @@ TEST(LexcutRules, ShippedRulesFillEveryList) {
       {WordList::AttributeNouns, "背"},      {WordList::PlaceSemanticCodes, "117"},
       {WordList::QuoteSemanticCodes, "2352"}, {WordList::TeAuxiliaries, "しまう"},
       {WordList::SecondVerbsApart, "始める"}, {WordList::NegationWords, "ない"},
-      {WordList::NegatedCopulaParticles, "じゃ"},
+      {WordList::NegatedCopulaParticles, "じゃ"}, {WordList::SahenVerbs, "できる"},
   };
   static_assert(std::size(probes) == kWordListCount);
   for (const Probe& p : probes) EXPECT_TRUE(rules->contains(p.list, cp932(p.word))) << p.word;

@@ -40,7 +40,9 @@ std::optional<bool> negation_opens(Words words, std::size_t i, const LexcutRules
   }
   if (k == i) return std::nullopt;
   if (!particle) return false;
-  return k == 0 || !conjugates(words[k - 1].line.codes);
+  // A na-adjective stem before the particles stands as a noun (必要は|ない:
+  // 필요는 없다).
+  return k == 0 || !conjugates(words[k - 1].line.codes) || is_na_adjective_stem(words[k - 1].line.codes);
 }
 
 // A verb or adjective that completes the predicate before it: the second
@@ -54,12 +56,21 @@ bool completes_predicate(const engine::MorphemeLine& prev, const engine::Morphem
   return rules.has_form(FormTable::Te, type, form) && rules.contains(WordList::TeAuxiliaries, word.base_form);
 }
 
+// する, or a verb of the sahen list, after a bare サ変 noun: the two make one
+// verb (勉強する, 勉強できる).
+bool completes_sahen_noun(const engine::MorphemeLine& prev, const engine::MorphemeLine& word,
+                          const LexcutRules& rules) {
+  if (is_sahen_verb_after(prev.codes, word.codes)) return true;
+  return is_sahen_noun(prev.codes) && word.codes.group == pos::kVerb &&
+         rules.contains(WordList::SahenVerbs, word.base_form);
+}
+
 bool opens_phrase_at(Words words, std::size_t i, const LexcutRules& rules) {
   const engine::MorphemeLine& prev = words[i - 1].line;
   const engine::MorphemeLine& word = words[i].line;
   if (std::optional<bool> negation = negation_opens(words, i, rules)) return *negation;
   if (completes_predicate(prev, word, rules)) return false;
-  if (is_sahen_verb_after(prev.codes, word.codes)) return false;
+  if (completes_sahen_noun(prev, word, rules)) return false;
   return opens_phrase(prev.codes, word.codes);
 }
 
@@ -74,7 +85,7 @@ std::vector<Phrase> split_phrases(Words words, const LexcutRules& rules) {
     p.last = i;
     if (p.head == kNoWord && is_content_word(words[i].line.codes)) p.head = i;
     // The phrase of 勉強する is a verb phrase: する heads it.
-    if (i > p.first && is_sahen_verb_after(words[i - 1].line.codes, words[i].line.codes)) p.head = i;
+    if (i > p.first && completes_sahen_noun(words[i - 1].line, words[i].line, rules)) p.head = i;
   }
   return phrases;
 }

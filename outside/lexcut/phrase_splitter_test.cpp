@@ -45,6 +45,8 @@ TEST(PhraseSplitter, Table) {
       {"content word with its particles: 本 を / 読む 。", words_of({{6, 1}, {9, 1}, {2, 0}, {1, 1}}), "0-1 2-3"},
       {"noun run: 東京 大学 に", words_of({{6, 4}, {6, 1}, {9, 1}}), "0-2"},
       {"numbers and counters: 3 月 10 日", words_of({{6, 7}, {14, 3}, {6, 7}, {14, 3}}), "0-3"},
+      {"a number after a noun opens a phrase: りんご 三 つ", words_of({{6, 1}, {6, 7}, {14, 3}}), "0 1-2"},
+      {"numbers run on: 二 十", words_of({{6, 7}, {6, 7}, {14, 3}}), "0-2"},
       {"time noun stands alone: 今日 東京 へ", words_of({{6, 10}, {6, 4}, {9, 1}}), "0 1-2"},
       {"noun after a time noun: 東京 今日", words_of({{6, 4}, {6, 10}}), "0 1"},
       {"prefix opens the phrase: お 茶 を", words_of({{13, 1}, {6, 1}, {9, 1}}), "0-2"},
@@ -142,6 +144,11 @@ TEST(PhraseSplitter, PredicatesTakeTheVerbsThatCompleteThem) {
        {{"持って", "02000611", "持つ"}, {"行く", "02000302"}}, "[持って][行く]"},
       {"a verb after a te-form in sequence", {{"帰って", "02001011", "帰る"}, {"寝た", kVerbPast, "寝る"}},
        "[帰って][寝た]"},
+      {"できる after a サ変 noun is its potential", {{"勉強", "06020000"}, {"できる", kVerbBase}, {"。", kPeriod}},
+       "[勉強|できる|。]"},
+      {"できる after a plain noun stands apart", {{"英語", kNoun}, {"できる", kVerbBase}}, "[英語][できる]"},
+      {"できる after a particle stands apart",
+       {{"勉強", "06020000"}, {"が", kCase}, {"できる", kVerbBase}}, "[勉強|が][できる]"},
   };
   for (const Case& c : cases) EXPECT_EQ(phrases_of(c.words), c.expected) << c.what;
 }
@@ -158,6 +165,8 @@ TEST(PhraseSplitter, NegationAfterParticles) {
       {"noun, particle で, は, adjective ない",
        {{"学生", kNoun}, {"で", kCase}, {"は", kTopic}, {"ない", kAdjBase}, {"。", kPeriod}},
        "[学生|で|は][ない|。]"},
+      {"na-adjective stem, は, adjective ない: the stem stands as a noun",
+       {{"必要", "03002101"}, {"は", kTopic}, {"ない", kAdjBase}}, "[必要|は][ない]"},
       {"noun, copula で, は, suffix ない",
        {{"学生", kNoun}, {"で", kCopulaDe, "だ"}, {"は", kTopic}, {"ない", kNegationSuffix}},
        "[学生|で|は][ない]"},

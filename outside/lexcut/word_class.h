@@ -29,6 +29,7 @@ inline constexpr int kClosingBracket = 4;  // in kSpecial
 inline constexpr int kSahenNoun = 2;       // in kNoun: サ変名詞
 inline constexpr int kPlaceName = 4;       // in kNoun
 inline constexpr int kOrganisationName = 6;  // in kNoun
+inline constexpr int kNumeral = 7;         // in kNoun: 数詞
 inline constexpr int kTimeNoun = 10;       // in kNoun: 時相名詞
 inline constexpr int kNounDemonstrative = 1;  // in kDemonstrative: これ, ここ
 inline constexpr int kCaseParticle = 1;    // in kParticle
@@ -64,10 +65,11 @@ constexpr bool is_sentence_end(const PartOfSpeechCodes& c) {
   return c.group == pos::kSpecial && c.entry == pos::kSentenceEnd;
 }
 
+constexpr bool is_sahen_noun(const PartOfSpeechCodes& c) { return c.group == pos::kNoun && c.entry == pos::kSahenNoun; }
+
 // する right after a bare サ変 noun (勉強 する): the two make one verb.
 constexpr bool is_sahen_verb_after(const PartOfSpeechCodes& prev, const PartOfSpeechCodes& word) {
-  return prev.group == pos::kNoun && prev.entry == pos::kSahenNoun && word.group == pos::kVerb &&
-         word.conj_type == pos::kSahenVerbType;
+  return is_sahen_noun(prev) && word.group == pos::kVerb && word.conj_type == pos::kSahenVerbType;
 }
 
 // Nouns, and words the analysis could not place (mostly unknown nouns).
@@ -86,15 +88,23 @@ constexpr bool is_noun_suffix(const PartOfSpeechCodes& c) {
 
 // A noun continues the noun run of the word before it (東京 大学, 3 月 10 日),
 // unless one of them is a time noun, which stands as a phrase of its own
-// (今日 東京 へ).
+// (今日 東京 へ), or a number follows a noun that is none: the number opens
+// the phrase of what it counts (りんご 三 つ: 사과 3개, 私 何 歳: 나 몇 살).
 constexpr bool continues_noun_run(const PartOfSpeechCodes& prev, const PartOfSpeechCodes& next) {
   if (!is_noun(next)) return false;
   if (next.group == pos::kNoun && next.entry == pos::kTimeNoun) return false;
   if (prev.group == pos::kNoun && prev.entry == pos::kTimeNoun) return false;
+  const bool numeral_next = next.group == pos::kNoun && next.entry == pos::kNumeral;
+  if (numeral_next && is_noun(prev) && !(prev.group == pos::kNoun && prev.entry == pos::kNumeral)) return false;
   return is_noun(prev) || is_noun_suffix(prev);
 }
 
 constexpr bool conjugates(const PartOfSpeechCodes& c) { return c.conj_type > 0; }
+
+// The stem of a na-adjective (必要, 静か): conjugation types 21 to 23, form 1.
+constexpr bool is_na_adjective_stem(const PartOfSpeechCodes& c) {
+  return c.group == pos::kAdjective && c.conj_type >= 21 && c.conj_type <= 23 && c.conj_form == 1;
+}
 
 // Particles that may end a phrase with a case: the case particles, and
 // particles the dictionary left without an entry.
