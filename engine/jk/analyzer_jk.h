@@ -28,8 +28,8 @@
 #include "engine/common/connection_cache.h"
 #include "engine/common/dic_record_jk.h"
 #include "engine/common/grammar_tables.h"
-#include "engine/common/order_index.h"
 #include "engine/common/kana_hangul.h"
+#include "engine/common/order_index.h"
 #include "engine/jk/analysis_host.h"
 #include "engine/jk/lattice_node_jk.h"
 

@@ -122,8 +122,8 @@ std::int32_t Analyzer_JK::LookupUserDic(const std::string& stem, std::int32_t p)
 std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
   // The records are parsed straight from the dictionary into entries_: this
   // runs at every position of every sentence. At most kEntryCapacity - 1
-  // entries are taken, as the look-up's answer once held; a compound whose
-  // parts would be cut off by that limit is left out whole.
+  // entries are taken at one position; a compound whose parts would be cut
+  // off by that limit is left out whole.
   class Collector final : public engine::SysDicVisitor {
    public:
     Collector(const Analyzer_JK& analyzer, std::vector<engine::DicRecord_JK>& entries)
