@@ -112,17 +112,26 @@ std::int32_t PathTable::Link(ConnectionCache& cache, std::span<const std::int32_
   }
   totals_.assign(candidates.size(), -1);
   std::size_t best = candidates.size();
+  std::size_t ties = 0;  // candidates at the best total
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const std::int64_t g = connection(candidates[i]);
     if (g == 0) continue;
     totals_[i] = g * ConnectionWeight + entries_[static_cast<std::size_t>(candidates[i])].cost;
-    if (best == candidates.size() || totals_[i] < totals_[best]) best = i;
+    if (best == candidates.size() || totals_[i] < totals_[best]) {
+      best = i;
+      ties = 1;
+    } else if (totals_[i] == totals_[best]) {
+      ++ties;
+    }
   }
   if (best == candidates.size()) return -1;
   scratch_.clear();
   scratch_.push_back(candidates[best]);
-  for (std::size_t i = 0; i < candidates.size() && scratch_.size() < kMaxPredecessors; ++i)
-    if (i != best && totals_[i] >= 0 && totals_[i] <= totals_[best] + AlternativeMargin) scratch_.push_back(candidates[i]);
+  // Without a margin only ties join the best, and most searches have none.
+  if (AlternativeMargin > 0 || ties > 1)
+    for (std::size_t i = 0; i < candidates.size() && scratch_.size() < kMaxPredecessors; ++i)
+      if (i != best && totals_[i] >= 0 && totals_[i] <= totals_[best] + AlternativeMargin)
+        scratch_.push_back(candidates[i]);
   entry.cost = totals_[best] + r.word_cost;
   const std::int32_t index = Add(entry);
   SetPredecessors(index, scratch_);
