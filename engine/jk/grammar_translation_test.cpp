@@ -214,6 +214,17 @@ TEST_F(BuiltEngine, GaBeforeAnAdjectiveSaidWithAVerbMarksItsObject) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, NaAdjectiveSaidWithAVerbIsNegatedAsAVerb) {
+  static constexpr GrammarCase kCases[] = {
+      {"好きではない", "好きではない。", "좋아하지 않는다."},
+      {"好きじゃない", "好きじゃない。", "좋아하지 않는다."},
+      {"嫌いではない", "嫌いではない。", "싫어하지 않는다."},
+      {"before a noun", "好きではない人。", "좋아하지 않는 사람."},
+      {"a Korean adjective stays descriptive", "静かではない。", "조용하지 않다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, AdjectiveWithNaruBecomesEojida) {
   static constexpr GrammarCase kCases[] = {
       {"adjective く + なる", "寒くなる。", "추워진다."},
