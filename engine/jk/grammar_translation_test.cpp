@@ -247,6 +247,16 @@ TEST_F(BuiltEngine, NaAdjectiveStemEndingTheSentence) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, DemonstrativeWithTheCopulaIsDescriptive) {
+  static constexpr GrammarCase kCases[] = {
+      {"そうだ", "そうだ。", "그렇다."},
+      {"そうだよ", "そうだよ。", "그렇다."},
+      {"そうですよ", "そうですよ。", "그렇습니다."},
+      {"こうだよ", "こうだよ。", "이렇다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, PredicateBeforeTokiTakesTheFutureAdnominal) {
   static constexpr GrammarCase kCases[] = {
       {"verb", "行くとき、雨だった。", "갈 때, 비였다."},
