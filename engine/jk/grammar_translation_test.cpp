@@ -312,6 +312,15 @@ TEST_F(BuiltEngine, DigitsAreNumeralsThatTakeCounters) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, PeopleCountWithDeSaysHowManyDoIt) {
+  static constexpr GrammarCase kCases[] = {
+      {"一人で", "一人で行った。", "혼자서 갔다."},
+      {"二人で", "二人で行った。", "둘이서 갔다."},
+      {"a count before の stays a count", "二人の子供がいる。", "2명의 아이가 있다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, ExclamationAndQuestionMarksEndTheSentence) {
   static constexpr GrammarCase kCases[] = {
       {"copula before ！", "それは罠だ！", "그것은 덫이다!"},
