@@ -82,6 +82,16 @@ TEST_F(BuiltEngine, PastTenseSurvivesBeforeExplanatoryAndHearsayEndings) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, ExplanatoryNdaTakesYoAsTheCopulaDoes) {
+  static constexpr GrammarCase kCases[] = {
+      {"verb + んだよ", "行くんだよ。", "가는 것이에요."},
+      {"adjective + んだよ", "多いんだよ。", "많은 것이에요."},
+      {"noun + なんだよ", "学生なんだよ。", "학생인 것이에요."},
+      {"past + んですよ", "行ったんですよ。", "간 것이에요."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, SpokenTeruIsTheProgressive) {
   static constexpr GrammarCase kCases[] = {
       {"てる", "弟はテレビを見てる。", "남동생은 텔레비전을 보고 있다."},
