@@ -195,6 +195,8 @@ constexpr Case kSentences[] = {
     {"お腹がすく", "お腹がすいた。", "배가 고팠다. "},
     {"風邪をひく", "風邪をひいた。", "감기에 걸렸다. "},
     {"ている after a verb said descriptively", "お腹がすいている。", "배가 고프다. "},
+    {"他方 is one side, not 他 + 方", "他方は厚い。", "다른 쪽은 두껍다. "},
+    {"無理に is an adverb", "無理に行かせた。", "억지로 가게 했다. "},
     // Numbers and counters.
     {"counter 冊", "本が五冊ある。", "책이 5권 있다. "},
     {"counter つ", "りんごを三つ買った。", "사과를 3개 샀다. "},
