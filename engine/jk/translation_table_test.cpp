@@ -197,6 +197,9 @@ constexpr Case kSentences[] = {
     {"ている after a verb said descriptively", "お腹がすいている。", "배가 고프다. "},
     {"他方 is one side, not 他 + 方", "他方は厚い。", "다른 쪽은 두껍다. "},
     {"無理に is an adverb", "無理に行かせた。", "억지로 가게 했다. "},
+    {"嘘つく without を", "嘘ついた。", "거짓말 했다. "},
+    {"一所懸命 as an adverb", "一所懸命勉強した。", "열심히 공부했다. "},
+    {"二度と", "二度と会わない。", "두 번 다시 만나지 않는다. "},
     // Numbers and counters.
     {"counter 冊", "本が五冊ある。", "책이 5권 있다. "},
     {"counter つ", "りんごを三つ買った。", "사과를 3개 샀다. "},
