@@ -92,6 +92,17 @@ TEST_F(BuiltEngine, ExplanatoryNdaTakesYoAsTheCopulaDoes) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, PoliteExplanatoryNdesuAfterANounIsTheCopula) {
+  static constexpr GrammarCase kCases[] = {
+      {"なんです", "母なんです。", "어머니입니다."},
+      {"なのです", "母なのです。", "어머니입니다."},
+      {"なんですか", "学生なんですか？", "학생입니까?"},
+      {"なんですよ", "それは本なんですよ。", "그것은 책이에요."},
+      {"after a ナ-adjective as before", "静かなんです。", "조용합니다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, SpokenTeruIsTheProgressive) {
   static constexpr GrammarCase kCases[] = {
       {"てる", "弟はテレビを見てる。", "남동생은 텔레비전을 보고 있다."},
