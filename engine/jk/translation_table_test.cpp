@@ -200,6 +200,8 @@ constexpr Case kSentences[] = {
     {"嘘つく without を", "嘘ついた。", "거짓말 했다. "},
     {"一所懸命 as an adverb", "一所懸命勉強した。", "열심히 공부했다. "},
     {"二度と", "二度と会わない。", "두 번 다시 만나지 않는다. "},
+    {"どうした before a noun is what happened", "どうしたの？", "어떻게 된 것? "},
+    {"どうした before a noun, polite", "どうしたんですか？", "어떻게 된 것입니까? "},
     // Numbers and counters.
     {"counter 冊", "本が五冊ある。", "책이 5권 있다. "},
     {"counter つ", "りんごを三つ買った。", "사과를 3개 샀다. "},
