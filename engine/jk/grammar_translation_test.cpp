@@ -75,9 +75,20 @@ TEST_F(BuiltEngine, ExistenceVerbsAreDescriptiveInKorean) {
 
 TEST_F(BuiltEngine, PastTenseSurvivesBeforeExplanatoryAndHearsayEndings) {
   static constexpr GrammarCase kCases[] = {
-      {"past + のだ", "駅まで歩いたのだ。", "역까지 걸은 것이다."},
+      {"past + のだ", "駅まで歩いたのだ。", "역까지 걸었다."},
       {"past + ようだ", "雨が降ったようだ。", "비가 내린 것 같다."},
-      {"present + のだ", "駅まで歩くのだ。", "역까지 걷는 것이다."},
+      {"present + のだ", "駅まで歩くのだ。", "역까지 걷는다."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, PlainExplanatoryNdaEndsOnThePredicate) {
+  static constexpr GrammarCase kCases[] = {
+      {"verb + んだ", "行くんだ。", "간다."},
+      {"past + んだ", "教えたんだ。", "가르쳤다."},
+      {"negative + んだ", "行かないんだ。", "가지 않는다."},
+      {"before ！", "行くんだ！", "간다!"},
+      {"after な the 것 stays", "静かなんだ。", "조용한 것이다."},
   };
   ExpectAll(kCases);
 }
