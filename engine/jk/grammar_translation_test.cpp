@@ -103,13 +103,15 @@ TEST_F(BuiltEngine, ExplanatoryNdaTakesYoAsTheCopulaDoes) {
   ExpectAll(kCases);
 }
 
-TEST_F(BuiltEngine, PoliteExplanatoryNdesuAfterANounIsTheCopula) {
+TEST_F(BuiltEngine, PoliteExplanatoryNdesuEndsOnThePredicate) {
   static constexpr GrammarCase kCases[] = {
       {"なんです", "母なんです。", "어머니입니다."},
       {"なのです", "母なのです。", "어머니입니다."},
       {"なんですか", "学生なんですか？", "학생입니까?"},
       {"なんですよ", "それは本なんですよ。", "그것은 책이에요."},
       {"after a ナ-adjective as before", "静かなんです。", "조용합니다."},
+      {"after a past verb", "食べたのです。", "먹었습니다."},
+      {"after a present verb", "行くんです。", "갑니다."},
   };
   ExpectAll(kCases);
 }
