@@ -350,6 +350,7 @@ TEST_F(BuiltEngine, PeopleCountWithDeSaysHowManyDoIt) {
   static constexpr GrammarCase kCases[] = {
       {"一人で", "一人で行った。", "혼자서 갔다."},
       {"二人で", "二人で行った。", "둘이서 갔다."},
+      {"一人になる is being alone", "一人になりたい。", "혼자가 되고 싶다."},
       {"a count before の stays a count", "二人の子供がいる。", "2명의 아이가 있다."},
   };
   ExpectAll(kCases);
