@@ -75,9 +75,43 @@ TEST_F(BuiltEngine, ExistenceVerbsAreDescriptiveInKorean) {
 
 TEST_F(BuiltEngine, PastTenseSurvivesBeforeExplanatoryAndHearsayEndings) {
   static constexpr GrammarCase kCases[] = {
-      {"past + のだ", "駅まで歩いたのだ。", "역까지 걸은 것이다."},
+      {"past + のだ", "駅まで歩いたのだ。", "역까지 걸었다."},
       {"past + ようだ", "雨が降ったようだ。", "비가 내린 것 같다."},
-      {"present + のだ", "駅まで歩くのだ。", "역까지 걷는 것이다."},
+      {"present + のだ", "駅まで歩くのだ。", "역까지 걷는다."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, PlainExplanatoryNdaEndsOnThePredicate) {
+  static constexpr GrammarCase kCases[] = {
+      {"verb + んだ", "行くんだ。", "간다."},
+      {"past + んだ", "教えたんだ。", "가르쳤다."},
+      {"negative + んだ", "行かないんだ。", "가지 않는다."},
+      {"before ！", "行くんだ！", "간다!"},
+      {"after な the 것 stays", "静かなんだ。", "조용한 것이다."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, ExplanatoryNdaTakesYoAsTheCopulaDoes) {
+  static constexpr GrammarCase kCases[] = {
+      {"verb + んだよ", "行くんだよ。", "가는 것이에요."},
+      {"adjective + んだよ", "多いんだよ。", "많은 것이에요."},
+      {"noun + なんだよ", "学生なんだよ。", "학생인 것이에요."},
+      {"past + んですよ", "行ったんですよ。", "간 것이에요."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, PoliteExplanatoryNdesuEndsOnThePredicate) {
+  static constexpr GrammarCase kCases[] = {
+      {"なんです", "母なんです。", "어머니입니다."},
+      {"なのです", "母なのです。", "어머니입니다."},
+      {"なんですか", "学生なんですか？", "학생입니까?"},
+      {"なんですよ", "それは本なんですよ。", "그것은 책이에요."},
+      {"after a ナ-adjective as before", "静かなんです。", "조용합니다."},
+      {"after a past verb", "食べたのです。", "먹었습니다."},
+      {"after a present verb", "行くんです。", "갑니다."},
   };
   ExpectAll(kCases);
 }
@@ -214,6 +248,17 @@ TEST_F(BuiltEngine, GaBeforeAnAdjectiveSaidWithAVerbMarksItsObject) {
   ExpectAll(kCases);
 }
 
+TEST_F(BuiltEngine, NaAdjectiveSaidWithAVerbIsNegatedAsAVerb) {
+  static constexpr GrammarCase kCases[] = {
+      {"好きではない", "好きではない。", "좋아하지 않는다."},
+      {"好きじゃない", "好きじゃない。", "좋아하지 않는다."},
+      {"嫌いではない", "嫌いではない。", "싫어하지 않는다."},
+      {"before a noun", "好きではない人。", "좋아하지 않는 사람."},
+      {"a Korean adjective stays descriptive", "静かではない。", "조용하지 않다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST_F(BuiltEngine, AdjectiveWithNaruBecomesEojida) {
   static constexpr GrammarCase kCases[] = {
       {"adjective く + なる", "寒くなる。", "추워진다."},
@@ -232,6 +277,16 @@ TEST_F(BuiltEngine, NaAdjectiveStemEndingTheSentence) {
       {"before 。, Korean adjective", "静か。", "조용하다."},
       {"before ？", "大丈夫？", "괜찮아?"},
       {"好き before ？", "好き？", "좋아해?"},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, DemonstrativeWithTheCopulaIsDescriptive) {
+  static constexpr GrammarCase kCases[] = {
+      {"そうだ", "そうだ。", "그렇다."},
+      {"そうだよ", "そうだよ。", "그렇다."},
+      {"そうですよ", "そうですよ。", "그렇습니다."},
+      {"こうだよ", "こうだよ。", "이렇다."},
   };
   ExpectAll(kCases);
 }
@@ -287,6 +342,16 @@ TEST_F(BuiltEngine, DigitsAreNumeralsThatTakeCounters) {
       {"digits in ASCII", "1200円です。", "1200엔입니다."},
       {"何 before a counter", "何人来た？", "몇명 왔니?"},
       {"何 alone", "何を買う？", "무엇을 삽니까?"},
+  };
+  ExpectAll(kCases);
+}
+
+TEST_F(BuiltEngine, PeopleCountWithDeSaysHowManyDoIt) {
+  static constexpr GrammarCase kCases[] = {
+      {"一人で", "一人で行った。", "혼자서 갔다."},
+      {"二人で", "二人で行った。", "둘이서 갔다."},
+      {"一人になる is being alone", "一人になりたい。", "혼자가 되고 싶다."},
+      {"a count before の stays a count", "二人の子供がいる。", "2명의 아이가 있다."},
   };
   ExpectAll(kCases);
 }

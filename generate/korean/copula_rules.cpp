@@ -51,13 +51,17 @@ void KoreanSentence::ApplyDemonstrativeCopula(int m) {
                                     {"저렇게"_ec, "저렇다"_ec},
                                     {"어떻게"_ec, "어떻다"_ec}};
   if (At(m + 1).conjType != "25" || At(m + 1).ruleState != kStateOpen) return;
-  // Only where the copula closes the sentence or asks: the rules of よ, と
-  // and the negation write the copula's own Korean.
+  // Only where the copula closes the sentence or asks: the rules of と and
+  // the negation write the copula's own Korean. A よ after it only stresses
+  // the agreement, which the descriptive word says alone (そうだよ: 그렇다).
   const int after = m + 2;
-  if (!(after >= firstPhrase_ || At(after).posGroup == "1" || MorphemeReadingIs(after, {"か"_ec, "ね"_ec, "の"_ec})))
+  const bool yo = after < firstPhrase_ && MorphemeReadingIs(after, "よ"_ec) && At(after).posGroup == "9";
+  if (!(yo || after >= firstPhrase_ || At(after).posGroup == "1" ||
+        MorphemeReadingIs(after, {"か"_ec, "ね"_ec, "の"_ec})))
     return;
   for (const Pair& p : kPairs) {
     if (At(m).korean != p.adverb) continue;
+    if (yo) RuleSlot(after).ruleState = kStateAbsorbed;
     RuleSlot(m).ruleState = kStateAbsorbed;
     Slot& copula = RuleSlot(m + 1);
     copula.korean.assign(p.descriptive);

@@ -2,6 +2,8 @@
 // polite or plain ending of the predicate before them, so these rules mostly
 // choose an ending (a word code the conjugation carries out) rather than a
 // particle.
+#include <string>
+
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/morpheme_edits.h"
@@ -76,6 +78,20 @@ void KoreanSentence::ParticleYo(int m) {
       SetState(*this, p, kStateAbsorbed);
       SetKorean(*this, m, "|1이었어요|0였어요"_ec);
     }
+    return;
+  }
+  // The explanatory ん/の (行くんだよ) is said 것이다 in Korean, whose 이다
+  // takes よ as the copula does: 가는 것이에요.
+  const bool naType = type == "21" || type == "22" || type == "23";
+  const bool present =
+      before.conjForm == "2" || IsNaAdjectiveDesuForm(p) || IsNaAdjectiveStem(p) || IsNaAdjectiveDearuForm(p);
+  if (naType && present && before.korean.view().ends_with(" 것이다"_ec)) {
+    Slot& nominal = RuleSlot(p);
+    std::string thing(nominal.korean.view());
+    thing.resize(thing.size() - "이다"_ec.size());
+    nominal.korean.assign(thing);
+    nominal.korCode.set_at(0, '0');
+    SetKorean(*this, m, "|1이에요|0예요"_ec);
     return;
   }
   if (before.conjForm == "2") {

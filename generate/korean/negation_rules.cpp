@@ -313,6 +313,9 @@ void KoreanSentence::ApplyAdverbialNegation(int m) {
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
       RuleSlot(m + 2).korean.assign("지 않다"_ec);
       RuleSlot(m + 2).korCode.assign("30R");
+      // A ナ-adjective said with a Korean verb is negated as a verb
+      // (好きではない: 좋아하지 않는다).
+      if (At(m).korCode.at(0) == '1') RuleSlot(m + 2).korCode.set_at(0, '1');
       JoinPhraseAt(m + 2);
     } else if (MorphemeIs(m + 2, "ある"_ec) || MorphemeReadingIs(m + 2, "あった"_ec)) {
       RuleSlot(m + 1).ruleState = kStateAbsorbed;

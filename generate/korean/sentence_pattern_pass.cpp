@@ -136,6 +136,14 @@ void KoreanSentence::ApplyPatternRules() {
 
     // 4.
     if (At(j).surface == "んです"_ec) MergeDesuIntoAdjective(j);
+    // The plain explanatory のだ / んだ closing a sentence after a predicate
+    // only stresses what the predicate says: Korean ends on the predicate
+    // itself (行ったんだ: 갔다). After the adnominal な of a noun or a
+    // ナ-adjective the 것이다 stays: the な form has no ending of its own.
+    if ((At(j).surface == "のだ"_ec || At(j).surface == "んだ"_ec) && HasConjugation(j - 1) &&
+        !At(j - 1).surface.view().ends_with("な"_ec) &&
+        At(j).ruleState == kStateOpen && (j + 1 == end || At(j + 1).posGroup == "1"))
+      RuleSlot(j).ruleState = kStateAbsorbed;
 
     // 5. さ + れる is the passive 되다.
     if (MorphemeReadingIs(j, "さ"_ec) && MorphemeIs(j + 1, "れる"_ec)) {

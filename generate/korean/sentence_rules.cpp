@@ -38,6 +38,24 @@ void KoreanSentence::MergeDesuIntoAdjective(int k) {
     desu.korCode.assign("50b");
     return;
   }
+  if (IsVerbType(k - 1) && (k + 1 >= firstPhrase_ || At(k + 1).posGroup == "1")) {
+    // 行ったんです closing a sentence: the verb itself takes the polite
+    // ending (갔습니다), as after an adjective.
+    Slot& desu = RuleSlot(k);
+    const bool past = IsPastForm(k - 1);
+    desu.korean.assign(past ? "습니다"_ec : "니다"_ec);
+    desu.setEndingClass(past ? 'D' : 'I');
+    desu.ruleState = kStateSet;
+    return;
+  }
+  if (At(k - 1).conjType == "25" && At(k - 1).surface == "な"_ec && IsNoun(k - 2)) {
+    // 母なんです: after a noun the copula says it alone (어머니입니다).
+    Slot& copula = RuleSlot(k - 1);
+    copula.surface.assign("です"_ec);
+    copula.conjForm.assign("24");
+    RuleSlot(k).ruleState = kStateAbsorbed;
+    return;
+  }
   std::string_view type = At(k - 1).conjType.view();
   if ((type != "21" && type != "22" && type != "23") || At(k - 1).surface.size() <= 2) return;
   Slot& adjective = RuleSlot(k - 1);
