@@ -5,12 +5,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 
-#include "engine/jk/qkjkdll.h"
+#include "engine/jk/testdata/built_engine_library.h"
 
 namespace qvt::jk {
 namespace {
@@ -23,34 +21,17 @@ struct GrammarCase {
 
 class BuiltEngine : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    handle_ = dlopen((std::filesystem::path(QVT_BINARY_DIR) / "bin" / "libQKJKDLL.so").c_str(),
-                     RTLD_NOW | RTLD_LOCAL);
-    if (handle_ != nullptr) transfer_ = reinterpret_cast<decltype(&JK_Transfer)>(dlsym(handle_, "JK_Transfer"));
-  }
-  static void TearDownTestSuite() {
-    if (handle_ != nullptr) dlclose(handle_);
-    handle_ = nullptr;
-    transfer_ = nullptr;
-  }
-
   // The Korean of one sentence, without the blank the generator ends it with.
   static std::string Translate(const char* japanese) {
-    char out[1024];
-    std::int32_t size = sizeof out;
-    if (transfer_(0, 65001, 65001, japanese, out, &size, nullptr, nullptr) != 0) return "(not translated)";
-    std::string korean(out);
+    std::string korean = test::BuiltEngineLibrary::Get().Translate(japanese);
     while (!korean.empty() && korean.back() == ' ') korean.pop_back();
     return korean;
   }
 
   static void ExpectAll(std::span<const GrammarCase> cases) {
-    ASSERT_NE(transfer_, nullptr) << dlerror();
+    ASSERT_TRUE(test::BuiltEngineLibrary::Get().loaded()) << dlerror();
     for (const GrammarCase& c : cases) EXPECT_EQ(Translate(c.japanese), c.korean) << c.item << ": " << c.japanese;
   }
-
-  static inline void* handle_ = nullptr;
-  static inline decltype(&JK_Transfer) transfer_ = nullptr;
 };
 
 TEST_F(BuiltEngine, PoliteDesuAfterAdjectives) {

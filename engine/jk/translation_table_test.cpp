@@ -4,12 +4,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <span>
 #include <string>
-#include <vector>
 
-#include "engine/jk/qkjkdll.h"
+#include "engine/jk/testdata/built_engine_library.h"
 
 namespace qvt::jk {
 namespace {
@@ -20,40 +18,8 @@ struct Case {
   const char* korean;
 };
 
-// The library is loaded once per test program: its start reads the whole
-// system dictionary.
-class BuiltEngine {
- public:
-  static BuiltEngine& Get() {
-    static BuiltEngine engine;
-    return engine;
-  }
-  bool loaded() const { return transfer_ != nullptr; }
-
-  // `japanese` in UTF-8 as one unit, the Korean in UTF-8; a failed call
-  // gives its result code in brackets.
-  std::string Translate(const char* japanese) const {
-    std::vector<char> out(1024);
-    std::int32_t size = static_cast<std::int32_t>(out.size());
-    const int rc = transfer_(0, 65001, 65001, japanese, out.data(), &size, nullptr, nullptr);
-    if (rc != 0) return "(" + std::to_string(rc) + ")";
-    return out.data();
-  }
-
- private:
-  BuiltEngine() : handle_(dlopen((std::filesystem::path(QVT_BINARY_DIR) / "bin" / "libQKJKDLL.so").c_str(),
-                                 RTLD_NOW | RTLD_LOCAL)) {
-    if (handle_ != nullptr) transfer_ = reinterpret_cast<decltype(&JK_Transfer)>(dlsym(handle_, "JK_Transfer"));
-  }
-  ~BuiltEngine() {
-    if (handle_ != nullptr) dlclose(handle_);
-  }
-  void* handle_;
-  decltype(&JK_Transfer) transfer_ = nullptr;
-};
-
 void ExpectTranslations(std::span<const Case> cases) {
-  BuiltEngine& engine = BuiltEngine::Get();
+  const test::BuiltEngineLibrary& engine = test::BuiltEngineLibrary::Get();
   ASSERT_TRUE(engine.loaded()) << dlerror();
   for (const Case& c : cases) EXPECT_EQ(engine.Translate(c.japanese), c.korean) << c.what << ": " << c.japanese;
 }
