@@ -76,13 +76,6 @@ class ConjugationTable {
     }
     return found;
   }
-  // The first of the forms from..form_count(type) whose ending begins
-  // `text`, or 0.
-  int MatchForm(int type, int from, std::string_view text) const {
-    if (from < 1 || from >= kMaxForms) return 0;
-    const std::uint64_t later = MatchingForms(type, text) & (~std::uint64_t{0} << from);
-    return later == 0 ? 0 : std::countr_zero(later);
-  }
   // Forms are numbered below this, so that a set of them fits one word.
   static constexpr int kMaxForms = 64;
 

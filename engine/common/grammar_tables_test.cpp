@@ -290,20 +290,26 @@ TEST(PosTableLoad, CorruptedTablesAreRefused) {
   EXPECT_TRUE(PartOfSpeechTable::Parse(bytes_of(pos_text({std::string(31, 'n') + " 1 0"})), kPosShape_JK).ok());
 }
 
-TEST(ConjugationTable, MatchFormFindsTheFirstEndingThatBeginsTheText) {
+TEST(ConjugationTable, MatchingFormsAreThoseWhoseEndingBeginsTheText) {
   // Type 1: the stem (no ending), then endings of two bytes and of one.
   auto table = ConjugationTable::Parse(bytes_of("//c\r\n\r\nT\r\nS *\r\nB ab\r\nO a\r\nC ac\r\n\x1A"));
   ASSERT_TRUE(table.ok());
   const ConjugationTable& t = table.value();
-  struct Case {
-    int type, from;
-    std::string_view text;
-    int form;
-  } cases[] = {
-      {1, 1, "acz", 1}, {1, 2, "acz", 3}, {1, 4, "acz", 4}, {1, 5, "acz", 0}, {1, 2, "a", 3},
-      {1, 2, "", 0},    {1, 2, "ab", 2},  {1, 0, "ab", 0},  {2, 1, "ab", 0},  {99, 1, "ab", 0},
+  const auto forms = [](std::initializer_list<int> list) {
+    std::uint64_t set = 0;
+    for (int f : list) set |= std::uint64_t{1} << f;
+    return set;
   };
-  for (const Case& c : cases) EXPECT_EQ(t.MatchForm(c.type, c.from, c.text), c.form) << c.from << " " << c.text;
+  struct Case {
+    int type;
+    std::string_view text;
+    std::uint64_t forms;
+  } cases[] = {
+      {1, "acz", forms({1, 3, 4})}, {1, "a", forms({1, 3})}, {1, "", forms({1})},
+      {1, "ab", forms({1, 2, 3})},  {2, "ab", 0},            {99, "ab", 0},
+      {-1, "ab", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(t.MatchingForms(c.type, c.text), c.forms) << c.type << " " << c.text;
 }
 
 TEST(ConjugationTableLoad, CorruptedTablesAreRefused) {
