@@ -26,7 +26,14 @@ add_custom_command(OUTPUT ${grammar_jk_tables}
   DEPENDS grammar_compiler ${grammar_jk_sources}
   COMMENT "Compiling the Japanese grammar tables")
 
+# One target owns the commands that make the tables: with the Makefile
+# generator, every target that lists a generated file gets its own copy of the
+# rule, and two copies running at once write the same files. The library and
+# the builders that read the tables as files (the system dictionary) wait for it.
+add_custom_target(grammar_jk_tables DEPENDS ${grammar_jk_tables})
+
 add_library(qvt_grammar_jk STATIC)
+add_dependencies(qvt_grammar_jk grammar_jk_tables)
 qvt_embed_resources(TARGET qvt_grammar_jk NAMESPACE qvt::engine::grammar_jk
   ENTRIES
     CONNECT HINSI_TBL ${grammar_jk_dir}/HINSI_TBL
@@ -39,8 +46,6 @@ if(TARGET engine_common_test)
   target_link_libraries(engine_common_test PRIVATE qvt_grammar_jk)
 endif()
 
-# The tables as files, for the builders that read them (the system dictionary).
-add_custom_target(grammar_jk_tables DEPENDS ${grammar_jk_tables})
 
 if(TARGET engine_common_test)
   add_dependencies(engine_common_test jkmain)
