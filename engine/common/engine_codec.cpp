@@ -33,7 +33,7 @@ constexpr std::array<Code, 0x3F> kKanaWide = {
 
 constexpr unsigned char kVoicedMark = 0xDE;
 constexpr unsigned char kSemiVoicedMark = 0xDF;
-constexpr Code kKatakanaU = 0x8345, kKatakanaVu = 0x8394;
+constexpr Code kKatakanaVu = 0x8394;
 
 bool is_blank_at(std::string_view s, std::size_t i, std::size_t* width) {
   const auto b = static_cast<unsigned char>(s[i]);

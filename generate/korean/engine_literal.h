@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "generate/korean/literal_code_tables.h"
 
@@ -71,18 +72,7 @@ constexpr std::uint16_t engine_code_of(char32_t cp) {
   return t[lo].bytes;
 }
 
-template <std::size_t N>
-struct Utf8Text {
-  char chars[N]{};
-  consteval Utf8Text(const char (&s)[N]) {
-    for (std::size_t i = 0; i < N; ++i) chars[i] = s[i];
-  }
-  constexpr std::string_view view() const { return {chars, N - 1}; }
-};
-
-template <std::size_t N>
-constexpr std::size_t engine_length(const Utf8Text<N>& text) {
-  std::string_view s = text.view();
+constexpr std::size_t engine_length(std::string_view s) {
   std::size_t bytes = 0;
   for (std::size_t i = 0; i < s.size();) {
     auto d = decode_utf8(s, i);
@@ -92,12 +82,16 @@ constexpr std::size_t engine_length(const Utf8Text<N>& text) {
   return bytes;
 }
 
-template <Utf8Text S>
+// The bytes are keyed by the literal's characters one by one rather than
+// by one object holding them: clang 14 crashes when it describes a
+// constant that points into storage keyed by an object holding an array.
+template <char... Utf8>
 struct EngineBytes {
-  static constexpr std::size_t kLength = engine_length(S);
+  static constexpr char kSource[] = {Utf8..., '\0'};
+  static constexpr std::size_t kLength = engine_length({kSource, sizeof...(Utf8)});
   static constexpr std::array<char, kLength + 1> kBytes = [] {
     std::array<char, kLength + 1> out{};
-    std::string_view s = S.view();
+    std::string_view s(kSource, sizeof...(Utf8));
     std::size_t o = 0;
     for (std::size_t i = 0; i < s.size();) {
       auto d = decode_utf8(s, i);
@@ -113,11 +107,20 @@ struct EngineBytes {
 }  // namespace literal_detail
 
 // "먹다"_ec, "ます"_ec, "|1이|0가"_ec: the literal in the engine code,
-// NUL-terminated behind the view.
-template <literal_detail::Utf8Text S>
+// NUL-terminated behind the view. The literal arrives as a pack of its
+// characters (a form both g++ and clang accept).
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Char, Char... Utf8>
 constexpr std::string_view operator""_ec() {
-  using Bytes = literal_detail::EngineBytes<S>;
+  static_assert(std::is_same_v<Char, char>, "engine literals are written as plain UTF-8 strings");
+  using Bytes = literal_detail::EngineBytes<Utf8...>;
   return {Bytes::kBytes.data(), Bytes::kLength};
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 }  // namespace qvt::kgen

@@ -92,7 +92,6 @@ const Word kCopulaDe{"で"_ec, "だ"_ec, "04002511", "이다"_ec, "3"};
 const Word kNaiSuffix{"ない"_ec, "ない"_ec, "14051802", "지 않다"_ec, "30R"};
 const Word kNaiAdjective{"ない"_ec, "ない"_ec, "03001802", "없다"_ec, "3A"};
 const Word kDe{"で"_ec, "で"_ec, "09010000", "|2으로|0로"_ec, "6"};
-const Word kAi{"合い"_ec, "合う"_ec, "02011207", "맞다"_ec, "1"};
 const Word kYomiVerb{"読み"_ec, "読む"_ec, "02010907", "읽다"_ec, "10"};
 const Word kTsuzukeru{"続ける"_ec, "続ける"_ec, "02010102", "계속하다"_ec, "10"};
 const Word kDeatte{"であって"_ec, "だ"_ec, "04002522", "이다"_ec, "30"};
