@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -180,6 +181,65 @@ TEST_F(EngineTransfer, TableOfOneRecordAsksForMore) {
   EXPECT_EQ(call.result, kResultTableTooSmall);
   EXPECT_GE(capacity, 2);
   EXPECT_EQ(call.output, kGaGa);  // the output is complete
+}
+
+// Sentences of 1 to `longest` words, each closed by 。, in Shift-JIS.
+std::string GrowingSentences(int longest) {
+  std::string text;
+  for (int words = 1; words <= longest; ++words) {
+    for (int w = 0; w < words; ++w) text += "\x93\xfa";  // 日
+    text += "\x81\x42";
+  }
+  return text;
+}
+
+// Double-byte characters with 。 at random places: sentences of up to 60 words.
+std::string RandomSentences(std::size_t characters, std::uint32_t seed) {
+  std::string text;
+  for (std::size_t i = 0; i < characters; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const std::uint32_t r = seed >> 8;
+    if (r % 60 == 0) {
+      text += "\x81\x42";
+      continue;
+    }
+    text += static_cast<char>(0x88 + r % 0x18);
+    const unsigned trail = 0x40 + (r >> 8) % 0xBC;
+    text += static_cast<char>(trail == 0x7F ? 0x80 : trail);
+  }
+  return text;
+}
+
+TEST_F(EngineTransfer, RegressionSentenceModesStayInsideTheTable) {
+  // Each sentence was given the count the one before it needed as its
+  // capacity, so a short first sentence let a longer one write past the
+  // caller's table. Records behind the table must stay untouched, and a
+  // call that answers 0 must have had room for everything.
+  constexpr std::size_t kGuard = 16;
+  const std::string texts[] = {GrowingSentences(12), RandomSentences(4000, 7), RandomSentences(4000, 99)};
+  for (const std::string& text : texts) {
+    for (std::int32_t size : {1, 2, 3, 5, 100, 300}) {
+      std::vector<PosRecord> table(static_cast<std::size_t>(size) + kGuard);
+      std::memset(static_cast<void*>(table.data()), 0x5A, table.size() * sizeof(PosRecord));
+      std::int32_t capacity = size;
+      const Call call = transfer(1, text, kCodePageEngine, 1 << 20, table.data(), &capacity);
+      const auto* guard = reinterpret_cast<const unsigned char*>(table.data() + size);
+      EXPECT_TRUE(std::all_of(guard, guard + kGuard * sizeof(PosRecord), [](unsigned char b) { return b == 0x5A; }))
+          << "capacity " << size;
+      ASSERT_TRUE(call.result == kResultOk || call.result == kResultTableTooSmall) << call.result;
+      if (call.result == kResultOk) {
+        EXPECT_LE(capacity, size);
+        EXPECT_LT(table[0].target_offset, size);
+        continue;
+      }
+      // Asked for more: a table of the size asked for takes every sentence.
+      EXPECT_GT(capacity, size);
+      std::vector<PosRecord> larger(static_cast<std::size_t>(capacity));
+      std::int32_t larger_capacity = capacity;
+      EXPECT_EQ(transfer(1, text, kCodePageEngine, 1 << 20, larger.data(), &larger_capacity).result, kResultOk)
+          << "capacity " << capacity;
+    }
+  }
 }
 
 TEST_F(EngineTransfer, NotAnalysedIsTransliteratedWithOneSpan) {

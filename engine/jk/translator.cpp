@@ -1,5 +1,6 @@
 #include "engine/jk/translator.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -65,19 +66,37 @@ int Translator_JK::TranslateText(int mode, std::string_view sjis, std::string& o
   }
   SentenceSplitter splitter(working, options_.split);
   std::string separator, sentence, unit_output;
+  // Every sentence refills the caller's table from its start, so each one is
+  // given the whole of it: the count a sentence writes back is what it
+  // needed, not room the caller has.
+  const std::int32_t table_capacity = capacity != nullptr ? *capacity : 0;
+  std::int32_t last_count = table_capacity;
+  std::int32_t most_needed = 0;
+  bool table_too_small = false;
   for (;;) {
     const bool exhausted = splitter.NextSentence(separator, sentence);
     output += separator;
+    std::int32_t sentence_capacity = table_capacity;
     const int result = TranslateUnit(mode == 2, context_.parts->codec->ShiftJisToEngine(sentence), unit_output,
-                                     table, capacity);
+                                     table, capacity != nullptr ? &sentence_capacity : nullptr);
     if (result < 0) {
       output.clear();
       return Fail(kResultNoAnalysisMemory, platform::BeepKind::Error, platform::NotifyIcon::Error,
                   kCannotTranslate);
     }
     output += unit_output;
-    if (exhausted) return kResultOk;
+    last_count = sentence_capacity;
+    if (result == kResultTableTooSmall) {
+      table_too_small = true;
+      most_needed = std::max(most_needed, sentence_capacity);
+    }
+    if (exhausted) break;
   }
+  // A sentence whose records did not fit makes the call ask for the room
+  // the largest one needs; otherwise the count is that of the table's
+  // last sentence, whose records the table holds.
+  if (capacity != nullptr) *capacity = table_too_small ? most_needed : last_count;
+  return table_too_small ? kResultTableTooSmall : kResultOk;
 }
 
 int Translator_JK::TranslateUnit(bool transliterate_only, std::string_view unit, std::string& output,
