@@ -95,6 +95,10 @@ extern "C" int HanModerate(int firstSentence, const char* morphemeText, const ch
 }
 
 extern "C" int ReHanModerate(char* output, int outputSize, qvt::engine::PosRecord* table) {
+  if (table != nullptr && !qvt::kgen::WrittenTableRecords(table[0])) {
+    if (output != nullptr && outputSize > 0) output[0] = '\0';
+    return -1;
+  }
   const GeneratorSettings& settings = GeneratorSettings::Shared();
   GenerationCounters counters;
   counters.capacity = 0;

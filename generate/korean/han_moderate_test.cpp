@@ -224,6 +224,36 @@ TEST(ReHanModerate, OversizedRunningIndexIsHeldAndFlagged) {
   }
 }
 
+TEST(ReHanModerate, RegressionReloadReadsOnlyTheRecordsTheHeaderProves) {
+  // A generation into a one-record table leaves the running index at 1;
+  // the reload read record 1 behind the table.
+  std::vector<engine::PosRecord> one(1);
+  ASSERT_EQ(Generate(Texts{"", ""}, 0, 4096, one.data(), 1).result, 0);
+  Regenerated empty = Regenerate(one, 100);
+  EXPECT_EQ(empty.result, 0);
+  EXPECT_EQ(empty.text, "");
+
+  // A table just large enough for the sentence it holds.
+  Texts t;
+  std::vector<std::size_t> offsets;
+  t.morphemes = test::MorphemeText({kNoun, kParticleWo, kVerb, kPeriod}, offsets);
+  t.parse = test::ParseText(offsets, {2, 2});
+  std::vector<engine::PosRecord> exact(7);
+  ASSERT_EQ(Generate(t, 0, 4096, exact.data(), 7).result, 0);
+  ASSERT_EQ(exact[0].target_length, 7);
+  EXPECT_EQ(Regenerate(exact, 100).text, kSentence);
+
+  // A header that claims more spans than word records was not written by a
+  // generation: refused, nothing behind it read.
+  for (int spans : {8, 100000, -1}) {
+    auto claimed = OneSentenceTable();
+    claimed[0].target_offset = spans;
+    Regenerated r = Regenerate(claimed, 100);
+    EXPECT_EQ(r.result, -1) << spans;
+    EXPECT_EQ(r.text, "") << spans;
+  }
+}
+
 TEST(ReHanModerate, DamagedLinksDoNotLoop) {
   auto table = OneSentenceTable();
   table[1].word.jk.next_in_chain = 1;        // a morpheme that links to itself

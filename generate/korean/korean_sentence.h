@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -353,6 +354,11 @@ class KoreanSentence {
   std::string text_;
   int overCap_ = 0;
 };
+
+// The word-information records that a generation wrote into a table, as
+// its header proves them (records 1 to the result); nothing when the header
+// is not one a generation wrote and nothing behind it may be read.
+std::optional<int> WrittenTableRecords(const engine::PosRecord& header);
 
 // The tag text of a case mark "<NI..>" in a phrase line, for `tag` "<NI":
 // the three or four characters after "<" when ">" closes them.

@@ -1,6 +1,7 @@
 // Refilling a sentence from the word-position table an earlier generation
 // wrote, for regeneration after the user chose another word.
 #include <cstdio>
+#include <optional>
 #include <span>
 
 #include "generate/korean/korean_sentence.h"
@@ -21,17 +22,33 @@ void FromCode(FixedText<3>& field, std::int8_t code) {
 
 }  // namespace
 
+std::optional<int> WrittenTableRecords(const engine::PosRecord& header) {
+  const std::int32_t spans = header.target_offset;
+  const std::int32_t running = header.target_length;
+  if (running <= 0) return 0;
+  // Every printed word has its word information, so a generation never
+  // writes more spans than information records; a header claiming so was
+  // not written by one, and its records may not exist at all.
+  if (spans < 0 || spans > running - 1) return std::nullopt;
+  return running - 1;
+}
+
+// Slots 1 to the running index are filled, the last of them from the
+// record one past the written ones, which a generation leaves empty: it is
+// not read, as a table just large enough for its records ends before it.
 void KoreanSentence::LoadFromTable() {
-  const engine::PosRecord& header = table_[0];
-  int count = header.target_length;
+  const std::optional<int> written = WrittenTableRecords(table_[0]);
+  if (!written) return;
+  int count = table_[0].target_length;
   if (count <= 0) return;
   if (count + 1 >= kMaxUsedSlots) {
     count = kMaxReloadSlots;
     overCap_ = 1;
   }
   firstPhrase_ = count + 1;
+  static const engine::PosRecord kUnwritten{};
   for (int k = 1; k <= count; ++k) {
-    const engine::PosWordInfoJK& w = table_[k].word.jk;
+    const engine::PosWordInfoJK& w = (k <= *written ? table_[k] : kUnwritten).word.jk;
     Slot& s = slot(k);
     FromBytes(s.korean, w.korean);
     FromBytes(s.prefixText, w.prefix);
