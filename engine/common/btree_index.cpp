@@ -60,6 +60,13 @@ std::int32_t BTreeIndex::load_header() {
   return 0;
 }
 
+std::int32_t BTreeIndex::check_header() {
+  if (std::int32_t rc = load_header(); rc < 0) return rc;
+  const auto size = storage_.size();
+  if (!size || *size != static_cast<std::uint64_t>(page_count_) * layout_.page_size) return kRead;
+  return 0;
+}
+
 std::int32_t BTreeIndex::read_page(std::int32_t page, Page& out) {
   if (page < 1 || page >= page_count_) return kRead;
   std::vector<std::uint8_t> bytes(layout_.page_size);

@@ -115,6 +115,10 @@ class BTreeIndex {
   bool write_raw(std::int32_t page, std::size_t offset, std::span<const std::uint8_t> data);
   // Root and page count from page 0; 0 or -11 when unreadable or out of range.
   std::int32_t load_header();
+  // load_header, and the page count against the storage: exactly that many
+  // whole pages, as a count beyond them makes the next split write far
+  // behind the file's end. 0 or -11.
+  std::int32_t check_header();
   std::int32_t root() const { return root_; }
   std::int32_t page_count() const { return page_count_; }
   // One page, checked; 0 or -11.

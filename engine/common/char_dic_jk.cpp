@@ -24,17 +24,17 @@ std::string with_ext(std::string_view stem, std::string_view ext) {
 
 }  // namespace
 
-std::int32_t CharDic_JK::Open(std::string_view stem) {
+std::int32_t CharDic_JK::Open(std::string_view stem, const char* mode) {
   Close();
   stem_ = stem;
-  auto index = DicFile::open(with_ext(stem, kCharIndexExt), "r+b");
+  auto index = DicFile::open(with_ext(stem, kCharIndexExt), mode);
   if (!index) return code(DicFileError::IndexOpen);
   std::uint8_t head[8];
   if (!index->read_at(0, head)) return code(DicFileError::IndexRead);
-  auto data = DicFile::open(with_ext(stem, kCharDataExt), "r+b");
+  auto data = DicFile::open(with_ext(stem, kCharDataExt), mode);
   if (!data) return code(DicFileError::DataOpen);
   auto dic = std::make_unique<IndexedDic>(kLayout, *index, *data);
-  if (std::int32_t rc = dic->data().load_header(); rc < 0) return rc;
+  if (std::int32_t rc = dic->load_headers(); rc < 0) return rc;
   index_ = std::move(index);
   data_ = std::move(data);
   dic_ = std::move(dic);
@@ -60,7 +60,7 @@ std::int32_t CharDic_JK::OpenImage(std::string_view stem) {
     data = std::make_unique<DicImage>(std::move(*bytes));
   }
   auto dic = std::make_unique<IndexedDic>(kLayout, *index, *data);
-  if (std::int32_t rc = dic->data().load_header(); rc < 0) return rc;
+  if (std::int32_t rc = dic->load_headers(); rc < 0) return rc;
   index_ = std::move(index);
   data_ = std::move(data);
   dic_ = std::move(dic);
@@ -91,6 +91,9 @@ std::int32_t CharDic_JK::CheckMagic() const {
 }
 std::int32_t CharDic_JK::CheckVersion() const {
   return dic_ ? CheckVersionOf(dic_->data().header()) : code(DicFileError::BadContent);
+}
+std::int32_t CharDic_JK::CheckConsistency() {
+  return dic_ ? dic_->check_consistency() : code(DicFileError::IndexRead);
 }
 std::int16_t CharDic_JK::Kind() const { return dic_ ? dic_->data().header().DicKind : 0; }
 std::int16_t CharDic_JK::RecordLength() const { return dic_ ? dic_->data().header().RecordLength : 0; }

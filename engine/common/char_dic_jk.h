@@ -25,14 +25,17 @@ class CharDic_JK {
   CharDic_JK(const CharDic_JK&) = delete;
   CharDic_JK& operator=(const CharDic_JK&) = delete;
 
-  // File mode, always read-write. 0, -10, -11, -20, -21.
-  std::int32_t Open(std::string_view stem);
+  // File mode: "r+b" for writers, "rb" for readers. 0, -10, -11, -20, -21,
+  // or -40 when a header does not agree with its file.
+  std::int32_t Open(std::string_view stem, const char* mode = "r+b");
   void Close();
   // A new, empty pair; the object stays closed. 0, -10, -12, -20, -22.
   std::int32_t Create(std::string_view stem, std::int16_t kind);
 
   std::int32_t CheckMagic() const;    // 0 or -40
   std::int32_t CheckVersion() const;  // 0 or -40
+  // Index and records agree (IndexedDic::check_consistency): 0 or an error.
+  std::int32_t CheckConsistency();
   std::int16_t Kind() const;
   std::int16_t RecordLength() const;
   std::int32_t RecordCount() const;

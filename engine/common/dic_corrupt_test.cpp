@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/common/char_dic_jk.h"
+#include "engine/common/dic_layouts.h"
 #include "engine/common/dic_test_support.h"
+#include "engine/common/record_file.h"
 #include "engine/common/word_dic_jk.h"
 
 namespace qvt::engine {
@@ -33,15 +36,23 @@ constexpr Damage kWordCases[] = {
     {"bitmap cut short", ".CCT", -1, 1000, 0, Probe::Open, -51},
     {"wrong magic", ".DDB", 0, 'X', 1, Probe::CheckMagic, -40},
     {"version 2", ".DDB", 4, 2, 2, Probe::CheckVersion, -40},
-    {"record length not the layout's", ".DDB", 14, 200, 2, Probe::LoadFirst, -21},
-    {"header length below its fields", ".DDB", 12, 10, 2, Probe::LoadFirst, -21},
-    {"negative record count", ".DDB", 16, -5, 4, Probe::LoadFirst, -21},
-    {"record count beyond the records present", ".DDB", 16, 1000, 4, Probe::LoadLast, -21},
-    {"record count beyond the records present, insert", ".DDB", 16, 0x7fffffff, 4, Probe::Insert, -22},
+    // Header counts are judged against the file when it is opened.
+    {"record length not the layout's", ".DDB", 14, 200, 2, Probe::Open, -40},
+    {"header length below its fields", ".DDB", 12, 10, 2, Probe::Open, -40},
+    {"negative record count", ".DDB", 16, -5, 4, Probe::Open, -40},
+    {"record count beyond the records present", ".DDB", 16, 1000, 4, Probe::Open, -40},
+    {"record count at the largest int", ".DDB", 16, 0x7fffffff, 4, Probe::Open, -40},
+    {"record count below the records present", ".DDB", 16, 5, 4, Probe::Open, -40},
+    {"deleted count at the smallest int", ".DDB", 20, -0x7fffffffLL - 1, 4, Probe::Open, -40},
+    {"deleted count above the record count", ".DDB", 20, 13, 4, Probe::Open, -40},
+    {"filler record missing", ".DDB", -1, 176 + 12 * 176, 0, Probe::Open, 0},
+    {"data longer than records and filler", ".DDB", -1, 176 + 14 * 176, 0, Probe::Open, -40},
     {"root page beyond the page count", ".DIC", 0, 99, 4, Probe::Find, -11},
     {"root page zero", ".DIC", 0, 0, 4, Probe::First, -11},
     {"page count below two", ".DIC", 4, 1, 4, Probe::Find, -11},
-    {"page count beyond the file", ".DIC", 4, 40, 4, Probe::Open, 0},
+    {"page count beyond the file", ".DIC", 4, 40, 4, Probe::Open, -11},
+    {"page count below the pages present", ".DIC", 4, 3, 4, Probe::Open, -11},
+    {"page count at the largest int", ".DIC", 4, 0x7fffffff, 4, Probe::Open, -11},
     {"entry count above the page capacity", ".DIC", 1536, 50, 4, Probe::Find, -11},
     {"negative entry count", ".DIC", 512, -1, 4, Probe::First, -11},
     {"child page pointing at its own page", ".DIC", 1540, 3, 4, Probe::First, -11},
@@ -129,23 +140,31 @@ TEST(DamagedWordDictionary, EachDamagedFieldGivesItsCode) {
 TEST(DamagedWordDictionary, RecoveryReadsStopAtTheFirstMissingRecord) {
   ScratchDir dir;
   const std::string stem = dir.path("d");
-  WordDic_JK dic;
-  ASSERT_EQ(dic.Create(stem, 0), 0);
-  ASSERT_EQ(dic.Open(stem, "r+b"), 0);
-  set_field_text(dic.Record().Headword, Headword(1));
-  dic.Record().Status = ' ';
-  ASSERT_EQ(dic.Insert(1), 1);
-  ASSERT_EQ(dic.Insert(1), 2);
-  dic.Close();
-  // The index gone bad does not stop the records from being read.
+  {
+    WordDic_JK dic;
+    ASSERT_EQ(dic.Create(stem, 0), 0);
+    ASSERT_EQ(dic.Open(stem, "r+b"), 0);
+    set_field_text(dic.Record().Headword, Headword(1));
+    dic.Record().Status = ' ';
+    ASSERT_EQ(dic.Insert(1), 1);
+    ASSERT_EQ(dic.Insert(1), 2);
+  }
   Apply(stem + ".DIC", {"", ".DIC", 0, 77, 4, Probe::Open, 0});
   Apply(stem + ".DDB", {"", ".DDB", 16, 4, 4, Probe::Open, 0});
-  ASSERT_EQ(dic.Open(stem, "r+b"), 0);
-  EXPECT_EQ(dic.LoadRecord(1), 0);
-  EXPECT_EQ(dic.LoadRecord(2), 0);
-  EXPECT_EQ(dic.ReadRecord(3), 2);  // the filler reads as a record that is not live
-  EXPECT_EQ(dic.LoadRecord(4), -21);
-  EXPECT_EQ(dic.First(), -11);
+  // The dictionary is refused, but its records can still be read one by
+  // one, as the recovery reads them.
+  WordDic_JK dic;
+  EXPECT_EQ(dic.Open(stem, "r+b"), -11);
+  auto file = DicFile::open(stem + ".DDB", "rb");
+  ASSERT_NE(file, nullptr);
+  RecordFile data(kWordDataLayout_JK, *file);
+  ASSERT_EQ(data.load_header(), 0);
+  EXPECT_EQ(data.check_header(), -40);
+  std::vector<std::uint8_t> record(kWordDataLayout_JK.record_length);
+  EXPECT_EQ(data.read(1, record), 0);
+  EXPECT_EQ(data.read(2, record), 0);
+  EXPECT_EQ(data.read(3, record), 2);  // the filler reads as a record that is not live
+  EXPECT_EQ(data.read(4, record), -21);
 }
 
 struct Patch {
@@ -166,10 +185,11 @@ struct ImageDamage {
 constexpr ImageDamage kImageCases[] = {
     {"index shorter than its header", {".DC1", -1, 6}, {}, -11, 0},
     {"data shorter than its header", {".DB1", -1, 100}, {}, -21, 0},
-    {"root page outside the image", {".DC1", 0, 5}, {".DC1", 4, 6}, 0, -11},
-    {"index cut inside the root page", {".DC1", -1, 600}, {}, 0, -11},
-    {"record number outside the image", {".DB1", 16, 5}, {".DC1", 512 + 8, 5}, 0, -21},
-    {"data cut inside a record", {".DB1", -1, 250}, {}, 0, -21},
+    {"root page outside the image", {".DC1", 0, 5}, {".DC1", 4, 6}, -11, 0},
+    {"index cut inside the root page", {".DC1", -1, 600}, {}, -11, 0},
+    {"record count beyond the image", {".DB1", 16, 5}, {".DC1", 512 + 8, 5}, -40, 0},
+    {"record number beyond the records", {".DC1", 512 + 8, 5}, {}, 0, -21},
+    {"data cut inside a record", {".DB1", -1, 250}, {}, -40, 0},
 };
 
 void ApplyPatch(const std::string& stem, const Patch& p) {
@@ -201,6 +221,15 @@ TEST(DamagedCharacterImage, ReadsOutsideTheImagesEndTheLookUp) {
     set_field_text(image.Record().Headword, Headword(0).substr(0, 2));
     EXPECT_EQ(image.FindFirstImage(0), d.expected_find);
   }
+}
+
+TEST(DamagedWordDictionary, RegressionLiveCountOfADamagedHeaderDoesNotOverflow) {
+  DicDataHeader h = DicDataHeader::make("JK", 0, 176, 176);
+  h.RecordCount = 20;
+  h.DeletedCount = std::numeric_limits<std::int32_t>::min();
+  EXPECT_EQ(h.LiveCount(), 20);
+  h.DeletedCount = 30;
+  EXPECT_EQ(h.LiveCount(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // fields fill its first 24 bytes; the rest of the header, whose length the
 // file itself names (176 for word data, 144 for character data, 336 for the
 // Korean-to-Japanese data), is reserved zero. A plain value: copy freely.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -39,7 +40,11 @@ struct DicDataHeader {
   void write(platform::ByteWriter& out, std::size_t header_length) const;
 
   std::string_view magic() const { return std::string_view(Magic, 2); }
-  std::int32_t LiveCount() const { return RecordCount - DeletedCount; }
+  // Never below 0 nor above RecordCount, whatever a damaged header holds.
+  std::int32_t LiveCount() const {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{RecordCount} - DeletedCount, 0, std::max(RecordCount, 0)));
+  }
 };
 
 static_assert(sizeof(DicDataHeader) == 176);

@@ -32,11 +32,18 @@ bool DicFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> data)
 
 bool DicFile::flush() { return std::fflush(file_) == 0; }
 
-std::optional<std::vector<std::uint8_t>> DicFile::read_all() {
+std::optional<std::uint64_t> DicFile::size() {
+  // Seeking to the end writes out what the stream still buffers first.
   if (fseeko(file_, 0, SEEK_END) != 0) return std::nullopt;
-  off_t size = ftello(file_);
-  if (size < 0) return std::nullopt;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  const off_t end = ftello(file_);
+  if (end < 0) return std::nullopt;
+  return static_cast<std::uint64_t>(end);
+}
+
+std::optional<std::vector<std::uint8_t>> DicFile::read_all() {
+  const auto bytes_now = size();
+  if (!bytes_now || *bytes_now > std::numeric_limits<std::size_t>::max()) return std::nullopt;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(*bytes_now));
   if (!read_at(0, bytes)) return std::nullopt;
   return bytes;
 }

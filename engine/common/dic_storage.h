@@ -21,6 +21,8 @@ class DicStorage {
   virtual bool read_at(std::uint64_t offset, std::span<std::uint8_t> out) = 0;
   virtual bool write_at(std::uint64_t offset, std::span<const std::uint8_t> data) = 0;
   virtual bool flush() = 0;
+  // The number of bytes stored now; nothing when it cannot be learnt.
+  virtual std::optional<std::uint64_t> size() = 0;
 };
 
 // A stdio stream opened with one of the modes "rb", "r+b", "w+b"; writes stay
@@ -37,6 +39,7 @@ class DicFile final : public DicStorage {
   bool read_at(std::uint64_t offset, std::span<std::uint8_t> out) override;
   bool write_at(std::uint64_t offset, std::span<const std::uint8_t> data) override;
   bool flush() override;
+  std::optional<std::uint64_t> size() override;
   // The whole file as its size stands now; nothing on a short read.
   std::optional<std::vector<std::uint8_t>> read_all();
 
@@ -53,6 +56,7 @@ class DicImage final : public DicStorage {
   bool read_at(std::uint64_t offset, std::span<std::uint8_t> out) override;
   bool write_at(std::uint64_t, std::span<const std::uint8_t>) override { return false; }
   bool flush() override { return false; }
+  std::optional<std::uint64_t> size() override { return bytes_.size(); }
   std::span<const std::uint8_t> bytes() const { return bytes_; }
 
  private:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ class MemoryStorage final : public DicStorage {
     return true;
   }
   bool flush() override { return true; }
+  std::optional<std::uint64_t> size() override { return bytes.size(); }
 
   std::vector<std::uint8_t> bytes;
   int writes_left = -1;  // negative: no limit

@@ -9,6 +9,42 @@ std::string_view IndexedDic::headword_of(std::span<const std::uint8_t> record) c
   return BTreeIndex::key_text(field);
 }
 
+std::int32_t IndexedDic::load_headers() {
+  if (std::int32_t rc = index_.check_header(); rc < 0) return rc;
+  if (std::int32_t rc = data_.load_header(); rc < 0) return rc;
+  return data_.check_header();
+}
+
+std::int32_t IndexedDic::check_consistency() {
+  constexpr std::int32_t kDisagree = -11;
+  const std::int32_t records = data_.header().RecordCount;
+  if (records < 0) return kDisagree;
+  std::vector<bool> reached(static_cast<std::size_t>(records) + 1, false);
+  std::uint64_t entries = 0;
+  for (std::int32_t n = index_.first(); n != 0; n = index_.next()) {
+    if (n < 0) return n;
+    // A damaged tree may reach a page from several parents; no sound tree
+    // has more leaf entries than its pages can hold.
+    const std::uint64_t most_entries =
+        static_cast<std::uint64_t>(std::max(index_.page_count(), 0)) * layout_.index.max_entries;
+    if (++entries > most_entries || n > records) return kDisagree;
+    const BTreeIndex::Entry* e = index_.current();
+    if (e == nullptr) return kDisagree;
+    if (std::int32_t rc = read_record(n); rc < 0) return rc;
+    const std::string_view key = BTreeIndex::key_text(e->key);
+    const std::string_view headword = headword_of(found_);
+    if (headword.substr(0, std::min(headword.size(), layout_.index.key_width - 1)) != key) return kDisagree;
+    reached[static_cast<std::size_t>(n)] = true;
+  }
+  for (std::int32_t n = 1; n <= records; ++n) {
+    if (reached[static_cast<std::size_t>(n)]) continue;
+    std::int32_t status = read_record(n);
+    if (status < 0) return status;
+    if (status == 0) return kDisagree;
+  }
+  return 0;
+}
+
 template <typename Step>
 std::int32_t IndexedDic::skip_deleted(std::int32_t rc, Step step) {
   while (rc > 0) {

@@ -39,6 +39,18 @@ class IndexedDic {
   IndexedDic(const DicLayout& layout, DicStorage& index, DicStorage& data)
       : layout_(layout), index_(layout.index, index), data_(layout.data, data), found_(layout.data.record_length) {}
 
+  // Reads the data header and judges both headers against their files
+  // (BTreeIndex::check_header, RecordFile::check_header), so that a damaged
+  // count is refused before anything reads or writes by it. 0, -11, -21 or -40.
+  std::int32_t load_headers();
+
+  // Walks the whole index against the records: every leaf entry leads to a
+  // record whose headword is the entry's key, and every live record is
+  // reached by an entry. What a search would miss or find under the wrong
+  // key makes a dictionary unfit to be merged into or from. 0, -11 (index
+  // and records disagree, or the index is damaged), -21.
+  std::int32_t check_consistency();
+
   BTreeIndex& index() { return index_; }
   RecordFile& data() { return data_; }
 

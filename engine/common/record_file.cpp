@@ -36,6 +36,17 @@ std::int32_t RecordFile::load_header() {
   return 0;
 }
 
+std::int32_t RecordFile::check_header() {
+  constexpr std::int32_t kBadContent = -40;
+  if (!addressable() || header_.DeletedCount < 0 || header_.DeletedCount > header_.RecordCount) return kBadContent;
+  const auto size = storage_.size();
+  if (!size) return kRead;
+  const std::uint64_t records_end = static_cast<std::uint64_t>(header_.HeaderLength) +
+                                    record_length() * static_cast<std::uint64_t>(header_.RecordCount);
+  if (*size != records_end && *size != records_end + record_length()) return kBadContent;
+  return 0;
+}
+
 bool RecordFile::addressable() const {
   return loaded_ && header_.RecordLength == layout_.record_length &&
          header_.HeaderLength >= static_cast<std::int16_t>(DicDataHeader::kFieldBytes) && header_.RecordCount >= 0;

@@ -40,8 +40,16 @@ class RecordFile {
   static std::int32_t format(DicStorage& storage, const RecordFileLayout& layout, std::int16_t kind);
 
   // Reads the header (the layout's header length); 0 or -21. The contents
-  // are not judged here: see CheckMagic / CheckVersion of the callers.
+  // are not judged here: see check_header, and CheckMagic / CheckVersion of
+  // the callers.
   std::int32_t load_header();
+  // Judges the loaded header against the layout and the storage's size: the
+  // layout's record length, a header at least as long as its fields, counts
+  // that are not negative with no more records deleted than appended, and
+  // exactly RecordCount records behind the header, with or without the
+  // filler record. A header that fails would make appends write far behind
+  // the records or counts go wrong; 0 or -40.
+  std::int32_t check_header();
   const DicDataHeader& header() const { return header_; }
 
   // 0 when record n is live, 2 when deleted, -21 when it cannot be read or n

@@ -36,7 +36,7 @@ std::int32_t WordDic_JK::Open(std::string_view stem, const char* mode) {
   auto data = DicFile::open(with_ext(stem, kWordDataExt), mode);
   if (!data) return code(DicFileError::DataOpen);
   auto dic = std::make_unique<IndexedDic>(kLayout, *index, *data);
-  if (std::int32_t rc = dic->data().load_header(); rc < 0) return rc;
+  if (std::int32_t rc = dic->load_headers(); rc < 0) return rc;
   auto bitmap = DicFile::open(with_ext(stem, kPairBitmapExt), mode);
   if (!bitmap) return code(DicFileError::BitmapOpen);
   if (!bitmap->read_at(0, bitmap_.bytes())) return code(DicFileError::BitmapRead);
@@ -81,6 +81,9 @@ std::int32_t WordDic_JK::CheckMagic() const {
 }
 std::int32_t WordDic_JK::CheckVersion() const {
   return dic_ ? CheckVersionOf(dic_->data().header()) : code(DicFileError::BadContent);
+}
+std::int32_t WordDic_JK::CheckConsistency() {
+  return dic_ ? dic_->check_consistency() : code(DicFileError::IndexRead);
 }
 std::int16_t WordDic_JK::Kind() const { return dic_ ? dic_->data().header().DicKind : 0; }
 std::int16_t WordDic_JK::RecordLength() const { return dic_ ? dic_->data().header().RecordLength : 0; }

@@ -28,8 +28,10 @@ class WordDic_JK {
   WordDic_JK(const WordDic_JK&) = delete;
   WordDic_JK& operator=(const WordDic_JK&) = delete;
 
-  // "r+b" for writers, "rb" for look-ups. 0, -10, -11, -20, -21, -50, -51.
-  // The header contents are not judged: see CheckMagic, Kind, CheckVersion.
+  // "r+b" for writers, "rb" for look-ups. 0, -10, -11, -20, -21, -50, -51,
+  // or -40 when a header does not agree with its file (IndexedDic::
+  // load_headers). Magic, kind and version are judged by CheckMagic, Kind,
+  // CheckVersion.
   std::int32_t Open(std::string_view stem, const char* mode);
   void Close();
   bool IsOpen() const { return dic_ != nullptr; }
@@ -39,6 +41,8 @@ class WordDic_JK {
 
   std::int32_t CheckMagic() const;    // 0 or -40
   std::int32_t CheckVersion() const;  // 0 or -40
+  // Index and records agree (IndexedDic::check_consistency): 0 or an error.
+  std::int32_t CheckConsistency();
   std::int16_t Kind() const;
   std::int16_t RecordLength() const;
   std::int32_t RecordCount() const;

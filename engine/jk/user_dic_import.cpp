@@ -1,5 +1,6 @@
 // Bulk registration: a text of words is imported into a working copy of the
 // dictionary, which replaces the dictionary only when the run succeeded.
+#include "engine/jk/user_dic_check.h"
 #include "engine/jk/user_dic_file_set.h"
 #include "engine/jk/user_dic_functions.h"
 #include "engine/jk/user_dic_importer.h"
@@ -11,6 +12,7 @@ int ImportUserDic(const UserDicContext& ctx, const char* text_path, const char* 
   if (dic_path == nullptr) return WorkingCopyFailure(kCopySourceMissing);
   UserSlotLocks locks(ctx.engine);
   const std::string stem = DicStemOf(dic_path);
+  if (int rc = RefuseDamagedTarget(stem); rc != 0) return rc;
   const auto working = MakeWorkingStem(ctx.files, stem);
   if (!working) return kWorkingWrite;
   if (int rc = CopyDicFiles(ctx.files, stem, *working); rc != 0) {

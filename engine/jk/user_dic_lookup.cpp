@@ -9,6 +9,7 @@
 #include "engine/common/order_index.h"
 #include "engine/common/system_dic.h"
 #include "engine/common/word_dic_jk.h"
+#include "engine/jk/user_dic_check.h"
 #include "engine/jk/user_dic_functions.h"
 #include "platform/code_page.h"
 
@@ -75,9 +76,13 @@ int look_up_user(const UserDicContext& ctx, std::string_view word, std::string_v
                  UserDicEntry_JK* entries, int capacity) {
   const std::string path = ctx.engine.dic_path_snapshot(dic_no);
   if (path.empty()) return 0;
-  engine::WordDic_JK words;
   // Read-only: a look-up writes nothing, and a read-only dictionary can be
   // looked up as well.
+  if (const UserDicVerdict verdict = CheckUserDic(path, "rb"); !verdict.ok()) {
+    ctx.Report(verdict.message);
+    return -1;
+  }
+  engine::WordDic_JK words;
   if (std::int32_t rc = words.Open(path, "rb"); rc != 0) {
     ctx.Report(words.ErrorMessage(rc));
     return -1;

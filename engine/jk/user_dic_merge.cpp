@@ -6,6 +6,7 @@
 #include "engine/common/char_dic_jk.h"
 #include "engine/common/indexed_dic.h"
 #include "engine/common/word_dic_jk.h"
+#include "engine/jk/user_dic_check.h"
 #include "engine/jk/user_dic_file_set.h"
 #include "engine/jk/user_dic_functions.h"
 
@@ -50,6 +51,12 @@ int copy_records(const UserDicContext& ctx, const std::string& first_stem, const
 int MergeUserDic(const UserDicContext& ctx, const std::string& first_path, const std::string& second_path) {
   const std::string first_stem = DicStemOf(first_path);
   const std::string second_stem = DicStemOf(second_path);
+  // Both dictionaries must be sound before anything is copied: a count
+  // beyond the records would make the copy grow without end, and an index
+  // that misses records would lose or hide the merged words. The repair of
+  // a damaged dictionary is the recovery's.
+  if (!CheckUserDicThoroughly(first_stem).ok()) return kFirstNotOpen;
+  if (int rc = RefuseDamagedTarget(second_stem); rc != 0) return rc;
   const auto working = MakeWorkingStem(ctx.files, second_stem);
   if (!working) return kWorkingWrite;
   int rc = CopyDicFiles(ctx.files, second_stem, *working);

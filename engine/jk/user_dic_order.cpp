@@ -7,6 +7,7 @@
 #include "engine/common/char_dic_jk.h"
 #include "engine/common/order_index.h"
 #include "engine/common/word_dic_jk.h"
+#include "engine/jk/user_dic_check.h"
 #include "engine/jk/user_dic_functions.h"
 
 namespace qvt::jk {
@@ -69,7 +70,7 @@ int swap_user_order(const UserDicContext& ctx, int slot_number, UserDicEntry_JK&
   if (ctx.engine.dic_path_snapshot(slot_number).empty()) return -1;
   SlotLock lock(ctx.engine, static_cast<char>('0' + slot_number));
   const std::string& stem = ctx.engine.dic_path_locked(slot_number);
-  if (stem.empty()) return -1;
+  if (stem.empty() || !CheckUserDic(stem, "r+b").ok()) return -1;
   engine::WordDic_JK words;
   if (words.Open(stem, "r+b") != 0) return -1;
   if (words.LoadRecord(a_entry.RecordNo) != 0) return -1;

@@ -14,6 +14,7 @@
 #include "engine/common/indexed_dic.h"
 #include "engine/common/record_file.h"
 #include "engine/common/word_dic_jk.h"
+#include "engine/jk/user_dic_check.h"
 #include "engine/jk/user_dic_file_set.h"
 #include "engine/jk/user_dic_functions.h"
 
@@ -72,6 +73,8 @@ int RecoverUserDic(const UserDicContext& ctx, const std::string& path) {
   const auto working = MakeWorkingStem(ctx.files, new_stem);
   if (!working) return kNewNotMade;
   int rc = RebuildUserDic(ctx, old_stem, *working);
+  // Success means a dictionary that every function accepts.
+  if (rc == 0 && !CheckUserDicThoroughly(*working).ok()) rc = kNewNotMade;
   if (rc == 0 && !ReplaceDicFiles(ctx.files, new_stem, *working)) rc = kNewNotMade;
   if (rc != 0) DeleteDicFiles(ctx.files, *working);
   return rc;

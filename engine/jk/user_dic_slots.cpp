@@ -5,6 +5,7 @@
 #include "engine/common/char_dic_jk.h"
 #include "engine/common/word_dic_jk.h"
 #include "engine/jk/trans_config.h"
+#include "engine/jk/user_dic_check.h"
 #include "engine/jk/user_dic_functions.h"
 
 namespace qvt::jk {
@@ -17,6 +18,10 @@ std::string_view path_argument(const char* path) { return {path, strnlen(path, k
 // Opens the word files of `stem` and counts their live records; -1 after
 // reporting a failure.
 int count_words(const UserDicContext& ctx, const std::string& stem, int* count) {
+  if (const UserDicVerdict verdict = CheckUserDic(stem, "r+b"); !verdict.ok()) {
+    ctx.Report(verdict.message);
+    return -1;
+  }
   engine::WordDic_JK words;
   if (std::int32_t rc = words.Open(stem, "r+b"); rc != 0) {
     ctx.Report(words.ErrorMessage(rc));
@@ -30,12 +35,7 @@ int count_words(const UserDicContext& ctx, const std::string& stem, int* count) 
 
 int CheckIfUDicFile(const char* path) {
   if (path == nullptr) return 0;
-  engine::CharDic_JK chars;
-  if (chars.Open(path) != 0 || chars.CheckMagic() != 0 || chars.CheckVersion() != 0 || chars.Kind() != 0) return 0;
-  engine::WordDic_JK words;
-  if (words.Open(path, "r+b") != 0 || words.CheckMagic() != 0 || words.CheckVersion() != 0 || words.Kind() != 0)
-    return 0;
-  return 1;
+  return CheckUserDic(path, "r+b").ok() ? 1 : 0;
 }
 
 int CreateUserDic(const char* path) {
@@ -75,6 +75,7 @@ int ListUserDic(const UserDicContext& ctx, const char* path, char slot, int step
   SlotLock lock(ctx.engine, slot);
   const std::string& configured = ctx.engine.dic_path_locked(slot_number);
   if (configured.empty() || configured != path_argument(path)) return -1;
+  if (!CheckUserDic(configured, "r+b").ok()) return -1;
   engine::WordDic_JK words;
   if (words.Open(configured, "r+b") != 0) return -1;
 

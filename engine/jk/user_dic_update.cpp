@@ -11,6 +11,7 @@
 #include "engine/common/indexed_dic.h"
 #include "engine/common/word_dic_jk.h"
 #include "engine/jk/trans_config.h"
+#include "engine/jk/user_dic_check.h"
 #include "engine/jk/user_dic_functions.h"
 
 namespace qvt::jk {
@@ -182,6 +183,10 @@ int UpdateUserDic(const UserDicContext& ctx, const char* path, char slot, UserDi
   SlotLock lock(ctx.engine, slot);
   const std::string& stem = ctx.engine.dic_path_locked(slot_number);
   if (stem.empty() || stem != std::string_view(path, strnlen(path, kDicPathField))) return -1;
+  // A dictionary that fails the check is neither read nor written: a word
+  // added to it could be lost or never found.
+  if (const UserDicVerdict verdict = CheckUserDic(stem, "r+b"); !verdict.ok())
+    return verdict.failed == UserDicPart::Chars ? kCharPairNotOpen : -1;
   WordDic_JK words;
   if (words.Open(stem, "r+b") != 0) return -1;
   switch (op) {
