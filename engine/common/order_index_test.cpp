@@ -16,10 +16,13 @@ namespace {
 using test::ScratchDir;
 namespace fs = std::filesystem;
 
-class OrderIndexTest : public ::testing::Test {
+// A scratch systemdic folder holding a day-old index file of the system
+// dictionary `Stem`, to which the order files are bound.
+template <const std::string_view* Stem>
+class OrderFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    system_index = SystemDicIndexPath(dir.folder(), kSystemDicStem_JK);
+    system_index = SystemDicIndexPath(dir.folder(), *Stem);
     test::WriteFile(system_index, {1, 2, 3});
     fs::last_write_time(system_index, fs::file_time_type::clock::now() - std::chrono::hours(24));
   }
@@ -31,6 +34,8 @@ class OrderIndexTest : public ::testing::Test {
   ScratchDir dir;
   std::string system_index;
 };
+
+using OrderIndexTest = OrderFileTest<&kSystemDicStem_JK>;
 
 TEST_F(OrderIndexTest, CreatedFileHasAnEmptyRootAndIsBoundToTheSystemDictionary) {
   OrderIndex_JK ix(dir.folder());
@@ -142,20 +147,10 @@ TEST_F(OrderIndexTest, KoreanToJapaneseFileUsesLargeBlocksAndLongKeys) {
   }
 }
 
-
 // The Korean-to-Japanese file: 2,560-byte blocks of 12 entries whose keys
 // are jamo-form headwords of up to 203 bytes.
-class OrderIndexKJTest : public ::testing::Test {
+class OrderIndexKJTest : public OrderFileTest<&kSystemDicStem_KJ> {
  protected:
-  void SetUp() override {
-    system_index = SystemDicIndexPath(dir.folder(), kSystemDicStem_KJ);
-    test::WriteFile(system_index, {1, 2, 3});
-    fs::last_write_time(system_index, fs::file_time_type::clock::now() - std::chrono::hours(24));
-  }
-  void Put(OrderIndex& ix, const std::string& key, std::int32_t value) {
-    ix.Current() = {key, value};
-    ASSERT_EQ(ix.Insert(), 0);
-  }
   // Every key with its value, in key order, from the first.
   std::vector<std::pair<std::string, std::int32_t>> All(OrderIndex& ix) {
     std::vector<std::pair<std::string, std::int32_t>> out;
@@ -166,9 +161,6 @@ class OrderIndexKJTest : public ::testing::Test {
     } while (ix.Next() == 1);
     return out;
   }
-
-  ScratchDir dir;
-  std::string system_index;
 };
 
 TEST_F(OrderIndexKJTest, ThirteenthEntrySplitsSevenAndSixWithTheSeventhKeyAsSeparator) {
