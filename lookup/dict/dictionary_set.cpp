@@ -106,28 +106,24 @@ std::size_t DictionarySet::ReadRecords(int direction, DictFileId file, std::uint
   return ReadWithRetry(direction, file, offset, buffer, element_size, count, false);
 }
 
+template <typename Record, std::size_t Size>
+std::optional<Record> DictionarySet::ReadRecord(int direction, DictFileId list, std::int32_t index,
+                                                Record (*parse)(std::span<const std::uint8_t, Size>)) {
+  std::array<std::uint8_t, Size> b{};
+  if (index < 0 || ReadRecords(direction, list, std::uint64_t(index) * Size, b, Size, 1) != 1) return std::nullopt;
+  return parse(b);
+}
+
 std::optional<DictKeyRecord> DictionarySet::KeyRecord(int direction, std::int32_t key) {
-  std::array<std::uint8_t, kKeyRecordSize> b{};
-  if (key < 0 || ReadRecords(direction, DictFileId::KeyList, std::uint64_t(key) * kKeyRecordSize, b,
-                             kKeyRecordSize, 1) != 1)
-    return std::nullopt;
-  return ParseKeyRecord(b);
+  return ReadRecord(direction, DictFileId::KeyList, key, &ParseKeyRecord);
 }
 
 std::optional<ReverseKeyRecord> DictionarySet::ReverseRecord(int direction, std::int32_t key) {
-  std::array<std::uint8_t, kReverseRecordSize> b{};
-  if (key < 0 || ReadRecords(direction, DictFileId::ReverseKeyList, std::uint64_t(key) * kReverseRecordSize, b,
-                             kReverseRecordSize, 1) != 1)
-    return std::nullopt;
-  return ParseReverseRecord(b);
+  return ReadRecord(direction, DictFileId::ReverseKeyList, key, &ParseReverseRecord);
 }
 
 std::optional<DictIdRecord> DictionarySet::IdRecord(int direction, std::int32_t id) {
-  std::array<std::uint8_t, kIdRecordSize> b{};
-  if (id < 0 ||
-      ReadRecords(direction, DictFileId::IdList, std::uint64_t(id) * kIdRecordSize, b, kIdRecordSize, 1) != 1)
-    return std::nullopt;
-  return ParseIdRecord(b);
+  return ReadRecord(direction, DictFileId::IdList, id, &ParseIdRecord);
 }
 
 std::u16string DictionarySet::ReadText(int direction, DictFileId list, DictFileId data, std::size_t record_size,

@@ -118,6 +118,9 @@ class DictionarySet {
   DictOpenResult OpenInto(AllFiles& out);
   std::size_t ReadWithRetry(int direction, DictFileId file, std::uint64_t offset, std::span<std::uint8_t> buffer,
                             std::size_t element_size, std::size_t count, bool scrambled);
+  template <typename Record, std::size_t Size>
+  std::optional<Record> ReadRecord(int direction, DictFileId list, std::int32_t index,
+                                   Record (*parse)(std::span<const std::uint8_t, Size>));
   std::u16string ReadText(int direction, DictFileId list, DictFileId data, std::size_t record_size,
                           std::int32_t index, std::size_t field_offset, std::size_t max_units);
 
