@@ -260,21 +260,14 @@ class ConverterRunTest(unittest.TestCase):
             with self.subTest(head=head):
                 self.assertIn(korean, self.korean(head, pos))
 
-    def test_loanwords_in_their_korean_spelling(self):
+    def test_katakana_words_and_names_in_their_korean_spelling(self):
         # The reviewed list first, then compounds of listed or known words,
-        # then the spelling rules.
+        # then the spelling rules; names of the IPA dictionary by the rules.
         cases = [
             ('ウェブ', '名詞/普通名詞', '웹'),
             ('バス', '名詞/普通名詞', '버스'),
             ('コンピューター', '名詞/普通名詞', '컴퓨터'),
             ('アウトコース', '名詞/普通名詞', '아웃코스'),
-        ]
-        for head, pos, korean in cases:
-            with self.subTest(head=head):
-                self.assertEqual(self.korean(head, pos), [korean])
-
-    def test_katakana_names_and_words_of_the_ipa_dictionary(self):
-        cases = [
             ('カタルーニャ', '名詞/地名', '카탈루냐'),
             ('ジョンソン', '名詞/人名', '존슨'),
             ('ガラパゴス', '名詞/地名', '갈라파고스'),
