@@ -95,8 +95,7 @@ bool EventLoop::pump_one() {
 }
 
 void EventLoop::dispatch(const Message& message) {
-  idle_count_ = 0;
-  idle_done_ = false;
+  restart_idle();
   if (const MessageHandler handler = find_handler(message.target)) handler(message);
 }
 

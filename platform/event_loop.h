@@ -86,6 +86,8 @@ class EventLoop {
   // is done since the last message; false when no call was due.
   bool idle_once();
   int idle_count() const { return idle_count_; }
+  // True when idle_once would call the hook now.
+  bool idle_due() { return !idle_done_ && !has_pending(); }
 
   // A repeating timer sending kTimerMessage with wparam = the id to `target`
   // every `interval` (at least 1 ms). A due timer is served only when no
@@ -103,6 +105,12 @@ class EventLoop {
   bool next_timer_due(Clock::time_point& when) const;
   bool has_queued_message() const;
   bool has_due_timer() const;
+  // A message that reached a window without passing through this loop (user
+  // input in a window program) restarts the idle count like any other.
+  void restart_idle() {
+    idle_count_ = 0;
+    idle_done_ = false;
+  }
 
  private:
   struct Timer {

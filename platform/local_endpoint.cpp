@@ -12,25 +12,12 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/unique_fd.h"
+
 namespace qvt::platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 bool socket_address(const std::filesystem::path& path, sockaddr_un& address) {
   std::memset(&address, 0, sizeof address);
@@ -147,7 +134,7 @@ std::unique_ptr<LocalEndpoint> LocalEndpoint::listen(const std::filesystem::path
     error = socket_path.string() + ": the path is too long for a socket";
     return nullptr;
   }
-  Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (fd.get() < 0) {
     error = std::string("socket: ") + std::strerror(errno);
     return nullptr;
@@ -175,7 +162,7 @@ int LocalEndpoint::serve_waiting() {
       if (errno == EINTR || errno == ECONNABORTED) continue;
       return served;
     }
-    Fd guard(connection);
+    UniqueFd guard(connection);
     served += serve_connection(connection) ? 1 : 0;
   }
 }
@@ -212,7 +199,7 @@ bool LocalEndpoint::serve_connection(int connection) {
 bool endpoint_listening(const std::filesystem::path& socket_path) {
   sockaddr_un address{};
   if (!socket_address(socket_path, address)) return false;
-  Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (fd.get() < 0) return true;  // cannot tell; keep it
   if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return true;
   return errno != ECONNREFUSED && errno != ENOENT;
@@ -223,7 +210,7 @@ RequestResult endpoint_request(const std::filesystem::path& socket_path, const F
   const auto deadline = Clock::now() + timeout;
   sockaddr_un address{};
   if (!socket_address(socket_path, address)) return {std::nullopt, RequestError::NoEndpoint};
-  Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (fd.get() < 0) return {std::nullopt, RequestError::Io};
   if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     if (errno != EAGAIN && errno != EINPROGRESS) return {std::nullopt, RequestError::NoEndpoint};

@@ -9,24 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/unique_fd.h"
+
 namespace qvt::platform {
 namespace {
-
-// Closes a descriptor when it goes out of scope.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  bool ok() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
 
 bool write_all(int fd, std::string_view data) {
   while (!data.empty()) {
@@ -41,7 +27,7 @@ bool write_all(int fd, std::string_view data) {
 // The whole file; an empty text when it does not exist, nothing when it
 // cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& file) {
-  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.ok()) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
   std::string text;
   char buffer[8192];
@@ -66,6 +52,7 @@ std::filesystem::path env_folder(const char* name, const std::filesystem::path& 
 FileSettingsRegistry::FileSettingsRegistry(std::filesystem::path file, bool read_only)
     : file_(std::move(file)), read_only_(read_only) {}
 
+// Re-reads the file only when it changed on disk.
 const SettingsDocument* FileSettingsRegistry::current() {
   struct stat st {};
   if (::stat(file_.c_str(), &st) != 0) {
@@ -84,18 +71,7 @@ const SettingsDocument* FileSettingsRegistry::current() {
   return &cached_;
 }
 
-bool FileSettingsRegistry::key_exists(std::string_view key) {
-  const SettingsDocument* doc = current();
-  return doc != nullptr && doc->key_exists(key);
-}
-
-std::optional<SettingValue> FileSettingsRegistry::get(std::string_view key, std::string_view name) {
-  const SettingsDocument* doc = current();
-  return doc == nullptr ? std::nullopt : doc->get(key, name);
-}
-
-template <typename Change>
-bool FileSettingsRegistry::edit(Change change) {
+bool FileSettingsRegistry::edit(const Change& change) {
   if (read_only_) {
     // Nothing is ever written; a change that would do nothing still succeeds.
     const SettingsDocument* doc = current();
@@ -107,7 +83,7 @@ bool FileSettingsRegistry::edit(Change change) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   ::chmod(folder.c_str(), 0700);
-  Fd lock(::open((file_.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  UniqueFd lock(::open((file_.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   if (!lock.ok()) return false;
   while (::flock(lock.get(), LOCK_EX) != 0) {
     if (errno != EINTR) return false;
@@ -129,7 +105,7 @@ bool FileSettingsRegistry::edit(Change change) {
 
 bool FileSettingsRegistry::replace_file(const std::string& text) {
   std::string temp = file_.string() + ".XXXXXX";
-  Fd fd(::mkostemp(temp.data(), O_CLOEXEC));  // made 0600
+  UniqueFd fd(::mkostemp(temp.data(), O_CLOEXEC));  // made 0600
   if (!fd.ok()) return false;
   const bool written = write_all(fd.get(), text) && ::fsync(fd.get()) == 0 &&
                        (!before_rename_ || before_rename_()) && ::rename(temp.c_str(), file_.c_str()) == 0;
@@ -138,22 +114,9 @@ bool FileSettingsRegistry::replace_file(const std::string& text) {
     return false;
   }
   // The rename itself must reach the disk too.
-  Fd dir(::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd dir(::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.ok()) ::fsync(dir.get());
   return true;
-}
-
-bool FileSettingsRegistry::create_key(std::string_view key) {
-  return edit([&](SettingsDocument& d) { return d.create_key(key); });
-}
-bool FileSettingsRegistry::remove_key(std::string_view key) {
-  return edit([&](SettingsDocument& d) { return d.remove_key(key); });
-}
-bool FileSettingsRegistry::set(std::string_view key, std::string_view name, const SettingValue& value) {
-  return edit([&](SettingsDocument& d) { return d.set(key, name, value); });
-}
-bool FileSettingsRegistry::remove_value(std::string_view key, std::string_view name) {
-  return edit([&](SettingsDocument& d) { return d.remove_value(key, name); });
 }
 
 SettingsRegistry& user_settings_registry() {

@@ -30,12 +30,9 @@ class FileSettingsRegistry final : public SettingsRegistry {
   // rename; false abandons the write as a crash at that point would.
   void set_before_rename(std::function<bool()> hook) { before_rename_ = std::move(hook); }
 
-  bool key_exists(std::string_view key) override;
-  bool create_key(std::string_view key) override;
-  bool remove_key(std::string_view key) override;
-  std::optional<SettingValue> get(std::string_view key, std::string_view name) override;
-  bool set(std::string_view key, std::string_view name, const SettingValue& value) override;
-  bool remove_value(std::string_view key, std::string_view name) override;
+ protected:
+  const SettingsDocument* current() override;
+  bool edit(const Change& change) override;
 
  private:
   struct Stamp {
@@ -46,11 +43,6 @@ class FileSettingsRegistry final : public SettingsRegistry {
     bool operator==(const Stamp&) const = default;
   };
 
-  // The document as it is on disk now; nothing when the file exists but
-  // cannot be read.
-  const SettingsDocument* current();
-  template <typename Change>
-  bool edit(Change change);
   bool replace_file(const std::string& text);
 
   std::filesystem::path file_;

@@ -372,8 +372,30 @@ SettingsDocument::Edit SettingsDocument::remove_value(std::string_view key, std:
   return Edit::Changed;
 }
 
-template <typename Change>
-bool MemorySettingsRegistry::edit(Change change) {
+bool SettingsRegistry::key_exists(std::string_view key) {
+  const SettingsDocument* doc = current();
+  return doc != nullptr && doc->key_exists(key);
+}
+
+std::optional<SettingValue> SettingsRegistry::get(std::string_view key, std::string_view name) {
+  const SettingsDocument* doc = current();
+  return doc == nullptr ? std::nullopt : doc->get(key, name);
+}
+
+bool SettingsRegistry::create_key(std::string_view key) {
+  return edit([&](SettingsDocument& d) { return d.create_key(key); });
+}
+bool SettingsRegistry::remove_key(std::string_view key) {
+  return edit([&](SettingsDocument& d) { return d.remove_key(key); });
+}
+bool SettingsRegistry::set(std::string_view key, std::string_view name, const SettingValue& value) {
+  return edit([&](SettingsDocument& d) { return d.set(key, name, value); });
+}
+bool SettingsRegistry::remove_value(std::string_view key, std::string_view name) {
+  return edit([&](SettingsDocument& d) { return d.remove_value(key, name); });
+}
+
+bool MemorySettingsRegistry::edit(const Change& change) {
   SettingsDocument next = doc_;
   switch (change(next)) {
     case SettingsDocument::Edit::Invalid: return false;
@@ -383,19 +405,6 @@ bool MemorySettingsRegistry::edit(Change change) {
   if (fail_writes_) return false;
   doc_ = std::move(next);
   return true;
-}
-
-bool MemorySettingsRegistry::create_key(std::string_view key) {
-  return edit([&](SettingsDocument& d) { return d.create_key(key); });
-}
-bool MemorySettingsRegistry::remove_key(std::string_view key) {
-  return edit([&](SettingsDocument& d) { return d.remove_key(key); });
-}
-bool MemorySettingsRegistry::set(std::string_view key, std::string_view name, const SettingValue& value) {
-  return edit([&](SettingsDocument& d) { return d.set(key, name, value); });
-}
-bool MemorySettingsRegistry::remove_value(std::string_view key, std::string_view name) {
-  return edit([&](SettingsDocument& d) { return d.remove_value(key, name); });
 }
 
 }  // namespace qvt::platform

@@ -13,6 +13,7 @@
 // file. Implementations are used from one thread at a time per object; the
 // file one is safe against other processes writing the same file.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,24 +40,6 @@ bool equal_ignoring_ascii_case(std::string_view a, std::string_view b);
 // A key path is valid when it has at least one name and every name is
 // non-empty UTF-8 without control characters, '[' or ']'.
 bool is_valid_key_path(std::string_view path);
-
-class SettingsRegistry {
- public:
-  virtual ~SettingsRegistry() = default;
-
-  virtual bool key_exists(std::string_view key) = 0;
-  // Creates the key and the keys above it; true when it exists afterwards.
-  virtual bool create_key(std::string_view key) = 0;
-  // Removes the key with its values and every key below it; true when it is
-  // gone afterwards (also when it never existed).
-  virtual bool remove_key(std::string_view key) = 0;
-
-  virtual std::optional<SettingValue> get(std::string_view key, std::string_view name) = 0;
-  // Sets a value, creating the key; false when the store cannot be written.
-  virtual bool set(std::string_view key, std::string_view name, const SettingValue& value) = 0;
-  // True when the value is gone afterwards; false only on a write failure.
-  virtual bool remove_value(std::string_view key, std::string_view name) = 0;
-};
 
 // The whole tree as lines of text, kept exactly as read: the keys and values
 // a program changes are the only lines that change, so comments, hand edits
@@ -113,13 +96,36 @@ class SettingsDocument {
   bool final_newline_ = true;
 };
 
+// The port. Reads and changes go through one document; an implementation
+// says where the document comes from and how a change is stored.
+class SettingsRegistry {
+ public:
+  virtual ~SettingsRegistry() = default;
+
+  bool key_exists(std::string_view key);
+  std::optional<SettingValue> get(std::string_view key, std::string_view name);
+  // Creates the key and the keys above it; true when it exists afterwards.
+  bool create_key(std::string_view key);
+  // Removes the key with its values and every key below it; true when it is
+  // gone afterwards (also when it never existed).
+  bool remove_key(std::string_view key);
+  // Sets a value, creating the key; false when the store cannot be written.
+  bool set(std::string_view key, std::string_view name, const SettingValue& value);
+  // True when the value is gone afterwards; false only on a write failure.
+  bool remove_value(std::string_view key, std::string_view name);
+
+ protected:
+  using Change = std::function<SettingsDocument::Edit(SettingsDocument&)>;
+  // The settings as they are now; null when they cannot be read.
+  virtual const SettingsDocument* current() = 0;
+  // Applies `change` to the newest settings and stores the result when it
+  // changed anything; false when the change is refused or cannot be stored.
+  virtual bool edit(const Change& change) = 0;
+};
+
 // The fake: a SettingsDocument in memory. `fail_writes` makes every change
 // fail as a read-only store would.
 class MemorySettingsRegistry final : public SettingsRegistry {
-  template <typename Change>
-  bool edit(Change change);
-
-
  public:
   MemorySettingsRegistry() = default;
   explicit MemorySettingsRegistry(std::string_view text) : doc_(SettingsDocument::parse(text)) {}
@@ -127,14 +133,9 @@ class MemorySettingsRegistry final : public SettingsRegistry {
   void fail_writes(bool fail) { fail_writes_ = fail; }
   std::string text() const { return doc_.serialize(); }
 
-  bool key_exists(std::string_view key) override { return doc_.key_exists(key); }
-  bool create_key(std::string_view key) override;
-  bool remove_key(std::string_view key) override;
-  std::optional<SettingValue> get(std::string_view key, std::string_view name) override {
-    return doc_.get(key, name);
-  }
-  bool set(std::string_view key, std::string_view name, const SettingValue& value) override;
-  bool remove_value(std::string_view key, std::string_view name) override;
+ protected:
+  const SettingsDocument* current() override { return &doc_; }
+  bool edit(const Change& change) override;
 
  private:
   SettingsDocument doc_;

@@ -198,6 +198,11 @@ std::vector<int> WindowDirectory::listening_fds() const {
   return fds;
 }
 
+int WindowDirectory::listening_fd(const EndpointId& id) const {
+  const auto it = own_.find(id);
+  return it == own_.end() ? -1 : it->second.endpoint->fd();
+}
+
 void WindowDirectory::set_peer_uid_source(PeerUidSource source) {
   peer_uid_ = std::move(source);
   for (auto& [id, own] : own_) own.endpoint->set_peer_uid_source(peer_uid_);

@@ -71,6 +71,8 @@ class WindowDirectory {
 
   int serve_waiting();
   std::vector<int> listening_fds() const;
+  // The socket of one of this process's windows, -1 for others.
+  int listening_fd(const EndpointId& id) const;
 
   // For tests: who the peers are, and how long requests wait.
   void set_peer_uid_source(PeerUidSource source);
