@@ -48,7 +48,7 @@ def main(argv):
                 print('a build step failed', file=sys.stderr)
                 return 1
         print('two builds side by side: %.1f s' % (time.monotonic() - started))
-        differ = [n for n in generated + ['JKMAIN.DDB', 'JKMAIN.DIC']
+        differ = [n for n in generated + ['JKMAIN.DDB', 'JKMAIN.DIC', 'JKMAIN.SUM']
                   if not filecmp.cmp(os.path.join(dirs[0], n), os.path.join(dirs[1], n), shallow=False)]
         if differ:
             print('not byte-identical: ' + ', '.join(differ), file=sys.stderr)

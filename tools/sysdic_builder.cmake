@@ -18,7 +18,7 @@ file(GLOB jkmain_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/jkmain/*.t
 list(SORT jkmain_sources)
 list(APPEND jkmain_sources ${QVT_JKMAIN_GENERATED})
 set(jkmain_dir ${CMAKE_BINARY_DIR}/bin/systemdic)
-add_custom_command(OUTPUT ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC
+add_custom_command(OUTPUT ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC ${jkmain_dir}/JKMAIN.SUM
   COMMAND ${CMAKE_COMMAND} -E make_directory ${jkmain_dir}
   COMMAND sysdic_builder ${CMAKE_BINARY_DIR}/grammar_jk ${jkmain_dir}/JKMAIN ${jkmain_sources}
   DEPENDS sysdic_builder ${jkmain_sources}

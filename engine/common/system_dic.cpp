@@ -6,6 +6,7 @@
 
 #include "engine/common/dic_file_error.h"
 #include "engine/common/dic_file_names.h"
+#include "engine/common/sysdic_checksum.h"
 #include "engine/common/sysdic_scramble.h"
 #include "platform/binary_io.h"
 
@@ -18,6 +19,7 @@ constexpr std::int32_t kDataWrite = code(DicFileError::DataWrite);
 constexpr std::int32_t kIndexOpen = code(DicFileError::IndexOpen);
 constexpr std::int32_t kIndexRead = code(DicFileError::IndexRead);
 constexpr std::int32_t kIndexWrite = code(DicFileError::IndexWrite);
+constexpr std::int32_t kBadContent = code(DicFileError::BadContent);
 }  // namespace
 
 std::int32_t SystemDic::Open(std::string_view stem) {
@@ -29,6 +31,10 @@ std::int32_t SystemDic::Open(std::string_view stem) {
   // data is held in memory rather than read through the file each time.
   auto whole = data->read_all();
   if (!whole || whole->size() < shape_.header_length) return kDataRead;
+  // Flipped bytes inside records pass every check of the format; the
+  // builder's checksums do not.
+  const auto sums = SysDicChecksums::Read(stem_);
+  if (!sums || !sums->Matches(SysDicFileName(stem_, kWordDataExt), *whole)) return kBadContent;
   std::vector<std::uint8_t> header(whole->begin(), whole->begin() + static_cast<std::ptrdiff_t>(shape_.header_length));
   ScrambleSysDicRecord(header, 0);
   auto parsed = DicDataHeader::parse(header);
@@ -53,10 +59,13 @@ std::int32_t SystemDic::Open(std::string_view stem) {
   }
   data_ = std::make_unique<DicImage>(std::move(*whole));
 
-  auto index = DicFile::open(stem_ + std::string(kSystemDicIndexExt), "rb");
-  if (!index) return kIndexOpen;
+  auto index_file = DicFile::open(stem_ + std::string(kSystemDicIndexExt), "rb");
+  if (!index_file) return kIndexOpen;
+  auto index_bytes = index_file->read_all();
+  if (!index_bytes || !sums->Matches(SysDicFileName(stem_, kSystemDicIndexExt), *index_bytes)) return kIndexRead;
+  DicImage index(std::move(*index_bytes));
   auto read_block = [&](std::uint64_t n, std::span<std::uint8_t> out) {
-    return index->read_at(n * kKeyTreeBlockSize, out);
+    return index.read_at(n * kKeyTreeBlockSize, out);
   };
   const auto key_bits = static_cast<std::int32_t>(shape_.headword_width * 8);
   SysDicKeyTree tree;
@@ -203,6 +212,7 @@ std::int32_t WriteSystemDic(std::string_view stem, const SystemDicShape& shape, 
                             std::span<const std::vector<std::uint8_t>> records,
                             std::span<const KeyTreeLeaf> leaves) {
   std::vector<std::uint8_t> tree = SysDicKeyTree::Write(leaves);
+  SysDicChecksums sums;
   auto data = DicFile::open(std::string(stem) + std::string(kWordDataExt), "w+b");
   if (!data) return kDataOpen;
   DicDataHeader header = DicDataHeader::make(shape.magic, 0, static_cast<std::int16_t>(shape.header_length),
@@ -223,10 +233,14 @@ std::int32_t WriteSystemDic(std::string_view stem, const SystemDicShape& shape, 
     offset += bytes.size();
   }
   if (!data->flush()) return kDataWrite;
+  const auto written = data->read_all();
+  if (!written) return kDataWrite;
+  sums.Add(SysDicFileName(stem, kWordDataExt), *written);
   auto index = DicFile::open(std::string(stem) + std::string(kSystemDicIndexExt), "w+b");
   if (!index) return kIndexOpen;
   if (!index->write_at(0, tree) || !index->flush()) return kIndexWrite;
-  return 0;
+  sums.Add(SysDicFileName(stem, kSystemDicIndexExt), tree);
+  return sums.Write(stem) ? 0 : kDataWrite;
 }
 
 }  // namespace qvt::engine

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <map>
 #include <set>
 
 #include <unistd.h>
 
 #include "engine/common/dic_record_jk.h"
+#include "engine/common/dic_test_support.h"
+#include "engine/common/sysdic_checksum.h"
 #include "engine/common/sysdic_scramble.h"
 #include "platform/binary_io.h"
 #include "platform/code_page.h"
@@ -61,6 +64,14 @@ class TinyDic {
     EXPECT_EQ(WriteSystemDic(stem_, kSystemDicShape_JK, 176, images, leaves), 0);
   }
   ~TinyDic() { std::filesystem::remove_all(dir_); }
+  // Records the files' present bytes as the builder's checksums, so that a
+  // test reaches the checks behind them.
+  void reseal() const {
+    SysDicChecksums sums;
+    for (const char* ext : {".DDB", ".DIC"})
+      if (std::filesystem::exists(path(ext))) sums.Add(SysDicFileName(stem_, ext), test::ReadFile(path(ext)));
+    EXPECT_TRUE(sums.Write(stem_));
+  }
   const std::string& stem() const { return stem_; }
   std::string path(const char* ext) const { return stem_ + ext; }
 
@@ -293,6 +304,7 @@ TEST(SystemDicCorrupt, IndexStreamFaultsAreReadErrors) {
     } else {
       write_index(d.path(".DIC"), c.stream, c.size);
     }
+    d.reseal();
     SystemDic_JK dic;
     EXPECT_EQ(dic.Open(d.stem()), c.rc) << c.what;
   }
@@ -302,18 +314,21 @@ TEST(SystemDicCorrupt, DataFileFaults) {
   {
     TinyDic d({{"本"}});
     std::filesystem::remove(d.path(".DDB"));
+    d.reseal();
     SystemDic_JK dic;
     EXPECT_EQ(dic.Open(d.stem()), -20);
   }
   {
     TinyDic d({{"本"}});
     std::filesystem::remove(d.path(".DIC"));
+    d.reseal();
     SystemDic_JK dic;
     EXPECT_EQ(dic.Open(d.stem()), -10);
   }
   {
     TinyDic d({{"本"}});
     std::filesystem::resize_file(d.path(".DDB"), 100);
+    d.reseal();
     SystemDic_JK dic;
     EXPECT_EQ(dic.Open(d.stem()), -21);
   }
@@ -328,6 +343,7 @@ TEST(SystemDicCorrupt, DataFileFaults) {
     platform::store_u16(header, 14, 500);
     ScrambleSysDicRecord(header, 0);
     patch(d.path(".DDB"), 0, header);
+    d.reseal();
     SystemDic_JK dic;
     EXPECT_EQ(dic.Open(d.stem()), -21);
   }
@@ -336,16 +352,46 @@ TEST(SystemDicCorrupt, DataFileFaults) {
     // of them, so the dictionary does not open.
     TinyDic d({{"本"}, {"本日"}});
     std::filesystem::resize_file(d.path(".DDB"), 176 * 2 + 10);
+    d.reseal();
     SystemDic_JK dic;
     EXPECT_EQ(dic.Open(d.stem()), -21);
   }
   {
     // A compound head that claims parts past the last record.
     TinyDic d({{"に", 'c', 5, 0}});
+    d.reseal();
     Searcher s;
     ASSERT_EQ(s.dic.Open(d.stem()), 0);
     s.search("に");
     EXPECT_EQ(s.rc, -21);
+  }
+}
+
+TEST(SystemDicCorrupt, RegressionDamagedContentFailsTheChecksum) {
+  struct Case {
+    const char* what;
+    const char* ext;
+    std::size_t offset;  // of the byte flipped; SIZE_MAX removes the checksum file
+    std::int32_t rc;
+  } cases[] = {
+      {"a byte inside a record", ".DDB", 176 + 50, -40},
+      {"a byte of the header", ".DDB", 17, -40},
+      {"a byte of the index", ".DIC", 3, -11},
+      {"no checksum file", ".SUM", SIZE_MAX, -40},
+  };
+  for (const auto& c : cases) {
+    TinyDic d({{"本"}, {"日"}});
+    if (c.offset == SIZE_MAX) {
+      std::filesystem::remove(d.path(c.ext));
+    } else {
+      auto bytes = test::ReadFile(d.path(c.ext));
+      bytes[c.offset] ^= 0x01;
+      test::WriteFile(d.path(c.ext), bytes);
+    }
+    SystemDic_JK dic;
+    const std::int32_t rc = dic.Open(d.stem());
+    EXPECT_EQ(rc, c.rc) << c.what;
+    EXPECT_NE(dic.ReportError(rc).find(c.rc == -11 ? "JKMAIN.DIC" : "JKMAIN.DDB"), std::string::npos) << c.what;
   }
 }
 

@@ -44,6 +44,8 @@ TEST(EngineStart, FailsAndSaysWhy) {
       {"HanMod lacks an export", {.hanmod_without_regenerate = true}, StartFailure::HanModExportMissing,
        "ReHanModerate"},
       {"no JKMAIN", {.system_dictionary = false}, StartFailure::SystemDictionary, "JKMAIN"},
+      {"a flipped byte in a JKMAIN record", {.damaged_system_dictionary = true}, StartFailure::SystemDictionary,
+       "JKMAIN.DDB"},
       {"parser init refuses", {.refuse_parser_init = true}, StartFailure::ParserInit, "InitJpnParse"},
   };
   for (const Case& c : cases) {

@@ -36,6 +36,14 @@ EngineFolder::EngineFolder(const FolderContents& c) {
     const std::filesystem::path built = std::filesystem::path(QVT_BINARY_DIR) / "bin" / "systemdic";
     copy_as(built / "JKMAIN.DDB", path_ / "systemdic" / "JKMAIN.DDB");
     copy_as(built / "JKMAIN.DIC", path_ / "systemdic" / "JKMAIN.DIC");
+    copy_as(built / "JKMAIN.SUM", path_ / "systemdic" / "JKMAIN.SUM");
+    if (c.damaged_system_dictionary) {
+      std::fstream data(path_ / "systemdic" / "JKMAIN.DDB", std::ios::binary | std::ios::in | std::ios::out);
+      data.seekg(176 * 40 + 3);
+      const char byte = static_cast<char>(data.get() ^ 0x10);
+      data.seekp(176 * 40 + 3);
+      data.put(byte);
+    }
   }
   if (c.refuse_parser_init) touch(path_ / "systemdic" / "Jkfrdic.refuse");
 }

@@ -15,6 +15,7 @@ struct FolderContents {
   bool hanmod = true;
   bool hanmod_without_regenerate = false;
   bool system_dictionary = true;
+  bool damaged_system_dictionary = false;  // one byte of a JKMAIN.DDB record flipped
   bool refuse_parser_init = false;
   bool engine_library = false;  // a copy of libQKJKDLL.so itself
 };
