@@ -78,6 +78,15 @@ enum class EntryFill { kRead, kList, kLookUp };
 void FillEntryFromWord(UserDicEntry_JK& entry, const engine::DicRecord_JK& record, const DicLanguage_JK& language,
                        EntryFill fill);
 
+// True when a word can be stored and found again by the look-up: it has a
+// headword and a Korean text, the headword is valid text of code page 932
+// (no lone lead byte, no byte pair outside the code page), and a headword
+// longer than one character begins with two double-byte characters, whose
+// pair bit the searches test before they look further.
+// The entry's own fields are judged, before a copy into a record could cut
+// a lone lead byte away.
+bool IsFindableWord(const UserDicEntry_JK& entry);
+
 // True when a headword is exactly one double-byte character, the words the
 // character pair holds once more.
 inline bool IsOneCharacter(std::string_view headword) { return headword.size() == 2; }

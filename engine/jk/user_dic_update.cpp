@@ -187,6 +187,9 @@ int UpdateUserDic(const UserDicContext& ctx, const char* path, char slot, UserDi
   // added to it could be lost or never found.
   if (const UserDicVerdict verdict = CheckUserDic(stem, "r+b"); !verdict.ok())
     return verdict.failed == UserDicPart::Chars ? kCharPairNotOpen : -1;
+  // A word no look-up would find is refused as a bad entry rather than
+  // stored out of reach.
+  if ((op == kOpAdd || op == kOpChange) && !IsFindableWord(*entry)) return -1;
   WordDic_JK words;
   if (words.Open(stem, "r+b") != 0) return -1;
   switch (op) {

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <random>
 
 #include "engine/jk/testdata/user_dic_fixture.h"
 
@@ -269,6 +271,90 @@ TEST_F(UserDicUpdate, CheckAcceptsOnlyWholeUserDictionaries) {
     std::filesystem::permissions(locked + ".DDB", std::filesystem::perms::owner_read);
     EXPECT_EQ(CheckIfUDicFile(locked.c_str()), 0);
   }
+}
+
+// An entry with raw Shift-JIS headword bytes and a Korean text in engine code.
+UserDicEntry_JK RawEntry(std::string_view headword, std::string_view korean) {
+  UserDicEntry_JK e{};
+  std::memcpy(e.Headword, headword.data(), std::min(headword.size(), sizeof e.Headword - 1));  // uncut
+  SetTextField(e.Korean, korean);
+  SetTextField(e.Attributes, "2");
+  e.PosGroup = 6;
+  e.PosEntry = 1;
+  return e;
+}
+
+TEST_F(UserDicUpdate, RegressionWordsNoLookUpWouldFindAreRefused) {
+  const std::string dic = NewDic("words");
+  Configure(dic);
+  const std::string ga = language_->KsToEngine(test::Ks("가"));
+  struct Case { const char* what; std::string headword; std::string korean; };
+  const Case cases[] = {
+      {"empty headword", "", ga},
+      {"empty Korean", test::Sjis("犬"), ""},
+      {"a lone lead byte", "\x88", ga},
+      {"a lone lead byte behind a word", test::Sjis("学校") + "\x88", ga},
+      {"a lead byte before a blank", "\x88 ", ga},
+      {"a byte pair outside the code page", "\x85\x40", ga},
+      {"three letters: no pair bit, never found", "abc", ga},
+  };
+  const test::FolderImage before = test::ImageOf(dics());
+  for (const Case& c : cases) {
+    UserDicEntry_JK add = RawEntry(c.headword, c.korean);
+    EXPECT_EQ(UpdateUserDic(ctx(), dic.c_str(), '0', &add, kOpAdd), -1) << c.what;
+  }
+  EXPECT_EQ(test::ImageOf(dics()), before);
+  // A change to such content is refused the same way.
+  ASSERT_EQ(Add(dic, '0', {"犬", "개"}), 0);
+  UserDicEntry_JK change = RawEntry("\x88", ga);
+  change.RecordNo = 1;
+  EXPECT_EQ(UpdateUserDic(ctx(), dic.c_str(), '0', &change, kOpChange), -1);
+}
+
+// A random headword of valid Shift-JIS: two double-byte characters first (so
+// that the search has a pair to test), then up to eight more of either width.
+std::string RandomHeadword(std::mt19937& rng) {
+  auto double_byte = [&] {
+    for (;;) {
+      const auto lead = static_cast<char>(rng() % 2 == 0 ? std::uniform_int_distribution<int>(0x81, 0x9F)(rng)
+                                                         : std::uniform_int_distribution<int>(0xE0, 0xFC)(rng));
+      const auto trail = static_cast<char>(std::uniform_int_distribution<int>(0x40, 0xFC)(rng));
+      const std::string c{lead, trail};
+      if (platform::to_utf16(c, platform::CodePage::Cp932).substitutions == 0) return c;
+    }
+  };
+  std::string h = double_byte() + double_byte();
+  const int more = std::uniform_int_distribution<int>(0, 8)(rng);
+  for (int i = 0; i < more; ++i) {
+    if (rng() % 4 == 0) h += static_cast<char>(std::uniform_int_distribution<int>('A', 'Z')(rng));
+    else h += double_byte();
+  }
+  return h;
+}
+
+TEST_F(UserDicUpdate, EveryAcceptedRandomHeadwordIsFoundByTheLookUp) {
+  const std::string dic = NewDic("words");
+  Configure(dic);
+  std::mt19937 rng(46);
+  const std::string korean = language_->KsToEngine(test::Ks("단어"));
+  std::vector<std::string> added;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string headword = RandomHeadword(rng);
+    UserDicEntry_JK e = RawEntry(headword, korean);
+    const int rc = UpdateUserDic(ctx(), dic.c_str(), '0', &e, kOpAdd);
+    ASSERT_TRUE(rc == 0 || rc == -2) << rc;
+    if (rc == 0) added.push_back(headword);
+  }
+  int missing = 0;
+  std::vector<UserDicEntry_JK> hits(16);
+  for (const std::string& headword : added) {
+    std::int16_t flags = 0;
+    const int n = ReadDicData(ctx(), headword.c_str(), 0, hits.data(), &flags, 0, static_cast<int>(hits.size()));
+    const bool found = std::any_of(hits.begin(), hits.begin() + std::clamp(n, 0, 16),
+                                   [&](const UserDicEntry_JK& e) { return engine::field_text(e.Headword) == headword; });
+    if (!found) ++missing;
+  }
+  EXPECT_EQ(missing, 0) << "of " << added.size();
 }
 
 }  // namespace
