@@ -16,7 +16,12 @@ qvt_add_test(NAME sysdic_builder_test
 # generated ones of the same headword.
 file(GLOB jkmain_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/jkmain/*.tsv)
 list(SORT jkmain_sources)
-list(APPEND jkmain_sources ${QVT_JKMAIN_GENERATED})
+# The fuzzing build starts the engine in every fuzz program; the hand-written
+# lexicon is enough there, and a sanitized builder over the generated one
+# takes minutes.
+if(NOT QVT_FUZZ)
+  list(APPEND jkmain_sources ${QVT_JKMAIN_GENERATED})
+endif()
 set(jkmain_dir ${CMAKE_BINARY_DIR}/bin/systemdic)
 add_custom_command(OUTPUT ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC ${jkmain_dir}/JKMAIN.SUM
   COMMAND ${CMAKE_COMMAND} -E make_directory ${jkmain_dir}

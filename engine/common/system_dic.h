@@ -75,8 +75,10 @@ class SystemDic {
   SystemDic& operator=(const SystemDic&) = delete;
 
   // 0, -20 (no data file), -21 (header short or unusable, or fewer records
-  // than it counts), -10 (no index file), -11 (index short or damaged, or
-  // memory exhausted).
+  // than it counts), -40 (the data file or the checksum file beside it,
+  // stem + ".SUM", disagree or the latter is missing), -10 (no index file),
+  // -11 (index short, damaged or not as its checksum says, or memory
+  // exhausted).
   std::int32_t Open(std::string_view stem);
   void Close();
   bool IsOpen() const { return data_ != nullptr; }
@@ -134,7 +136,8 @@ class SystemDic_KJ : public SystemDic {
   SystemDic_KJ() : SystemDic(kSystemDicShape_KJ) {}
 };
 
-// Writes the pair stem + ".DDB" / ".DIC" from finished records (record 1
+// Writes the pair stem + ".DDB" / ".DIC", and their checksums in stem +
+// ".SUM" (sysdic_checksum.h), from finished records (record 1
 // first; each record.size() == record_length) and the key tree's leaves.
 // The header is `header_length` bytes with the shape's magic. 0, -20, -22,
 // -10 or -12; std::invalid_argument for leaves the tree cannot hold.
