@@ -30,15 +30,12 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
     keyed.push_back({lead, i});
     record_total += entries[i].records.size();
   }
-  std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+  // Stable: a headword given more than once keeps its records in order.
+  std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
     if (a.lead != b.lead) return a.lead < b.lead;
     const std::string_view wa = entries[a.entry].headword, wb = entries[b.entry].headword;
     // Equal leads: the same short headword, or two of eight bytes or more.
-    if (wa.size() > 8 || wb.size() > 8) {
-      const int c = wa.substr(8).compare(wb.substr(8));
-      if (c != 0) return c < 0;
-    }
-    return a.entry < b.entry;
+    return (wa.size() > 8 || wb.size() > 8) && wa.substr(8) < wb.substr(8);
   });
   std::vector<std::uint32_t> order;
   order.reserve(keyed.size());
