@@ -79,6 +79,11 @@ TEST(ConnectionCache, HitsOnlyTheSameKeyPositionAndTag) {
   EXPECT_EQ(cache.Find(static_cast<std::int32_t>(ConnectionCache::kSize), 4, 0), nullptr);
   cache.Clear();
   EXPECT_EQ(cache.Find(5, 4, 0), nullptr);
+  // The next sentence's search at the same position does not revive the
+  // entries of the sentence before.
+  cache.Store(6, 4, 12, 0, 0);
+  EXPECT_EQ(cache.Find(5, 4, 0), nullptr);
+  EXPECT_EQ(cache.Find(6, 4, 0)->path, 12);
 }
 
 TEST(PathTable, MergeKeepsOnlyTheCheapestPredecessors) {
