@@ -20,7 +20,6 @@ namespace qvt::engine {
 
 struct ConnectionCacheEntry {
   std::int32_t path = 0;  // 0: empty (entry 0 is the sentence start, never cached)
-  std::int32_t position = -1;
   std::int64_t cost = 0;  // the best total before the word's own cost
   std::int32_t tag = 0;
   std::uint32_t stamp = 0;  // the position's stamp when stored
@@ -50,7 +49,7 @@ class ConnectionCache {
         stamp_ = 1;
       }
     }
-    entries_[static_cast<std::size_t>(key)] = {path, position, cost, tag, stamp_};
+    entries_[static_cast<std::size_t>(key)] = {path, cost, tag, stamp_};
   }
 
  private:
