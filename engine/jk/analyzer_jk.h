@@ -33,6 +33,7 @@
 #include "engine/common/grammar_tables.h"
 #include "engine/common/kana_hangul.h"
 #include "engine/common/order_index.h"
+#include "engine/common/segmentation_walk.h"
 #include "engine/common/word_dic_jk.h"
 #include "engine/jk/analysis_host.h"
 #include "engine/jk/lattice_node_jk.h"
@@ -153,6 +154,7 @@ class Analyzer_JK {
     std::unique_ptr<engine::WordDic_JK> words;
   };
   std::array<OpenUserDic, 3> user_dics_;
+  engine::SegmentationWalk walk_;
   LatticeNode_JK group_copy_;
   std::vector<Candidate_JK> candidates_;
 };
