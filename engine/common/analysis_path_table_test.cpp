@@ -116,37 +116,23 @@ TEST(SegmentationWalk, WalksAVeryLongChainWithoutRecursion) {
   EXPECT_EQ(Group(walk, 0), std::vector<std::int32_t>{1});
 }
 
+// The walker is kept from table to table, as an analysis keeps it from
+// sentence to sentence: marks of an earlier walk never hide an entry.
 TEST(SegmentationWalk, GroupsGatherEveryReadingOfOneStretch) {
   PathTable t;
-  t.Reset(8);
-  t.Add({});
-  const std::int32_t a = add(t, 0, 4, {0}), b = add(t, 0, 4, {0}), c = add(t, 4, 6, {a, b});
-  const std::int32_t end = add(t, 6, 6, {c});
   SegmentationWalk walk;
-  ASSERT_TRUE(walk.Walk(t, end));
-  ASSERT_EQ(walk.group_count(), 2u);
-  EXPECT_EQ(Group(walk, 0), (std::vector<std::int32_t>{a, b}));
-  EXPECT_EQ(Group(walk, 1), (std::vector<std::int32_t>{c}));
-  EXPECT_FALSE(walk.Walk(t, -1));
-  EXPECT_EQ(walk.group_count(), 0u);
-}
-
-// One walker for many tables, as an analysis keeps it from sentence to
-// sentence: marks of an earlier walk never hide an entry of a later one.
-TEST(SegmentationWalk, AWalkerKeptForSeveralTablesWalksEachAsAFreshOne) {
-  PathTable t;
-  SegmentationWalk kept;
   for (int round = 0; round < 3; ++round) {
     t.Reset(8);
     t.Add({});
     const std::int32_t a = add(t, 0, 4, {0}), b = add(t, 0, 4, {0}), c = add(t, 4, 6, {a, b});
     const std::int32_t end = add(t, 6, 6, {c});
-    SegmentationWalk fresh;
-    ASSERT_TRUE(kept.Walk(t, end));
-    ASSERT_TRUE(fresh.Walk(t, end));
-    ASSERT_EQ(kept.group_count(), fresh.group_count());
-    for (std::size_t g = 0; g < fresh.group_count(); ++g) EXPECT_EQ(Group(kept, g), Group(fresh, g));
+    ASSERT_TRUE(walk.Walk(t, end));
+    ASSERT_EQ(walk.group_count(), 2u);
+    EXPECT_EQ(Group(walk, 0), (std::vector<std::int32_t>{a, b}));
+    EXPECT_EQ(Group(walk, 1), (std::vector<std::int32_t>{c}));
   }
+  EXPECT_FALSE(walk.Walk(t, -1));
+  EXPECT_EQ(walk.group_count(), 0u);
 }
 
 TEST(TranslationOrder, RankedCandidatesTakeTheRankedPlacesInFileOrder) {
