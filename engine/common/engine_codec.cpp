@@ -284,7 +284,7 @@ int EngineCodec_JK::StringCharClass(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t w = char_width(text, i);
     int cls = 0;
-    if (w == 2) {
+    if (w == 2 && is_trail_byte(static_cast<unsigned char>(text[i + 1]))) {  // a bad pair has no class
       const Code c = code_at(text, i);
       if (c >= 0x829F && c <= 0x82F1) {
         cls = 1;

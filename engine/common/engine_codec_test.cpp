@@ -289,6 +289,9 @@ TEST(EngineCodec, StringCharClass) {
   for (const auto& c : cases) {
     EXPECT_EQ(EngineCodec_JK::StringCharClass(sjis(c.text)), c.cls) << c.text;
   }
+  // A lead byte with a bad trail byte is no character of any class.
+  EXPECT_EQ(EngineCodec_JK::StringCharClass("\x83\x7F\x83\x7F"), 0);
+  EXPECT_EQ(EngineCodec_JK::StringCharClass("\x89\x20"), 0);
 }
 
 // Corrupted tables: each damage is reported, never read past.
