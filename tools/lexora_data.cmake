@@ -47,3 +47,26 @@ qvt_add_test(NAME lexora_pack_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/lexora/entr
 qvt_add_test(NAME lexora_data_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/lexora/lexora_data_test.cpp
   LIBS lexora_dict)
 add_dependencies(lexora_data_test lexora_data)
+
+# The grammar icons: drawn with cairo and pango, written as GIF.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LEXORA_DRAW REQUIRED IMPORTED_TARGET pangocairo cairo)
+pkg_check_modules(LEXORA_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
+add_library(lexora_gif STATIC ${CMAKE_CURRENT_LIST_DIR}/lexora/gif_writer.cpp)
+target_include_directories(lexora_gif PUBLIC ${PROJECT_SOURCE_DIR})
+add_executable(lexora_icons ${CMAKE_CURRENT_LIST_DIR}/lexora/lexora_icons_main.cpp)
+target_link_libraries(lexora_icons PRIVATE lexora_gif PkgConfig::LEXORA_DRAW)
+
+set(lexora_icon_stamp ${lexora_data_dir}/html/Images/.drawn)
+add_custom_command(
+  OUTPUT ${lexora_icon_stamp}
+  COMMAND lexora_icons ${PROJECT_SOURCE_DIR}/data/lookup/icons.tsv ${lexora_data_dir}/html/Images
+  COMMAND ${CMAKE_COMMAND} -E touch ${lexora_icon_stamp}
+  DEPENDS lexora_icons ${PROJECT_SOURCE_DIR}/data/lookup/icons.tsv
+  COMMENT "Drawing the look-up dictionary's icons"
+  VERBATIM)
+add_custom_target(lexora_icons_drawn ALL DEPENDS ${lexora_icon_stamp})
+
+qvt_add_test(NAME lexora_icons_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/lexora/gif_writer_test.cpp
+  LIBS lexora_gif PkgConfig::LEXORA_PIXBUF)
+add_dependencies(lexora_icons_test lexora_icons_drawn)
