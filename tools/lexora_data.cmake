@@ -66,7 +66,11 @@ target_link_libraries(lexora_icons PRIVATE lexora_gif PkgConfig::LEXORA_DRAW)
 set(lexora_icon_stamp ${lexora_data_dir}/html/Images/.drawn)
 add_custom_command(
   OUTPUT ${lexora_icon_stamp}
-  COMMAND lexora_icons ${PROJECT_SOURCE_DIR}/data/lookup/icons.tsv ${lexora_data_dir}/html/Images
+  # fontconfig and pango keep their caches until the process ends: excused
+  # from the sanitizers' leak check, as for the window-system tests.
+  COMMAND ${CMAKE_COMMAND} -E env
+          LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/platform/gtk/lsan.supp:print_suppressions=0
+          $<TARGET_FILE:lexora_icons> ${PROJECT_SOURCE_DIR}/data/lookup/icons.tsv ${lexora_data_dir}/html/Images
   COMMAND ${CMAKE_COMMAND} -E touch ${lexora_icon_stamp}
   DEPENDS lexora_icons ${PROJECT_SOURCE_DIR}/data/lookup/icons.tsv
   COMMENT "Drawing the look-up dictionary's icons"
