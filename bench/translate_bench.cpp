@@ -54,10 +54,20 @@ std::string translate(TransferFn transfer, const std::string& line, int& result)
 struct WordCounts {
   long words = 0;
   long unknown = 0;
+  long source_chars = 0;         // characters of the sentences that were analysed
+  long transliterated_chars = 0;  // characters of the sentences that came back transliterated
 };
 
+// Characters of a UTF-8 line (bytes that do not continue a sequence).
+long utf8_chars(const std::string& text) {
+  return static_cast<long>(std::count_if(text.begin(), text.end(),
+                                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // Translates one line as one unit with a word-position table and counts the
-// words the analysis did not find in any dictionary.
+// words the analysis did not find in any dictionary. A line that comes back
+// transliterated as a whole has no words in the table; its characters are
+// kept so that its words count as unknown.
 void count_words(TransferFn transfer, const std::string& line, WordCounts& counts,
                  std::FILE* unknown_list) {
   std::vector<char> out(line.size() * 8 + 1024);
@@ -67,6 +77,11 @@ void count_words(TransferFn transfer, const std::string& line, WordCounts& count
   int result = transfer(kModeOneUnit, kCodePageUtf8, kCodePageUtf8, line.c_str(), out.data(), &size,
                         table.data(), &capacity);
   if (result != 0 && result != 1) return;
+  if (result == 1) {
+    counts.transliterated_chars += utf8_chars(line);
+    return;
+  }
+  counts.source_chars += utf8_chars(line);
   int used = std::min(kTableCapacity - 1, std::max(table[0].target_offset, table[0].target_length));
   for (int i = 1; i <= used; ++i) {
     const auto& info = table[static_cast<std::size_t>(i)].word.jk;
@@ -124,6 +139,15 @@ int main(int argc, char** argv) {
   std::FILE* unknown_list = unknown_path ? std::fopen(unknown_path, "w") : nullptr;
   for (const std::string& line : lines) count_words(transfer, line, counts, unknown_list);
   if (unknown_list) std::fclose(unknown_list);
+  // Transliterated lines: as many unknown words as the analysed lines have
+  // words per character.
+  if (counts.transliterated_chars > 0) {
+    const double words_per_char =
+        counts.source_chars > 0 ? static_cast<double>(counts.words) / counts.source_chars : 0.5;
+    const long estimate = std::max(1L, static_cast<long>(counts.transliterated_chars * words_per_char + 0.5));
+    counts.words += estimate;
+    counts.unknown += estimate;
+  }
   std::printf("unknown words: %ld of %ld (%.2f%%)\n", counts.unknown, counts.words,
               counts.words ? 100.0 * counts.unknown / counts.words : 0.0);
   return 0;

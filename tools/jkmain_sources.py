@@ -27,6 +27,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ipadic_words  # noqa: E402
 import jkmain_hangul as hg  # noqa: E402
 
 CATEGORY_CODES = {
@@ -39,6 +40,11 @@ CATEGORY_CODES = {
     '動物-部位': '15700', '植物-部位': '15710',
 }
 
+# Katakana that only loanwords have: a long-vowel mark, small vowels, ヴ.
+LOANWORD_SOUNDS = re.compile(r'[ーァィゥェォヴ]')
+IPADIC_NAME_WEIGHT = '16'
+IPADIC_SHORT_WEIGHT = '14'
+NATIVE_KATAKANA_WEIGHT = '20'
 MAX_HEADWORD_BYTES = 41   # Headword field, in the double-byte engine code
 MAX_KOREAN_BYTES = 41
 LOW_PRIORITY_WEIGHT = '16'
@@ -532,6 +538,16 @@ def homograph_counts(entries):
     return counts
 
 
+def _is_spelling(katakana, korean):
+    """Whether a listed Korean of a katakana word spells it (웹 of ウェブ) rather
+    than translating it (공 of ボール): it starts as the rules' spelling does
+    and is about as long."""
+    ruled = hg.katakana_to_hangul(katakana)
+    if not ruled or not all(hg.is_syllable(c) for c in korean):
+        return False
+    return hg.split(ruled[0])[0] == hg.split(korean[0])[0] and abs(len(ruled) - len(korean)) <= 1
+
+
 class Converter:
     """Makes the generated records from JUMAN entries, one entry at a time.
 
@@ -550,6 +566,8 @@ class Converter:
         self.katakana_entries = katakana_entries
         self.homographs = homographs or {}
         self.out = {'sino': {}, 'loan': {}, 'proper': {}, 'variant': {}}
+        # Katakana words that may stand first in a compound spelled by parts.
+        self.compound_parts = set(katakana_words)
         self._function_stems = None
 
     @classmethod
@@ -612,15 +630,41 @@ class Converter:
             return False
         return not any(h in self.native_katakana for h, _ in heads)
 
-    def _loan(self, head):
+    def _loan(self, head, name=False):
         if head in self.loanwords:
             return self.loanwords[head]
         # センサ, ペーパ: the spelling that leaves off a closing long vowel is
         # the same word as the one that writes it.
         long_form = head + 'ー'
         if not head.endswith('ー') and (long_form in self.loanwords or long_form in self.katakana_words):
-            return self._loan(long_form)
-        return hg.katakana_to_hangul(head)
+            return self._loan(long_form, name)
+        return (None if name else self._listed_compound(head)) or hg.katakana_to_hangul(head)
+
+    def _listed_compound(self, head):
+        """A compound whose first part is a word of its own: that part's spelling and the rest's.
+
+        ウェブサイト is 웹 + 사이트 as ウェブ is 웹; アウトコース 아웃코스 as
+        アウト is 아웃. The first part is a listed word, or a katakana word
+        of three kana or more that JUMAN or the IPA dictionary has, and so
+        is the rest. Names are spelled whole (アンダーソン is no アンダー). A listed part whose Korean
+        is a translation rather than a spelling (アドレス 주소) is no part of a
+        spelling, and neither is a part of one kana."""
+        for cut in range(len(head) - 2, 1, -1):
+            first, rest = head[:cut], head[cut:]
+            if rest[0] in 'ーッンャュョァィゥェォ':
+                continue
+            listed = self.loanwords.get(first)
+            if listed is None and len(first) >= 3 and first in self.compound_parts and len(rest) >= 2:
+                listed = hg.katakana_to_hangul(first)
+            if not listed or not _is_spelling(first, listed):
+                continue
+            tail = self.loanwords.get(rest)
+            if not tail or not _is_spelling(rest, tail):
+                tail = hg.katakana_to_hangul(rest) if rest in self.compound_parts else \
+                    self._listed_compound(rest)
+            if tail:
+                return listed + tail
+        return None
 
     def _core_spelling(self, pos, heads):
         # Only the representative or a Kanji spelling says which core word
@@ -648,6 +692,10 @@ class Converter:
                 continue
             if not weight and self._shares_function_word_forms(head, conj):
                 weight = LOW_PRIORITY_WEIGHT
+            # ハリ of 針, アリ of 蟻: a Japanese word in katakana is rare inside a
+            # longer katakana word, which is a name or a loanword.
+            if KATAKANA.match(head) and not KATAKANA.match(known):
+                weight = NATIVE_KATAKANA_WEIGHT
             for cols in self.core[(known, pos)]:
                 cols = (cols + [''] * 10)[:10]
                 out = [head] + cols[1:9] + [weight or cols[9]]
@@ -750,7 +798,7 @@ class Converter:
         japanese = '日本' in info.split(':')[1:2] or '人名:日本' in info or '地名:日本' in info
         korean, alt = None, ''
         if KATAKANA.match(main):
-            korean = self._loan(main)
+            korean = self._loan(main, name=True)
         elif pos in ('名詞/人名', '名詞/地名') and japanese:
             korean = hg.japanese_reading_to_hangul(reading)
             alt = self._hanja_alt(main)
@@ -763,6 +811,41 @@ class Converter:
         sem = '12500' if pos == '名詞/組織名' else ''
         for head, weight in heads:
             self._emit('proper', head, pos, '*', korean, alt=alt, attrs='0', aux='P', sem=sem,
+                       weight=weight)
+
+    def listed_loanwords(self):
+        """The words of the loanword list that no other source has, as common nouns."""
+        known = {h for h, _ in self.core} | {key[0] for lines in self.out.values() for key in lines}
+        for head, korean in self.loanwords.items():
+            if head not in known and KATAKANA.match(head):
+                self._emit('loan', head, '名詞/普通名詞', '*', korean, attrs='0', aux='L')
+
+    def ipadic_katakana(self, words, other_readings):
+        """Katakana nouns and names of the IPA dictionary that no other source holds.
+
+        A word that is also read from a Kanji or hiragana spelling (オモチャ
+        of 玩具) is a Japanese word in katakana, unless it shows a sound or a
+        long vowel of a loanword. Names weigh more than common words, so that
+        an unknown katakana run is not cut into names, while a whole name
+        still beats common words that spell it (ハリファックス, not ハリ +
+        ファックス); short common words weigh more too."""
+        known = {h for h, _ in self.core} | set(self.loanwords) | self.katakana_words | \
+            {key[0] for lines in self.out.values() for key in lines}
+        self.compound_parts |= {h for h, p, _ in words if p in ('名詞/普通名詞', '名詞/サ変名詞')}
+        for head, pos, _cost in words:
+            if head in known:
+                continue
+            name = pos not in ('名詞/普通名詞', '名詞/サ変名詞')
+            if len(head) < (3 if name else 2):
+                continue
+            if head in other_readings and not LOANWORD_SOUNDS.search(head):
+                continue
+            korean = self._loan(head, name)
+            if not korean:
+                continue
+            weight = IPADIC_NAME_WEIGHT if name else (IPADIC_SHORT_WEIGHT if len(head) < 3 else '')
+            self._emit('proper' if name else 'loan', head, pos, '*', korean, attrs='0',
+                       aux='P' if name else 'L', sem='12500' if pos == '名詞/組織名' else '',
                        weight=weight)
 
     def _hanja_alt(self, word):
@@ -797,6 +880,9 @@ def run(args):
         for expr in parse_sexprs(f.read()):
             for word in juman_words(expr):
                 conv.proper_noun(*word)
+    conv.listed_loanwords()
+    if args.ipadic_dir and os.path.isdir(args.ipadic_dir):
+        conv.ipadic_katakana(*ipadic_words.read_katakana_nouns(args.ipadic_dir))
     os.makedirs(args.out_dir, exist_ok=True)
     header = '# Generated by tools/jkmain_sources.py; do not edit.\n'
     for kind, lines in conv.out.items():
@@ -816,6 +902,8 @@ def main(argv=None):
     ap.add_argument('--juman-dir', default='/usr/share/juman/dic')
     ap.add_argument('--hanja', default='/usr/share/libhangul/hanja/hanja.txt')
     ap.add_argument('--unihan-dir', default='/usr/share/unicode')
+    ap.add_argument('--ipadic-dir', default='/usr/share/mecab/dic/ipadic',
+                    help='sources of mecab-ipadic; an empty value leaves them out')
     ap.add_argument('--old-forms', required=True)
     ap.add_argument('--loanwords', required=True)
     ap.add_argument('--core-dir', required=True)

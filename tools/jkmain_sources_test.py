@@ -95,37 +95,7 @@ class SpellingTest(unittest.TestCase):
             with self.subTest(reading=reading):
                 self.assertEqual(hg.japanese_reading_to_hangul(reading), korean)
 
-    def test_loanword_rules(self):
-        cases = [
-            # Long vowels are not written; エー is 에이; a closing -er is 어.
-            ('ゲーム', '게임'), ('ボール', '볼'), ('センター', '센터'), ('ペーパー', '페이퍼'),
-            ('ドライヤー', '드라이어'), ('タワー', '타워'), ('ハイウエー', '하이웨이'),
-            ('カー', '카'), ('バー', '바'),
-            # ッ + ク/プ/ト closes the syllable before a consonant, a vowel or
-            # the end; before a vowel of its own it is dropped.
-            ('ネット', '넷'), ('ロボット', '로봇'), ('スキップ', '스킵'), ('キック', '킥'),
-            ('ピックアップ', '픽압'), ('デッキ', '덱'), ('スリッパ', '스리파'),
-            ('ネットワーク', '네트워크'), ('キッチン', '키친'),
-            # ン is ㅁ before ㅂ/ㅍ/ㅁ, ㅇ before ㄱ/ㅋ and in a closing ング.
-            ('シャンプー', '샴푸'), ('ガンマ', '감마'), ('リンク', '링크'), ('キング', '킹'),
-            ('マーケティング', '마케팅'), ('シングル', '싱글'), ('ホテルマン', '호텔만'),
-            # The added vowel of a cluster is ㅡ; ル and ム close a syllable.
-            ('テスト', '테스트'), ('スポーツ', '스포츠'), ('ホテル', '호텔'), ('フィルム', '필름'),
-            ('トラック', '트락'), ('ドリンク', '드링크'), ('ホワイトハウス', '화이트하우스'),
-            ('ソフトウェア', '소프트웨어'), ('トマト', '토마트'), ('アトム', '아톰'),
-            # Kana of sounds Japanese lacks.
-            ('ファイル', '파일'), ('フィルター', '필터'), ('パーティー', '파티'), ('ディナー', '디너'),
-            ('ヴェール', '베일'), ('ヴォーカル', '보칼'), ('ウイスキー', '위스키'), ('ウエスト', '웨스트'),
-            ('キャンプ', '캠프'), ('ギャップ', '갭'), ('ヘア', '헤어'),
-            ('セッション', '세션'), ('ビジョン', '비전'), ('ジョン', '존'),
-            ('ツール', '툴'), ('ツリー', '트리'),
-        ]
-        for word, korean in cases:
-            with self.subTest(word=word):
-                self.assertEqual(hg.katakana_to_hangul(word), korean)
-
     def test_text_that_is_not_kana_gives_nothing(self):
-        self.assertIsNone(hg.katakana_to_hangul('ABC'))
         self.assertIsNone(hg.japanese_reading_to_hangul('abc'))
 
 
@@ -208,6 +178,16 @@ class LoanwordChoiceTest(unittest.TestCase):
         core = {('弾く', '動詞'): [['弾く', '動詞', '子音動詞カ行', '치다', '', '10', 'C']]}
         self.assertEqual(_convert(self.sino, text, {}, core), set())
 
+    def test_compounds_take_the_spelling_of_their_parts(self):
+        conv = js.Converter(self.sino, {'ウェブ': '웹', 'ボール': '공'}, {},
+                            katakana_words=frozenset({'サイト', 'アウト', 'コース', 'ペン'}))
+        self.assertEqual(conv._loan('ウェブサイト'), '웹사이트')
+        self.assertEqual(conv._loan('アウトコース'), '아웃코스')
+        # 공 translates ボール; it spells no part of ボールペン.
+        self.assertEqual(conv._loan('ボールペン'), '볼펜')
+        # A name is spelled whole.
+        self.assertEqual(conv._loan('アウトコース', name=True), '아우트코스')
+
     def test_spelling_without_the_closing_long_vowel_is_the_same_word(self):
         text = (_noun('センサー', 'せんさー', '代表表記:センサー/せんさー') +
                 _noun('センサ', 'せんさ', '代表表記:センサ/せんさ'))
@@ -246,6 +226,7 @@ class ConverterRunTest(unittest.TestCase):
                     '書く\t動詞\t子音動詞カ行\t쓰다\t\t11\tC\t\t23200\n'
                     '歩く\t動詞\t子音動詞カ行\t걷다\t\t1700R\tC\n'
                     '泣く\t動詞\t子音動詞カ行\t울다\t\t10\tC\n'
+                    '猫\t名詞/普通名詞\t*\t고양이\t\t0\tC\n'
                     'ない\t接尾辞/形容詞性述語接尾辞\tイ形容詞アウオ段\t지 않다\t\t30R\tC\n')
         cls.out1 = os.path.join(cls.tmp.name, 'out1')
         js.main(['--old-forms', OLD_FORMS, '--loanwords', LOANWORDS,
@@ -278,6 +259,32 @@ class ConverterRunTest(unittest.TestCase):
         for head, pos, korean in cases:
             with self.subTest(head=head):
                 self.assertIn(korean, self.korean(head, pos))
+
+    def test_katakana_words_and_names_in_their_korean_spelling(self):
+        # The reviewed list first, then compounds of listed or known words,
+        # then the spelling rules; names of the IPA dictionary by the rules.
+        cases = [
+            ('ウェブ', '名詞/普通名詞', '웹'),
+            ('バス', '名詞/普通名詞', '버스'),
+            ('コンピューター', '名詞/普通名詞', '컴퓨터'),
+            ('アウトコース', '名詞/普通名詞', '아웃코스'),
+            ('カタルーニャ', '名詞/地名', '카탈루냐'),
+            ('ジョンソン', '名詞/人名', '존슨'),
+            ('ガラパゴス', '名詞/地名', '갈라파고스'),
+        ]
+        for head, pos, korean in cases:
+            with self.subTest(head=head):
+                self.assertEqual(self.korean(head, pos), [korean])
+        # Names weigh more than common words; names are spelled whole, not
+        # by parts that are words (アンダーソン is no アンダー + ソン).
+        self.assertEqual(self.records[('ジョンソン', '名詞/人名')][0][9], js.IPADIC_NAME_WEIGHT)
+        self.assertEqual(self.korean('アンダーソン', '名詞/人名'), ['안더슨'])
+
+    def test_japanese_words_in_katakana_weigh_more(self):
+        # ハリ (針) must not cut a katakana name into ハリ + ファックス.
+        self.assertEqual(self.korean('ハリ', '名詞/普通名詞'), [])
+        self.assertTrue(all(c[9] == js.NATIVE_KATAKANA_WEIGHT
+                            for c in self.records.get(('ネコ', '名詞/普通名詞'), [])))
 
     def test_names_of_one_character_are_left_out(self):
         # 大 is also the given name ひろし; as a name it would win over 大好き.

@@ -14,63 +14,22 @@
 #include <string_view>
 
 #include "engine/common/char_record_jk.h"
-#include "engine/common/dic_storage.h"
-#include "engine/common/indexed_dic.h"
+#include "engine/common/typed_dic.h"
 
 namespace qvt::engine {
 
-class CharDic_JK {
+class CharDic_JK : public TypedDic<CharRecord_JK> {
  public:
-  CharDic_JK() = default;
-  CharDic_JK(const CharDic_JK&) = delete;
-  CharDic_JK& operator=(const CharDic_JK&) = delete;
+  CharDic_JK();
 
   // File mode, always read-write. 0, -10, -11, -20, -21.
-  std::int32_t Open(std::string_view stem);
-  void Close();
-  // A new, empty pair; the object stays closed. 0, -10, -12, -20, -22.
-  std::int32_t Create(std::string_view stem, std::int16_t kind);
-
-  std::int32_t CheckMagic() const;    // 0 or -40
-  std::int32_t CheckVersion() const;  // 0 or -40
-  std::int16_t Kind() const;
-  std::int16_t RecordLength() const;
-  std::int32_t RecordCount() const;
-  std::int32_t LiveCount() const;
-
-  std::int32_t ReadRecord(std::int32_t n);  // 0 live, 2 deleted, -21
-  std::int32_t LoadRecord(std::int32_t n);  // 0 or -21
-  std::int32_t Rewrite(std::int32_t n);     // 0 or -22
-  std::int32_t FindExact();
-  std::int32_t First();
-  std::int32_t NextLive();
-  std::int32_t Insert(int placement);
-  // Marks record n deleted; 0, -21 or -22.
-  std::int32_t Delete(std::int32_t n);
-  std::int32_t EntryPosition() const;
-  std::int32_t SetEntryRecord(std::int32_t position, std::int32_t n);
+  std::int32_t Open(std::string_view stem) { return TypedDic::Open(stem, "r+b"); }
 
   // Image mode. 0, -10, -11, -20, -21; on failure nothing stays held.
   std::int32_t OpenImage(std::string_view stem);
-  std::int32_t FindFirstImage(int mode);
-  std::int32_t NextLiveImage();
+  std::int32_t FindFirstImage(int mode) { return FindFirst(mode); }
+  std::int32_t NextLiveImage() { return NextLive(); }
   void CloseImage() { Close(); }
-
-  std::string ErrorMessage(std::int32_t code) const;
-
-  CharRecord_JK& Record() { return record_; }
-  const CharRecord_JK& Record() const { return record_; }
-  const CharRecord_JK& ReadBuffer() const { return read_; }
-
- private:
-  std::int32_t found(std::int32_t rc);
-
-  CharRecord_JK record_{};
-  CharRecord_JK read_{};
-  std::string stem_;
-  std::unique_ptr<DicStorage> index_;
-  std::unique_ptr<DicStorage> data_;
-  std::unique_ptr<IndexedDic> dic_;
 };
 
 }  // namespace qvt::engine

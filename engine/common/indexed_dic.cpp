@@ -70,14 +70,26 @@ std::int32_t IndexedDic::insert(std::span<const std::uint8_t> record, int placem
   return n;
 }
 
-std::int32_t IndexedDic::mark_deleted(std::int32_t n) {
-  std::int32_t status = read_record(n);
-  if (status < 0) return status;
-  if (status == 2 && found_[layout_.data.status_offset] == static_cast<std::uint8_t>(kRecordDeleted)) return 0;
-  if (std::int32_t rc = data_.write_status(n, kRecordDeleted); rc < 0) return rc;
-  found_[layout_.data.status_offset] = static_cast<std::uint8_t>(kRecordDeleted);
-  if (std::int32_t rc = data_.add_deleted(1); rc < 0) return rc;
-  return data_.flush() ? 0 : -22;
+std::int32_t IndexedDic::mark_deleted(std::span<const std::int32_t> records) {
+  const std::size_t status_at = layout_.data.status_offset;
+  std::int32_t rc = 0;
+  std::int32_t marked = 0;
+  for (std::int32_t n : records) {
+    std::int32_t status = read_record(n);
+    if (status < 0) {
+      rc = status;
+      break;
+    }
+    if (status == 2 && found_[status_at] == static_cast<std::uint8_t>(kRecordDeleted)) continue;
+    if (rc = data_.write_status(n, kRecordDeleted); rc < 0) break;
+    found_[status_at] = static_cast<std::uint8_t>(kRecordDeleted);
+    ++marked;
+  }
+  if (marked > 0) {
+    if (std::int32_t counted = data_.add_deleted(marked); counted < 0 && rc == 0) rc = counted;
+  }
+  if (!data_.flush() && rc == 0) rc = -22;
+  return rc;
 }
 
 }  // namespace qvt::engine

@@ -66,9 +66,11 @@ class IndexedDic {
   // record number or an error. Nothing is appended when the index cannot
   // take the key.
   std::int32_t insert(std::span<const std::uint8_t> record, int placement);
-  // Marks record n deleted and counts it; a record already marked is left
-  // as it is and not counted again. 0, -21 or -22.
-  std::int32_t mark_deleted(std::int32_t n);
+  // Marks the records deleted and adds to DeletedCount the number of those
+  // not marked before; a record already marked is left as it is. 0, -21 or
+  // -22. After a failure the records marked so far stay marked and counted.
+  std::int32_t mark_deleted(std::span<const std::int32_t> records);
+  std::int32_t mark_deleted(std::int32_t n) { return mark_deleted(std::span(&n, 1)); }
 
   std::int64_t entry_position() const { return entry_position_; }
   std::int32_t set_entry_record(std::int64_t position, std::int32_t n) { return index_.set_entry_value(position, n); }

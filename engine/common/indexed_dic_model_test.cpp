@@ -1,5 +1,6 @@
 // A long random run of inserts, deletes and searches checked against a plain
-// in-memory model, for the sizes of both engines' user dictionaries.
+// in-memory model, for the sizes of both engines' user dictionaries, and for
+// the record groups of the Korean-to-Japanese one.
 #include "engine/common/indexed_dic.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "engine/common/dic_layouts.h"
 #include "engine/common/dic_test_support.h"
+#include "engine/common/user_dic_kj.h"
 
 namespace qvt::engine {
 namespace {
@@ -120,6 +122,123 @@ TEST(IndexedDicModel, RandomOperationsMatchTheModel) {
     ASSERT_EQ(dic.read_record(model.live().front()), 0);
     std::copy(dic.found().begin(), dic.found().end(), rec.begin());
     EXPECT_EQ(dic.find_exact(rec), model.live().front());
+  }
+}
+
+
+// The Korean-to-Japanese dictionary's groups as a plain model: records by
+// number with their key, mark, link, translation tag and mark of deletion.
+struct GroupModel {
+  struct Rec {
+    std::string key;
+    std::int16_t mark;
+    std::int16_t link;
+    int tag;
+    bool deleted = false;
+  };
+  std::vector<Rec> recs;  // record n at n - 1
+  std::int32_t deleted_count = 0;
+
+  Rec& at(std::int32_t n) { return recs[static_cast<std::size_t>(n - 1)]; }
+  std::int16_t link_of(std::int32_t n) const {
+    return n >= 1 && n <= static_cast<std::int32_t>(recs.size()) ? recs[static_cast<std::size_t>(n - 1)].link : 99;
+  }
+  void mark(std::int32_t n) {
+    if (!at(n).deleted) ++deleted_count;
+    at(n).deleted = true;
+  }
+  void erase(std::int32_t n) {
+    Rec& r = at(n);
+    if (r.mark == 0) {
+      for (std::int32_t m = n;; m += at(m).link) {
+        mark(m);
+        if (at(m).link == 0) break;
+      }
+      return;
+    }
+    if (r.deleted) return;
+    mark(n);
+    if (r.link == 2) at(n + 1).link = 1;
+    else if (link_of(n + 1) == -1) at(n + 1).link = 0;
+    else if (link_of(n - 1) == 1) at(n - 1).link = 0;
+    else if (link_of(n - 1) == -1) at(n - 2).link = 0;
+  }
+  void rewrite(std::int32_t n, int tag) {
+    for (std::int32_t m = n;; m += at(m).link) {
+      at(m).tag = tag;
+      if (at(m).link == 0) break;
+    }
+  }
+};
+
+TEST(IndexedDicModel, KoreanToJapaneseGroupsMatchTheModel) {
+  // The four shapes as (mark, link) in record order.
+  const std::vector<std::vector<std::pair<std::int16_t, std::int16_t>>> kShapes = {
+      {{0, 0}}, {{0, 1}, {1, 0}}, {{1, 0}, {0, -1}}, {{1, 2}, {0, -1}, {1, 0}}};
+  auto index = std::make_unique<MemoryStorage>();
+  auto data = std::make_unique<MemoryStorage>();
+  ASSERT_TRUE(BTreeIndex::format(*index, kUserIndexLayout_KJ, {}));
+  ASSERT_EQ(RecordFile::format(*data, kUserDataLayout_KJ, 0), 0);
+  UserDic_KJ dic;
+  ASSERT_EQ(dic.OpenStorage("model", std::move(index), std::move(data)), 0);
+  std::mt19937 rng(20261218);
+  GroupModel model;
+
+  for (int step = 0; step < 1200; ++step) {
+    const int op = static_cast<int>(rng() % 10);
+    const auto count = static_cast<std::int32_t>(model.recs.size());
+    if (op < 4 || count == 0) {
+      for (const auto& [mark, link] : kShapes[rng() % kShapes.size()]) {
+        DicRecord_KJ r{};
+        const std::string key = RandomKey(rng, 200);
+        set_field_text(r.Headword, key);
+        r.Mark = mark;
+        r.GroupLink = link;
+        r.Status = ' ';
+        dic.Record() = r;
+        ASSERT_EQ(dic.Insert(kPlaceBehind), static_cast<std::int32_t>(model.recs.size() + 1));
+        model.recs.push_back({key, mark, link, 0});
+      }
+    } else if (op < 7) {
+      const auto n = static_cast<std::int32_t>(rng() % static_cast<unsigned>(count)) + 1;
+      ASSERT_EQ(dic.Delete(n), 0) << "step " << step << " record " << n;
+      model.erase(n);
+    } else if (op < 8) {
+      const auto n = static_cast<std::int32_t>(rng() % static_cast<unsigned>(count)) + 1;
+      ASSERT_EQ(dic.LoadRecord(n), 0);
+      dic.Record().Weight = static_cast<std::int16_t>(step);
+      ASSERT_EQ(dic.Rewrite(n), 0) << "step " << step << " record " << n;
+      model.rewrite(n, step);
+    } else {
+      dic.Record() = DicRecord_KJ{};
+      const std::string key = RandomKey(rng, 200);
+      set_field_text(dic.Record().Headword, key);
+      std::int32_t want = 0;
+      for (std::int32_t n = 1; n <= count; ++n) {
+        const auto& r = model.at(n);
+        if (!r.deleted && r.key == key) {
+          want = n;
+          break;
+        }
+      }
+      const std::int32_t got = dic.FindFirst(kFindEqual);
+      ASSERT_EQ(got > 0, want > 0) << "step " << step << " key " << key;
+      if (got > 0) {
+        EXPECT_EQ(dic.Record().headword(), key);
+        EXPECT_FALSE(model.at(got).deleted);
+      }
+    }
+    ASSERT_EQ(dic.RecordCount() - dic.LiveCount(), model.deleted_count) << "step " << step;
+    if (step % 200 == 199) {
+      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(model.recs.size()); ++n) {
+        ASSERT_GE(dic.ReadRecord(n), 0);
+        const auto& r = dic.ReadBuffer();
+        const auto& m = model.at(n);
+        ASSERT_EQ(r.GroupLink, m.link) << "record " << n;
+        ASSERT_EQ(r.live(), !m.deleted) << "record " << n;
+        ASSERT_EQ(r.Weight, m.tag) << "record " << n;
+      }
+    }
   }
 }
 

@@ -139,6 +139,8 @@ OrderIndex_JK::OrderIndex_JK(std::string_view systemdic_folder) : OrderIndex(kCo
 OrderIndex_JK::OrderIndex_JK(std::string_view order_folder, std::string_view systemdic_folder)
     : OrderIndex(kConfig_JK, order_folder, systemdic_folder) {}
 OrderIndex_KJ::OrderIndex_KJ(std::string_view systemdic_folder) : OrderIndex(kConfig_KJ, systemdic_folder) {}
+OrderIndex_KJ::OrderIndex_KJ(std::string_view order_folder, std::string_view systemdic_folder)
+    : OrderIndex(kConfig_KJ, order_folder, systemdic_folder) {}
 
 std::string OrderIndex_JK::ErrorMessage(std::int32_t code) {
   switch (code) {

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "engine/common/btree_index.h"
+#include "engine/common/dic_report.h"
 #include "engine/common/dic_storage.h"
 
 namespace qvt::engine {
@@ -95,11 +96,21 @@ class OrderIndex_JK : public OrderIndex {
   static std::string ErrorMessage(std::int32_t code);
 };
 
-// The order file of the Korean-to-Japanese system dictionary.
+// The order file of the Korean-to-Japanese system dictionary. Its keys are
+// headwords in the engine's jamo form, at most 203 bytes, so they order by
+// letter codes rather than by syllable.
 class OrderIndex_KJ : public OrderIndex {
  public:
   explicit OrderIndex_KJ(std::string_view systemdic_folder);
+  OrderIndex_KJ(std::string_view order_folder, std::string_view systemdic_folder);
+
+  std::int32_t CreateOrderIndex() { return Create(); }
+  std::int32_t OpenOrderIndex(const char* mode) { return Open(mode); }
+
   static std::string ErrorMessage(std::int32_t code) { return OrderIndex_JK::ErrorMessage(code); }
+  // The warning for `code` through the engine's port; nothing for codes
+  // that are not the file's.
+  static void ReportOrderIndexError(std::int32_t code, const DicReportPort& port) { port.Warn(ErrorMessage(code)); }
 };
 
 }  // namespace qvt::engine

@@ -1,0 +1,193 @@
+#include "platform/window_directory.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/testing/scratch_home.h"
+
+namespace qvt::platform {
+namespace {
+
+constexpr std::uint32_t kDouble = kUserMessage + 1;  // answers wparam * 2
+constexpr std::uint32_t kCount = kUserMessage + 2;   // answers how many posts arrived
+constexpr std::uint32_t kNote = kUserMessage + 3;    // posted
+constexpr std::uint32_t kQuit = kUserMessage + 4;
+
+// Serves the directory's endpoints and the loop until `done`.
+void run_until(FakeEventLoop& loop, WindowDirectory& directory, const bool& done) {
+  while (!done) {
+    std::vector<pollfd> fds;
+    for (const int fd : directory.listening_fds()) fds.push_back(pollfd{fd, POLLIN, 0});
+    ::poll(fds.data(), fds.size(), 50);
+    directory.serve_waiting();
+    loop.run_until_idle();
+  }
+}
+
+// A child process with one window titled `title`, serving until told to quit.
+pid_t start_peer(const std::string& title) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  FakeEventLoop loop;
+  std::string error;
+  auto directory = WindowDirectory::open(loop, error);
+  if (!directory) ::_exit(2);
+  bool done = false;
+  int notes = 0;
+  std::int64_t last_note = 0;
+  const TargetId window = loop.add_target([&](const Message& m) -> std::int64_t {
+    switch (m.message) {
+      case kDouble: return m.wparam * 2;
+      case kCount: return notes * 1000 + last_note;
+      case kNote: ++notes, last_note = m.wparam + static_cast<std::int64_t>(m.payload.size()); return 0;
+      case kCopyDataMessage: return m.wparam == 0 && m.payload.size() == 264 ? 1 : -1;
+      case kQuit: done = true; return 1;
+    }
+    return 0;
+  });
+  if (!directory->register_window(window, title, error)) ::_exit(3);
+  run_until(loop, *directory, done);
+  directory.reset();
+  ::_exit(0);
+}
+
+int wait_exit(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<EndpointInfo> find_title(WindowDirectory& directory, std::string_view title) {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    for (const EndpointInfo& info : directory.enumerate()) {
+      if (info.title == title) return info;
+    }
+    ::usleep(10000);
+  }
+  return std::nullopt;
+}
+
+TEST(WindowDirectory, SendPostAndCopyDataReachAnotherProcess) {
+  testing::ScratchHome home;
+  const pid_t child = start_peer("翻訳エディタ - child");
+  FakeEventLoop loop;
+  std::string error;
+  auto directory = WindowDirectory::open(loop, error);
+  ASSERT_TRUE(directory) << error;
+  const auto peer = find_title(*directory, "翻訳エディタ - child");
+  ASSERT_TRUE(peer);
+  EXPECT_EQ(peer->pid, child);
+
+  EXPECT_EQ(directory->send(peer->id, kDouble, 21), 42);
+  EXPECT_TRUE(directory->post(peer->id, kNote, 5, 0, {1, 2, 3}));
+  EXPECT_EQ(directory->copy_data(peer->id, 0, std::vector<std::uint8_t>(264, 'x')), 1);
+  EXPECT_EQ(directory->copy_data(peer->id, 0, std::vector<std::uint8_t>(kMaxFramePayload + 1)), std::nullopt)
+      << "an oversized payload is not sent";
+  EXPECT_EQ(directory->send(peer->id, kCount), 1008) << "the post arrived with its payload";
+  EXPECT_EQ(directory->send(peer->id, kQuit), 1);
+  EXPECT_EQ(wait_exit(child), 0);
+
+  EXPECT_TRUE(directory->enumerate().empty()) << "a window that closed is gone";
+  EXPECT_EQ(directory->send(peer->id, kDouble, 1), std::nullopt);
+}
+
+TEST(WindowDirectory, ListsWindowsInRegistrationOrderAndDropsDeadOwners) {
+  testing::ScratchHome home;
+  FakeEventLoop loop;
+  std::string error;
+  auto directory = WindowDirectory::open(loop, error);
+  ASSERT_TRUE(directory) << error;
+  const TargetId target = loop.add_target([](const Message& m) { return m.wparam + 1; });
+  const auto first = directory->register_window(target, "one", error);
+  const auto second = directory->register_window(target, "two", error);
+  ASSERT_TRUE(first && second) << error;
+  ASSERT_TRUE(directory->set_title(*first, "one - renamed"));
+  EXPECT_EQ(directory->enumerate(), (std::vector<EndpointInfo>{{*first, "one - renamed", ::getpid()},
+                                                               {*second, "two", ::getpid()}}));
+  // Our own windows are served without a socket, so this works unpumped.
+  EXPECT_EQ(directory->send(*second, 0, 9), 10);
+  EXPECT_TRUE(directory->post(*second, 0, 1));
+  EXPECT_TRUE(loop.has_pending());
+
+  // A window of a process that was killed without unregistering.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    FakeEventLoop child_loop;
+    WindowDirectory child_directory(directory->folder(), child_loop);
+    std::string child_error;
+    child_directory.register_window(child_loop.add_target([](const Message&) { return 0; }), "dead", child_error);
+    ::_exit(0);  // no destructors: the files stay behind
+  }
+  ASSERT_EQ(wait_exit(child), 0);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory->folder()), {}), 6);
+  EXPECT_EQ(directory->enumerate().size(), 2u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory->folder()), {}), 4);
+
+  directory->unregister_window(*first);
+  ASSERT_EQ(directory->enumerate().size(), 1u);
+  EXPECT_EQ(directory->enumerate()[0].id, *second);
+}
+
+TEST(WindowDirectory, AFolderOpenToOthersOrNotOursIsRefused) {
+  testing::ScratchHome home;
+  std::filesystem::create_directory(home.runtime() / "qvt");
+  ::chmod((home.runtime() / "qvt").c_str(), 0755);
+  FakeEventLoop loop;
+  std::string error;
+  EXPECT_FALSE(WindowDirectory::open(loop, error));
+  EXPECT_NE(error.find("open to other users"), std::string::npos) << error;
+  ::chmod((home.runtime() / "qvt").c_str(), 0700);
+  EXPECT_TRUE(WindowDirectory::open(loop, error)) << error;
+
+  std::filesystem::remove(home.runtime() / "qvt");
+  std::filesystem::create_directory(home.root() / "elsewhere");
+  std::filesystem::create_directory_symlink(home.root() / "elsewhere", home.runtime() / "qvt");
+  EXPECT_FALSE(WindowDirectory::open(loop, error)) << "a link is not our folder";
+}
+
+TEST(WindowDirectory, APeerOfAnotherUserIsRefusedOnBothSides) {
+  testing::ScratchHome home;
+  const pid_t child = start_peer("peer");
+  FakeEventLoop loop;
+  std::string error;
+  auto directory = WindowDirectory::open(loop, error);
+  ASSERT_TRUE(directory) << error;
+  const auto peer = find_title(*directory, "peer");
+  ASSERT_TRUE(peer);
+  directory->set_timeout(std::chrono::milliseconds{500});
+
+  // The sender sees a listener of another user and sends nothing.
+  directory->set_peer_uid_source([](int) { return std::optional<uid_t>(::geteuid() + 1); });
+  EXPECT_EQ(directory->send(peer->id, kDouble, 1), std::nullopt);
+  directory->set_peer_uid_source(socket_peer_uid);
+  EXPECT_EQ(directory->send(peer->id, kDouble, 2), 4);
+
+  // The listener sees a sender of another user and serves nothing.
+  int served = 0;
+  const TargetId target = loop.add_target([&](const Message&) { return ++served; });
+  const auto own = directory->register_window(target, "own", error);
+  ASSERT_TRUE(own) << error;
+  directory->set_peer_uid_source([](int) { return std::optional<uid_t>(::geteuid() + 1); });
+  const pid_t sender = ::fork();
+  if (sender == 0) {
+    const auto answer = endpoint_request(directory->folder() / (*own + ".sock"), Frame{FrameKind::Send, 1, 0, 0, {}},
+                                         std::chrono::milliseconds{2000});
+    ::_exit(answer.answer ? 1 : 0);
+  }
+  for (int i = 0; i < 100 && served == 0; ++i) {
+    ::usleep(10000);
+    directory->serve_waiting();
+  }
+  EXPECT_EQ(wait_exit(sender), 0) << "the foreign sender got no answer";
+  EXPECT_EQ(served, 0);
+
+  directory->set_peer_uid_source(socket_peer_uid);
+  EXPECT_EQ(directory->send(peer->id, kQuit), 1);
+  EXPECT_EQ(wait_exit(child), 0);
+}
+
+}  // namespace
+}  // namespace qvt::platform

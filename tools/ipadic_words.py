@@ -1,0 +1,57 @@
+"""Katakana nouns and names of the IPA dictionary (Debian mecab-ipadic).
+
+The dictionary's sources are CSV files in EUC-JP, one word a line:
+surface, left and right context ids, word cost, part of speech in four
+levels, conjugation type and form, base form, reading, pronunciation.
+Only the noun files are read; a lower cost means a more frequent word.
+"""
+
+import os
+import re
+
+KATAKANA_WORD = re.compile(r'^[ァ-ヴー]+$')
+
+# Noun files and the part of speech each gives in the grammar of the
+# system dictionary, keyed by the CSV's second and third levels.
+NOUN_FILES = ('Noun.csv', 'Noun.verbal.csv', 'Noun.proper.csv', 'Noun.name.csv',
+              'Noun.place.csv', 'Noun.org.csv')
+POS_NAMES = {
+    ('一般', '*'): '名詞/普通名詞',
+    ('サ変接続', '*'): '名詞/サ変名詞',
+    ('固有名詞', '一般'): '名詞/固有名詞',
+    ('固有名詞', '人名'): '名詞/人名',
+    ('固有名詞', '地域'): '名詞/地名',
+    ('固有名詞', '組織'): '名詞/組織名',
+}
+# Files read only for the readings of words written otherwise.
+READING_FILES = NOUN_FILES + ('Noun.adverbal.csv', 'Noun.adjv.csv', 'Adverb.csv')
+
+
+def _rows(path):
+    with open(path, encoding='euc_jp', errors='replace') as f:
+        for line in f:
+            cols = line.rstrip('\n').split(',')
+            if len(cols) >= 12:
+                yield cols
+
+
+def read_katakana_nouns(ipadic_dir):
+    """(katakana headword, pos, cost) of the noun files, the lowest cost of each pair,
+    and the readings of the words that are not written in katakana."""
+    words = {}
+    other_readings = set()
+    for name in READING_FILES:
+        path = os.path.join(ipadic_dir, name)
+        if not os.path.exists(path):
+            continue
+        for cols in _rows(path):
+            surface, cost, reading = cols[0], cols[3], cols[11]
+            if not KATAKANA_WORD.match(surface):
+                other_readings.add(reading)
+                continue
+            pos = POS_NAMES.get((cols[5], cols[6])) if name in NOUN_FILES else None
+            if pos is None or not cost.lstrip('-').isdigit():
+                continue
+            key = (surface, pos)
+            words[key] = min(int(cost), words.get(key, int(cost)))
+    return sorted((h, p, c) for (h, p), c in words.items()), other_readings

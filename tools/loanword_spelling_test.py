@@ -1,0 +1,81 @@
+"""Tests of the Korean spelling rules of katakana loanwords and names."""
+
+import os
+import unittest
+
+import jkmain_sources as js
+from loanword_spelling import katakana_to_hangul
+
+LOANWORDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'data', 'loanwords.tsv')
+
+
+class LoanwordSpellingTest(unittest.TestCase):
+    def check(self, cases):
+        for word, korean in cases:
+            with self.subTest(word=word):
+                self.assertEqual(katakana_to_hangul(word), korean)
+
+    def test_long_vowels(self):
+        # Not written, except エー as 에이 and a closing -er as 어 / 워.
+        self.check([('ゲーム', '게임'), ('ボール', '볼'), ('ケーキ', '케이크'), ('ハイウエー', '하이웨이'),
+                    ('センター', '센터'), ('ペーパー', '페이퍼'), ('ドライヤー', '드라이어'),
+                    ('タワー', '타워'), ('パーティー', '파티'), ('カー', '카'), ('バー', '바'),
+                    ('ツール', '툴')])
+
+    def test_small_tsu_closes_a_syllable_before_a_stop(self):
+        # ッ + ク/プ/ト at the end or before a consonant is ㄱ/ㅂ/ㅅ; before a
+        # vowel of its own, or before another consonant, it is not written.
+        self.check([('ネット', '넷'), ('ロボット', '로봇'), ('スキップ', '스킵'), ('トップ', '톱'),
+                    ('ショップ', '숍'), ('キック', '킥'), ('デッキ', '덱'), ('ネットワーク', '네트워크'),
+                    ('キッチン', '키친'), ('ポケット', '포켓'), ('ファックス', '팩스')])
+
+    def test_sounds_japanese_lacks(self):
+        self.check([('パーティー', '파티'), ('ディナー', '디너'), ('ディスク', '디스크'),
+                    ('ファイル', '파일'), ('フィルター', '필터'), ('フェスティバル', '페스티벌'),
+                    ('フォーク', '포크'), ('ヴァイオリン', '바이올린'), ('ヴェール', '베일'),
+                    ('ヴォーカル', '보컬'), ('ウイスキー', '위스키'), ('ウエスト', '웨스트'),
+                    ('ツイスト', '트위스트'), ('スイッチ', '스위치'), ('クイズ', '퀴즈')])
+
+    def test_closing_consonants(self):
+        # ン before ㅂ/ㅍ/ㅁ is ㅁ, before ㄱ/ㅋ and in -ng ㅇ; ク, ト, プ, ス that
+        # close the source word take ㅡ, ク and プ after a short vowel are finals.
+        self.check([('シャンプー', '샴푸'), ('メンバー', '멤버'), ('リンク', '링크'), ('キング', '킹'),
+                    ('マーケティング', '마케팅'), ('シングル', '싱글'), ('インフラ', '인프라'),
+                    ('ピンク', '핑크'), ('テスト', '테스트'), ('ディスク', '디스크'),
+                    ('コンセプト', '콘셉트'), ('タクシー', '택시'), ('スポーツ', '스포츠'),
+                    ('トマト', '토마토'), ('ホワイトハウス', '화이트하우스'),
+                    ('ソフトウェア', '소프트웨어'), ('タイムアウト', '타임아웃')])
+
+    def test_liquids(self):
+        # ル and ム close a syllable; an l between vowels or after ス is ㄹㄹ.
+        self.check([('ホテル', '호텔'), ('フィルム', '필름'), ('カタルーニャ', '카탈루냐'),
+                    ('スライド', '슬라이드'), ('スクリーン', '스크린'), ('ツリー', '트리'),
+                    ('トラック', '트랙'), ('ドリンク', '드링크'), ('デジタル', '데지털')])
+
+    def test_vowels_of_the_source_word(self):
+        self.check([('キャンプ', '캠프'), ('ギャップ', '갭'), ('ダンス', '댄스'), ('ヘア', '헤어'),
+                    ('セッション', '세션'), ('ビジョン', '비전'), ('ジョン', '존'),
+                    ('ドキュメント', '도큐먼트'), ('フラッシュ', '프래시')])
+
+    def test_foreign_names(self):
+        self.check([('ダニウス', '다니우스'), ('スミノフ', '스미노프'), ('ジョンソン', '존슨'),
+                    ('ボストン', '보스턴'), ('ガラパゴス', '갈라파고스'), ('ヘッドホン', '헤드폰')])
+
+    def test_text_that_is_not_katakana_gives_nothing(self):
+        for text in ('ABC', 'ひらがな', '漢字', ''):
+            with self.subTest(text=text):
+                self.assertIsNone(katakana_to_hangul(text))
+
+    def test_agreement_with_the_reviewed_list(self):
+        # The reviewed list spells common words as Korean dictionaries do;
+        # where its Korean is a spelling (not a translation), the rules must
+        # keep agreeing with it at least as often as they do now.
+        listed = js.load_loanwords(LOANWORDS)
+        spelled = [(h, k) for h, k in listed.items() if js._is_spelling(h, k)]
+        agree = sum(katakana_to_hangul(h) == k for h, k in spelled)
+        self.assertGreater(len(spelled), 200)
+        self.assertGreaterEqual(agree / len(spelled), 0.38, '%d of %d' % (agree, len(spelled)))
+
+
+if __name__ == '__main__':
+    unittest.main()
