@@ -273,6 +273,19 @@ TEST(AnalyzerGolden, ACompoundCutOffByTheLookUpLimitIsLeftOutWhole) {
   }
 }
 
+TEST(AnalyzerGolden, ACompoundWhoseLastPartHasAFixedFormNeedsItsEnding) {
+  // The compound is keyed by 本 and the stem 読; its last part is fixed in
+  // the form 読み, so 本読む is no place for it.
+  std::vector<Word> words{{"本", 6, 1, 0, 0, "chaek"}, {"本読", engine::kCompoundHeadMark, 2}};
+  words.push_back(CompoundPart("本", "bon"));
+  Word last("読", 2, 0, 1, 4, "yomi", "", "", kVerb1);
+  last.indexed = false;
+  words.push_back(last);
+  Fixture f(words);
+  EXPECT_NE(f.Lines("本読み").find("\tyomi\t"), std::string::npos);
+  EXPECT_EQ(f.Lines("本読む").find("\tyomi\t"), std::string::npos);
+}
+
 TEST(AnalyzerGolden, EqualCostSegmentationsPreferTheShorterLastWord) {
   Fixture f({{"甲乙"}, {"丙"}, {"甲"}, {"乙丙"}});
   EXPECT_EQ(f.Lines("甲乙丙"),
