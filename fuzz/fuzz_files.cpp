@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "engine/jk/qkjkdll.h"
-#include "engine/jk/user_dic_entry.h"
+#include "engine/jk/user_dic/user_dic_entry.h"
 #include "platform/code_page.h"
 
 namespace qvt::fuzz {

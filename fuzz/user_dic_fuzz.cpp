@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "engine/jk/qkjkdll.h"
-#include "engine/jk/user_dic_entry.h"
+#include "engine/jk/user_dic/user_dic_entry.h"
 #include "fuzz/fuzz_files.h"
 
 namespace {

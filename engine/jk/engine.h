@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/common/pos_record.h"
+#include "engine/exchange/pos_record.h"
 #include "engine/jk/engine_folders.h"
 #include "engine/jk/engine_parts.h"
 #include "engine/jk/outside_entry_points.h"
@@ -91,8 +91,14 @@ class Engine_JK {
   int RemoveSystemIdx();
 
   // The slot locks '0', '1', '2' and '4'; any other character does nothing.
+  // Unlocking a user slot counts as a change of its files (dic_changes_locked),
+  // unless the holder only read them.
   void LockDicSlot(char slot);
   void UnlockDicSlot(char slot);
+  void UnlockDicSlotUnchanged(char slot);
+  // How often user slot 0..2 was held by something that may have changed it;
+  // the caller holds that slot's lock.
+  std::uint64_t dic_changes_locked(int slot) const { return dic_changes_.at(static_cast<std::size_t>(slot)); }
   std::mutex& order_file_lock() { return order_lock_; }
   // The configured path of user slot 0..2; the caller holds that slot's lock.
   const std::string& dic_path_locked(int slot) const { return dic_paths_.at(static_cast<std::size_t>(slot)); }
@@ -127,12 +133,13 @@ class Engine_JK {
   std::optional<platform::LoadedLibrary> hanmod_;
   std::unique_ptr<LoadedLanguageData> language_;
   bool parser_started_ = false;
-  JpnParseFn parse_ = nullptr;
-  HanModerateFn generate_ = nullptr;
-  ReHanModerateFn regenerate_ = nullptr;
-  TerminateJpnParseFn terminate_parser_ = nullptr;
+  engine::JpnParseFn parse_ = nullptr;
+  engine::HanModerateFn generate_ = nullptr;
+  engine::ReHanModerateFn regenerate_ = nullptr;
+  engine::TerminateJpnParseFn terminate_parser_ = nullptr;
 
   std::array<std::mutex, 4> slot_locks_;  // '0', '1', '2', '4'
+  std::array<std::uint64_t, 3> dic_changes_{};  // each under its slot lock
   std::mutex order_lock_;
   mutable std::mutex task_lock_;
   std::optional<TaskLog> task_log_;  // under task_lock_

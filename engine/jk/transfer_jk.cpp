@@ -2,11 +2,11 @@
 // candidates of every word in the user's order, and their lines.
 #include <string>
 
-#include "engine/common/morpheme_line_writer.h"
+#include "engine/analysis/segmentation_walk.h"
+#include "engine/analysis/translation_order.h"
 #include "engine/common/order_index.h"
-#include "engine/common/segmentation_walk.h"
-#include "engine/common/translation_order.h"
-#include "engine/jk/analyzer_jk.h"
+#include "engine/exchange/morpheme_line_writer.h"
+#include "engine/jk/analysis/analyzer_jk.h"
 #include "platform/text_bounds.h"
 
 namespace qvt::jk {
@@ -32,10 +32,10 @@ bool same_translation(const Translation_JK& a, const Translation_JK& b) {
 }  // namespace
 
 int Analyzer_JK::TransferSentence(std::string& lines) {
-  std::vector<std::vector<std::int32_t>> groups;
-  if (end_entry_ < 0 || !engine::WalkSegmentation(paths_, end_entry_, groups)) return 0;
+  if (end_entry_ < 0 || !walk_.Walk(paths_, end_entry_)) return 0;
   order_file_exists_ = host_.OrderFileExists();
-  for (const auto& group : groups) {
+  for (std::size_t g = 0; g < walk_.group_count(); ++g) {
+    const std::span<const std::int32_t> group = walk_.group(g);
     candidates_.clear();
     for (std::size_t i = 0; i < group.size(); ++i) BaseFormOf(group[i], i > 0);
     OrderTranslations();

@@ -41,7 +41,7 @@ void KoreanSentence::LoadFromTable() {
   if (!written) return;
   int count = table_[0].target_length;
   if (count <= 0) return;
-  if (count + 1 >= kMaxUsedSlots) {
+  if (count + 1 >= engine::kSentenceSlots) {
     count = kMaxReloadSlots;
     overCap_ = 1;
   }
