@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/common/grammar_tables.h"
+#include "engine/analysis/grammar_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);

@@ -228,8 +228,8 @@ TEST_F(EngineTransfer, RegressionSentenceModesStayInsideTheTable) {
       const auto* guard = reinterpret_cast<const unsigned char*>(table.data() + size);
       EXPECT_TRUE(std::all_of(guard, guard + kGuard * sizeof(PosRecord), [](unsigned char b) { return b == 0x5A; }))
           << "capacity " << size;
-      ASSERT_TRUE(call.result == kResultOk || call.result == kResultTableTooSmall) << call.result;
-      if (call.result == kResultOk) {
+      ASSERT_TRUE(call.result == engine::kResultOk || call.result == engine::kResultTableTooSmall) << call.result;
+      if (call.result == engine::kResultOk) {
         EXPECT_LE(capacity, size);
         EXPECT_LT(table[0].target_offset, size);
         continue;
@@ -238,7 +238,7 @@ TEST_F(EngineTransfer, RegressionSentenceModesStayInsideTheTable) {
       EXPECT_GT(capacity, size);
       std::vector<PosRecord> larger(static_cast<std::size_t>(capacity));
       std::int32_t larger_capacity = capacity;
-      EXPECT_EQ(transfer(1, text, kCodePageEngine, 1 << 20, larger.data(), &larger_capacity).result, kResultOk)
+      EXPECT_EQ(transfer(1, text, kCodePageEngine, 1 << 20, larger.data(), &larger_capacity).result, engine::kResultOk)
           << "capacity " << capacity;
     }
   }
