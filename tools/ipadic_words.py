@@ -35,12 +35,17 @@ KANJI_WORD = re.compile(r'^[一-龥々]{2,}$')
 READING_FILES = NOUN_FILES + ('Noun.adverbal.csv', 'Noun.adjv.csv', 'Adverb.csv')
 
 
-def _rows(path):
-    with open(path, encoding='euc_jp', errors='replace') as f:
-        for line in f:
-            cols = line.rstrip('\n').split(',')
-            if len(cols) >= 12:
-                yield cols
+def _rows(ipadic_dir, names):
+    """(file name, columns) of every line of the named files that exist."""
+    for name in names:
+        path = os.path.join(ipadic_dir, name)
+        if not os.path.exists(path):
+            continue
+        with open(path, encoding='euc_jp', errors='replace') as f:
+            for line in f:
+                cols = line.rstrip('\n').split(',')
+                if len(cols) >= 12:
+                    yield name, cols
 
 
 def read_katakana_nouns(ipadic_dir):
@@ -48,20 +53,16 @@ def read_katakana_nouns(ipadic_dir):
     lowest cost of each pair, and the readings of the words written otherwise."""
     words = {}
     other_readings = set()
-    for name in READING_FILES:
-        path = os.path.join(ipadic_dir, name)
-        if not os.path.exists(path):
+    for name, cols in _rows(ipadic_dir, READING_FILES):
+        surface, cost, reading = cols[0], cols[3], cols[11]
+        if not KATAKANA_WORD.match(surface) and not LATIN_WORD.match(surface):
+            other_readings.add(reading)
             continue
-        for cols in _rows(path):
-            surface, cost, reading = cols[0], cols[3], cols[11]
-            if not KATAKANA_WORD.match(surface) and not LATIN_WORD.match(surface):
-                other_readings.add(reading)
-                continue
-            pos = POS_NAMES.get((cols[5], cols[6])) if name in NOUN_FILES else None
-            if pos is None or not cost.lstrip('-').isdigit():
-                continue
-            key = (surface, pos)
-            words[key] = min(int(cost), words.get(key, int(cost)))
+        pos = POS_NAMES.get((cols[5], cols[6])) if name in NOUN_FILES else None
+        if pos is None or not cost.lstrip('-').isdigit():
+            continue
+        key = (surface, pos)
+        words[key] = min(int(cost), words.get(key, int(cost)))
     return sorted((h, p, c) for (h, p), c in words.items()), other_readings
 
 
@@ -69,17 +70,13 @@ def read_kanji_nouns(ipadic_dir):
     """(headword, pos, cost, hiragana reading) of the kanji nouns of two characters or
     more, the lowest cost of each headword and pos."""
     words = {}
-    for name in KANJI_FILES:
-        path = os.path.join(ipadic_dir, name)
-        if not os.path.exists(path):
+    for _name, cols in _rows(ipadic_dir, KANJI_FILES):
+        surface, cost, reading = cols[0], cols[3], cols[11]
+        pos = KANJI_POS.get(cols[5])
+        if pos is None or not KANJI_WORD.match(surface) or not cost.lstrip('-').isdigit():
             continue
-        for cols in _rows(path):
-            surface, cost, reading = cols[0], cols[3], cols[11]
-            pos = KANJI_POS.get(cols[5])
-            if pos is None or not KANJI_WORD.match(surface) or not cost.lstrip('-').isdigit():
-                continue
-            hiragana = ''.join(chr(ord(c) - 0x60) if 'ァ' <= c <= 'ヶ' else c for c in reading)
-            key = (surface, pos)
-            if key not in words or int(cost) < words[key][0]:
-                words[key] = (int(cost), hiragana)
+        hiragana = ''.join(chr(ord(c) - 0x60) if 'ァ' <= c <= 'ヶ' else c for c in reading)
+        key = (surface, pos)
+        if key not in words or int(cost) < words[key][0]:
+            words[key] = (int(cost), hiragana)
     return sorted((h, p, c, r) for (h, p), (c, r) in words.items())
