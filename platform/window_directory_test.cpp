@@ -92,7 +92,13 @@ TEST(WindowDirectory, SendPostAndCopyDataReachAnotherProcess) {
   EXPECT_EQ(directory->copy_data(peer->id, 0, std::vector<std::uint8_t>(264, 'x')), 1);
   EXPECT_EQ(directory->copy_data(peer->id, 0, std::vector<std::uint8_t>(kMaxFramePayload + 1)), std::nullopt)
       << "an oversized payload is not sent";
-  EXPECT_EQ(directory->send(peer->id, kCount), 1008) << "the post arrived with its payload";
+  // A sent message is answered at once, ahead of posts still queued in the
+  // peer's loop, so the post may take a turn of that loop to arrive.
+  std::optional<std::int64_t> count;
+  for (int attempt = 0; attempt < 200 && (count = directory->send(peer->id, kCount)) != 1008; ++attempt) {
+    ::usleep(10000);
+  }
+  EXPECT_EQ(count, 1008) << "the post arrived with its payload";
   EXPECT_EQ(directory->send(peer->id, kQuit), 1);
   EXPECT_EQ(wait_exit(child), 0);
 
