@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "engine/common/engine_codec.h"
-#include "engine/common/grammar_loader_jk.h"
-#include "engine/common/grammar_resources_jk.h"
-#include "engine/common/kana_hangul.h"
-#include "engine/jk/analyzer_jk.h"
-#include "engine/jk/standalone_analysis_host.h"
+#include "engine/jk/analysis/analyzer_jk.h"
+#include "engine/jk/analysis/grammar_loader_jk.h"
+#include "engine/jk/analysis/grammar_resources_jk.h"
+#include "engine/jk/analysis/kana_hangul.h"
+#include "engine/jk/analysis/standalone_analysis_host.h"
 #include "platform/code_page.h"
 
 int main(int argc, char** argv) {

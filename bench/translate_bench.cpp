@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/common/pos_record.h"
+#include "engine/exchange/pos_record.h"
 
 namespace {
 

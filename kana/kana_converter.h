@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/hangul_spelling.h"
+#include "engine/common/hangul_spelling_table.h"
 #include "kana/kana_tables.h"
 
 namespace qvt::kana {

@@ -357,6 +357,10 @@ class CoreCheckTest(unittest.TestCase):
         for cols, problems in cases:
             with self.subTest(cols=cols):
                 self.assertEqual(cc.check_line(cols), problems)
+        # Only the head of a compound may leave its class to its parts.
+        head = ['のため', '*', '*', '때문에', '', '0', 'C', '', '', '5']
+        self.assertEqual(cc.check_line(head, compound_head=True), [])
+        self.assertEqual(cc.check_line(head), ['unknown part of speech *'])
 
 
 if __name__ == '__main__':

@@ -3,7 +3,7 @@
 add_library(qvt_sysdic_builder STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sysdic/korean_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sysdic/sysdic_source.cpp)
-target_link_libraries(qvt_sysdic_builder PUBLIC qvt_engine_common)
+target_link_libraries(qvt_sysdic_builder PUBLIC qvt_analysis)
 
 add_executable(sysdic_builder ${CMAKE_CURRENT_LIST_DIR}/sysdic/sysdic_builder_main.cpp)
 target_link_libraries(sysdic_builder PRIVATE qvt_sysdic_builder)

@@ -41,12 +41,3 @@ qvt_embed_resources(TARGET qvt_grammar_jk NAMESPACE qvt::engine::grammar_jk
     CONNECT CON_TBL ${grammar_jk_dir}/CON_TBL
     CONNECT CON_MTR ${grammar_jk_dir}/CON_MTR)
 target_link_libraries(qvt_grammar_jk PUBLIC qvt_engine_common)
-
-if(TARGET engine_common_test)
-  target_link_libraries(engine_common_test PRIVATE qvt_grammar_jk)
-endif()
-
-
-if(TARGET engine_common_test)
-  add_dependencies(engine_common_test jkmain)
-endif()

@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "engine/common/engine_codec.h"
-#include "engine/common/grammar_loader_jk.h"
-#include "engine/common/grammar_resources_jk.h"
-#include "engine/common/kana_hangul.h"
-#include "engine/jk/analysis_host.h"
-#include "engine/jk/analyzer_jk.h"
+#include "engine/jk/analysis/analysis_host.h"
+#include "engine/jk/analysis/analyzer_jk.h"
+#include "engine/jk/analysis/grammar_loader_jk.h"
+#include "engine/jk/analysis/grammar_resources_jk.h"
+#include "engine/jk/analysis/kana_hangul.h"
 #include "engine/jk/engine_parts.h"
 
 namespace qvt::jk {

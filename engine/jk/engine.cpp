@@ -3,7 +3,7 @@
 #include <new>
 #include <system_error>
 
-#include "engine/jk/analysis_host.h"
+#include "engine/jk/analysis/analysis_host.h"
 #include "engine/jk/input_text.h"
 #include "engine/jk/output_text.h"
 #include "engine/jk/translator.h"
@@ -76,10 +76,10 @@ std::unique_ptr<Engine_JK> Engine_JK::Start(StartInputs inputs, StartStatus& sta
                                                                                   : StartFailure::HanModNotLoaded,
                   load_failure_text(hanmod.failure));
     e.hanmod_ = std::move(hanmod.library);
-    e.parse_ = e.lexcut_->entry_as<JpnParseFn>(kJpnParse);
-    e.terminate_parser_ = e.lexcut_->entry_as<TerminateJpnParseFn>(kTerminateJpnParse);
-    e.generate_ = e.hanmod_->entry_as<HanModerateFn>(kHanModerate);
-    e.regenerate_ = e.hanmod_->entry_as<ReHanModerateFn>(kReHanModerate);
+    e.parse_ = e.lexcut_->entry_as<engine::JpnParseFn>(kJpnParse);
+    e.terminate_parser_ = e.lexcut_->entry_as<engine::TerminateJpnParseFn>(kTerminateJpnParse);
+    e.generate_ = e.hanmod_->entry_as<engine::HanModerateFn>(kHanModerate);
+    e.regenerate_ = e.hanmod_->entry_as<engine::ReHanModerateFn>(kReHanModerate);
 
     LanguageDataLoad language = e.inputs_.parts.language_data->Load(e.folders_);
     if (!language.data) {
@@ -92,7 +92,7 @@ std::unique_ptr<Engine_JK> Engine_JK::Start(StartInputs inputs, StartStatus& sta
     e.language_ = std::move(language.data);
 
     const std::string parser_dictionary = e.folders_.parser_dictionary().string();
-    const int init = e.lexcut_->entry_as<InitJpnParseFn>(kInitJpnParse)(parser_dictionary.c_str());
+    const int init = e.lexcut_->entry_as<engine::InitJpnParseFn>(kInitJpnParse)(parser_dictionary.c_str());
     if (init != 0) return fail(StartFailure::ParserInit, "InitJpnParse answered " + std::to_string(init));
     e.parser_started_ = true;
 
@@ -207,7 +207,7 @@ int Engine_JK::Transfer(int mode, int input_code_page, int output_code_page, con
   }
 
   std::string sjis, result_text;
-  int result = kResultNoMemory;
+  int result = engine::kResultNoMemory;
   try {
     sjis = SourceToShiftJis(source, input_code_page);
     EngineAnalysisHost host(*this, *options);
@@ -215,7 +215,7 @@ int Engine_JK::Transfer(int mode, int input_code_page, int output_code_page, con
     Translator_JK translator(context, *options);
     result = translator.TranslateText(mode, sjis, result_text, table, table_capacity);
   } catch (const std::bad_alloc&) {
-    result = kResultNoMemory;
+    result = engine::kResultNoMemory;
   }
 
   {
@@ -225,8 +225,8 @@ int Engine_JK::Transfer(int mode, int input_code_page, int output_code_page, con
     --task_log_->active_calls;
   }
 
-  if (result != kResultOk && result != kResultTransliterated && result != kResultTableTooSmall) return result;
-  if (result != kResultTableTooSmall && table != nullptr && table_capacity != nullptr) {
+  if (result != engine::kResultOk && result != engine::kResultTransliterated && result != engine::kResultTableTooSmall) return result;
+  if (result != engine::kResultTableTooSmall && table != nullptr && table_capacity != nullptr) {
     const engine::PosTable view(table, *table_capacity);
     if (view.span_count() > 0) {
       engine::ClipSpans(view, sjis.size(), result_text.size());
@@ -235,9 +235,9 @@ int Engine_JK::Transfer(int mode, int input_code_page, int output_code_page, con
     }
   }
   std::string encoded;
-  if (!EncodeOutput(*inputs_.parts.codec, result_text, output_code_page, encoded)) return kResultBadCodePage;
-  if (WriteOutput(encoded, output_code_page, output, output_size) == kResultOutputTooSmall)
-    return kResultOutputTooSmall;
+  if (!EncodeOutput(*inputs_.parts.codec, result_text, output_code_page, encoded)) return engine::kResultBadCodePage;
+  if (WriteOutput(encoded, output_code_page, output, output_size) == engine::kResultOutputTooSmall)
+    return engine::kResultOutputTooSmall;
   return result;
 }
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/common/pos_record.h"
+#include "engine/exchange/pos_record.h"
 #include "engine/jk/engine_folders.h"
 #include "engine/jk/engine_parts.h"
 #include "engine/jk/outside_entry_points.h"
@@ -127,10 +127,10 @@ class Engine_JK {
   std::optional<platform::LoadedLibrary> hanmod_;
   std::unique_ptr<LoadedLanguageData> language_;
   bool parser_started_ = false;
-  JpnParseFn parse_ = nullptr;
-  HanModerateFn generate_ = nullptr;
-  ReHanModerateFn regenerate_ = nullptr;
-  TerminateJpnParseFn terminate_parser_ = nullptr;
+  engine::JpnParseFn parse_ = nullptr;
+  engine::HanModerateFn generate_ = nullptr;
+  engine::ReHanModerateFn regenerate_ = nullptr;
+  engine::TerminateJpnParseFn terminate_parser_ = nullptr;
 
   std::array<std::mutex, 4> slot_locks_;  // '0', '1', '2', '4'
   std::mutex order_lock_;

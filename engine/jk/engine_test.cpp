@@ -135,7 +135,7 @@ TEST_F(EngineTransfer, ModeZeroTranslatesWithTable) {
   std::vector<PosRecord> table(4, PosRecord{});
   std::int32_t capacity = 4;
   const Call call = transfer(0, kNihon, kCodePageKs, 256, table.data(), &capacity);
-  EXPECT_EQ(call.result, kResultOk);
+  EXPECT_EQ(call.result, engine::kResultOk);
   EXPECT_EQ(call.output, "\xb0\xa1 \xb0\xa1");
   EXPECT_EQ(capacity, 3);
   ASSERT_EQ(table[0].target_offset, 2);
@@ -148,7 +148,7 @@ TEST_F(EngineTransfer, UnicodeOutputCountsCharacters) {
   std::vector<PosRecord> table(4, PosRecord{});
   std::int32_t capacity = 4;
   const Call call = transfer(0, kNihon, kCodePageUtf16, 256, table.data(), &capacity);
-  EXPECT_EQ(call.result, kResultOk);
+  EXPECT_EQ(call.result, engine::kResultOk);
   EXPECT_EQ(call.output, std::string("\x00\xac \x00\x00\xac", 6));
   EXPECT_EQ(table[2].source_offset, 1);
   EXPECT_EQ(table[2].source_length, 1);
@@ -159,9 +159,9 @@ TEST_F(EngineTransfer, UnicodeOutputCountsCharacters) {
 TEST_F(EngineTransfer, TooSmallThenRetryForEveryOutputCodePage) {
   for (int cp : {kCodePageEngine, kCodePageKs, kCodePageUtf8, kCodePageUtf16}) {
     const Call first = transfer(0, kNihon, cp, 3);
-    ASSERT_EQ(first.result, kResultOutputTooSmall) << cp;
+    ASSERT_EQ(first.result, engine::kResultOutputTooSmall) << cp;
     const Call retry = transfer(0, kNihon, cp, first.size);
-    EXPECT_EQ(retry.result, kResultOk) << cp;
+    EXPECT_EQ(retry.result, engine::kResultOk) << cp;
     const std::size_t unit = cp == kCodePageUtf16 ? 2 : 1;
     EXPECT_EQ(retry.output.size() / unit + 1, static_cast<std::size_t>(first.size)) << cp;
   }
@@ -169,7 +169,7 @@ TEST_F(EngineTransfer, TooSmallThenRetryForEveryOutputCodePage) {
 
 TEST_F(EngineTransfer, UnsupportedOutputCodePageWritesNothing) {
   const Call call = transfer(0, kNihon, 932);
-  EXPECT_EQ(call.result, kResultBadCodePage);
+  EXPECT_EQ(call.result, engine::kResultBadCodePage);
   EXPECT_EQ(call.output.substr(0, 2), "##");
 }
 
@@ -177,7 +177,7 @@ TEST_F(EngineTransfer, TableOfOneRecordAsksForMore) {
   std::vector<PosRecord> table(1, PosRecord{});
   std::int32_t capacity = 1;
   const Call call = transfer(0, kNihon, kCodePageEngine, 256, table.data(), &capacity);
-  EXPECT_EQ(call.result, kResultTableTooSmall);
+  EXPECT_EQ(call.result, engine::kResultTableTooSmall);
   EXPECT_GE(capacity, 2);
   EXPECT_EQ(call.output, kGaGa);  // the output is complete
 }
@@ -187,14 +187,14 @@ TEST_F(EngineTransfer, NotAnalysedIsTransliteratedWithOneSpan) {
   std::vector<PosRecord> table(3, PosRecord{});
   std::int32_t capacity = 3;
   const Call call = transfer(0, "\x83\x4a?", kCodePageEngine, 256, table.data(), &capacity);
-  EXPECT_EQ(call.result, kResultTransliterated);
+  EXPECT_EQ(call.result, engine::kResultTransliterated);
   EXPECT_EQ(call.output, std::string(test::kEngineGa) + "?");
   EXPECT_EQ(table[0].target_offset, 1);
   EXPECT_EQ(table[1].source_length, 3);
   EXPECT_EQ(table[1].target_length, 3);
 
   std::int32_t one = 1;
-  EXPECT_EQ(transfer(0, "\x83\x4a?", kCodePageEngine, 256, table.data(), &one).result, kResultTableTooSmall);
+  EXPECT_EQ(transfer(0, "\x83\x4a?", kCodePageEngine, 256, table.data(), &one).result, engine::kResultTableTooSmall);
   EXPECT_EQ(one, 2);
 }
 
@@ -202,30 +202,30 @@ TEST_F(EngineTransfer, EmptySource) {
   std::vector<PosRecord> table(2, PosRecord{});
   std::int32_t capacity = 2;
   const Call zero = transfer(0, "", kCodePageEngine, 16, table.data(), &capacity);
-  EXPECT_EQ(zero.result, kResultTransliterated);
+  EXPECT_EQ(zero.result, engine::kResultTransliterated);
   EXPECT_EQ(zero.output, "");
   EXPECT_EQ(table[0].target_offset, 1);
   const Call one = transfer(1, "", kCodePageEngine, 16);
-  EXPECT_EQ(one.result, kResultOk);
+  EXPECT_EQ(one.result, engine::kResultOk);
   EXPECT_EQ(one.output, "");
 }
 
 TEST_F(EngineTransfer, ModesOneAndTwoKeepSeparators) {
   const std::string text = std::string(kNihon) + "\x81\x42\n\x83\x4a\x81\x42";  // 日本。\nカ。
   const Call one = transfer(1, text);
-  EXPECT_EQ(one.result, kResultOk);
+  EXPECT_EQ(one.result, engine::kResultOk);
   EXPECT_EQ(one.output, std::string(test::kEngineGa) + " " + std::string(test::kEngineGa) + " " +
                             std::string(test::kEngineGa) + "\r\n" + std::string(test::kEngineGa) + " " +
                             std::string(test::kEngineGa));
   const Call two = transfer(2, text);
-  EXPECT_EQ(two.result, kResultOk);
+  EXPECT_EQ(two.result, engine::kResultOk);
   EXPECT_EQ(two.output, std::string(kNihon) + "\x81\x42\r\n" + std::string(test::kEngineGa) + "\x81\x42");
 }
 
 TEST_F(EngineTransfer, NoMemoryForAnalysisGives100WithMessage) {
   configure([](TransConfig_JK& c) { c.ShowMessages = 1; });
   const Call call = transfer(0, "a!");
-  EXPECT_EQ(call.result, kResultNoAnalysisMemory);
+  EXPECT_EQ(call.result, engine::kResultNoAnalysisMemory);
   EXPECT_EQ(call.output.substr(0, 2), "##");
   const auto events = notifier_.events();
   ASSERT_FALSE(events.empty());
@@ -237,7 +237,7 @@ TEST_F(EngineTransfer, RegressionTooManySlotsIsTransliteratedNotEndless555) {
   std::int32_t capacity = 400;
   const std::string text(200, 'a');  // 200 morphemes and 200 phrases
   const Call call = transfer(0, text, kCodePageEngine, 1024, table.data(), &capacity);
-  EXPECT_EQ(call.result, kResultTransliterated);
+  EXPECT_EQ(call.result, engine::kResultTransliterated);
   EXPECT_EQ(call.output, text);
 }
 
@@ -250,13 +250,13 @@ TEST_F(EngineTransfer, RegressionSentenceWithoutWordsIsNotDropped) {
 TEST_F(EngineTransfer, RegressionOverlongSentenceIsTransliterated) {
   const std::string text(kAnalysisTextLimit, 'b');
   const Call call = transfer(0, text, kCodePageEngine, static_cast<std::int32_t>(text.size() + 1));
-  EXPECT_EQ(call.result, kResultTransliterated);
+  EXPECT_EQ(call.result, engine::kResultTransliterated);
   EXPECT_EQ(call.output.size(), text.size());
 }
 
 TEST_F(EngineTransfer, Utf8InputWithFourByteSequence) {
   const Call call = transfer(0, "a\xf0\x9f\x98\x80", kCodePageEngine, 64, nullptr, nullptr, kCodePageUtf8);
-  EXPECT_EQ(call.result, kResultOk);
+  EXPECT_EQ(call.result, engine::kResultOk);
   EXPECT_EQ(call.output, "a " + std::string(test::kEngineGa));  // the geta mark is one word
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/jk/engine.h"
 #include "engine/jk/qkjkdll.h"
-#include "engine/jk/user_dic_functions.h"
-#include "engine/jk/user_dic_service.h"
+#include "engine/jk/user_dic/user_dic_functions.h"
+#include "engine/jk/user_dic/user_dic_service.h"
 
 namespace qvt::jk {
 namespace {

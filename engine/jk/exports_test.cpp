@@ -11,7 +11,7 @@
 #include "engine/jk/engine.h"
 #include "engine/jk/qkjkdll.h"
 #include "engine/jk/testdata/engine_folder_fixture.h"
-#include "engine/jk/user_dic_entry.h"
+#include "engine/jk/user_dic/user_dic_entry.h"
 
 namespace qvt::jk {
 namespace {

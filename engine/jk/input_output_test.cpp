@@ -62,7 +62,7 @@ TEST(OutputText, TooSmallThenRetryForEveryCodePage) {
     for (std::int32_t small = 0; small <= static_cast<std::int32_t>(n); ++small) {
       std::vector<char> buffer(64, '#');
       std::int32_t size = small;
-      ASSERT_EQ(WriteOutput(encoded, c.code_page, buffer.data(), &size), kResultOutputTooSmall);
+      ASSERT_EQ(WriteOutput(encoded, c.code_page, buffer.data(), &size), engine::kResultOutputTooSmall);
       EXPECT_EQ(size, static_cast<std::int32_t>(n + 1));
       if (small >= 1) {
         // A clean, terminated prefix: a whole number of characters of the text.
@@ -81,7 +81,7 @@ TEST(OutputText, TooSmallThenRetryForEveryCodePage) {
         EXPECT_EQ(buffer[0], '#');  // nothing written into a buffer of no size
       }
       std::vector<char> retry(static_cast<std::size_t>(size) * c.unit, '#');
-      ASSERT_EQ(WriteOutput(encoded, c.code_page, retry.data(), &size), kResultOk);
+      ASSERT_EQ(WriteOutput(encoded, c.code_page, retry.data(), &size), engine::kResultOk);
       EXPECT_EQ(std::string(retry.data(), encoded.size()), encoded);
       EXPECT_EQ(retry[encoded.size()], '\0');
     }

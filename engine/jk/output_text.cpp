@@ -56,7 +56,7 @@ int WriteOutput(std::string_view encoded, int code_page, char* out, std::int32_t
   if (capacity > 0 && n < static_cast<std::size_t>(capacity)) {
     std::memcpy(out, encoded.data(), n * unit);
     std::memset(out + n * unit, 0, unit);
-    return kResultOk;
+    return engine::kResultOk;
   }
   *size = static_cast<std::int32_t>(n + 1);
   if (capacity >= 1) {
@@ -64,7 +64,7 @@ int WriteOutput(std::string_view encoded, int code_page, char* out, std::int32_t
     std::memcpy(out, encoded.data(), keep * unit);
     std::memset(out + keep * unit, 0, unit);
   }
-  return kResultOutputTooSmall;
+  return engine::kResultOutputTooSmall;
 }
 
 }  // namespace qvt::jk

@@ -8,17 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/exchange/exchange_formats.h"
 #include "engine/jk/engine_parts.h"
 
 namespace qvt::jk {
-
-inline constexpr int kResultOk = 0;
-inline constexpr int kResultTransliterated = 1;
-inline constexpr int kResultNoAnalysisMemory = 100;
-inline constexpr int kResultBadCodePage = 111;
-inline constexpr int kResultOutputTooSmall = 333;
-inline constexpr int kResultTableTooSmall = 555;
-inline constexpr int kResultNoMemory = 999;
 
 // The output in the units of `code_page` (bytes; UTF-16LE bytes for 1200),
 // without terminator; false for an unsupported code page.

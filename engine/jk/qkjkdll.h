@@ -9,7 +9,7 @@
 // and QKJK_Start / QKJK_StartMessage say why.
 #include <cstdint>
 
-#include "engine/common/pos_record.h"
+#include "engine/exchange/pos_record.h"
 #include "engine/jk/trans_config.h"
 
 struct UserDicEntry_JK;  // the 156-byte dictionary entry of the dictionary functions

@@ -2,11 +2,11 @@
 // candidates of every word in the user's order, and their lines.
 #include <string>
 
-#include "engine/common/morpheme_line_writer.h"
+#include "engine/analysis/segmentation_walk.h"
+#include "engine/analysis/translation_order.h"
 #include "engine/common/order_index.h"
-#include "engine/common/segmentation_walk.h"
-#include "engine/common/translation_order.h"
-#include "engine/jk/analyzer_jk.h"
+#include "engine/exchange/morpheme_line_writer.h"
+#include "engine/jk/analysis/analyzer_jk.h"
 #include "platform/text_bounds.h"
 
 namespace qvt::jk {

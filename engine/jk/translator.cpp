@@ -30,8 +30,8 @@ std::size_t CountGeneratorSlots(std::string_view parse_result) {
   std::size_t slots = 0;
   while (!parse_result.empty()) {
     const char kind = parse_result.front();
-    if (kind == 'E') break;
-    if (kind == '!' || kind == '*') ++slots;
+    if (kind == engine::kParseEnd) break;
+    if (kind == engine::kParseWord || kind == engine::kParsePhrase) ++slots;
     const std::size_t end = parse_result.find('\n');
     if (end == std::string_view::npos) break;
     parse_result.remove_prefix(end + 1);
@@ -55,13 +55,13 @@ int Translator_JK::TranslateText(int mode, std::string_view sjis, std::string& o
     const int result = TranslateUnit(false, sjis, output, table, capacity);
     if (result >= 0) return result;
     output.clear();
-    return Fail(kResultNoAnalysisMemory, platform::BeepKind::Error, platform::NotifyIcon::Error, kCannotTranslate);
+    return Fail(engine::kResultNoAnalysisMemory, platform::BeepKind::Error, platform::NotifyIcon::Error, kCannotTranslate);
   }
   std::string working;
   try {
     working = MakeWorkingCopy(sjis);
   } catch (const std::bad_alloc&) {
-    return Fail(kResultNoMemory, platform::BeepKind::Error, platform::NotifyIcon::Error, kNoMemory);
+    return Fail(engine::kResultNoMemory, platform::BeepKind::Error, platform::NotifyIcon::Error, kNoMemory);
   }
   SentenceSplitter splitter(working, options_.split);
   std::string separator, sentence, unit_output;
@@ -72,11 +72,11 @@ int Translator_JK::TranslateText(int mode, std::string_view sjis, std::string& o
                                      table, capacity);
     if (result < 0) {
       output.clear();
-      return Fail(kResultNoAnalysisMemory, platform::BeepKind::Error, platform::NotifyIcon::Error,
+      return Fail(engine::kResultNoAnalysisMemory, platform::BeepKind::Error, platform::NotifyIcon::Error,
                   kCannotTranslate);
     }
     output += unit_output;
-    if (exhausted) return kResultOk;
+    if (exhausted) return engine::kResultOk;
   }
 }
 
@@ -85,17 +85,17 @@ int Translator_JK::TranslateUnit(bool transliterate_only, std::string_view unit,
   output.clear();
   if (transliterate_only) {
     output = TransliterateSentence(unit);
-    return kResultOk;
+    return engine::kResultOk;
   }
   const int result = TranslateSentence(unit, output, table, capacity);
-  if (result != kResultTransliterated) return result;
+  if (result != engine::kResultTransliterated) return result;
   output = TransliterateSentence(unit);
   if (table != nullptr && capacity != nullptr &&
       !engine::FillSingleSpan(table, *capacity, static_cast<std::int32_t>(unit.size()),
                               static_cast<std::int32_t>(output.size()))) {
-    return kResultTableTooSmall;
+    return engine::kResultTableTooSmall;
   }
-  return kResultTransliterated;
+  return engine::kResultTransliterated;
 }
 
 int Translator_JK::TranslateSentence(std::string_view unit, std::string& output, engine::PosRecord* table,
@@ -115,8 +115,8 @@ int Translator_JK::TranslateSentence(std::string_view unit, std::string& output,
   }
   // The analysis reads its text only up to the first zero byte.
   if (const std::size_t nul = widened.find('\0'); nul != std::string::npos) widened.resize(nul);
-  if (widened.empty()) return kResultTransliterated;
-  if (widened.size() >= kAnalysisTextLimit) return kResultTransliterated;
+  if (widened.empty()) return engine::kResultTransliterated;
+  if (widened.size() >= kAnalysisTextLimit) return engine::kResultTransliterated;
 
   try {
     if (!analysis_) analysis_ = parts.analyzer->Begin(*context_.host);
@@ -130,23 +130,23 @@ int Translator_JK::TranslateSentence(std::string_view unit, std::string& output,
     case AnalysisOutcome::Analysed: break;
   }
   // Without a single word there is nothing to parse or generate.
-  if (lines.empty()) return kResultTransliterated;
+  if (lines.empty()) return engine::kResultTransliterated;
   lines += "E\n";
 
-  if (!allocate(parse_result, kWorkBufferSize) || !allocate(generated, kWorkBufferSize))
+  if (!allocate(parse_result, engine::kWorkBufferSize) || !allocate(generated, engine::kWorkBufferSize))
     return Fail(kSentenceNoMemory, platform::BeepKind::Warning, platform::NotifyIcon::Warning, kMorphNoMemory);
-  if (context_.parse(0, lines.c_str(), parse_result.data(), 0, 0, 1, 0) != 0) return kResultTransliterated;
+  if (context_.parse(0, lines.c_str(), parse_result.data(), 0, 0, 1, 0) != engine::kParseOk) return engine::kResultTransliterated;
   parse_result.back() = '\0';
   const std::string_view parsed(parse_result.data());
   // A sentence the generator has no slots for would be skipped and reported
   // as a full table on every retry.
-  if (CountGeneratorSlots(parsed) > kGeneratorSlots) return kResultTransliterated;
+  if (CountGeneratorSlots(parsed) > static_cast<std::size_t>(engine::kSentenceSlots)) return engine::kResultTransliterated;
 
   const int answer = context_.generate(0, lines.c_str(), parse_result.data(), generated.data(), table, capacity,
-                                       1, kWorkBufferSize);
-  if (answer < 0) return kResultTransliterated;
+                                       1, engine::kWorkBufferSize);
+  if (answer < 0) return engine::kResultTransliterated;
   generated.back() = '\0';
-  if (table != nullptr && capacity != nullptr && answer == kResultOk) {
+  if (table != nullptr && capacity != nullptr && answer == engine::kResultOk) {
     const engine::PosTable view(table, *capacity);
     if (view.span_count() > 0) engine::MapSourcePositions(view, map);
   }

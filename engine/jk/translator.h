@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/common/pos_record.h"
+#include "engine/exchange/pos_record.h"
 #include "engine/jk/engine_parts.h"
 #include "engine/jk/outside_entry_points.h"
 #include "engine/jk/trans_config.h"
@@ -25,17 +25,17 @@
 namespace qvt::jk {
 
 // Sentences longer than the analysis can hold, and sentences with more
-// morphemes and phrases than the generator has slots, are transliterated.
+// morphemes and phrases than the generator has slots (kSentenceSlots), are
+// transliterated.
 inline constexpr std::size_t kAnalysisTextLimit = 100000;
-inline constexpr std::size_t kGeneratorSlots = 299;
 
 class AnalysisHost_JK;
 
 struct TranslatorContext {
   const EngineParts* parts = nullptr;
   AnalysisHost_JK* host = nullptr;  // what the analysis reaches of the engine
-  JpnParseFn parse = nullptr;
-  HanModerateFn generate = nullptr;
+  engine::JpnParseFn parse = nullptr;
+  engine::HanModerateFn generate = nullptr;
   platform::Notifier* notifier = nullptr;
 };
 
@@ -48,14 +48,16 @@ class Translator_JK {
       : context_(context), options_(options) {}
 
   // Mode 0, 1 or 2 (other non-zero values act as 1) over a Shift-JIS text;
-  // the output is engine code. Returns 0, 1, 333, 555, 100 or 999.
+  // the output is engine code. Returns kResultOk, kResultTransliterated, kResultOutputTooSmall,
+  // kResultTableTooSmall, kResultNoAnalysisMemory or kResultNoMemory.
   int TranslateText(int mode, std::string_view sjis, std::string& output, engine::PosRecord* table,
                     std::int32_t* capacity);
 
   int TranslateUnit(bool transliterate_only, std::string_view unit, std::string& output,
                     engine::PosRecord* table, std::int32_t* capacity);
 
-  // -1 (no memory), 1 (transliterate), or the generator's 0, 333, 555.
+  // kSentenceNoMemory, kResultTransliterated, or the generator's kResultOk,
+  // kResultOutputTooSmall, kResultTableTooSmall.
   int TranslateSentence(std::string_view unit, std::string& output, engine::PosRecord* table,
                         std::int32_t* capacity);
 

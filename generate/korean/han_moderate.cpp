@@ -34,7 +34,7 @@ extern "C" int HanModerate(int firstSentence, const char* morphemeText, const ch
   File morphemeFile;
   if (morphemesInMemory == 0) {
     morphemeFile = OpenFile(morphemeText, "rb");
-    if (!morphemeFile) return kGenerationNoMorphemeFile;
+    if (!morphemeFile) return qvt::engine::kGenerationNoMorphemeFile;
   }
   File outputFile;
   const bool toBuffer = outputSize > 0;
@@ -42,12 +42,12 @@ extern "C" int HanModerate(int firstSentence, const char* morphemeText, const ch
     if (output != nullptr) output[0] = '\0';
   } else {
     outputFile = OpenFile(output, "w");
-    if (!outputFile) return kGenerationNoOutputFile;
+    if (!outputFile) return qvt::engine::kGenerationNoOutputFile;
   }
   File parseFile;
   if (firstSentence < 0) {
     parseFile = OpenFile(parseText, "rb");
-    if (!parseFile) return kGenerationNoParseFile;
+    if (!parseFile) return qvt::engine::kGenerationNoParseFile;
   }
 
   qvt::kgen::GenInputCursor cursor;
@@ -90,8 +90,8 @@ extern "C" int HanModerate(int firstSentence, const char* morphemeText, const ch
     entries += sentence->lastSlot() + 1;
   }
   if (count != nullptr) *count = entries;
-  if (overCap != 0) return kGenerationTableFull;
-  return outputFull ? kGenerationOutputTooSmall : kGenerationDone;
+  if (overCap != 0) return qvt::engine::kResultTableTooSmall;
+  return outputFull ? qvt::engine::kResultOutputTooSmall : qvt::engine::kResultOk;
 }
 
 extern "C" int ReHanModerate(char* output, int outputSize, qvt::engine::PosRecord* table) {

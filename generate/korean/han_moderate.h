@@ -6,19 +6,10 @@
 // word-position table; ReHanModerate rebuilds one sentence from a table that
 // an earlier generation filled. Both may be called from several threads at
 // once: each call works on its own sentence and counters.
-#include "engine/common/pos_record.h"
+#include "engine/exchange/exchange_formats.h"
+#include "engine/exchange/pos_record.h"
 
 extern "C" {
-
-// Results of HanModerate.
-enum {
-  kGenerationDone = 0,
-  kGenerationOutputTooSmall = 333,
-  kGenerationTableFull = 555,
-  kGenerationNoMorphemeFile = -1,
-  kGenerationNoParseFile = -2,
-  kGenerationNoOutputFile = -3,
-};
 
 // firstSentence: sentences numbered below it are read but not generated; a
 //   negative value also means parseText names a file.

@@ -13,7 +13,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/common/hangul_spelling.h"
+#include "engine/common/hangul_spelling_table.h"
 
 namespace qvt::kgen {
 

@@ -24,7 +24,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/common/pos_record.h"
+#include "engine/exchange/exchange_formats.h"
+#include "engine/exchange/pos_record.h"
 #include "generate/korean/fixed_text.h"
 #include "generate/korean/gen_input_cursor.h"
 #include "generate/korean/generator_settings.h"
@@ -32,7 +33,6 @@
 namespace qvt::kgen {
 
 inline constexpr int kSlotCount = 300;
-inline constexpr int kMaxUsedSlots = 299;
 // Slots a table reload fills at most.
 inline constexpr int kMaxReloadSlots = 297;
 

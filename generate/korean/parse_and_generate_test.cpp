@@ -18,7 +18,7 @@ std::string ParseAndGenerate(const std::vector<test::Word>& words) {
   const lexcut::LexcutRules* rules = lexcut::shipped_rules();
   EXPECT_NE(rules, nullptr);
   if (rules == nullptr) return {};
-  std::vector<char> parse(lexcut::kResultBufferSize);
+  std::vector<char> parse(engine::kWorkBufferSize);
   EXPECT_EQ(lexcut::parse_sentence(morphemes, parse, *rules), lexcut::ParseStatus::Parsed);
   std::vector<char> out(32768);
   std::vector<engine::PosRecord> table(64);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/exchange/exchange_formats.h"
+#include "engine/exchange/morpheme_line.h"
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/text_helpers.h"
@@ -33,10 +35,8 @@ std::optional<long> LeadingNumber(std::string_view text, std::size_t* used = nul
   return value;
 }
 
-// A two-character code whose first character is "0" keeps only its second.
-void StoreCode(FixedText<3>& field, std::string_view two) {
-  field.assign(two[0] == '0' ? two.substr(1, 1) : two);
-}
+// A code is kept without its leading zero.
+void StoreCode(FixedText<3>& field, int code) { field.assign(std::to_string(code)); }
 
 // Advances over a text of at most `limit` bytes that stops at any of
 // `stops`; a double-byte character that starts within the limit is whole.
@@ -137,13 +137,13 @@ int KoreanSentence::ReadParsed() {
   std::string line;
   while (in.ReadLine(line)) {
     char kind = KindOf(line);
-    if (kind == 'E') break;
-    if (kind == '#') {
+    if (kind == engine::kParseEnd) break;
+    if (kind == engine::kParseHeader) {
       header_.assign(std::string_view(WithoutLineEnd(line)).substr(0, 18));
-    } else if (kind == '*') {
+    } else if (kind == engine::kParsePhrase) {
       ++phrases;
       inPhrase = true;
-    } else if (kind == '!') {
+    } else if (kind == engine::kParseWord) {
       ++morphemes;
       if (!inPhrase) {  // a morpheme before any phrase line opens a phrase of its own
         ++phrases;
@@ -155,9 +155,9 @@ int KoreanSentence::ReadParsed() {
 
   auto skipToEnd = [&] {
     while (in.ReadLine(line))
-      if (KindOf(line) == 'E') break;
+      if (KindOf(line) == engine::kParseEnd) break;
   };
-  if (morphemes + phrases > kMaxUsedSlots) {
+  if (morphemes + phrases > engine::kSentenceSlots) {
     skipToEnd();
     overCap_ = 1;
     return kReadDone;
@@ -181,10 +181,10 @@ int KoreanSentence::ReadParsed() {
 
   while (in.ReadLine(line)) {
     char kind = KindOf(line);
-    if (kind == 'E') break;
-    if (kind == '*') {
+    if (kind == engine::kParseEnd) break;
+    if (kind == engine::kParsePhrase) {
       if (phraseSlot - morphemes < phrases) openPhrase(line);
-    } else if (kind == '!') {
+    } else if (kind == engine::kParseWord) {
       if (phraseSlot == morphemes) openPhrase("");
       if (h >= morphemes) continue;  // the text changed under us; never overrun the count
       ++h;
@@ -201,7 +201,7 @@ int KoreanSentence::ReadParsed() {
         skipToEnd();
         return result;
       }
-    } else if (kind == '/') {
+    } else if (kind == engine::kParseRewrite) {
       ApplyPhraseRewrite(line, morphemes);
     }
   }
@@ -218,9 +218,9 @@ int KoreanSentence::ReadMorpheme(int h, long offset) {
   while (in.ReadMorphemeLine(line)) {
     readAny = true;
     char kind = KindOf(line);
-    if (kind == 'E') break;
-    if (kind == 'D') continue;
-    if (kind != '\t') return kReadUnknownLine;
+    if (kind == engine::kLineSentenceEnd) break;
+    if (kind == engine::kLineFurtherCandidate) continue;
+    if (kind != engine::kLineFirstCandidate) return kReadUnknownLine;
     if (stored) break;
     int result = StoreMorphemeLine(slot(h), line);
     if (result != kReadDone) return result;
@@ -230,28 +230,19 @@ int KoreanSentence::ReadMorpheme(int h, long offset) {
 }
 
 int KoreanSentence::StoreMorphemeLine(Slot& s, std::string_view line) {
-  line = WithoutLineEnd(line);
-  std::size_t i = 1;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  std::string_view rest = line.substr(std::min(i, line.size()));
-  std::string_view fields[7];
-  for (int f = 0; f < 7; ++f) {
-    std::size_t tab = rest.find('\t');
-    if (f < 6 && tab == std::string_view::npos) return kReadMissingField;
-    fields[f] = rest.substr(0, tab);
-    if (tab != std::string_view::npos) rest.remove_prefix(tab + 1);
-  }
-  if (fields[2].size() < 8) return kReadMissingField;
-  s.surface.assign(fields[0]);
-  s.baseForm.assign(fields[1]);
-  StoreCode(s.posGroup, fields[2].substr(0, 2));
-  StoreCode(s.posEntry, fields[2].substr(2, 2));
-  StoreCode(s.conjType, fields[2].substr(4, 2));
-  StoreCode(s.conjForm, fields[2].substr(6, 2));
-  s.korean.assign(fields[3]);
-  s.korCode.assign(fields[4]);
-  s.field7.assign(fields[5]);
-  s.semanticCodes.assign(fields[6]);
+  const engine::ParsedMorphemeLine parsed = engine::parse_morpheme_line(WithoutLineEnd(line));
+  if (parsed.error != engine::MorphemeLineError::None) return kReadMissingField;
+  const engine::MorphemeLine& m = parsed.line;
+  s.surface.assign(m.surface);
+  s.baseForm.assign(m.base_form);
+  StoreCode(s.posGroup, m.codes.group);
+  StoreCode(s.posEntry, m.codes.entry);
+  StoreCode(s.conjType, m.codes.conj_type);
+  StoreCode(s.conjForm, m.codes.conj_form);
+  s.korean.assign(m.korean);
+  s.korCode.assign(m.attributes);
+  s.field7.assign(m.aux_code);
+  s.semanticCodes.assign(m.semantic_codes);
   return kReadDone;
 }
 
@@ -259,9 +250,9 @@ void KoreanSentence::ApplyPhraseRewrite(std::string_view line, int morphemes) {
   auto rewrite = ParseRewrite(line);
   if (!rewrite) return;
   auto phraseSlotOf = [&](long p) -> int {
-    if (p < 0 || p > kMaxUsedSlots) return 0;
+    if (p < 0 || p > engine::kSentenceSlots) return 0;
     int j = morphemes + 1 + static_cast<int>(p);
-    return (j <= kMaxUsedSlots && At(j).isPhrase != 0) ? j : 0;
+    return (j <= engine::kSentenceSlots && At(j).isPhrase != 0) ? j : 0;
   };
   int phrase = phraseSlotOf(rewrite->phrase);
   if (phrase == 0) return;

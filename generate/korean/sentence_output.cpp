@@ -110,7 +110,7 @@ bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
   char E = '\0';  // ... and of its entry
   const int lastMorpheme = firstPhrase_ - 1;
   int steps = 0;
-  for (int m = first; m >= 1 && m <= lastMorpheme && steps < kMaxUsedSlots; m = At(m).nextLink, ++steps) {
+  for (int m = first; m >= 1 && m <= lastMorpheme && steps < engine::kSentenceSlots; m = At(m).nextLink, ++steps) {
     const Slot& s = At(m);
     std::int32_t length = 0;
     if (!s.prefixText.empty()) {

@@ -25,7 +25,7 @@ void KoreanSentence::LoadFromTable() {
   const engine::PosRecord& header = table_[0];
   int count = header.target_length;
   if (count <= 0) return;
-  if (count + 1 >= kMaxUsedSlots) {
+  if (count + 1 >= engine::kSentenceSlots) {
     count = kMaxReloadSlots;
     overCap_ = 1;
   }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/morpheme_line_writer.h"
+#include "engine/exchange/morpheme_line_writer.h"
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/generator_settings.h"
 #include "generate/korean/korean_sentence.h"

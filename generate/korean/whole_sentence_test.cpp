@@ -31,7 +31,7 @@ std::string Generate(const std::vector<Word>& words) {
   std::string morphemes = test::MorphemeText(words, offsets);
   const lexcut::LexcutRules* rules = lexcut::shipped_rules();
   if (rules == nullptr) return "(no parser rules)";
-  std::vector<char> parse(lexcut::kResultBufferSize);
+  std::vector<char> parse(engine::kWorkBufferSize);
   if (lexcut::parse_sentence(morphemes, parse, *rules) != lexcut::ParseStatus::Parsed) return "(not parsed)";
   return Generate(morphemes, parse.data());
 }

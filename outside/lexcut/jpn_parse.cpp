@@ -3,6 +3,11 @@
 #include "outside/lexcut/parse_result_writer.h"
 
 namespace qvt::lexcut {
+namespace {
+
+constexpr std::size_t kSlots = engine::kSentenceSlots;
+
+}  // namespace
 
 SentenceAnalysis analyse_sentence(std::string_view morpheme_lines, const LexcutRules& rules) {
   SentenceAnalysis a;
@@ -17,12 +22,12 @@ SentenceAnalysis analyse_sentence(std::string_view morpheme_lines, const LexcutR
   }
   a.words = std::move(text.words);
   // More words than slots can never fit, whatever the phrases.
-  if (a.words.size() >= kMaxSlots) {
+  if (a.words.size() >= kSlots) {
     a.status = ParseStatus::TooManySlots;
     return a;
   }
   a.phrases = split_phrases(a.words, rules);
-  if (a.words.size() + a.phrases.size() > kMaxSlots) {
+  if (a.words.size() + a.phrases.size() > kSlots) {
     a.status = ParseStatus::TooManySlots;
     return a;
   }

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/morpheme_line.h"
+#include "engine/exchange/exchange_formats.h"
+#include "engine/exchange/morpheme_line.h"
 #include "outside/lexcut/lexcut_rules.h"
 #include "outside/lexcut/phrase_marks.h"
 #include "outside/lexcut/phrase_splitter.h"
@@ -20,7 +21,7 @@ namespace qvt::lexcut {
 // Results of JpnParse; the engine treats every value but Parsed as "not
 // parsed" and transliterates the sentence instead.
 enum class ParseStatus : int {
-  Parsed = 0,
+  Parsed = engine::kParseOk,
   NoWords = 1,        // the text holds no word line
   BadLine = 2,        // a line of the text cannot be read
   TooManySlots = 3,   // words and phrases together exceed what a sentence holds
@@ -29,10 +30,6 @@ enum class ParseStatus : int {
   NoText = 6,         // no text or no buffer was given
 };
 
-// Words plus phrases that the generator's sentence holds.
-inline constexpr std::size_t kMaxSlots = 299;
-// The buffer the engine hands over, terminator included.
-inline constexpr std::size_t kResultBufferSize = 32768;
 
 struct SentenceAnalysis {
   ParseStatus status = ParseStatus::Parsed;

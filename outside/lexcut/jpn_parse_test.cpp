@@ -31,7 +31,7 @@ struct Parsed {
   std::string result;
 };
 
-Parsed parse(const std::string& text, std::size_t buffer = kResultBufferSize) {
+Parsed parse(const std::string& text, std::size_t buffer = engine::kWorkBufferSize) {
   std::vector<char> out(buffer, 'x');
   ParseStatus status = parse_sentence(text, out, *shipped_rules());
   return {status, std::string(out.data(), strnlen(out.data(), out.size()))};
@@ -46,11 +46,11 @@ void expect_contract(const std::string& text, const std::string& result) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "E");
   EXPECT_EQ(result.back(), '\n');
-  EXPECT_LE(result.size() + 1, kResultBufferSize);
+  EXPECT_LE(result.size() + 1, engine::kWorkBufferSize);
   std::size_t next_word = 0;
   bool in_phrase = false;
   for (const std::string& line : lines) {
-    EXPECT_LE(line.size() + 1, kMaxResultLine);
+    EXPECT_LE(line.size() + 1, engine::kMaxParseLine);
     if (line[0] == '*') {
       in_phrase = true;
     } else if (line[0] == '!') {

@@ -1,8 +1,8 @@
 #pragma once
 // The three functions of libLexcut.so, the phrase parser between the
 // Japanese-to-Korean engine's intermediate lines and the Korean generator.
-// The engine finds them by name with dlsym; the pointer types below are the
-// ones to cast to.
+// The engine finds them by name with dlsym; the pointer types to cast to are
+// in engine/exchange/exchange_formats.h.
 //
 // Thread safety: JpnParse keeps no state between calls and may run on any
 // number of threads at once; InitJpnParse and TerminateJpnParse are called
@@ -31,12 +31,4 @@ int TerminateJpnParse(void);
 
 #ifdef __cplusplus
 }  // extern "C"
-#endif
-
-#ifdef __cplusplus
-namespace qvt::lexcut {
-using InitJpnParseFn = int (*)(const char*);
-using JpnParseFn = int (*)(int, const char*, char*, int, int, int, int);
-using TerminateJpnParseFn = int (*)();
-}  // namespace qvt::lexcut
 #endif

@@ -20,7 +20,7 @@ LEXCUT_EXPORT int JpnParse(int /*reserved*/, const char* morpheme_lines, char* r
   if (!morpheme_lines) return static_cast<int>(ParseStatus::NoText);
   const qvt::lexcut::LexcutRules* rules = qvt::lexcut::shipped_rules();
   if (!rules) return static_cast<int>(ParseStatus::NoRules);
-  std::span<char> out(result, qvt::lexcut::kResultBufferSize);
+  std::span<char> out(result, qvt::engine::kWorkBufferSize);
   return static_cast<int>(qvt::lexcut::parse_sentence(morpheme_lines, out, *rules));
 }
 

@@ -19,9 +19,9 @@ class LoadedLexcut : public ::testing::Test {
   void SetUp() override {
     handle_ = dlopen(LEXCUT_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(handle_, nullptr) << dlerror();
-    init_ = reinterpret_cast<InitJpnParseFn>(dlsym(handle_, "InitJpnParse"));
-    parse_ = reinterpret_cast<JpnParseFn>(dlsym(handle_, "JpnParse"));
-    terminate_ = reinterpret_cast<TerminateJpnParseFn>(dlsym(handle_, "TerminateJpnParse"));
+    init_ = reinterpret_cast<engine::InitJpnParseFn>(dlsym(handle_, "InitJpnParse"));
+    parse_ = reinterpret_cast<engine::JpnParseFn>(dlsym(handle_, "JpnParse"));
+    terminate_ = reinterpret_cast<engine::TerminateJpnParseFn>(dlsym(handle_, "TerminateJpnParse"));
     ASSERT_TRUE(init_ && parse_ && terminate_);
   }
   void TearDown() override {
@@ -29,17 +29,17 @@ class LoadedLexcut : public ::testing::Test {
   }
 
   void* handle_ = nullptr;
-  InitJpnParseFn init_ = nullptr;
-  JpnParseFn parse_ = nullptr;
-  TerminateJpnParseFn terminate_ = nullptr;
+  engine::InitJpnParseFn init_ = nullptr;
+  engine::JpnParseFn parse_ = nullptr;
+  engine::TerminateJpnParseFn terminate_ = nullptr;
 };
 
 TEST_F(LoadedLexcut, StartsParsesAndStops) {
   EXPECT_EQ(init_("/nonexistent/systemdic/Jkfrdic"), 0);
   std::string text = testing::morpheme_text({{"本", "06010000"}, {"を", "09010000"}, {"読む", "02000202"}});
-  std::vector<char> out(kResultBufferSize, 'x');
+  std::vector<char> out(engine::kWorkBufferSize, 'x');
   ASSERT_EQ(parse_(0, text.c_str(), out.data(), 0, 0, 1, 0), 0);
-  std::vector<char> direct(kResultBufferSize);
+  std::vector<char> direct(engine::kWorkBufferSize);
   ASSERT_EQ(parse_sentence(text, direct, *shipped_rules()), ParseStatus::Parsed);
   EXPECT_STREQ(out.data(), direct.data());
 

@@ -27,7 +27,8 @@ const MarkTexts& mark_texts() {
 }  // namespace
 
 std::string phrase_line(std::size_t number, const PhraseMarks& marks) {
-  std::string line = "* " + std::to_string(number);
+  std::string line{engine::kParsePhrase, ' '};
+  line += std::to_string(number);
   if (marks.adnominal != Adnominal::None || marks.quotation || marks.case_tag) line += ' ';
   if (marks.adnominal == Adnominal::Verb) line += mark_texts().verb_clause;
   if (marks.adnominal == Adnominal::AdjectiveOrCopula) line += mark_texts().adjective_clause;
@@ -43,7 +44,7 @@ std::string phrase_line(std::size_t number, const PhraseMarks& marks) {
 
 bool ResultWriter::line(std::string_view text) {
   std::size_t n = text.size() + 1;
-  if (n > kMaxResultLine || used_ + n + 1 > out_.size()) return false;
+  if (n > engine::kMaxParseLine || used_ + n + 1 > out_.size()) return false;
   std::memcpy(out_.data() + used_, text.data(), text.size());
   out_[used_ + text.size()] = '\n';
   used_ += n;
@@ -63,10 +64,10 @@ bool write_parse_result(std::span<const engine::MorphemeWord> words, std::span<c
   for (std::size_t p = 0; ok && p < phrases.size(); ++p) {
     ok = writer.line(phrase_line(p, marks[p]));
     for (std::size_t i = phrases[p].first; ok && i <= phrases[p].last; ++i) {
-      ok = writer.line("! " + std::to_string(words[i].offset));
+      ok = writer.line(std::string{engine::kParseWord, ' '} + std::to_string(words[i].offset));
     }
   }
-  ok = ok && writer.line("E");
+  ok = ok && writer.line(std::string_view(&engine::kParseEnd, 1));
   if (!ok) {
     if (!out.empty()) out[0] = '\0';
     return false;

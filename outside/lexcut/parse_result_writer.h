@@ -6,14 +6,12 @@
 #include <span>
 #include <string>
 
-#include "engine/common/morpheme_line.h"
+#include "engine/exchange/exchange_formats.h"
+#include "engine/exchange/morpheme_line.h"
 #include "outside/lexcut/phrase_marks.h"
 #include "outside/lexcut/phrase_splitter.h"
 
 namespace qvt::lexcut {
-
-// The reader takes a line through a 500-byte buffer.
-inline constexpr std::size_t kMaxResultLine = 499;
 
 // The "*" line of a phrase, without its LF: "* 3 <ID:（動詞連体）><WO1>", the
 // Japanese in code page 932.

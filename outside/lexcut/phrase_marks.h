@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/common/morpheme_line.h"
+#include "engine/exchange/morpheme_line.h"
 #include "outside/lexcut/lexcut_rules.h"
 #include "outside/lexcut/phrase_splitter.h"
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/common/morpheme_line.h"
+#include "engine/exchange/morpheme_line.h"
 #include "outside/lexcut/lexcut_rules.h"
 
 namespace qvt::lexcut {

@@ -2,7 +2,7 @@
 // What the parser needs to know of a word from its part-of-speech codes, in
 // the numbering of the engine's part-of-speech table (group, entry within the
 // group counted from 0 for the group's own line).
-#include "engine/common/morpheme_line.h"
+#include "engine/exchange/morpheme_line.h"
 
 namespace qvt::lexcut {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/connection_table.h"
-#include "engine/common/table_error.h"
+#include "engine/analysis/connection_table.h"
+#include "engine/analysis/table_error.h"
 #include "tools/grammar/grammar_source.h"
 
 namespace qvt::tools {

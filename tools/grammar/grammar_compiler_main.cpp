@@ -9,9 +9,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/common/conjugation_table.h"
-#include "engine/common/connection_table.h"
-#include "engine/common/pos_table.h"
+#include "engine/analysis/conjugation_table.h"
+#include "engine/analysis/connection_table.h"
+#include "engine/analysis/pos_table.h"
 #include "tools/grammar/connection_compiler.h"
 #include "tools/grammar/grammar_source.h"
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <set>
 
-#include "engine/common/grammar_text.h"
+#include "engine/analysis/grammar_text.h"
 #include "platform/code_page.h"
 #include "tools/grammar/sexpr.h"
 

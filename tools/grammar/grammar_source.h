@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/common/conjugation_table.h"
-#include "engine/common/pos_table.h"
-#include "engine/common/table_error.h"
+#include "engine/analysis/conjugation_table.h"
+#include "engine/analysis/pos_table.h"
+#include "engine/analysis/table_error.h"
 
 namespace qvt::tools {
 

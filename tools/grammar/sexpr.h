@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/table_error.h"
+#include "engine/analysis/table_error.h"
 
 namespace qvt::tools {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/common/dic_record_jk.h"
-#include "engine/common/grammar_resources_jk.h"
 #include "engine/common/system_dic.h"
+#include "engine/jk/analysis/grammar_resources_jk.h"
 #include "platform/code_page.h"
 #include "tools/sysdic/sysdic_source.h"
 

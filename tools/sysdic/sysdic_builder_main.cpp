@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/common/grammar_tables.h"
+#include "engine/analysis/grammar_tables.h"
 #include "engine/common/system_dic.h"
 #include "tools/sysdic/sysdic_source.h"
 

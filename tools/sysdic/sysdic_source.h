@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/grammar_tables.h"
+#include "engine/analysis/grammar_tables.h"
+#include "engine/analysis/table_error.h"
 #include "engine/common/sysdic_key_tree.h"
-#include "engine/common/table_error.h"
 
 namespace qvt::tools {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/common/pos_record.h"
+#include "engine/exchange/pos_record.h"
 
 #define STAND_IN_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -1,0 +1,90 @@
+#include "engine/analysis/analysis_path_table.h"
+
+#include <algorithm>
+
+namespace qvt::engine {
+
+void PathTable::Reset(std::int32_t text_length) {
+  entries_.clear();
+  pool_.clear();
+  next_same_end_.clear();
+  // About four entries and a few predecessors per byte of a sentence.
+  const std::size_t expected = std::min<std::size_t>(static_cast<std::size_t>(std::max(text_length, 0)), 4096);
+  entries_.reserve(4 * expected + 16);
+  pool_.reserve(8 * expected + 16);
+  next_same_end_.reserve(entries_.capacity());
+  collected_.reserve(64);
+  totals_.reserve(64);
+  scratch_.reserve(64);
+  end_first_.assign(static_cast<std::size_t>(text_length) + 1, -1);
+  end_last_.assign(static_cast<std::size_t>(text_length) + 1, -1);
+  swept_ = 0;
+}
+
+std::int32_t PathTable::Add(const PathEntry& entry) {
+  entries_.push_back(entry);
+  entries_.back().first_predecessor = 0;
+  entries_.back().predecessor_count = 0;
+  return static_cast<std::int32_t>(entries_.size() - 1);
+}
+
+std::span<const std::int32_t> PathTable::predecessors(std::int32_t entry) const {
+  const PathEntry& e = (*this)[entry];
+  return std::span<const std::int32_t>(pool_).subspan(static_cast<std::size_t>(e.first_predecessor),
+                                                        static_cast<std::size_t>(e.predecessor_count));
+}
+
+std::int32_t PathTable::best_predecessor(std::int32_t entry) const {
+  const auto list = predecessors(entry);
+  return list.empty() ? -1 : list.front();
+}
+
+void PathTable::SetPredecessors(std::int32_t entry, std::span<const std::int32_t> list) {
+  const std::size_t n = std::min(list.size(), kMaxPredecessors);
+  PathEntry& e = (*this)[entry];
+  e.first_predecessor = static_cast<std::int32_t>(pool_.size());
+  e.predecessor_count = static_cast<std::int32_t>(n);
+  pool_.insert(pool_.end(), list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void PathTable::SharePredecessors(std::int32_t entry, std::int32_t from) {
+  PathEntry& e = (*this)[entry];
+  e.first_predecessor = (*this)[from].first_predecessor;
+  e.predecessor_count = (*this)[from].predecessor_count;
+}
+
+std::int64_t PathTable::MergePredecessor(std::int32_t entry, std::int32_t predecessor, std::int64_t margin) {
+  scratch_.assign(predecessors(entry).begin(), predecessors(entry).end());
+  scratch_.push_back(predecessor);
+  std::int64_t cheapest = (*this)[scratch_.front()].cost;
+  for (std::int32_t p : scratch_) cheapest = std::min(cheapest, (*this)[p].cost);
+  std::erase_if(scratch_, [&](std::int32_t p) { return (*this)[p].cost > cheapest + margin; });
+  // The cheapest leads the list.
+  auto best = std::find_if(scratch_.begin(), scratch_.end(), [&](std::int32_t p) { return (*this)[p].cost == cheapest; });
+  std::rotate(scratch_.begin(), best, best + 1);
+  SetPredecessors(entry, scratch_);
+  return cheapest;
+}
+
+void PathTable::sweep() {
+  next_same_end_.resize(entries_.size(), -1);
+  for (; swept_ < size(); ++swept_) {
+    const PathEntry& e = entries_[static_cast<std::size_t>(swept_)];
+    if (!e.complete || e.end < 0 || static_cast<std::size_t>(e.end) >= end_first_.size()) continue;
+    const auto end = static_cast<std::size_t>(e.end);
+    if (end_last_[end] < 0) end_first_[end] = swept_;
+    else next_same_end_[static_cast<std::size_t>(end_last_[end])] = swept_;
+    end_last_[end] = swept_;
+  }
+}
+
+std::span<const std::int32_t> PathTable::CollectPredecessors(std::int32_t p) {
+  sweep();
+  collected_.clear();
+  if (p < 0 || static_cast<std::size_t>(p) >= end_first_.size()) return {};
+  for (std::int32_t i = end_first_[static_cast<std::size_t>(p)]; i >= 0; i = next_same_end_[static_cast<std::size_t>(i)])
+    collected_.push_back(i);
+  return collected_;
+}
+
+}  // namespace qvt::engine

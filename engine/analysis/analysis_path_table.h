@@ -1,0 +1,142 @@
+#pragma once
+// The path table of a morphological analysis: one entry per word reading
+// placed in the lattice, with the cost of the cheapest way to reach its end
+// from the sentence start and the list of its equally cheap predecessors.
+// Both engines' analyses build one per sentence; the transfer walks it
+// backwards.
+//
+// Owned by one analysis object and used by one thread. Entries, nodes and
+// predecessors refer to each other by index, so growing the table never
+// invalidates a reference. Predecessor lists live in one pool; a list is
+// never changed in place once another entry may share it (see
+// SharePredecessors), changes write a fresh copy. Costs are 64-bit so that
+// no sum of word and connection costs can overflow; positions are 32-bit.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/analysis/connection_cache.h"
+#include "engine/analysis/grammar_tables.h"
+
+namespace qvt::engine {
+
+// A path entry keeps at most this many predecessors; equal-cost
+// predecessors beyond it are dropped (the first, the best, always stays).
+inline constexpr std::size_t kMaxPredecessors = 499;
+
+struct PathEntry {
+  std::int32_t node = 0;
+  std::int32_t start = 0;
+  std::int32_t end = 0;
+  std::int64_t cost = 0;
+  std::int32_t first_predecessor = 0;  // into the predecessor pool
+  std::int32_t predecessor_count = 0;
+  bool complete = true;  // false for an inner part of a compound: never a predecessor
+};
+
+// What LinkNode needs to know of the node being linked.
+struct LinkRequest {
+  std::int32_t node = 0;
+  std::int32_t position = 0;
+  std::int32_t length = 0;
+  std::int64_t word_cost = 0;
+  std::int32_t cache_key = -1;  // the column of the node's connection class
+  std::int32_t cache_tag = 0;   // further condition a cached search must share
+};
+
+class PathTable {
+ public:
+  // Empties the table for a sentence of `text_length` bytes.
+  void Reset(std::int32_t text_length);
+
+  std::int32_t Add(const PathEntry& entry);
+  std::int32_t size() const { return static_cast<std::int32_t>(entries_.size()); }
+  PathEntry& operator[](std::int32_t i) { return entries_[static_cast<std::size_t>(i)]; }
+  const PathEntry& operator[](std::int32_t i) const { return entries_[static_cast<std::size_t>(i)]; }
+
+  std::span<const std::int32_t> predecessors(std::int32_t entry) const;
+  // The first predecessor, or -1 for an entry without any.
+  std::int32_t best_predecessor(std::int32_t entry) const;
+  // Gives `entry` a copy of `list`, cut to kMaxPredecessors.
+  void SetPredecessors(std::int32_t entry, std::span<const std::int32_t> list);
+  // Lets `entry` use the list of `from` (lists are never changed in place).
+  void SharePredecessors(std::int32_t entry, std::int32_t from);
+  // Adds `predecessor` to the list of `entry`, then keeps only the
+  // predecessors whose cost is within `margin` of the cheapest, which comes
+  // first; returns that cheapest cost.
+  std::int64_t MergePredecessor(std::int32_t entry, std::int32_t predecessor, std::int64_t margin);
+
+  // The complete entries that end exactly at `p`, in table order. Positions
+  // are asked in increasing order; entries must not change their end or
+  // completeness after a later position has been asked.
+  std::span<const std::int32_t> CollectPredecessors(std::int32_t p);
+
+  // Links a node at its position to the cheapest of `candidates`: the
+  // connection value `connection(e)` of each candidate e (0: they cannot
+  // follow each other) counts ConnectionWeight times on top of e's cost. On
+  // equal totals the first candidate stays best; every other candidate with
+  // a total within AlternativeMargin of the best is kept as a further
+  // predecessor. A cached search of the same key, position and tag is
+  // reused. The new entry index, or -1 when no candidate connects.
+  template <typename ConnectionFn>
+  std::int32_t Link(ConnectionCache& cache, std::span<const std::int32_t> candidates, const LinkRequest& r,
+                    ConnectionFn&& connection);
+
+ private:
+  void sweep();
+
+  std::vector<PathEntry> entries_;
+  std::vector<std::int32_t> pool_;
+  std::vector<std::int32_t> end_first_;  // per position: first entry ending there, -1
+  std::vector<std::int32_t> end_last_;
+  std::vector<std::int32_t> next_same_end_;  // per entry
+  std::int32_t swept_ = 0;
+  std::vector<std::int32_t> collected_;
+  std::vector<std::int64_t> totals_;  // scratch of Link
+  std::vector<std::int32_t> scratch_;
+};
+
+template <typename ConnectionFn>
+std::int32_t PathTable::Link(ConnectionCache& cache, std::span<const std::int32_t> candidates, const LinkRequest& r,
+                             ConnectionFn&& connection) {
+  PathEntry entry;
+  entry.node = r.node;
+  entry.start = r.position;
+  entry.end = r.position + r.length;
+  if (const ConnectionCacheEntry* hit = cache.Find(r.cache_key, r.position, r.cache_tag)) {
+    entry.cost = hit->cost + r.word_cost;
+    const std::int32_t index = Add(entry);
+    SharePredecessors(index, hit->path);
+    return index;
+  }
+  totals_.assign(candidates.size(), -1);
+  std::size_t best = candidates.size();
+  std::size_t ties = 0;  // candidates at the best total
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const std::int64_t g = connection(candidates[i]);
+    if (g == 0) continue;
+    totals_[i] = g * ConnectionWeight + entries_[static_cast<std::size_t>(candidates[i])].cost;
+    if (best == candidates.size() || totals_[i] < totals_[best]) {
+      best = i;
+      ties = 1;
+    } else if (totals_[i] == totals_[best]) {
+      ++ties;
+    }
+  }
+  if (best == candidates.size()) return -1;
+  scratch_.clear();
+  scratch_.push_back(candidates[best]);
+  // Without a margin only ties join the best, and most searches have none.
+  if (AlternativeMargin > 0 || ties > 1)
+    for (std::size_t i = 0; i < candidates.size() && scratch_.size() < kMaxPredecessors; ++i)
+      if (i != best && totals_[i] >= 0 && totals_[i] <= totals_[best] + AlternativeMargin)
+        scratch_.push_back(candidates[i]);
+  entry.cost = totals_[best] + r.word_cost;
+  const std::int32_t index = Add(entry);
+  SetPredecessors(index, scratch_);
+  cache.Store(r.cache_key, r.position, index, totals_[best], r.cache_tag);
+  return index;
+}
+
+}  // namespace qvt::engine

@@ -1,0 +1,84 @@
+#include "engine/analysis/conjugation_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/analysis/grammar_text.h"
+
+namespace qvt::engine {
+
+namespace {
+constexpr std::string_view kNoEnding = "*";
+}
+
+Loaded<ConjugationTable> ConjugationTable::Parse(std::span<const std::uint8_t> text,
+                                                 ConjugationTableShape shape) {
+  ConjugationTable t;
+  if (shape.forms > kMaxForms) return TableError{"KATUYOU_TBL", "more than " + std::to_string(kMaxForms) + " forms"};
+  t.shape_ = shape;
+  t.type_names_.resize(static_cast<std::size_t>(shape.types));
+  t.cells_.resize(static_cast<std::size_t>(shape.types) * static_cast<std::size_t>(shape.forms));
+  auto err = ForEachGrammarLine(text, [&](const GrammarTextLine& l) -> std::optional<std::string> {
+    if (l.group >= shape.types) return "more than " + std::to_string(shape.types) + " types";
+    if (l.index >= shape.forms) return "more than " + std::to_string(shape.forms) + " forms in a type";
+    auto items = SplitItems(l.text);
+    if (items[0].size() >= ConjugationForm::kNameWidth)
+      return "name longer than " + std::to_string(ConjugationForm::kNameWidth - 1) + " bytes";
+    if (l.index == 0) {
+      t.type_names_[static_cast<std::size_t>(l.group)] = std::string(items[0]);
+      return std::nullopt;
+    }
+    if (items.size() < 2) return std::string("a form needs a name and an ending");
+    std::string_view ending = items[1] == kNoEnding ? std::string_view() : items[1];
+    if (ending.size() >= ConjugationForm::kEndingWidth)
+      return "ending longer than " + std::to_string(ConjugationForm::kEndingWidth - 1) + " bytes";
+    ConjugationForm& f = t.cells_[static_cast<std::size_t>(l.group) * shape.forms + l.index];
+    std::memcpy(f.name, items[0].data(), items[0].size());
+    if (!ending.empty()) std::memcpy(f.ending, ending.data(), ending.size());
+    f.name_length = static_cast<std::uint8_t>(strnlen(f.name, ConjugationForm::kNameWidth));
+    f.ending_length = static_cast<std::uint8_t>(strnlen(f.ending, ConjugationForm::kEndingWidth));
+    return std::nullopt;
+  });
+  if (err) return TableError{"KATUYOU_TBL", *err};
+  t.form_counts_.assign(static_cast<std::size_t>(shape.types), 0);
+  t.endless_forms_.assign(static_cast<std::size_t>(shape.types), 0);
+  t.forms_by_start_.resize(static_cast<std::size_t>(shape.types));
+  for (int type = 0; type < shape.types; ++type) {
+    int& n = t.form_counts_[static_cast<std::size_t>(type)];
+    while (n + 1 < shape.forms && !t.form_name(type, n + 1).empty()) ++n;
+    for (int form = 1; form <= n; ++form) {
+      const std::string_view ending = t.ending(type, form);
+      const std::uint64_t bit = std::uint64_t{1} << form;
+      if (ending.empty()) {
+        t.endless_forms_[static_cast<std::size_t>(type)] |= bit;
+        continue;
+      }
+      auto& starts = t.forms_by_start_[static_cast<std::size_t>(type)];
+      const std::int32_t head = Head(ending.substr(0, 2));
+      auto same = std::find_if(starts.begin(), starts.end(), [&](const FormsByStart& s) { return s.head == head; });
+      if (same == starts.end()) starts.push_back({head, bit});
+      else same->forms |= bit;
+    }
+  }
+  return t;
+}
+
+std::string ConjugationTable::Write(std::span<const ConjugationTypeSource> types) {
+  std::vector<std::vector<std::string>> lines;
+  for (const auto& type : types) {
+    auto& out = lines.emplace_back();
+    out.push_back(type.name);
+    for (const auto& [name, ending] : type.forms)
+      out.push_back(name + " " + (ending.empty() ? std::string(kNoEnding) : ending));
+  }
+  const std::string comments[] = {" conjugation table: type name, then form name and ending",
+                                  " generated from the grammar sources; do not edit"};
+  return WriteGrammarText(comments, lines);
+}
+
+std::string_view ConjugationTable::type_name(int type) const {
+  if (type < 0 || type >= shape_.types) return {};
+  return type_names_[static_cast<std::size_t>(type)];
+}
+
+}  // namespace qvt::engine

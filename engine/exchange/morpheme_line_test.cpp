@@ -1,0 +1,102 @@
+#include "engine/exchange/morpheme_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qvt::engine {
+namespace {
+
+TEST(MorphemeLine, SplitsAllEightFields) {
+  auto p = parse_morpheme_line("\tyomu\tyomu\t02000802\tilk-da\t10R\tU\t23061/12100");
+  ASSERT_EQ(p.error, MorphemeLineError::None);
+  EXPECT_EQ(p.line.kind, MorphemeLineKind::Word);
+  EXPECT_EQ(p.line.surface, "yomu");
+  EXPECT_EQ(p.line.base_form, "yomu");
+  EXPECT_EQ(p.line.codes.group, 2);
+  EXPECT_EQ(p.line.codes.entry, 0);
+  EXPECT_EQ(p.line.codes.conj_type, 8);
+  EXPECT_EQ(p.line.codes.conj_form, 2);
+  EXPECT_EQ(p.line.korean, "ilk-da");
+  EXPECT_EQ(p.line.attributes, "10R");
+  EXPECT_EQ(p.line.aux_code, "U");
+  EXPECT_EQ(p.line.semantic_codes, "23061/12100");
+}
+
+TEST(MorphemeLine, KindsAndRefusals) {
+  struct Case {
+    const char* line;
+    MorphemeLineKind kind;
+    MorphemeLineError error;
+  };
+  const Case cases[] = {
+      {"D\ta\ta\t06010000\tk\t\t\t", MorphemeLineKind::Alternative, MorphemeLineError::None},
+      {"E", MorphemeLineKind::End, MorphemeLineError::None},
+      {"\t\t\t15020000\t\t\t\t", MorphemeLineKind::Word, MorphemeLineError::None},  // only codes given
+      {"X\ta\ta\t06010000\tk\t\t\t", MorphemeLineKind::Unknown, MorphemeLineError::UnknownKind},
+      {"", MorphemeLineKind::Unknown, MorphemeLineError::UnknownKind},
+      {"\ta\ta\t06010000\tk\t\t", MorphemeLineKind::Word, MorphemeLineError::MissingField},
+      {"\ta\ta\t0601000\tk\t\t\t", MorphemeLineKind::Word, MorphemeLineError::BadCodes},
+      {"\ta\ta\t060100001\tk\t\t\t", MorphemeLineKind::Word, MorphemeLineError::BadCodes},
+      {"\ta\ta\t06-10000\tk\t\t\t", MorphemeLineKind::Word, MorphemeLineError::BadCodes},
+  };
+  for (const Case& c : cases) {
+    auto p = parse_morpheme_line(c.line);
+    EXPECT_EQ(p.line.kind, c.kind) << c.line;
+    EXPECT_EQ(p.error, c.error) << c.line;
+  }
+}
+
+TEST(MorphemeLine, LastFieldEndsAtCarriageReturnOrTab) {
+  EXPECT_EQ(parse_morpheme_line("\ta\ta\t06010000\tk\t\t\t11600\r").line.semantic_codes, "11600");
+  EXPECT_EQ(parse_morpheme_line("\ta\ta\t06010000\tk\t\t\t11600\textra").line.semantic_codes, "11600");
+}
+
+TEST(MorphemeLine, WordsPointAtTheirFirstLineAndSkipAlternatives) {
+  const std::string text =
+      "\tA\tA\t06010000\tk1\t\t\t\n"
+      "D\tA\tA\t06010000\tk2\t\t\t\n"
+      "D\tA\tA\t06020000\tk3\t\t\t\n"
+      "\tB\tB\t09010000\tk4\t\t\t\n"
+      "E\n"
+      "\tC\tC\t06010000\tk5\t\t\t\n";
+  MorphemeText t = read_morpheme_words(text);
+  ASSERT_EQ(t.error, MorphemeLineError::None);
+  ASSERT_EQ(t.words.size(), 2u);  // nothing after "E" is read
+  EXPECT_EQ(t.words[0].offset, 0u);
+  EXPECT_EQ(t.words[0].line.korean, "k1");
+  EXPECT_EQ(t.words[1].offset, text.find("\tB"));
+  EXPECT_EQ(text[t.words[1].offset], '\t');
+}
+
+TEST(MorphemeLine, TextWithoutEndLineKeepsItsWords) {
+  MorphemeText t = read_morpheme_words("\tA\tA\t06010000\tk\t\t\t\n\tB\tB\t09010000\tk\t\t\t");
+  EXPECT_EQ(t.error, MorphemeLineError::None);
+  EXPECT_EQ(t.words.size(), 2u);
+}
+
+TEST(MorphemeLine, ReadingStopsAtTheFirstBadLine) {
+  const std::string text =
+      "\tA\tA\t06010000\tk\t\t\t\n"
+      "?garbage\n"
+      "\tB\tB\t09010000\tk\t\t\t\n";
+  MorphemeText t = read_morpheme_words(text);
+  EXPECT_EQ(t.error, MorphemeLineError::UnknownKind);
+  EXPECT_EQ(t.error_offset, text.find('?'));
+  EXPECT_EQ(t.words.size(), 1u);
+
+  MorphemeText orphan = read_morpheme_words("D\tA\tA\t06010000\tk\t\t\t\nE\n");
+  EXPECT_EQ(orphan.error, MorphemeLineError::OrphanAlternative);
+  EXPECT_TRUE(orphan.words.empty());
+}
+
+TEST(MorphemeLine, EmptySentenceHasNoWords) {
+  for (const char* text : {"", "E\n", "E"}) {
+    MorphemeText t = read_morpheme_words(text);
+    EXPECT_EQ(t.error, MorphemeLineError::None);
+    EXPECT_TRUE(t.words.empty());
+  }
+}
+
+}  // namespace
+}  // namespace qvt::engine

@@ -1,0 +1,590 @@
+#include "engine/jk/analysis/analyzer_jk.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "engine/common/engine_codec.h"
+#include "engine/common/system_dic.h"
+#include "platform/text_bounds.h"
+
+namespace qvt::jk {
+namespace {
+
+using engine::FixedPos_JK;
+
+constexpr int kVerbGroup = 2;
+constexpr int kAdjectiveGroup = 3;
+constexpr int kInterjectionGroup = 12;
+
+// Bounded copy into a fixed text field, cut at a character boundary.
+template <std::size_t N>
+void set_text(char (&field)[N], std::string_view text) {
+  engine::set_field_text(field, text.substr(0, platform::sjis_bounded_length(text, N - 1)));
+}
+
+// Word-cost percentages of adjective forms: (type, form, percent).
+struct CostAdjustment {
+  int type;
+  int form;
+  int percent;
+};
+constexpr CostAdjustment kAdjectiveAdjustments[] = {
+    {18, 6, 110}, {19, 6, 110}, {20, 6, 110},                // 基本連用形
+    {21, 7, 160}, {22, 8, 160}, {23, 8, 160},                // ダ列基本連用形
+    {21, 11, 110}, {22, 12, 110}, {23, 12, 110},             // ダ列タ系連用テ形
+    {18, 16, 200}, {19, 16, 200}, {20, 16, 200},             // 文語基本形
+    {21, 1, 160}, {22, 1, 160}, {23, 1, 160}, {24, 1, 160},  // 語幹
+};
+
+}  // namespace
+
+Analyzer_JK::Analyzer_JK(const AnalysisModel_JK& model, AnalysisHost_JK& host) : model_(model), host_(host) {}
+
+// ---- grammar look-ups -------------------------------------------------------
+
+bool Analyzer_JK::ValidClass(std::int32_t connection) const {
+  return connection >= 0 && connection < model_.tables.classes.count();
+}
+
+std::int32_t Analyzer_JK::ConnectionCost_JK(std::int32_t left, std::int32_t right) const {
+  // A class that could not be set connects at the plain cost.
+  if (!ValidClass(left) || !ValidClass(right)) return 10;
+  return model_.tables.matrix.value(model_.tables.classes.row(left), model_.tables.classes.column(right));
+}
+
+bool Analyzer_JK::HasLeftConnection(std::int32_t connection) const {
+  if (!ValidClass(connection)) return false;
+  const std::int32_t column = model_.tables.classes.column(connection);
+  for (std::int32_t row = 0; row < model_.tables.matrix.rows(); ++row)
+    if (model_.tables.matrix.value(row, column) != 0) return true;
+  return false;
+}
+
+bool Analyzer_JK::HasRightConnection(std::int32_t connection) const {
+  if (!ValidClass(connection)) return false;
+  const std::int32_t row = model_.tables.classes.row(connection);
+  for (std::int32_t column = 0; column < model_.tables.matrix.columns(); ++column)
+    if (model_.tables.matrix.value(row, column) != 0) return true;
+  return false;
+}
+
+std::int64_t Analyzer_JK::PosCost(int major, int minor) const { return model_.tables.pos.cost(major, minor); }
+
+bool Analyzer_JK::Conjugates(int major, int minor) const { return model_.tables.pos.conjugates(major, minor); }
+
+std::int64_t Analyzer_JK::WordCost(const LatticeNode_JK& node) const {
+  std::int64_t w = PosCost(node.major, node.minor) * node.Weight * engine::WordCostWeight;
+  if (node.major == kAdjectiveGroup && node.minor == 0) {
+    for (const CostAdjustment& a : kAdjectiveAdjustments)
+      if (a.type == node.conj_type && a.form == node.conj_form) w = w * a.percent / 100;
+  }
+  return w;
+}
+
+bool Analyzer_JK::IsTransparentPos(const LatticeNode_JK& node) const {
+  return node.major == FixedPos_JK::kSymbolGroup &&
+         (node.minor == FixedPos_JK::kBracketOpen || node.minor == FixedPos_JK::kBracketClose ||
+          node.minor == FixedPos_JK::kBlank);
+}
+
+// ---- the sentence -----------------------------------------------------------
+
+int Analyzer_JK::AnalyzeSentence(std::string_view text) {
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+  end_entry_ = -1;
+  nodes_.clear();
+  node_codes_.clear();
+  extras_.assign(1, {});
+  entries_.clear();
+  translations_.clear();
+  if (text.empty() || text.size() > kMaxTextLength) return 0;
+  text_.assign(text);
+  const auto length = static_cast<std::int32_t>(text_.size());
+  // Room for what a sentence of this length usually places, so that the
+  // vectors do not grow step by step; a long text grows them as it goes.
+  const std::size_t expected = std::min<std::size_t>(text_.size(), 4096);
+  nodes_.reserve(std::max<std::size_t>(256, 4 * expected));
+  node_codes_.reserve(nodes_.capacity());
+  extras_.reserve(4 * expected + 8);
+  entries_.reserve(8 * expected + 32);
+  predecessors_.reserve(64);
+  left_rows_.reserve(4 * expected + 16);
+  cache_.Clear();
+  paths_.Reset(length);
+  NoteUserDicSlots();
+
+  LatticeNode_JK start;
+  set_text(start.surface, "(\x95\xb6\x93\xaa)");  // (文頭)
+  AddNode(start);
+  paths_.Add({.node = 0, .start = 0, .end = 0, .cost = 0});
+
+  for (std::int32_t p = 0; p < length;) {
+    const auto lead = static_cast<unsigned char>(text_[static_cast<std::size_t>(p)]);
+    const bool double_byte = platform::is_sjis_lead(lead) && p + 1 < length;
+    const std::int32_t width = double_byte ? 2 : 1;
+    const auto reaching = paths_.CollectPredecessors(p);
+    if (reaching.empty()) {
+      p += width;
+      continue;
+    }
+    predecessors_.assign(reaching.begin(), reaching.end());
+    NoteLeftRows();
+    first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
+    first_path_at_p_ = paths_.size();
+    if (double_byte && !LookupAt(p)) return 0;
+    AddUnknownNodes(p);
+    p += width;
+  }
+
+  LatticeNode_JK end;
+  set_text(end.surface, "(\x95\xb6\x96\x96)");  // (文末)
+  const std::int32_t end_node = AddNode(end);
+  const auto reaching = paths_.CollectPredecessors(length);
+  predecessors_.assign(reaching.begin(), reaching.end());
+  NoteLeftRows();
+  // The end entry is the one this link makes, not merely the last entry:
+  // when nothing reaches the end there is no segmentation to walk.
+  end_entry_ = LinkNode(length, end_node);
+  return 1;
+}
+
+std::int32_t Analyzer_JK::AddNode(const LatticeNode_JK& node) {
+  nodes_.push_back(node);
+  node_codes_.push_back(node.packed_entry_codes());
+  return static_cast<std::int32_t>(nodes_.size() - 1);
+}
+
+void Analyzer_JK::NoteLeftRows() {
+  left_rows_.resize(static_cast<std::size_t>(paths_.size()));
+  for (std::int32_t e : predecessors_) {
+    const std::int32_t left = nodes_[static_cast<std::size_t>(paths_[e].node)].connection;
+    left_rows_[static_cast<std::size_t>(e)] = ValidClass(left) ? model_.tables.classes.row(left) : -1;
+  }
+}
+
+std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
+  const LatticeNode_JK& node = nodes_[static_cast<std::size_t>(index)];
+  // A word whose connection class is unknown is never linked.
+  if (!ValidClass(node.connection)) return -1;
+  engine::LinkRequest r;
+  r.node = index;
+  r.position = p;
+  r.length = node.length;
+  r.word_cost = WordCost(node);
+  r.cache_key = model_.tables.classes.column(node.connection);
+  // As ConnectionCost_JK, with the predecessors' rows looked up once per position.
+  const std::span<const std::uint8_t> column = model_.tables.matrix.column_values(r.cache_key);
+  return paths_.Link(cache_, predecessors_, r, [&](std::int32_t e) -> std::int32_t {
+    const std::int32_t row = left_rows_[static_cast<std::size_t>(e)];
+    return row < 0 ? 10 : column[static_cast<std::size_t>(row)];
+  });
+}
+
+// ---- dictionary words -------------------------------------------------------
+
+const Translation_JK& Analyzer_JK::TranslationOf(LatticeNode_JK& node) {
+  if (node.translation == 0) {
+    Translation_JK t;
+    if (node.translation_source != 0)
+      TranslationFromEntry(t, entries_[static_cast<std::size_t>(node.translation_source - 1)]);
+    else if (node.korean_pending)
+      t.RecordNo = -1;
+    node.translation = AddTranslation(t);
+    node.translation_source = 0;
+  }
+  return translations_[static_cast<std::size_t>(node.translation - 1)];
+}
+
+std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
+  translations_.push_back(translation);
+  return static_cast<std::int32_t>(translations_.size());
+}
+
+LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
+  const engine::DicRecord_JK& e = entries_[entry];
+  LatticeNode_JK n;
+  // The node starts cleared: the headword is copied up to its cut alone.
+  const std::string_view headword = e.headword();
+  const std::size_t length = platform::sjis_bounded_length(headword, sizeof n.surface - 1);
+  std::memcpy(n.surface, headword.data(), length);
+  static_assert(sizeof n.headword == sizeof n.surface);
+  std::memcpy(n.headword, n.surface, sizeof n.headword);
+  n.major = e.PosGroup;
+  n.minor = e.PosEntry;
+  n.conj_type = e.ConjType;
+  n.conj_form = e.ConjForm;
+  if (n.major == kVerbGroup || n.major == kInterjectionGroup) {
+    n.kept_minor = n.minor;
+    n.minor = 0;
+  }
+  n.length = static_cast<std::int32_t>(length);
+  n.translation_source = static_cast<std::int32_t>(entry + 1);
+  n.Weight = static_cast<std::uint8_t>(e.Weight);
+  n.connection = e.ConnNo;
+  n.entry_codes[0] = e.PosGroup;
+  n.entry_codes[1] = e.PosEntry;
+  n.entry_codes[2] = e.ConjType;
+  n.entry_codes[3] = e.ConjForm;
+  return n;
+}
+
+void Analyzer_JK::AppendExtra(LatticeNode_JK& node, std::size_t entry) {
+  extras_.push_back({static_cast<std::int32_t>(entry), 0});
+  const auto index = static_cast<std::int32_t>(extras_.size() - 1);
+  if (node.extra_head == 0) node.extra_head = index;
+  else extras_[static_cast<std::size_t>(node.extra_tail)].next = index;
+  node.extra_tail = index;
+}
+
+std::uint64_t Analyzer_JK::ConjugationFormsAt(std::int32_t at, int type) const {
+  return model_.tables.conjugation.MatchingForms(type, std::string_view(text_).substr(static_cast<std::size_t>(at)));
+}
+
+void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
+  const engine::DicRecord_JK& entry = entries_[index];
+  if (entry.PosGroup == engine::kCompoundHeadMark) {
+    AddCompound(p, index);
+    return;
+  }
+  // The forms whose ending follows a stem stored without one. Most stems
+  // met in kana are followed by none: such an entry is dropped before a
+  // node is made of it.
+  std::uint64_t forms = 0;
+  const bool conjugates = Conjugates(entry.PosGroup, entry.PosEntry);
+  if (conjugates && entry.ConjForm == 0) {
+    const std::string_view stem = entry.headword().substr(
+        0, platform::sjis_bounded_length(entry.headword(), sizeof LatticeNode_JK::surface - 1));
+    forms = ConjugationFormsAt(p + static_cast<std::int32_t>(stem.size()), entry.ConjType);
+    if (forms == 0) return;
+  }
+  LatticeNode_JK node = NodeFromEntry(index);
+  if (!conjugates) {
+    const std::int32_t n = AddNode(node);
+    LinkNode(p, n);
+    JoinNumerals(p, n);
+    JoinDecimal(p, n);
+    AddTransparentNode(p, n);
+    return;
+  }
+  const std::string_view stem = node.surface_text();
+  if (node.conj_form != 0) {
+    // A word stored in one form: the stem is what precedes that form's ending.
+    const std::string_view ending = model_.tables.conjugation.ending(node.conj_type, node.conj_form);
+    if (stem.ends_with(ending)) set_text(node.surface, stem.substr(0, stem.size() - ending.size()));
+    LinkNode(p, AddNode(node));
+    return;
+  }
+  const auto stem_length = static_cast<std::int32_t>(stem.size());
+  for (; forms != 0; forms &= forms - 1) {
+    const int form = std::countr_zero(forms);
+    const std::int32_t n = AddNode(node);
+    LatticeNode_JK& f = nodes_[static_cast<std::size_t>(n)];
+    f.conj_form = static_cast<std::uint8_t>(form);
+    f.length = stem_length + static_cast<std::int32_t>(model_.tables.conjugation.ending(node.conj_type, form).size());
+    f.connection = node.connection + (form - 1);
+    LinkNode(p, n);
+  }
+}
+
+void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
+  const engine::DicRecord_JK head = entries_[head_index];
+  const std::size_t count = head.PosEntry;
+  if (count == 0 || head_index + count >= entries_.size()) return;
+  const std::int64_t W = static_cast<std::uint8_t>(head.Weight);
+  const std::int32_t C = ValidClass(head.ConnNo) ? head.ConnNo : -1;
+  const auto text_length = static_cast<std::int32_t>(text_.size());
+  const engine::ConjugationTable& conj = model_.tables.conjugation;
+
+  // The parts laid one after the other from p.
+  std::vector<LatticeNode_JK> parts;
+  std::int32_t at = p;
+  for (std::size_t k = 1; k <= count; ++k) {
+    const engine::DicRecord_JK& e = entries_[head_index + k];
+    if (!CodesInTables(e)) return;
+    LatticeNode_JK node = NodeFromEntry(head_index + k);
+    node.compound_part = true;
+    if (node.connection != -1 && !ValidClass(node.connection)) return;
+    if (k < count && Conjugates(e.PosGroup, e.PosEntry)) {
+      node.length += static_cast<std::int32_t>(conj.ending(node.conj_type, node.conj_form).size());
+      if (node.connection != -1) node.connection += node.conj_form - 1;
+      if (node.connection != -1 && !ValidClass(node.connection)) return;
+    }
+    if (node.length > text_length - at) return;
+    parts.push_back(node);
+    if (k < count) at += node.length;
+  }
+  const LatticeNode_JK& last = parts.back();
+  std::vector<int> forms;
+  if (!Conjugates(last.entry_codes[0], last.entry_codes[1])) forms.push_back(0);
+  else if (last.conj_form != 0) {
+    // The key holds the last part's stem only: its fixed form counts where
+    // that form's ending stands in the text (として is no と + a bare stem).
+    if (last.conj_form < engine::ConjugationTable::kMaxForms &&
+        (ConjugationFormsAt(at + last.length, last.conj_type) & std::uint64_t{1} << last.conj_form) != 0)
+      forms.push_back(last.conj_form);
+  } else
+    for (std::uint64_t f = ConjugationFormsAt(at + last.length, last.conj_type); f != 0; f &= f - 1)
+      forms.push_back(std::countr_zero(f));
+
+  for (int f : forms) {
+    const std::int32_t compound_class = C == -1 ? -1 : C + (f > 0 ? f - 1 : 0);
+    std::int32_t previous = -1;       // path entry of the part before
+    std::int32_t previous_node = -1;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      LatticeNode_JK node = parts[k];
+      const bool final_part = k + 1 == parts.size();
+      std::int32_t entry = -1;
+      if (k == 0) {
+        const std::int32_t own = node.connection;
+        if (compound_class != -1 && HasLeftConnection(compound_class)) node.connection = compound_class;
+        const std::int32_t n = AddNode(node);
+        entry = LinkNode(p, n);
+        if (entry < 0) break;
+        nodes_[static_cast<std::size_t>(n)].connection = own;
+        paths_[entry].complete = final_part;
+        paths_[entry].end = p + node.length;
+        paths_[entry].cost += PosCost(node.major, node.minor) * node.Weight * (W - 10) * engine::WordCostWeight / 10;
+        previous_node = n;
+      } else {
+        std::int64_t g = ConnectionCost_JK(nodes_[static_cast<std::size_t>(previous_node)].connection, node.connection);
+        if (g == 0) g = 10;
+        const std::int32_t start = paths_[previous].end;
+        const std::int32_t n = AddNode(node);
+        engine::PathEntry pe;
+        pe.node = n;
+        pe.start = start;
+        pe.end = start + node.length;
+        pe.cost = (g * engine::ConnectionWeight + PosCost(node.major, node.minor) * node.Weight * engine::WordCostWeight) *
+                      W / 10 +
+                  paths_[previous].cost;
+        pe.complete = final_part;
+        entry = paths_.Add(pe);
+        const std::int32_t before[] = {previous};
+        paths_.SetPredecessors(entry, before);
+        previous_node = n;
+      }
+      if (final_part) {
+        LatticeNode_JK& n = nodes_[static_cast<std::size_t>(previous_node)];
+        if (compound_class != -1 && HasRightConnection(compound_class)) n.connection = C;
+        if (f > 0) {
+          if (n.connection != -1) n.connection += f - 1;
+          n.conj_form = static_cast<std::uint8_t>(f);
+          const auto grow = static_cast<std::int32_t>(conj.ending(n.conj_type, f).size());
+          n.length += grow;
+          paths_[entry].end += grow;
+        }
+      }
+      previous = entry;
+    }
+  }
+}
+
+// ---- numerals and transparent words ----------------------------------------
+
+void Analyzer_JK::JoinNumerals(std::int32_t p, std::int32_t index) {
+  const auto is_numeral = [](const LatticeNode_JK& n) {
+    return n.major == FixedPos_JK::kNounGroup && n.minor == FixedPos_JK::kNumeral;
+  };
+  if (!is_numeral(nodes_[static_cast<std::size_t>(index)])) return;
+  const Translation_JK right_translation = TranslationOf(nodes_[static_cast<std::size_t>(index)]);
+  for (std::int32_t e : predecessors_) {
+    const LatticeNode_JK right = nodes_[static_cast<std::size_t>(index)];
+    LatticeNode_JK& left = nodes_[static_cast<std::size_t>(paths_[e].node)];
+    if (!is_numeral(left) || ConnectionCost_JK(left.connection, right.connection) == 0) continue;
+    if (left.surface_text().size() + right.surface_text().size() > kMaxWordBytes) break;
+    Translation_JK t = TranslationOf(left);
+    const std::string korean =
+        std::string(engine::field_text(t.Korean)) + std::string(engine::field_text(right_translation.Korean));
+    const std::string alt =
+        std::string(engine::field_text(t.KoreanAlt)) + std::string(engine::field_text(right_translation.KoreanAlt));
+    // A joined translation that would not fit its field is not made.
+    if (korean.size() >= sizeof t.Korean || alt.size() >= sizeof t.KoreanAlt) continue;
+    set_text(t.Korean, korean);
+    set_text(t.KoreanAlt, alt);
+    LatticeNode_JK joined = left;
+    set_text(joined.surface, std::string(left.surface_text()) + std::string(right.surface_text()));
+    joined.translation = AddTranslation(t);
+    joined.length = left.length + right.length;
+    joined.Weight = right.Weight;
+    joined.connection = right.connection;
+    const std::int64_t cost = paths_[e].cost + PosCost(FixedPos_JK::kNounGroup, FixedPos_JK::kNumeral) *
+                                                   (static_cast<std::int64_t>(right.Weight) - left.Weight) *
+                                                   engine::WordCostWeight;
+    const std::int32_t n = AddNode(joined);
+    engine::PathEntry pe = paths_[e];
+    pe.node = n;
+    pe.end = p + right.length;
+    pe.cost = cost;
+    pe.complete = true;
+    const std::int32_t added = paths_.Add(pe);
+    paths_.SharePredecessors(added, e);
+  }
+}
+
+// A decimal point between numerals (三十．五, 3.5) belongs to the number:
+// the numeral at `index` is joined with the point and the numeral before it.
+void Analyzer_JK::JoinDecimal(std::int32_t p, std::int32_t index) {
+  const auto is_numeral = [](const LatticeNode_JK& n) {
+    return n.major == FixedPos_JK::kNounGroup && n.minor == FixedPos_JK::kNumeral;
+  };
+  const auto is_point = [](const LatticeNode_JK& n) {
+    const std::string_view s = n.surface_text();
+    return s == "." || s == "\x81\x44";  // ．
+  };
+  if (!is_numeral(nodes_[static_cast<std::size_t>(index)])) return;
+  const std::string right_korean(engine::field_text(TranslationOf(nodes_[static_cast<std::size_t>(index)]).Korean));
+  const std::vector<std::int32_t> points(predecessors_.begin(), predecessors_.end());
+  for (std::int32_t e : points) {
+    if (!is_point(nodes_[static_cast<std::size_t>(paths_[e].node)])) continue;
+    const std::string point_korean(
+        engine::field_text(TranslationOf(nodes_[static_cast<std::size_t>(paths_[e].node)]).Korean));
+    const std::vector<std::int32_t> lefts(paths_.predecessors(e).begin(), paths_.predecessors(e).end());
+    for (std::int32_t l : lefts) {
+      if (!is_numeral(nodes_[static_cast<std::size_t>(paths_[l].node)])) continue;
+      Translation_JK t = TranslationOf(nodes_[static_cast<std::size_t>(paths_[l].node)]);
+      const LatticeNode_JK right = nodes_[static_cast<std::size_t>(index)];
+      const LatticeNode_JK point = nodes_[static_cast<std::size_t>(paths_[e].node)];
+      const LatticeNode_JK left = nodes_[static_cast<std::size_t>(paths_[l].node)];
+      if (!is_numeral(left)) continue;
+      const std::string surface =
+          std::string(left.surface_text()) + std::string(point.surface_text()) + std::string(right.surface_text());
+      const std::string korean = std::string(engine::field_text(t.Korean)) + point_korean + right_korean;
+      if (surface.size() > kMaxWordBytes || korean.size() >= sizeof t.Korean) continue;
+      set_text(t.Korean, korean);
+      set_text(t.KoreanAlt, "");
+      LatticeNode_JK joined = left;
+      set_text(joined.surface, surface);
+      joined.translation = AddTranslation(t);
+      joined.length = left.length + point.length + right.length;
+      joined.Weight = right.Weight;
+      joined.connection = right.connection;
+      const std::int32_t n = AddNode(joined);
+      engine::PathEntry pe = paths_[l];
+      pe.node = n;
+      pe.end = p + right.length;
+      pe.complete = true;
+      const std::int32_t added = paths_.Add(pe);
+      paths_.SharePredecessors(added, l);
+    }
+  }
+}
+
+void Analyzer_JK::AddTransparentNode(std::int32_t p, std::int32_t index) {
+  if (!IsTransparentPos(nodes_[static_cast<std::size_t>(index)])) return;
+  for (std::int32_t e : predecessors_) {
+    const LatticeNode_JK word = nodes_[static_cast<std::size_t>(index)];
+    const std::int32_t passed = nodes_[static_cast<std::size_t>(paths_[e].node)].connection;
+    std::int32_t found = -1;
+    for (auto k = static_cast<std::size_t>(first_node_at_p_); k < nodes_.size(); ++k) {
+      const LatticeNode_JK& n = nodes_[k];
+      if (n.major == word.major && n.minor == word.minor && n.connection == passed && n.Weight == word.Weight &&
+          n.surface_text() == word.surface_text()) {
+        found = static_cast<std::int32_t>(k);
+        break;
+      }
+    }
+    if (found < 0) {
+      LatticeNode_JK copy = word;
+      copy.connection = passed;
+      found = AddNode(copy);
+    }
+    std::int32_t entry = -1;
+    for (std::int32_t x = first_path_at_p_; x < paths_.size(); ++x)
+      if (paths_[x].node == found && paths_[x].start == p) {
+        entry = x;
+        break;
+      }
+    const std::int64_t own = static_cast<std::int64_t>(word.Weight) * PosCost(word.major, word.minor) *
+                             engine::WordCostWeight;
+    if (entry < 0) {
+      engine::PathEntry pe;
+      pe.node = found;
+      pe.start = p;
+      pe.end = p + word.length;
+      pe.cost = own + paths_[e].cost;
+      const std::int32_t added = paths_.Add(pe);
+      const std::int32_t before[] = {e};
+      paths_.SetPredecessors(added, before);
+    } else {
+      paths_[entry].cost = own + paths_.MergePredecessor(entry, e, engine::AlternativeMargin);
+    }
+  }
+}
+
+// ---- unknown words ----------------------------------------------------------
+
+std::string Analyzer_JK::UnknownWordKorean(const LatticeNode_JK& node) const {
+  std::string narrow, korean;
+  engine::EngineCodec_JK::NarrowToSingleByte(narrow, node.surface_text());
+  const bool katakana = node.major == FixedPos_JK::kUndefinedGroup && node.minor == FixedPos_JK::kKatakana;
+  model_.kana.KanaToHangul(korean, narrow, katakana ? 1 : 0);
+  return korean;
+}
+
+Analyzer_JK::CharClass Analyzer_JK::CharClassAt(std::int32_t q, std::int32_t& width) const {
+  width = 1;
+  if (q >= static_cast<std::int32_t>(text_.size())) return CharClass::End;
+  const auto b = static_cast<unsigned char>(text_[static_cast<std::size_t>(q)]);
+  if (b == 0) return CharClass::End;
+  if (b == 0x20) return CharClass::Blank;
+  if (b < 0x80 || !platform::is_sjis_lead(b) || q + 1 >= static_cast<std::int32_t>(text_.size()))
+    return CharClass::SingleByte;
+  width = 2;
+  const unsigned c = b * 256u + static_cast<unsigned char>(text_[static_cast<std::size_t>(q) + 1]);
+  if (c == 0x8144) return CharClass::FullStop;
+  if (c == 0x815B) return CharClass::LongVowel;
+  if (c < 0x824F) return CharClass::Symbol;
+  if (c < 0x8260) return CharClass::Digit;
+  if (c < 0x829F) return CharClass::Letter;
+  if (c < 0x8340) return CharClass::Hiragana;
+  if (c <= 0x839E) return CharClass::Katakana;
+  if (c < 0x889F) return CharClass::OtherRow;
+  return CharClass::Kanji;
+}
+
+void Analyzer_JK::AddUnknownNodes(std::int32_t p) {
+  std::int32_t width = 0;
+  const CharClass cls = CharClassAt(p, width);
+  if (cls == CharClass::End) return;
+  LatticeNode_JK node;
+  const FixedPos_JK& fixed = model_.fixed;
+  if (cls == CharClass::Blank) {
+    set_text(node.surface, "\\ ");
+    node.length = 1;
+    node.major = FixedPos_JK::kSymbolGroup;
+    node.minor = FixedPos_JK::kBlank;
+    node.connection = fixed.blank_class;
+  } else {
+    std::int32_t length = width;
+    if (cls != CharClass::Hiragana && cls != CharClass::Kanji) {
+      for (;;) {
+        std::int32_t w = 0;
+        const CharClass next = CharClassAt(p + length, w);
+        const bool same = next == cls || (cls == CharClass::Katakana && next == CharClass::LongVowel) ||
+                          (cls == CharClass::Letter && next == CharClass::FullStop);
+        if (!same || next == CharClass::End || static_cast<std::size_t>(length + w) > kMaxWordBytes) break;
+        length += w;
+      }
+    }
+    set_text(node.surface, std::string_view(text_).substr(static_cast<std::size_t>(p), static_cast<std::size_t>(length)));
+    node.length = length;
+    node.major = FixedPos_JK::kUndefinedGroup;
+    if (cls == CharClass::Katakana) {
+      node.minor = FixedPos_JK::kKatakana;
+      node.connection = fixed.katakana_class;
+    } else if (cls == CharClass::Letter) {
+      node.minor = FixedPos_JK::kAlphabet;
+      node.connection = fixed.alphabet_class;
+    } else {
+      node.minor = FixedPos_JK::kOther;
+      node.connection = fixed.other_class;
+    }
+  }
+  node.korean_pending = true;
+  const std::int32_t n = AddNode(node);
+  LinkNode(p, n);
+  if (cls == CharClass::Blank) AddTransparentNode(p, n);
+}
+
+}  // namespace qvt::jk

@@ -1,0 +1,146 @@
+#pragma once
+// Analyzer_JK: the morphological analysis of one Japanese sentence (engine
+// code, widened) and its transfer into intermediate lines.
+//
+// AnalyzeSentence builds the lattice: at every position that some word
+// reaches, the words of the three user dictionaries and the system
+// dictionary that begin there (conjugating words in every form whose ending
+// follows, compound entries part by part, adjacent numerals joined,
+// brackets and blanks passed through transparently) and an unknown-word
+// node of the character class there, each linked to its cheapest
+// predecessors. TransferSentence walks the cheapest path back from the
+// sentence end and writes every reading of each word, with all its
+// translations in the user's order, as MorphemeLine text.
+//
+// One object per sentence on the caller's thread. It reads the immutable
+// grammar through const references and reaches dictionaries only through
+// its host, which serialises them; its nodes, path entries and extra
+// translations live in vectors and refer to each other by index. Memory
+// exhaustion surfaces as std::bad_alloc.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/analysis/analysis_path_table.h"
+#include "engine/analysis/connection_cache.h"
+#include "engine/analysis/grammar_tables.h"
+#include "engine/common/dic_record_jk.h"
+#include "engine/common/order_index.h"
+#include "engine/jk/analysis/analysis_host.h"
+#include "engine/jk/analysis/kana_hangul.h"
+#include "engine/jk/analysis/lattice_node_jk.h"
+
+namespace qvt::jk {
+
+// The immutable tables the analysis reads.
+struct AnalysisModel_JK {
+  const engine::GrammarTables& tables;
+  const engine::FixedPos_JK& fixed;
+  const engine::KanaHangulConverter& kana;
+};
+
+class Analyzer_JK {
+ public:
+  static constexpr std::size_t kEntryCapacity = 1000;  // look-up results at one position, plus one
+  static constexpr std::size_t kMaxCandidates = 100;
+  static constexpr std::size_t kMaxTextLength = 99999;
+  static constexpr std::size_t kMaxWordBytes = 40;  // unknown runs, joined numerals, user keys
+
+  Analyzer_JK(const AnalysisModel_JK& model, AnalysisHost_JK& host);
+
+  // 1: the lattice is complete; 0: an empty (or over-long) sentence, or a
+  // dictionary failed (and has been reported).
+  int AnalyzeSentence(std::string_view text);
+  // Appends the lines of the sentence (without the closing "E"); 1 when a
+  // segmentation was written, 0 when none reaches the sentence start.
+  int TransferSentence(std::string& lines);
+
+  // The finished lattice, for tests (the translations of nodes the
+  // transfer has not read are still pending).
+  const std::vector<LatticeNode_JK>& nodes() const { return nodes_; }
+  const engine::PathTable& paths() const { return paths_; }
+  std::int32_t end_entry() const { return end_entry_; }
+
+ private:
+  enum class CharClass { End, Blank, SingleByte, FullStop, LongVowel, Symbol, Digit, Letter, Hiragana, Katakana,
+                         OtherRow, Kanji };
+
+  // Lattice building.
+  void NoteUserDicSlots();
+  bool LookupAt(std::int32_t p);
+  std::int32_t LookupDicSlot(int slot, std::int32_t p);
+  std::int32_t LookupUserDic(const std::string& stem, std::int32_t p);
+  std::int32_t LookupSystemDic(std::int32_t p);
+  bool SetConnectionIds(engine::DicRecord_JK& entry);
+  bool CodesInTables(const engine::DicRecord_JK& entry) const;
+  LatticeNode_JK NodeFromEntry(std::size_t entry);
+  // The node's translation, made when first asked for. The reference holds
+  // until the next translation is made.
+  const Translation_JK& TranslationOf(LatticeNode_JK& node);
+  std::int32_t AddTranslation(const Translation_JK& translation);
+  void AppendExtra(LatticeNode_JK& node, std::size_t entry);
+  void AddDictionaryNode(std::int32_t p, std::size_t entry);
+  void AddCompound(std::int32_t p, std::size_t head);
+  // The forms of `type` whose ending begins the text at `at`, as bit `form`.
+  std::uint64_t ConjugationFormsAt(std::int32_t at, int type) const;
+  std::int32_t AddNode(const LatticeNode_JK& node);
+  void NoteLeftRows();
+  std::int32_t LinkNode(std::int32_t p, std::int32_t node);
+  void JoinNumerals(std::int32_t p, std::int32_t node);
+  void JoinDecimal(std::int32_t p, std::int32_t node);
+  void AddTransparentNode(std::int32_t p, std::int32_t node);
+  void AddUnknownNodes(std::int32_t p);
+  CharClass CharClassAt(std::int32_t q, std::int32_t& width) const;
+
+  // Grammar look-ups.
+  bool ValidClass(std::int32_t connection) const;
+  std::int32_t ConnectionCost_JK(std::int32_t left, std::int32_t right) const;
+  bool HasLeftConnection(std::int32_t connection) const;
+  bool HasRightConnection(std::int32_t connection) const;
+  std::int64_t PosCost(int major, int minor) const;
+  std::int64_t WordCost(const LatticeNode_JK& node) const;
+  bool Conjugates(int major, int minor) const;
+  bool IsTransparentPos(const LatticeNode_JK& node) const;
+
+  // Transfer.
+  void BaseFormOf(std::int32_t entry, bool further);
+  void OrderTranslations();
+  bool ReadOrderList(std::string_view base_form, std::vector<std::int32_t>& ids);
+  void WriteMorphemeLines(std::string& out) const;
+  std::string UnknownWordKorean(const LatticeNode_JK& node) const;
+
+  const AnalysisModel_JK& model_;
+  AnalysisHost_JK& host_;
+  std::string text_;
+  std::vector<LatticeNode_JK> nodes_;
+  // Per node, its entry codes packed (never changed once placed): the merge
+  // of each entry with the words of its position scans these, not the nodes.
+  std::vector<std::uint32_t> node_codes_;
+  std::vector<ExtraTranslation_JK> extras_;  // element 0 unused: index 0 means none
+  std::vector<Translation_JK> translations_;
+  engine::PathTable paths_;
+  engine::ConnectionCache cache_;
+  std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position
+  std::vector<std::int32_t> left_rows_;  // per path entry: its class's matrix row, -1 unknown (predecessors only)
+  // Every dictionary entry the look-ups of the sentence took, kept so that
+  // nodes and further translations refer to them by number; the look-up at
+  // hand appended those from lookup_begin_ on.
+  std::vector<engine::DicRecord_JK> entries_;
+  std::size_t lookup_begin_ = 0;
+  std::int32_t first_node_at_p_ = 0;
+  std::int32_t first_path_at_p_ = 0;
+  std::int32_t end_entry_ = -1;
+  bool order_file_exists_ = false;
+  std::unique_ptr<engine::OrderIndex_JK> order_index_;  // open during one transfer
+  // Which user slots held a dictionary when the sentence began; the others
+  // are not asked again at each position (a dictionary set meanwhile counts
+  // from the next sentence).
+  std::array<bool, 3> user_slot_set_{};
+  LatticeNode_JK group_copy_;
+  std::vector<Candidate_JK> candidates_;
+};
+
+}  // namespace qvt::jk

@@ -1,0 +1,218 @@
+// The dictionary look-ups of the Japanese analysis: the three user slots
+// and the system dictionary, each under its lock, and the merging of their
+// entries into the nodes of one position.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/common/char_dic_jk.h"
+#include "engine/common/entry_fields_jk.h"
+#include "engine/common/system_dic.h"
+#include "engine/common/word_dic_jk.h"
+#include "engine/jk/analysis/analyzer_jk.h"
+
+namespace qvt::jk {
+namespace {
+
+constexpr int kVerbGroup = 2;
+constexpr int kInterjectionGroup = 12;
+constexpr int kBaseForm = 2;
+constexpr std::string_view kConnectionNotSet = "連接番号 設定エラー ！！！";
+
+// Holds a user slot's lock for one look-up.
+class SlotLock {
+ public:
+  SlotLock(AnalysisHost_JK& host, char slot) : host_(host), slot_(slot) { host_.LockDicSlot(slot_); }
+  ~SlotLock() { host_.UnlockDicSlot(slot_); }
+  SlotLock(const SlotLock&) = delete;
+  SlotLock& operator=(const SlotLock&) = delete;
+
+ private:
+  AnalysisHost_JK& host_;
+  char slot_;
+};
+
+engine::DicRecord_JK EntryFromChar(const engine::CharRecord_JK& c) {
+  engine::DicRecord_JK e{};
+  std::memcpy(e.Headword, c.Headword, sizeof c.Headword);
+  engine::copy_fields_after_headword(e, c);
+  e.Weight = static_cast<std::int8_t>(c.Weight);
+  e.Status = ' ';
+  return e;
+}
+
+}  // namespace
+
+bool Analyzer_JK::CodesInTables(const engine::DicRecord_JK& e) const {
+  const auto pos = model_.tables.pos.shape();
+  const auto conj = model_.tables.conjugation.shape();
+  return e.PosGroup < pos.groups && e.PosEntry < pos.entries && e.ConjType < conj.types && e.ConjForm < conj.forms;
+}
+
+bool Analyzer_JK::SetConnectionIds(engine::DicRecord_JK& e) {
+  const int minor = e.PosGroup == kVerbGroup || e.PosGroup == kInterjectionGroup ? 0 : e.PosEntry;
+  std::string word(e.headword());
+  if (Conjugates(e.PosGroup, e.PosEntry)) word += model_.tables.conjugation.ending(e.ConjType, kBaseForm);
+  const engine::ConnectionTable& classes = model_.tables.classes;
+  for (std::int32_t i = 0; i < classes.count(); ++i) {
+    const engine::ConnectionClass c = classes.at(i);
+    if (c.major == e.PosGroup && c.minor == minor && c.conj_type == e.ConjType && (c.word.empty() || c.word == word)) {
+      e.ConnNo = i;
+      return true;
+    }
+  }
+  e.ConnNo = -1;
+  host_.Report(kConnectionNotSet, platform::BeepKind::Warning, platform::NotifyIcon::Warning);
+  return false;
+}
+
+std::int32_t Analyzer_JK::LookupUserDic(const std::string& stem, std::int32_t p) {
+  const std::string_view rest = std::string_view(text_).substr(static_cast<std::size_t>(p));
+  // An entry is kept only when its codes fit the tables and its connection
+  // class is known; a word that cannot be connected is never placed.
+  auto take = [&](engine::DicRecord_JK e) {
+    if (entries_.size() - lookup_begin_ + 1 >= kEntryCapacity) return;
+    e.RecordNo = 0;
+    if (!CodesInTables(e) || !SetConnectionIds(e)) return;
+    entries_.push_back(e);
+  };
+
+  engine::CharDic_JK chars;
+  std::int32_t rc = chars.OpenImage(stem);
+  if (rc < 0) {
+    host_.Report(chars.ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
+    return rc;
+  }
+  const std::string_view key = rest.substr(0, 2);
+  chars.Record() = engine::CharRecord_JK{};
+  engine::set_field_text(chars.Record().Headword, key);
+  for (rc = chars.FindFirstImage(0); rc > 0 && chars.Record().headword() == key; rc = chars.NextLiveImage())
+    take(EntryFromChar(chars.Record()));
+  chars.CloseImage();
+  if (rc < 0) {
+    host_.Report(chars.ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
+    return rc;
+  }
+
+  engine::WordDic_JK words;
+  rc = words.Open(stem, "rb");
+  if (rc < 0) {
+    host_.Report(words.ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
+    return rc;
+  }
+  const std::size_t longest = std::min(rest.size(), kMaxWordBytes);
+  for (std::size_t length = 4; length <= longest && rc >= 0; length += 2) {
+    const std::string_view prefix = rest.substr(0, length);
+    words.Record() = engine::DicRecord_JK{};
+    engine::set_field_text(words.Record().Headword, prefix);
+    rc = words.FindFirst(1);
+    // No key begins with this prefix, so none begins with a longer one.
+    if (rc <= 0 || !words.Record().headword().starts_with(prefix)) break;
+    for (; rc > 0 && words.Record().headword() == prefix; rc = words.NextLive()) take(words.Record());
+  }
+  words.Close();
+  if (rc < 0) {
+    host_.Report(words.ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
+    return rc;
+  }
+  return 0;
+}
+
+std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
+  // The records are parsed straight from the dictionary into entries_: this
+  // runs at every position of every sentence. At most kEntryCapacity - 1
+  // entries are taken at one position; a compound whose parts would be cut
+  // off by that limit is left out whole.
+  class Collector final : public engine::SysDicVisitor {
+   public:
+    Collector(const Analyzer_JK& analyzer, std::vector<engine::DicRecord_JK>& entries)
+        : analyzer_(analyzer), entries_(entries), begin_(entries.size()) {}
+    bool Take(const engine::SysDicMatch& m) override {
+      if (entries_.size() - begin_ + 1 >= kEntryCapacity) {
+        if (parts_left_ > 0) entries_.resize(compound_head_);
+        return false;
+      }
+      // Filled whole by the parse, so left uncleared before it.
+      engine::DicRecord_JK parsed;
+      if (m.record.size() >= engine::DicRecord_JK::kSize) {
+        engine::DicRecord_JK::parse(m.record, parsed);
+      } else {
+        std::array<std::uint8_t, engine::DicRecord_JK::kSize> padded{};
+        std::copy(m.record.begin(), m.record.end(), padded.begin());
+        engine::DicRecord_JK::parse(padded, parsed);
+      }
+      if (m.numbered) parsed.RecordNo = m.number;
+      const engine::DicRecord_JK& e = entries_.emplace_back(parsed);
+      if (parts_left_ > 0) {
+        --parts_left_;
+      } else if (e.PosGroup == engine::kCompoundHeadMark) {
+        compound_head_ = entries_.size() - 1;
+        parts_left_ = e.PosEntry;
+      } else if (!analyzer_.CodesInTables(e)) {
+        entries_.pop_back();
+      }
+      return true;
+    }
+
+   private:
+    const Analyzer_JK& analyzer_;
+    std::vector<engine::DicRecord_JK>& entries_;
+    const std::size_t begin_;
+    std::size_t compound_head_ = 0;
+    int parts_left_ = 0;
+  };
+  Collector collector(*this, entries_);
+  const std::int32_t rc = host_.VisitSystemDic(std::string_view(text_).substr(static_cast<std::size_t>(p)), collector);
+  return rc < 0 && rc != engine::kSysDicOutputFull ? rc : 0;
+}
+
+void Analyzer_JK::NoteUserDicSlots() {
+  for (int slot = 0; slot < 3; ++slot) {
+    const SlotLock lock(host_, static_cast<char>('0' + slot));
+    user_slot_set_[static_cast<std::size_t>(slot)] = !host_.UserDicPathLocked(slot).empty();
+  }
+}
+
+std::int32_t Analyzer_JK::LookupDicSlot(int slot, std::int32_t p) {
+  lookup_begin_ = entries_.size();
+  if (slot == 3) return LookupSystemDic(p);
+  if (!user_slot_set_[static_cast<std::size_t>(slot)]) return 0;
+  const SlotLock lock(host_, static_cast<char>('0' + slot));
+  const std::string stem = host_.UserDicPathLocked(slot);
+  return stem.empty() ? 0 : LookupUserDic(stem, p);
+}
+
+bool Analyzer_JK::LookupAt(std::int32_t p) {
+  for (int slot = 0; slot <= 3; ++slot) {
+    if (LookupDicSlot(slot, p) < 0) return false;
+    for (std::size_t i = lookup_begin_; i < entries_.size(); ++i) {
+      const engine::DicRecord_JK& e = entries_[i];
+      if (e.PosGroup == engine::kCompoundHeadMark) {
+        AddDictionaryNode(p, i);
+        i += e.PosEntry;
+        continue;
+      }
+      // A word already placed here by an earlier dictionary gets this
+      // entry as a further translation, in every form it was placed in.
+      bool merged = false;
+      const std::string_view headword = e.headword();
+      const std::uint32_t codes = LatticeNode_JK::PackCodes(e.PosGroup, e.PosEntry, e.ConjType, e.ConjForm);
+      // The codes first: they tell most nodes apart without a text compare.
+      // Merging adds no node, so the bounds hold through the scan.
+      const std::uint32_t* const node_codes = node_codes_.data();
+      const std::size_t node_count = nodes_.size();
+      for (auto k = static_cast<std::size_t>(first_node_at_p_); k < node_count; ++k) {
+        if (node_codes[k] != codes) continue;
+        LatticeNode_JK& node = nodes_[k];
+        if (node.compound_part || node.headword_text() != headword) continue;
+        AppendExtra(node, i);
+        merged = true;
+      }
+      if (!merged) AddDictionaryNode(p, i);
+    }
+  }
+  return true;
+}
+
+}  // namespace qvt::jk

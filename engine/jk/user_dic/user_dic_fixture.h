@@ -1,0 +1,199 @@
+#pragma once
+// Test support for the dictionary functions: an engine started in a folder of
+// its own, the language data, file operations that fail on request, and
+// short ways to write words and read dictionary files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/common/char_dic_jk.h"
+#include "engine/common/word_dic_jk.h"
+#include "engine/jk/engine.h"
+#include "engine/jk/testdata/engine_folder_fixture.h"
+#include "engine/jk/user_dic/dic_file_ops.h"
+#include "engine/jk/user_dic/user_dic_file_set.h"
+#include "engine/jk/user_dic/user_dic_functions.h"
+#include "platform/code_page.h"
+#include "platform/notifier.h"
+
+namespace qvt::jk::test {
+
+inline std::string Sjis(std::string_view utf8) {
+  return platform::convert(utf8, platform::CodePage::Utf8, platform::CodePage::Cp932).bytes;
+}
+inline std::string FromSjis(std::string_view sjis) {
+  return platform::convert(sjis, platform::CodePage::Cp932, platform::CodePage::Utf8).bytes;
+}
+inline std::string Ks(std::string_view utf8) {
+  return platform::convert(utf8, platform::CodePage::Utf8, platform::CodePage::Cp949).bytes;
+}
+inline std::string FromKs(std::string_view ks) {
+  return platform::convert(ks, platform::CodePage::Cp949, platform::CodePage::Utf8).bytes;
+}
+
+// Real file operations, of which the n-th write or rename (counted from 0
+// over the object's life), or every link, can be made to fail.
+class FaultyFileOps final : public DicFileOps {
+ public:
+  int fail_write_at = -1;
+  int fail_rename_at = -1;
+  bool fail_links = false;
+  int writes = 0;
+  int renames = 0;
+
+  std::unique_ptr<Reader> open_read(const std::string& path) override { return real_.open_read(path); }
+  std::unique_ptr<Writer> create(const std::string& path, unsigned permissions) override {
+    auto inner = real_.create(path, permissions);
+    if (!inner) return nullptr;
+    return std::make_unique<CountingWriter>(std::move(inner), *this);
+  }
+  std::optional<std::string> create_unique(const std::string& prefix, const std::string& ext) override {
+    return real_.create_unique(prefix, ext);
+  }
+  bool rename(const std::string& from, const std::string& to) override {
+    if (renames++ == fail_rename_at) return false;
+    return real_.rename(from, to);
+  }
+  bool link(const std::string& from, const std::string& to) override { return !fail_links && real_.link(from, to); }
+  bool sync(const std::string& path) override { return real_.sync(path); }
+  bool remove(const std::string& path) override { return real_.remove(path); }
+  bool exists(const std::string& path) override { return real_.exists(path); }
+
+ private:
+  class CountingWriter final : public Writer {
+   public:
+    CountingWriter(std::unique_ptr<Writer> inner, FaultyFileOps& owner) : inner_(std::move(inner)), owner_(owner) {}
+    bool write(std::span<const std::uint8_t> data) override {
+      if (owner_.writes++ == owner_.fail_write_at) return false;
+      return inner_->write(data);
+    }
+    bool close() override { return inner_->close(); }
+
+   private:
+    std::unique_ptr<Writer> inner_;
+    FaultyFileOps& owner_;
+  };
+  PosixDicFileOps real_;
+};
+
+// Every file of a folder with its bytes.
+using FolderImage = std::map<std::string, std::vector<char>>;
+inline FolderImage ImageOf(const std::filesystem::path& folder) {
+  FolderImage image;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    image[e.path().filename().string()] = std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  }
+  return image;
+}
+
+struct Word {
+  const char* headword;  // UTF-8
+  const char* korean;    // UTF-8
+  std::uint8_t group = 6;
+  std::uint8_t entry = 1;
+  std::uint8_t conj_type = 0;
+};
+
+class UserDicTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartInputs inputs;
+    inputs.folder = folder_.path();
+    inputs.parts = FakeParts();
+    inputs.notifier = &notifier_;
+    StartStatus status;
+    engine_ = Engine_JK::Start(std::move(inputs), status);
+    ASSERT_NE(engine_, nullptr) << status.message;
+    std::string problem;
+    language_ = DicLanguage_JK::LoadBuiltin(&problem);
+    ASSERT_NE(language_, nullptr) << problem;
+    system_ = std::make_unique<SystemDicAccess_JK>(engine_->folders().system_dictionary().string());
+    std::filesystem::create_directories(dics());
+  }
+
+  UserDicContext ctx() { return {*engine_, *language_, *system_, files_}; }
+  std::filesystem::path dics() const { return folder_.path() / "dics"; }
+  // A new, empty dictionary in the dictionary folder; its stem.
+  std::string NewDic(const std::string& name) {
+    const std::string stem = (dics() / name).string();
+    EXPECT_EQ(CreateUserDic(stem.c_str()), 0);
+    return stem;
+  }
+  void Configure(const std::string& p0, const std::string& p1 = "", const std::string& p2 = "",
+                 bool messages = false) {
+    TransConfig_JK config;
+    std::memset(&config, 0, sizeof config);
+    std::strncpy(config.UserDicPath0, p0.c_str(), sizeof config.UserDicPath0 - 1);
+    std::strncpy(config.UserDicPath1, p1.c_str(), sizeof config.UserDicPath1 - 1);
+    std::strncpy(config.UserDicPath2, p2.c_str(), sizeof config.UserDicPath2 - 1);
+    config.PeriodOnly = 1;
+    config.ShowMessages = messages ? 1 : 0;
+    engine_->Configure(config);
+  }
+  // The entry nUpdateUserDic_JK takes: Korean in engine code.
+  UserDicEntry_JK Entry(const Word& w) const {
+    UserDicEntry_JK e{};
+    SetTextField(e.Headword, Sjis(w.headword));
+    SetTextField(e.Korean, language_->KsToEngine(Ks(w.korean)));
+    SetTextField(e.Attributes, "2");
+    e.PosGroup = w.group;
+    e.PosEntry = w.entry;
+    e.ConjType = w.conj_type;
+    return e;
+  }
+  int Add(const std::string& stem, char slot, const Word& w) {
+    UserDicEntry_JK e = Entry(w);
+    return UpdateUserDic(ctx(), stem.c_str(), slot, &e, kOpAdd);
+  }
+  // Every entry of a dictionary in slot `slot`, forward from the first.
+  std::vector<UserDicEntry_JK> ListAll(const std::string& stem, char slot) {
+    std::vector<UserDicEntry_JK> all(64);
+    all[0].RecordNo = -1;
+    const int n = ListUserDic(ctx(), stem.c_str(), slot, 2, all.data(), static_cast<int>(all.size()));
+    EXPECT_GE(n, 0);
+    all.resize(static_cast<std::size_t>(std::max(n, 0)));
+    return all;
+  }
+  // Headword / Korean of entries, in UTF-8.
+  static std::vector<std::string> Texts(const std::vector<UserDicEntry_JK>& entries) {
+    std::vector<std::string> texts;
+    for (const auto& e : entries)
+      texts.push_back(FromSjis(engine::field_text(e.Headword)) + "/" + FromKs(engine::field_text(e.Korean)));
+    return texts;
+  }
+  // The live one-character records of a dictionary's character pair, as
+  // headword / Korean (UTF-8).
+  std::vector<std::string> CharPair(const std::string& stem) {
+    std::vector<std::string> texts;
+    engine::CharDic_JK chars;
+    EXPECT_EQ(chars.Open(stem), 0);
+    for (std::int32_t rc = chars.First(); rc > 0; rc = chars.NextLive())
+      texts.push_back(FromSjis(chars.Record().headword()) + "/" +
+                      FromKs(language_->EngineToKs(engine::field_text(chars.Record().Korean))));
+    return texts;
+  }
+  // Headwords found by an exact search of the word files.
+  bool WordFindable(const std::string& stem, const Word& w) {
+    engine::WordDic_JK words;
+    EXPECT_EQ(words.Open(stem, "rb"), 0);
+    words.Record() = WordRecordFromEntry(Entry(w));
+    return words.FindExact() > 0;
+  }
+
+  EngineFolder folder_;
+  platform::RecordingNotifier notifier_;
+  std::unique_ptr<Engine_JK> engine_;
+  std::unique_ptr<const DicLanguage_JK> language_;
+  std::unique_ptr<SystemDicAccess_JK> system_;
+  FaultyFileOps files_;
+};
+
+}  // namespace qvt::jk::test

@@ -1,0 +1,227 @@
+#include "engine/jk/user_dic/user_dic_importer.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/common/char_dic_jk.h"
+#include "engine/common/engine_codec.h"
+#include "engine/common/indexed_dic.h"
+#include "engine/common/word_dic_jk.h"
+#include "engine/jk/user_dic/user_dic_entry.h"
+#include "platform/code_page.h"
+
+namespace qvt::jk {
+namespace {
+
+using platform::CodePage;
+
+// A line is read in pieces of at most this many UTF-16 units.
+constexpr std::size_t kPieceUnits = 197;
+constexpr std::size_t kTextLimit = 40;
+
+struct PosName {
+  std::u16string_view name;
+  int group;
+  int entry;
+  std::string_view attributes;
+};
+constexpr std::array<PosName, 13> kPosNames{{
+    {u"普通名詞", 6, 1, "2"}, {u"サ変名詞", 6, 2, "2"}, {u"固有名詞", 6, 3, "2"}, {u"地名", 6, 4, "2"},
+    {u"人名", 6, 5, "2"},     {u"組織名", 6, 6, "2"},   {u"時間名詞", 6, 10, "2"}, {u"副詞", 8, 0, "4"},
+    {u"連体詞", 11, 0, "9"},  {u"接続詞", 10, 0, "7"},  {u"感嘆詞", 12, 1, "8"},  {u"擬声語", 12, 2, "8"},
+    {u"成語", 12, 3, "8"},
+}};
+constexpr std::array<std::u16string_view, 3> kConjugatingNames{u"動詞", u"形容詞", u"形容動詞"};
+constexpr std::u16string_view kKanjiOutput = u"漢字出力";
+constexpr int kNounGroup = 6;
+constexpr int kKanjiOnly = 3;
+
+std::string to_sjis(std::u16string_view text) { return platform::from_utf16(text, CodePage::Cp932).bytes; }
+
+// The texts of the reasons, by code, in Shift-JIS.
+std::string reason_text(int reason, const std::string& offending) {
+  std::u16string text;
+  switch (reason) {
+    case 1: text = u"レコードの記述形式が不正です。"; break;
+    case 2: text = u"日本語の長さが２０文字（４０バイト）を超えています。"; break;
+    case 3: text = u"日本語の品詞に、動詞・形容詞・形容動詞は指定できません。"; break;
+    case 4: text = u"日本語の品詞名が正しくありません。"; break;
+    case 5: text = u"韓国語の長さが２０文字（４０バイト）を超えています。"; break;
+    case 6: text = u"漢字出力オプションの指定が正しくありません。"; break;
+    case 8: return to_sjis(u"日本語に登録できない文字（”") + offending + to_sjis(u"”）がありました。");
+    case 9: return to_sjis(u"韓国語に登録できない文字（”") + offending + to_sjis(u"”）がありました。");
+    default: break;
+  }
+  return to_sjis(text);
+}
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool only_spaces(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+// The fields of a line: runs of TABs and LFs separate, so an empty field is
+// no field.
+std::vector<std::u16string_view> split_fields(std::u16string_view line) {
+  std::vector<std::u16string_view> fields;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == u'\t' || line[i] == u'\n')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != u'\t' && line[i] != u'\n') ++i;
+    if (i > start) fields.push_back(line.substr(start, i - start));
+  }
+  return fields;
+}
+
+// Reads the text in pieces: each ends after an LF or when it holds 197 units.
+class PieceReader {
+ public:
+  explicit PieceReader(std::FILE* file) : file_(file) {}
+  // False at the end of the file or on an error (see failed()).
+  bool next(std::u16string& piece) {
+    piece.clear();
+    unsigned char unit[2];
+    while (piece.size() < kPieceUnits) {
+      const std::size_t n = std::fread(unit, 1, 2, file_);
+      if (n < 2) break;  // a trailing odd byte is no unit
+      piece.push_back(static_cast<char16_t>(unit[0] | (unit[1] << 8)));
+      if (piece.back() == u'\n') break;
+    }
+    return !piece.empty();
+  }
+  bool failed() const { return std::ferror(file_) != 0; }
+
+ private:
+  std::FILE* file_;
+};
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+}  // namespace
+
+UserDicImporter_JK::Verdict UserDicImporter_JK::CheckLine(std::u16string_view line, Word& word) const {
+  const std::vector<std::u16string_view> fields = split_fields(line);
+  auto field = [&](std::size_t i) { return i < fields.size() ? to_sjis(fields[i]) : std::string(); };
+
+  const std::string japanese = field(0);
+  if (only_spaces(japanese)) return {1, {}};
+  word.headword.clear();
+  engine::EngineCodec_JK::WidenToDoubleByte(word.headword, trim(japanese));
+  if (word.headword.size() > kTextLimit) return {2, {}};
+
+  const std::string pos = field(1);
+  if (only_spaces(pos)) return {1, {}};
+  const std::string_view pos_name = trim(pos);
+  const PosName* found = nullptr;
+  for (const PosName& p : kPosNames)
+    if (to_sjis(p.name) == pos_name) {
+      found = &p;
+      break;
+    }
+  if (!found) {
+    for (std::u16string_view name : kConjugatingNames)
+      if (to_sjis(name) == pos_name) return {3, {}};
+    return {4, {}};
+  }
+  word.pos_group = found->group;
+  word.pos_entry = found->entry;
+  word.attributes = found->attributes;
+
+  const std::string korean = fields.size() > 2 ? platform::from_utf16(fields[2], CodePage::Cp949).bytes : "";
+  if (only_spaces(korean)) return {1, {}};
+  word.korean = language_.KsToEngine(korean);
+  if (word.korean.size() > kTextLimit) return {5, {}};
+
+  word.mark = 0;
+  const std::string option = field(3);
+  if (!only_spaces(option)) {
+    if (trim(option) != to_sjis(kKanjiOutput)) return {6, {}};
+    if (word.pos_group == kNounGroup && engine::EngineCodec_JK::StringCharClass(word.headword) == kKanjiOnly)
+      word.mark = 1;
+  }
+
+  static const std::array<std::string, 3> refused_japanese{to_sjis(u"？"), to_sjis(u"　"), to_sjis(u"。")};
+  for (std::size_t i = 0; i + 1 < word.headword.size(); i += 2) {
+    const std::string_view c = std::string_view(word.headword).substr(i, 2);
+    for (const std::string& r : refused_japanese)
+      if (c == r) return {8, std::string(c)};
+  }
+  for (std::size_t i = 0; i < word.korean.size();) {
+    const bool lead = platform::is_sjis_lead(static_cast<unsigned char>(word.korean[i])) && i + 1 < word.korean.size();
+    const std::string_view c = std::string_view(word.korean).substr(i, lead ? 2 : 1);
+    if (c == "\x81\x63" || c == "?" || c == "&") return {9, std::string(c)};
+    i += c.size();
+  }
+  return {0, {}};
+}
+
+void UserDicImporter_JK::LogImportError(int rejected_before, const char* text_path, int line,
+                                        const Verdict& verdict) const {
+  File log(std::fopen(error_log_.c_str(), rejected_before == 0 ? "wb" : "ab"));
+  if (!log) return;
+  const std::string entry = std::string(text_path) + "(" + std::to_string(line) + ") : " +
+                            reason_text(verdict.reason, verdict.offending) + "\r\n";
+  std::fwrite(entry.data(), 1, entry.size(), log.get());
+}
+
+int UserDicImporter_JK::ImportUserDicText(const char* text_path, const std::string& dic_stem) {
+  File text(std::fopen(text_path, "rb"));
+  if (!text) return kImportTextNotOpen;
+  engine::CharDic_JK chars;
+  engine::WordDic_JK words;
+  if (chars.Open(dic_stem) != 0 || words.Open(dic_stem, "r+b") != 0) return kImportStoreFailed;
+  unsigned char bom[2];
+  if (std::fread(bom, 1, 2, text.get()) != 2 || bom[0] != 0xFF || bom[1] != 0xFE) return kImportNoByteOrderMark;
+
+  PieceReader reader(text.get());
+  std::u16string piece;
+  int line = 0;
+  int rejected = 0;
+  while (reader.next(piece)) {
+    ++line;
+    if (piece.size() >= 2 && piece[piece.size() - 2] == u'\r' && piece.back() == u'\n') piece.erase(piece.size() - 2, 1);
+    if (piece.front() == u'\n') continue;
+    Word word;
+    const Verdict verdict = CheckLine(piece, word);
+    if (verdict.reason != 0) {
+      LogImportError(rejected++, text_path, line, verdict);
+      continue;
+    }
+    engine::DicRecord_JK record{};
+    SetTextField(record.Headword, word.headword);
+    record.PosGroup = static_cast<std::uint8_t>(word.pos_group);
+    record.PosEntry = static_cast<std::uint8_t>(word.pos_entry);
+    SetTextField(record.Korean, word.korean);
+    SetTextField(record.Attributes, word.attributes);
+    record.Mark = word.mark;
+    record.Weight = 10;
+    record.Status = engine::DicRecord_JK::kLive;
+
+    words.Record() = record;
+    const std::int32_t existing = words.FindExact();
+    if (existing < 0) return kImportStoreFailed;
+    if (existing > 0) continue;
+    words.Record() = record;
+    if (words.Insert(engine::kPlaceBehind) <= 0) return kImportStoreFailed;
+    if (IsOneCharacter(word.headword)) {
+      chars.Record() = MirrorCharRecord(record);
+      if (chars.FindExact() != 0) return kImportStoreFailed;
+      chars.Record() = MirrorCharRecord(record);
+      if (chars.Insert(engine::kPlaceBehind) <= 0) return kImportStoreFailed;
+    }
+  }
+  if (reader.failed()) return kImportTextRead;
+  return rejected;
+}
+
+}  // namespace qvt::jk
