@@ -22,7 +22,7 @@
 
 #include "engine/common/engine_code.h"
 #include "engine/common/engine_codec.h"
-#include "engine/common/hangul_spelling.h"
+#include "engine/common/hangul_spelling_table.h"
 
 namespace qvt::engine {
 
