@@ -15,7 +15,7 @@ add_executable(grammar_compiler ${CMAKE_CURRENT_LIST_DIR}/grammar/grammar_compil
 target_link_libraries(grammar_compiler PRIVATE qvt_grammar_compiler)
 
 add_executable(korean_grammar_compiler ${CMAKE_CURRENT_LIST_DIR}/grammar/korean_grammar_main.cpp)
-target_link_libraries(korean_grammar_compiler PRIVATE qvt_grammar_compiler)
+target_link_libraries(korean_grammar_compiler PRIVATE qvt_grammar_compiler qvt_sysdic_builder)
 
 qvt_add_test(NAME grammar_compiler_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/grammar/grammar_compiler_test.cpp

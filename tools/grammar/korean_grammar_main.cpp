@@ -5,22 +5,14 @@
 #include <iostream>
 
 #include "engine/analysis/conjugation_table.h"
-#include "engine/common/engine_codec.h"
-#include "platform/code_page.h"
 #include "tools/grammar/korean_grammar.h"
 #include "tools/grammar/table_files.h"
+#include "tools/sysdic/korean_text.h"
 
 namespace {
 
-// UTF-8 -> KS X 1001 -> engine code; empty when a character has no KS form.
-std::string to_engine(std::string_view utf8) {
-  static const auto codec = qvt::engine::EngineCodec_JK::LoadBuiltin();
-  const auto ks = qvt::platform::convert(utf8, qvt::platform::CodePage::Utf8, qvt::platform::CodePage::EucKr);
-  if (!codec || ks.substitutions != 0) return {};
-  std::string text = ks.bytes;
-  codec->KsToEngine(text);
-  return text;
-}
+// UTF-8 -> engine code; empty when a character has no KS X 1001 form.
+std::string to_engine(std::string_view utf8) { return qvt::tools::KoreanToEngineCode(utf8).value_or(""); }
 
 }  // namespace
 
