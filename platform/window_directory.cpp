@@ -157,7 +157,8 @@ std::optional<std::int64_t> WindowDirectory::request(const EndpointId& id, Frame
     }
   }
   if (!owner_of(id) || frame.payload.size() > kMaxFramePayload) return std::nullopt;
-  return endpoint_request(socket_path(id), frame, timeout_, peer_uid_).answer;
+  const IncomingRequests incoming{listening_fds(), [this] { serve_waiting(); }};
+  return endpoint_request(socket_path(id), frame, timeout_, peer_uid_, &incoming).answer;
 }
 
 std::optional<std::int64_t> WindowDirectory::send(const EndpointId& id, std::uint32_t message, std::int64_t wparam,

@@ -346,6 +346,25 @@ TEST(AnalyzerGolden, AnAnalyzerKeptForSeveralSentencesAnswersAsFreshOnes) {
     for (const std::string& s : sentences) EXPECT_EQ(Fixture::Lines(kept, s), f.Lines(s)) << s;
 }
 
+// The user dictionary is read from its files once for the analyzer, not at
+// every position: files taken away meanwhile go unnoticed until the slot
+// counts a change, which opens them again.
+TEST(AnalyzerGolden, UserDictionaryStaysOpenUntilItsSlotChanges) {
+  Fixture f({{"本", 6, 1, 0, 0, "chaek"}});
+  f.AddUserDic({{"本", 6, 1, 0, 0, "book"}, {"学校", 6, 1, 0, 0, "school"}});
+  Analyzer_JK kept = f.NewAnalyzer();
+  const std::string both = Fixture::Lines(kept, "学校本");
+  ASSERT_NE(both.find("school"), std::string::npos) << both;
+  ASSERT_NE(both.find("book"), std::string::npos) << both;
+  for (const auto& file : std::filesystem::directory_iterator(f.folder()))
+    if (file.path().stem() == "USER") std::filesystem::remove(file.path());
+  EXPECT_EQ(Fixture::Lines(kept, "学校本"), both);
+  EXPECT_TRUE(f.notifier().events().empty());
+  f.host().NoteUserDicChanged(0);
+  EXPECT_EQ(Fixture::Lines(kept, "学校本"), "(not analysed)");
+  EXPECT_FALSE(f.notifier().events().empty());
+}
+
 TEST(AnalyzerGolden, UserWordWithoutConnectionClassIsReportedAndNotPlaced) {
   Fixture f({{"本"}});
   f.AddUserDic({{"学校", 7, 1, 0, 0, "hakgyo"}});  // no class of group 7
