@@ -40,3 +40,31 @@ function(qvt_embed_resources)
   target_sources(${R_TARGET} PRIVATE ${out})
   target_link_libraries(${R_TARGET} PRIVATE qvt_platform)
 endfunction()
+
+# qvt_grammar_tables(NAME name COMMAND cmd... DEPENDS files... COMMENT text)
+# An engine's four grammar tables: `COMMAND` writes HINSI_TBL, KATUYOU_TBL,
+# CON_TBL and CON_MTR into ${CMAKE_BINARY_DIR}/<name> (its last argument);
+# the one target <name>_tables owns that rule (with the Makefile generator
+# every target listing a generated file gets its own copy of the rule, and
+# two copies running at once write the same files), and the library
+# qvt_<name> embeds them as CONNECT resources in namespace qvt::engine::<name>.
+function(qvt_grammar_tables)
+  cmake_parse_arguments(G "" "NAME;COMMENT" "COMMAND;DEPENDS" ${ARGN})
+  set(dir ${CMAKE_BINARY_DIR}/${G_NAME})
+  set(tables ${dir}/HINSI_TBL ${dir}/KATUYOU_TBL ${dir}/CON_TBL ${dir}/CON_MTR)
+  add_custom_command(OUTPUT ${tables}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${G_COMMAND} ${dir}
+    DEPENDS ${G_DEPENDS}
+    COMMENT "${G_COMMENT}")
+  add_custom_target(${G_NAME}_tables DEPENDS ${tables})
+  add_library(qvt_${G_NAME} STATIC)
+  add_dependencies(qvt_${G_NAME} ${G_NAME}_tables)
+  qvt_embed_resources(TARGET qvt_${G_NAME} NAMESPACE qvt::engine::${G_NAME}
+    ENTRIES
+      CONNECT HINSI_TBL ${dir}/HINSI_TBL
+      CONNECT KATUYOU_TBL ${dir}/KATUYOU_TBL
+      CONNECT CON_TBL ${dir}/CON_TBL
+      CONNECT CON_MTR ${dir}/CON_MTR)
+  target_link_libraries(qvt_${G_NAME} PUBLIC qvt_engine_common)
+endfunction()

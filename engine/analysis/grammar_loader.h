@@ -1,17 +1,29 @@
 #pragma once
 // The start step both engines share: bind the four CONNECT tables of the
 // engine's library, resolve the parts of speech its analysis needs by
-// number, and open its system dictionary. `Grammar` holds `tables`
-// (std::optional<GrammarTables>), `fixed` (a FixedPos_* with a static
-// Resolve) and `dic` (a SystemDic).
+// number, and open its system dictionary. Filled once at library start and
+// read-only afterwards (the dictionary's searches are serialised by the
+// engine's system-dictionary lock); released at library stop.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/analysis/grammar_tables.h"
 #include "engine/common/dic_file_names.h"
+#include "engine/common/system_dic.h"
 #include "platform/resources.h"
 
 namespace qvt::engine {
+
+// The grammar of one engine: its tables, the parts of speech its analysis
+// resolves at start (`Fixed`, with a static Resolve), and its open system
+// dictionary.
+template <typename Fixed, typename Dic>
+struct EngineGrammar {
+  std::optional<GrammarTables> tables;
+  Fixed fixed;
+  Dic dic;
+};
 
 // Closes the dictionary and drops the tables.
 template <typename Grammar>
@@ -44,6 +56,29 @@ int LoadEngineGrammar(Grammar& grammar, const platform::ResourceTable& resources
   grammar.tables.emplace(tables.take());
   grammar.fixed = fixed.value();
   return 1;
+}
+
+// The two engines' grammars: the Japanese analysis resolves the classes of
+// katakana, alphabet, other text and the blank and opens JKMAIN; the Korean
+// one those of Hanja, alphabet, Hangul, other text and the blank, and opens
+// KJMAIN.
+struct EngineGrammar_JK : EngineGrammar<FixedPos_JK, SystemDic_JK> {};
+struct EngineGrammar_KJ : EngineGrammar<FixedPos_KJ, SystemDic_KJ> {};
+
+inline int LoadGrammarTables_JK(EngineGrammar_JK& grammar, const platform::ResourceTable& resources,
+                                std::string_view systemdic_folder, std::string& problem) {
+  return LoadEngineGrammar(grammar, resources, kGrammarShape_JK, systemdic_folder, kSystemDicStem_JK, problem);
+}
+inline int LoadGrammarTables_KJ(EngineGrammar_KJ& grammar, const platform::ResourceTable& resources,
+                                std::string_view systemdic_folder, std::string& problem) {
+  return LoadEngineGrammar(grammar, resources, kGrammarShape_KJ, systemdic_folder, kSystemDicStem_KJ, problem);
+}
+inline void UnloadGrammarTables_JK(EngineGrammar_JK& grammar) { UnloadEngineGrammar(grammar); }
+inline void UnloadGrammarTables_KJ(EngineGrammar_KJ& grammar) { UnloadEngineGrammar(grammar); }
+
+// The first connection class of a part of speech, or -1.
+inline std::int32_t FindConnectionRecord(const GrammarTables& tables, std::int32_t major, std::int32_t minor) {
+  return tables.FindConnectionIndex(major, minor);
 }
 
 }  // namespace qvt::engine

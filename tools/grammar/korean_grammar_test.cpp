@@ -11,19 +11,6 @@ engine::Loaded<KoreanGrammar> read(std::string_view text) { return ReadKoreanGra
 
 TEST(KoreanGrammar, ClassesInOrderAndRulesOverride) {
   auto g = read(
-      "# two groups\n"
-      "group\t1\t特殊\t100\t-- symbols\n"
-      "entry\t1\t句点\t100\n"
-      "entry\t2\t記号\t90\n"
-      "group\t2\t名詞\t100\n"
-      "include-entries\t3\t1\t特殊２\t50\n"
-      "word\t1.2\t@\t-- a word class\n"
-      "connect\t*\t*\t30\t20\n"
-      "connect\t2\t1.2\t5\t-\n"
-      "connect\t BOS\t*\t1\t1\n"
-      "connect\tBOS\t2\t7\t7\n");
-  ASSERT_FALSE(g) << "a selector with a blank is refused";
-  g = read(
       "group\t1\t特殊\t100\t-- symbols\n"
       "entry\t1\t句点\t100\n"
       "entry\t2\t記号\t90\n"
@@ -64,6 +51,7 @@ TEST(KoreanGrammar, FaultsNameTheLine) {
       "group\t1\t特殊\t100\nconnect\t1\t*\t1\t300\n",
       "group\t1\t特殊\t100\nword\t1\tx\n",
       "group\t1\t特殊\t100\nsomething\n",
+      "group\t1\t特殊\t100\nconnect\t 1\t*\t1\t1\n",  // a blank inside a selector
   };
   for (std::string_view text : faults) {
     auto g = read(text);

@@ -93,18 +93,20 @@ TEST(KjMainBuilder, TwoBuildsAreByteIdentical) {
   EXPECT_EQ(read(a + ".DIC"), read(b + ".DIC"));
 }
 
+// Six words, then a compound head at record 7 with one part at record 8.
+constexpr std::string_view kSmallSource =
+    "학교\t名詞/普通名詞\t0\t0\t学校\n"
+    "사람\t名詞/普通名詞\t0\t0\t人\n"
+    "ㄴ다\t動詞語尾/終止形\t3\t0\tる\n"
+    "·\t特殊/記号\t0\t0\t・\n"
+    "가\t動詞/規則動詞語幹\t0\t0\t行く\n"
+    "는\t助詞/副助詞\t3\t7\tは\t\t\t\t\t20\n"
+    "가다\t*\t0\t0\t行く\n"
+    "+가다\t動詞/規則動詞語幹\t0\t0\t行く\n";
+
 TEST(KjMainBuilder, KeysConnectionNumbersAndCompounds) {
   TempFolder folder;
-  // Six words, then a compound head at record 7 with one part at record 8.
-  const std::string stem = build(folder, "K",
-                                 "학교\t名詞/普通名詞\t0\t0\t学校\n"
-                                 "사람\t名詞/普通名詞\t0\t0\t人\n"
-                                 "ㄴ다\t動詞語尾/終止形\t3\t0\tる\n"
-                                 "·\t特殊/記号\t0\t0\t・\n"
-                                 "가\t動詞/規則動詞語幹\t0\t0\t行く\n"
-                                 "는\t助詞/副助詞\t3\t7\tは\t\t\t\t\t20\n"
-                                 "가다\t*\t0\t0\t行く\n"
-                                 "+가다\t動詞/規則動詞語幹\t0\t0\t行く\n");
+  const std::string stem = build(folder, "K", kSmallSource);
   engine::SystemDic_KJ dic;
   ASSERT_EQ(dic.Open(stem), 0);
   EXPECT_EQ(dic.RecordLength(), 336);
@@ -140,14 +142,7 @@ TEST(KjMainBuilder, KeysConnectionNumbersAndCompounds) {
   ASSERT_EQ(dic.SearchWords(text, 0, out), 0);
   EXPECT_EQ(platform::load_u32(out, 328), 5u);
   EXPECT_TRUE(std::all_of(out.begin() + 340, out.begin() + 680, [](std::uint8_t b) { return b == 0; }));
-  EXPECT_EQ(dump(stem), "학교\t名詞/普通名詞\t0\t0\t学校\n"
-                        "사람\t名詞/普通名詞\t0\t0\t人\n"
-                        "ㄴ다\t動詞語尾/終止形\t3\t0\tる\n"
-                        "·\t特殊/記号\t0\t0\t・\n"
-                        "가\t動詞/規則動詞語幹\t0\t0\t行く\n"
-                        "는\t助詞/副助詞\t3\t7\tは\t\t\t\t\t20\n"
-                        "가다\t*\t0\t0\t行く\n"
-                        "+가다\t動詞/規則動詞語幹\t0\t0\t行く\n");
+  EXPECT_EQ(dump(stem), kSmallSource);
 }
 
 TEST(KjMainBuilder, RefusesWhatItCannotStoreWhole) {
