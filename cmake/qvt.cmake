@@ -41,30 +41,23 @@ function(qvt_embed_resources)
   target_link_libraries(${R_TARGET} PRIVATE qvt_platform)
 endfunction()
 
-# qvt_grammar_tables(NAME name COMMAND cmd... DEPENDS files... COMMENT text)
-# An engine's four grammar tables: `COMMAND` writes HINSI_TBL, KATUYOU_TBL,
-# CON_TBL and CON_MTR into ${CMAKE_BINARY_DIR}/<name> (its last argument);
-# the one target <name>_tables owns that rule (with the Makefile generator
-# every target listing a generated file gets its own copy of the rule, and
-# two copies running at once write the same files), and the library
-# qvt_<name> embeds them as CONNECT resources in namespace qvt::engine::<name>.
-function(qvt_grammar_tables)
-  cmake_parse_arguments(G "" "NAME;COMMENT" "COMMAND;DEPENDS" ${ARGN})
-  set(dir ${CMAKE_BINARY_DIR}/${G_NAME})
-  set(tables ${dir}/HINSI_TBL ${dir}/KATUYOU_TBL ${dir}/CON_TBL ${dir}/CON_MTR)
-  add_custom_command(OUTPUT ${tables}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND ${G_COMMAND} ${dir}
-    DEPENDS ${G_DEPENDS}
-    COMMENT "${G_COMMENT}")
-  add_custom_target(${G_NAME}_tables DEPENDS ${tables})
+# qvt_grammar_library(NAME name TABLES hinsi katuyou con_tbl con_mtr)
+# An engine's four grammar tables (made in tools/build_steps.cmake by the
+# target <name>_tables) as the CONNECT resources of the library qvt_<name>,
+# in namespace qvt::engine::<name>.
+function(qvt_grammar_library)
+  cmake_parse_arguments(G "" "NAME" "TABLES" ${ARGN})
+  list(GET G_TABLES 0 hinsi)
+  list(GET G_TABLES 1 katuyou)
+  list(GET G_TABLES 2 con_tbl)
+  list(GET G_TABLES 3 con_mtr)
   add_library(qvt_${G_NAME} STATIC)
   add_dependencies(qvt_${G_NAME} ${G_NAME}_tables)
   qvt_embed_resources(TARGET qvt_${G_NAME} NAMESPACE qvt::engine::${G_NAME}
     ENTRIES
-      CONNECT HINSI_TBL ${dir}/HINSI_TBL
-      CONNECT KATUYOU_TBL ${dir}/KATUYOU_TBL
-      CONNECT CON_TBL ${dir}/CON_TBL
-      CONNECT CON_MTR ${dir}/CON_MTR)
+      CONNECT HINSI_TBL ${hinsi}
+      CONNECT KATUYOU_TBL ${katuyou}
+      CONNECT CON_TBL ${con_tbl}
+      CONNECT CON_MTR ${con_mtr})
   target_link_libraries(qvt_${G_NAME} PUBLIC qvt_engine_common)
 endfunction()

@@ -1,8 +1,7 @@
 # The grammar-table compilers, two front ends over the engines' table
 # writers: the analyser grammar + change lists of the Japanese-to-Korean
-# engine (run from engine/common/grammar_tables.cmake), and the Korean grammar
-# of the Korean-to-Japanese engine (run from engine/kj/grammar_tables_kj.cmake);
-# both write HINSI_TBL, KATUYOU_TBL, CON_TBL, CON_MTR.
+# engine and the Korean grammar of the Korean-to-Japanese engine (both run
+# from build_steps.cmake); both write HINSI_TBL, KATUYOU_TBL, CON_TBL, CON_MTR.
 add_library(qvt_grammar_compiler STATIC
   ${CMAKE_CURRENT_LIST_DIR}/grammar/sexpr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grammar/grammar_source.cpp

@@ -32,30 +32,40 @@ void UnloadEngineGrammar(Grammar& grammar) {
   grammar.tables.reset();
 }
 
-// 1 when the tables are sound and the dictionary `systemdic_folder`/`stem`
-// is open, else 0 with `problem` holding the text to show: the table fault,
-// or the dictionary's own report (which has closed it again).
+// What kept the grammar from loading.
+enum class GrammarLoadFailure {
+  None,
+  GrammarTable,      // a table is missing, damaged or lacks a class the analysis needs
+  SystemDictionary,  // the tables are sound; the system dictionary did not open
+};
+
+struct GrammarLoad {
+  GrammarLoadFailure failure = GrammarLoadFailure::None;
+  std::string table;    // the resource at fault, for GrammarTable
+  std::string problem;  // the text to show: the table fault, or the dictionary's own report
+  bool ok() const { return failure == GrammarLoadFailure::None; }
+};
+using GrammarLoad_JK = GrammarLoad;
+using GrammarLoad_KJ = GrammarLoad;
+
+// Loads the tables and opens systemdic_folder/stem. On failure nothing stays
+// loaded (the dictionary has closed itself again).
 template <typename Grammar>
-int LoadEngineGrammar(Grammar& grammar, const platform::ResourceTable& resources, const GrammarShape& shape,
-                      std::string_view systemdic_folder, std::string_view stem, std::string& problem) {
+GrammarLoad LoadEngineGrammar(Grammar& grammar, const platform::ResourceTable& resources, const GrammarShape& shape,
+                              std::string_view systemdic_folder, std::string_view stem) {
   UnloadEngineGrammar(grammar);
+  auto table_failure = [](const TableError& e) {
+    return GrammarLoad{GrammarLoadFailure::GrammarTable, e.table, e.table + ": " + e.what};
+  };
   auto tables = GrammarTables::Load(resources, shape);
-  if (!tables) {
-    problem = tables.error().table + ": " + tables.error().what;
-    return 0;
-  }
+  if (!tables) return table_failure(tables.error());
   auto fixed = decltype(grammar.fixed)::Resolve(tables.value());
-  if (!fixed) {
-    problem = fixed.error().table + ": " + fixed.error().what;
-    return 0;
-  }
-  if (auto rc = grammar.dic.Open(JoinPath(systemdic_folder, stem))) {
-    problem = grammar.dic.ReportError(rc);
-    return 0;
-  }
+  if (!fixed) return table_failure(fixed.error());
+  if (auto rc = grammar.dic.Open(JoinPath(systemdic_folder, stem)))
+    return {GrammarLoadFailure::SystemDictionary, {}, grammar.dic.ReportError(rc)};
   grammar.tables.emplace(tables.take());
   grammar.fixed = fixed.value();
-  return 1;
+  return {};
 }
 
 // The two engines' grammars: the Japanese analysis resolves the classes of
@@ -65,13 +75,13 @@ int LoadEngineGrammar(Grammar& grammar, const platform::ResourceTable& resources
 struct EngineGrammar_JK : EngineGrammar<FixedPos_JK, SystemDic_JK> {};
 struct EngineGrammar_KJ : EngineGrammar<FixedPos_KJ, SystemDic_KJ> {};
 
-inline int LoadGrammarTables_JK(EngineGrammar_JK& grammar, const platform::ResourceTable& resources,
-                                std::string_view systemdic_folder, std::string& problem) {
-  return LoadEngineGrammar(grammar, resources, kGrammarShape_JK, systemdic_folder, kSystemDicStem_JK, problem);
+inline GrammarLoad_JK LoadGrammarTables_JK(EngineGrammar_JK& grammar, const platform::ResourceTable& resources,
+                                           std::string_view systemdic_folder) {
+  return LoadEngineGrammar(grammar, resources, kGrammarShape_JK, systemdic_folder, kSystemDicStem_JK);
 }
-inline int LoadGrammarTables_KJ(EngineGrammar_KJ& grammar, const platform::ResourceTable& resources,
-                                std::string_view systemdic_folder, std::string& problem) {
-  return LoadEngineGrammar(grammar, resources, kGrammarShape_KJ, systemdic_folder, kSystemDicStem_KJ, problem);
+inline GrammarLoad_KJ LoadGrammarTables_KJ(EngineGrammar_KJ& grammar, const platform::ResourceTable& resources,
+                                           std::string_view systemdic_folder) {
+  return LoadEngineGrammar(grammar, resources, kGrammarShape_KJ, systemdic_folder, kSystemDicStem_KJ);
 }
 inline void UnloadGrammarTables_JK(EngineGrammar_JK& grammar) { UnloadEngineGrammar(grammar); }
 inline void UnloadGrammarTables_KJ(EngineGrammar_KJ& grammar) { UnloadEngineGrammar(grammar); }

@@ -134,9 +134,9 @@ TEST(GrammarTablesKJ, DamagedTablesAreRefused) {
 
 TEST(LoadGrammarTables_KJ, AMissingDictionaryFailsWithItsReport) {
   EngineGrammar_KJ g;
-  std::string problem;
-  EXPECT_EQ(LoadGrammarTables_KJ(g, grammar_kj::resources(), "/nonexistent/systemdic", problem), 0);
-  EXPECT_NE(problem.find("KJMAIN.DDB"), std::string::npos) << problem;
+  const GrammarLoad_KJ loaded = LoadGrammarTables_KJ(g, grammar_kj::resources(), "/nonexistent/systemdic");
+  EXPECT_EQ(loaded.failure, GrammarLoadFailure::SystemDictionary);
+  EXPECT_NE(loaded.problem.find("KJMAIN.DDB"), std::string::npos) << loaded.problem;
   EXPECT_FALSE(g.tables.has_value());
 }
 
