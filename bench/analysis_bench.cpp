@@ -2,9 +2,10 @@
 // sentence per line, and reports sentences per second of processor time
 // (one thread; processor rather than wall-clock time, so that other work on
 // a shared machine sways the figure less). With --lines it prints the
-// intermediate lines of every sentence instead.
+// intermediate lines of every sentence instead. --user-dic puts the user
+// dictionary of that path stem in slot 0.
 //
-// usage: analysis_bench ENGINE_FOLDER INPUT.jpn [--lines] [--repeat N]
+// usage: analysis_bench ENGINE_FOLDER INPUT.jpn [--lines] [--repeat N] [--user-dic STEM]
 #include <ctime>
 #include <cstdio>
 #include <fstream>
@@ -23,15 +24,17 @@
 int main(int argc, char** argv) {
   using namespace qvt;
   if (argc < 3) {
-    std::cerr << "usage: analysis_bench ENGINE_FOLDER INPUT.jpn [--lines] [--repeat N]\n";
+    std::cerr << "usage: analysis_bench ENGINE_FOLDER INPUT.jpn [--lines] [--repeat N] [--user-dic STEM]\n";
     return 2;
   }
   bool print_lines = false;
   int repeat = 1;
+  std::string user_dic;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--lines") print_lines = true;
     else if (arg == "--repeat" && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
+    else if (arg == "--user-dic" && i + 1 < argc) user_dic = argv[++i];
   }
   engine::EngineGrammar_JK grammar;
   const engine::GrammarLoad_JK loaded =
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
   jk::StandaloneAnalysisHost host(grammar, notifier);
   host.set_order_folder(std::string(argv[1]) + "/systemdic");
   host.set_system_dic_folder(std::string(argv[1]) + "/systemdic");
+  if (!user_dic.empty()) host.set_user_dic(0, user_dic);
 
   // The sentences as the engine hands them to the analysis.
   std::vector<std::string> sentences;

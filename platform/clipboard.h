@@ -16,7 +16,10 @@ namespace qvt::platform {
 
 struct ClipboardContent {
   std::optional<std::string> text;  // UTF-8
-  std::optional<std::string> html;  // the "HTML Format" bytes as they are
+  // "HTML Format" data: a "Version:0.9" header with byte offsets, then the
+  // document. Programs outside the system are offered the document alone,
+  // and HTML they put on the clipboard reads as a plain document.
+  std::optional<std::string> html;
   bool operator==(const ClipboardContent&) const = default;
 };
 
@@ -40,6 +43,10 @@ class MemoryClipboard final : public Clipboard {
   ClipboardContent content_;
   bool failing_ = false;
 };
+
+// The document part of "HTML Format" data (StartHTML to EndHTML); the data
+// unchanged when its header is missing or its offsets do not fit it.
+std::string_view html_document_of(std::string_view data);
 
 // Puts `bytes` (text in code page `from`) on the clipboard as Unicode text.
 // Characters the code page cannot express do not occur in it; invalid

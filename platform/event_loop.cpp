@@ -4,6 +4,28 @@
 #include <utility>
 
 namespace qvt::platform {
+namespace {
+
+thread_local EventLoop* current_loop = nullptr;
+
+}  // namespace
+
+EventLoop::EventLoop() {
+  if (current_loop == nullptr) current_loop = this;
+}
+
+EventLoop::~EventLoop() {
+  if (current_loop == this) current_loop = nullptr;
+}
+
+EventLoop* EventLoop::current() { return current_loop; }
+
+void EventLoop::make_current() { current_loop = this; }
+
+bool has_pending_message() {
+  EventLoop* loop = EventLoop::current();
+  return loop != nullptr && loop->has_pending();
+}
 
 TargetId EventLoop::add_target(MessageHandler handler) {
   std::lock_guard lock(queue_mutex_);

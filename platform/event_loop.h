@@ -55,10 +55,16 @@ class EventLoop {
  public:
   using Clock = std::chrono::steady_clock;
 
-  virtual ~EventLoop() = default;
-  EventLoop() = default;
+  // A loop becomes its thread's current loop when the thread has none.
+  EventLoop();
+  virtual ~EventLoop();
   EventLoop(const EventLoop&) = delete;
   EventLoop& operator=(const EventLoop&) = delete;
+
+  // The loop of the calling thread, for code that looks at "its" queue
+  // without being handed a loop; null when the thread has none.
+  static EventLoop* current();
+  void make_current();
 
   TargetId add_target(MessageHandler handler);
   // Queued messages for a removed target are dropped when their turn comes;
@@ -132,6 +138,10 @@ class EventLoop {
   int idle_count_ = 0;
   bool idle_done_ = false;
 };
+
+// True when a message waits in the calling thread's loop (see has_pending);
+// false for a thread without a loop.
+bool has_pending_message();
 
 // A loop whose clock only moves when the test says so; nothing runs until
 // the test pumps.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 namespace qvt::platform {
 namespace {
@@ -126,6 +127,26 @@ TEST(EventLoop, RemovingATargetStopsItsTimers) {
   loop.remove_target(t);
   loop.advance(milliseconds{50});
   EXPECT_FALSE(loop.has_pending());
+}
+
+TEST(EventLoop, TheThreadsCurrentLoopAnswersThePendingQuestion) {
+  EXPECT_FALSE(has_pending_message()) << "no loop on this thread";
+  {
+    FakeEventLoop first;
+    FakeEventLoop second;
+    EXPECT_EQ(EventLoop::current(), &first) << "the first loop of the thread stays current";
+    const TargetId t = first.add_target([](const Message&) { return 0; });
+    first.post(t, kUserMessage);
+    EXPECT_TRUE(has_pending_message());
+    second.make_current();
+    EXPECT_FALSE(has_pending_message());
+    second.set_outside_input(true);
+    EXPECT_TRUE(has_pending_message());
+    bool other_thread = true;
+    std::thread([&] { other_thread = has_pending_message(); }).join();
+    EXPECT_FALSE(other_thread) << "another thread has its own queue";
+  }
+  EXPECT_EQ(EventLoop::current(), nullptr);
 }
 
 }  // namespace

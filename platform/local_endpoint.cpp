@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/unique_fd.h"
 
@@ -28,20 +29,27 @@ bool socket_address(const std::filesystem::path& path, sockaddr_un& address) {
   return true;
 }
 
-// Waits until `fd` is ready for `events` or the deadline passes.
-bool wait_ready(int fd, short events, Clock::time_point deadline) {
+// Waits until `fd` is ready for `events` or the deadline passes, serving
+// the requests that reach `incoming` meanwhile.
+bool wait_ready(int fd, short events, Clock::time_point deadline, const IncomingRequests* incoming = nullptr) {
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return false;
-    pollfd p{fd, events, 0};
-    const int n = ::poll(&p, 1, static_cast<int>(left));
-    if (n > 0) return true;
+    std::vector<pollfd> polled{pollfd{fd, events, 0}};
+    if (incoming != nullptr) {
+      for (const int listening : incoming->fds) polled.push_back(pollfd{listening, POLLIN, 0});
+    }
+    const int n = ::poll(polled.data(), polled.size(), static_cast<int>(left));
     if (n < 0 && errno != EINTR) return false;
+    if (n <= 0) continue;
+    if (polled[0].revents != 0) return true;
+    incoming->serve();
   }
 }
 
 // Reads exactly `size` bytes from a non-blocking socket before the deadline.
-bool read_exact(int fd, std::uint8_t* data, std::size_t size, Clock::time_point deadline) {
+bool read_exact(int fd, std::uint8_t* data, std::size_t size, Clock::time_point deadline,
+                const IncomingRequests* incoming = nullptr) {
   while (size > 0) {
     const ssize_t n = ::recv(fd, data, size, 0);
     if (n > 0) {
@@ -50,7 +58,7 @@ bool read_exact(int fd, std::uint8_t* data, std::size_t size, Clock::time_point 
     } else if (n == 0) {
       return false;
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (!wait_ready(fd, POLLIN, deadline)) return false;
+      if (!wait_ready(fd, POLLIN, deadline, incoming)) return false;
     } else if (errno != EINTR) {
       return false;
     }
@@ -58,13 +66,14 @@ bool read_exact(int fd, std::uint8_t* data, std::size_t size, Clock::time_point 
   return true;
 }
 
-bool write_exact(int fd, std::span<const std::uint8_t> data, Clock::time_point deadline) {
+bool write_exact(int fd, std::span<const std::uint8_t> data, Clock::time_point deadline,
+                 const IncomingRequests* incoming = nullptr) {
   while (!data.empty()) {
     const ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
     if (n > 0) {
       data = data.subspan(static_cast<std::size_t>(n));
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (!wait_ready(fd, POLLOUT, deadline)) return false;
+      if (!wait_ready(fd, POLLOUT, deadline, incoming)) return false;
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
@@ -206,7 +215,8 @@ bool endpoint_listening(const std::filesystem::path& socket_path) {
 }
 
 RequestResult endpoint_request(const std::filesystem::path& socket_path, const Frame& frame,
-                               std::chrono::milliseconds timeout, const PeerUidSource& peer_uid) {
+                               std::chrono::milliseconds timeout, const PeerUidSource& peer_uid,
+                               const IncomingRequests* incoming) {
   const auto deadline = Clock::now() + timeout;
   sockaddr_un address{};
   if (!socket_address(socket_path, address)) return {std::nullopt, RequestError::NoEndpoint};
@@ -222,11 +232,11 @@ RequestResult endpoint_request(const std::filesystem::path& socket_path, const F
     }
   }
   if (!peer_is_us(fd.get(), peer_uid)) return {std::nullopt, RequestError::ForeignPeer};
-  if (!write_exact(fd.get(), encode_frame(frame), deadline)) {
+  if (!write_exact(fd.get(), encode_frame(frame), deadline, incoming)) {
     return {std::nullopt, Clock::now() >= deadline ? RequestError::TimedOut : RequestError::Io};
   }
   std::uint8_t reply[kReplySize];
-  if (!read_exact(fd.get(), reply, sizeof reply, deadline)) {
+  if (!read_exact(fd.get(), reply, sizeof reply, deadline, incoming)) {
     return {std::nullopt, Clock::now() >= deadline ? RequestError::TimedOut : RequestError::Io};
   }
   const auto answer = decode_reply(reply);

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/endpoint_frame.h"
 #include "platform/event_loop.h"
@@ -81,10 +82,18 @@ struct RequestResult {
 // False when nothing listens at `socket_path` any more (its owner ended).
 bool endpoint_listening(const std::filesystem::path& socket_path);
 
+// The sender's own listening sockets, served while it waits for an answer:
+// the receiver may send back to the sender before it answers.
+struct IncomingRequests {
+  std::vector<int> fds;
+  std::function<void()> serve;
+};
+
 // Sends one request to the endpoint at `socket_path` and waits at most
-// `timeout` for its answer.
+// `timeout` for its answer, serving `incoming` (may be null) meanwhile.
 RequestResult endpoint_request(const std::filesystem::path& socket_path, const Frame& frame,
                                std::chrono::milliseconds timeout = kEndpointTimeout,
-                               const PeerUidSource& peer_uid = socket_peer_uid);
+                               const PeerUidSource& peer_uid = socket_peer_uid,
+                               const IncomingRequests* incoming = nullptr);
 
 }  // namespace qvt::platform

@@ -115,9 +115,10 @@ void WindowDirectory::remove_files(const EndpointId& id) {
 }
 
 bool WindowDirectory::is_alive(const EndpointId& id, pid_t pid) {
-  if (pid == ::getpid()) return own_.contains(id);
-  if (::kill(pid, 0) != 0 && errno == ESRCH) return false;
-  // The process id may have been reused: the socket tells.
+  if (own_.contains(id)) return true;
+  if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) return false;
+  // The process id may have been reused (or the window belongs to another
+  // directory of this process): the socket tells.
   return endpoint_listening(socket_path(id));
 }
 
@@ -157,7 +158,8 @@ std::optional<std::int64_t> WindowDirectory::request(const EndpointId& id, Frame
     }
   }
   if (!owner_of(id) || frame.payload.size() > kMaxFramePayload) return std::nullopt;
-  return endpoint_request(socket_path(id), frame, timeout_, peer_uid_).answer;
+  const IncomingRequests incoming{listening_fds(), [this] { serve_waiting(); }};
+  return endpoint_request(socket_path(id), frame, timeout_, peer_uid_, &incoming).answer;
 }
 
 std::optional<std::int64_t> WindowDirectory::send(const EndpointId& id, std::uint32_t message, std::int64_t wparam,

@@ -7,7 +7,8 @@
 // live endpoints of every program in registration order; the sockets of
 // programs that ended are removed on the way. Requests to an endpoint of
 // this process go straight to the event loop; others travel through the
-// socket. The directory serves its own endpoints in `serve_waiting`, which a
+// socket, and while the sender waits for the answer it serves requests to
+// its own windows, so two programs may send to each other. The directory serves its own endpoints in `serve_waiting`, which a
 // window program calls when a listening socket becomes readable (the GLib
 // loop watches `listening_fds`) and tests call themselves. For the
 // user-interface thread; it must outlive none of its loop's targets.

@@ -15,6 +15,7 @@ constexpr std::uint32_t kDouble = kUserMessage + 1;  // answers wparam * 2
 constexpr std::uint32_t kCount = kUserMessage + 2;   // answers how many posts arrived
 constexpr std::uint32_t kNote = kUserMessage + 3;    // posted
 constexpr std::uint32_t kQuit = kUserMessage + 4;
+constexpr std::uint32_t kAskBack = kUserMessage + 5;  // sends kDouble to "asker", answers its answer + 1
 
 // Serves the directory's endpoints and the loop until `done`.
 void run_until(FakeEventLoop& loop, WindowDirectory& directory, const bool& done) {
@@ -45,6 +46,11 @@ pid_t start_peer(const std::string& title) {
       case kNote: ++notes, last_note = m.wparam + static_cast<std::int64_t>(m.payload.size()); return 0;
       case kCopyDataMessage: return m.wparam == 0 && m.payload.size() == 264 ? 1 : -1;
       case kQuit: done = true; return 1;
+      case kAskBack:
+        for (const EndpointInfo& info : directory->enumerate()) {
+          if (info.title == "asker") return directory->send(info.id, kDouble, m.wparam).value_or(-100) + 1;
+        }
+        return -1;
     }
     return 0;
   });
@@ -86,12 +92,35 @@ TEST(WindowDirectory, SendPostAndCopyDataReachAnotherProcess) {
   EXPECT_EQ(directory->copy_data(peer->id, 0, std::vector<std::uint8_t>(264, 'x')), 1);
   EXPECT_EQ(directory->copy_data(peer->id, 0, std::vector<std::uint8_t>(kMaxFramePayload + 1)), std::nullopt)
       << "an oversized payload is not sent";
-  EXPECT_EQ(directory->send(peer->id, kCount), 1008) << "the post arrived with its payload";
+  // A sent message is answered at once, ahead of posts still queued in the
+  // peer's loop, so the post may take a turn of that loop to arrive.
+  std::optional<std::int64_t> count;
+  for (int attempt = 0; attempt < 200 && (count = directory->send(peer->id, kCount)) != 1008; ++attempt) {
+    ::usleep(10000);
+  }
+  EXPECT_EQ(count, 1008) << "the post arrived with its payload";
   EXPECT_EQ(directory->send(peer->id, kQuit), 1);
   EXPECT_EQ(wait_exit(child), 0);
 
   EXPECT_TRUE(directory->enumerate().empty()) << "a window that closed is gone";
   EXPECT_EQ(directory->send(peer->id, kDouble, 1), std::nullopt);
+}
+
+TEST(WindowDirectory, TwoProgramsMaySendToEachOtherWhileTheyWait) {
+  testing::ScratchHome home;
+  const pid_t child = start_peer("peer");
+  FakeEventLoop loop;
+  std::string error;
+  auto directory = WindowDirectory::open(loop, error);
+  ASSERT_TRUE(directory) << error;
+  const TargetId asker = loop.add_target([](const Message& m) { return m.wparam * 10; });
+  ASSERT_TRUE(directory->register_window(asker, "asker", error)) << error;
+  const auto peer = find_title(*directory, "peer");
+  ASSERT_TRUE(peer);
+  // The peer's handler sends to us before it answers; we serve it while we wait.
+  EXPECT_EQ(directory->send(peer->id, kAskBack, 4), 41);
+  EXPECT_EQ(directory->send(peer->id, kQuit), 1);
+  EXPECT_EQ(wait_exit(child), 0);
 }
 
 TEST(WindowDirectory, ListsWindowsInRegistrationOrderAndDropsDeadOwners) {
@@ -125,6 +154,10 @@ TEST(WindowDirectory, ListsWindowsInRegistrationOrderAndDropsDeadOwners) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory->folder()), {}), 6);
   EXPECT_EQ(directory->enumerate().size(), 2u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory->folder()), {}), 4);
+
+  // Another directory of this process sees our windows as alive.
+  WindowDirectory other(directory->folder(), loop);
+  EXPECT_EQ(other.enumerate().size(), 2u);
 
   directory->unregister_window(*first);
   ASSERT_EQ(directory->enumerate().size(), 1u);

@@ -179,38 +179,3 @@ add_custom_command(OUTPUT ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC
   COMMENT "Building the system dictionary JKMAIN")
 add_custom_target(jkmain ALL DEPENDS ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC)
 add_dependencies(jkmain grammar_jk_tables jkmain_sources)
-
-# --- The look-up program's dictionary: entry lists gathered from the system
-# dictionary's sources and the word lists, packed into
-# build/bin/LXDICDATA/{JKDIC,KJDIC} with the example sentences.
-set(lexora_list_dir ${CMAKE_BINARY_DIR}/lexora)
-set(lexora_data_dir ${CMAKE_BINARY_DIR}/bin/LXDICDATA)
-file(GLOB lexora_examples CONFIGURE_DEPENDS ${data_dir}/lookup/examples/*.tsv)
-list(SORT lexora_examples)
-file(GLOB lexora_core_sources CONFIGURE_DEPENDS ${data_dir}/jkmain/*.tsv)
-
-add_custom_command(
-  OUTPUT ${lexora_list_dir}/jkdic.tsv ${lexora_list_dir}/kjdic.tsv
-  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/lexora_sources.py
-          --core-dir ${data_dir}/jkmain
-          --loanwords ${data_dir}/loanwords.tsv
-          --old-forms ${data_dir}/kanji_old_forms.tsv
-          --generated ${QVT_JKMAIN_GENERATED}
-          --out-dir ${lexora_list_dir}
-  DEPENDS ${tools_dir}/lexora_sources.py ${jkmain_source_scripts}
-          ${lexora_core_sources} ${data_dir}/loanwords.tsv
-          ${data_dir}/kanji_old_forms.tsv ${QVT_JKMAIN_GENERATED}
-  COMMENT "Gathering the look-up dictionary's entry lists"
-  VERBATIM)
-
-set(lexora_stamp ${lexora_data_dir}/.packed)
-add_custom_command(
-  OUTPUT ${lexora_stamp}
-  COMMAND lexora_pack ${lexora_data_dir} ${lexora_list_dir}/jkdic.tsv ${lexora_list_dir}/kjdic.tsv
-          ${lexora_examples}
-  COMMAND ${CMAKE_COMMAND} -E touch ${lexora_stamp}
-  DEPENDS lexora_pack ${lexora_list_dir}/jkdic.tsv ${lexora_list_dir}/kjdic.tsv ${lexora_examples}
-  COMMENT "Packing the look-up dictionary into LXDICDATA"
-  VERBATIM)
-add_custom_target(lexora_data ALL DEPENDS ${lexora_stamp})
-add_dependencies(lexora_data jkmain_sources)

@@ -50,14 +50,20 @@ def engine_bytes(text):
     return sum(1 if ord(c) < 0x80 else 2 for c in text)
 
 
-def check_line(cols):
-    """Problems of one record, as texts."""
+def check_line(cols, compound_head=False):
+    """Problems of one record, as texts.
+
+    A compound's head may give no class of its own (`*`): its parts then
+    connect as they are."""
     problems = []
     if not 4 <= len(cols) <= 10:
         return ['%d columns' % len(cols)]
     head, pos, conj, korean = cols[:4]
     code = cols[5] if len(cols) > 5 else ''
-    if pos not in POS_NAMES:
+    if pos == '*' and compound_head:
+        if conj != '*':
+            problems.append('a compound head without a class has no conjugation type')
+    elif pos not in POS_NAMES:
         problems.append('unknown part of speech ' + pos)
     # TYPE:FORM names a word stored in one fixed form of its type.
     conj_type = conj.split(':', 1)[0]
@@ -95,20 +101,21 @@ def main(argv):
     for path in sorted(glob.glob(os.path.join(data_dir, 'core-*.tsv'))):
         name = os.path.basename(path)
         with open(path, encoding='utf-8') as f:
-            for no, line in enumerate(f, 1):
-                line = line.rstrip('\n')
-                if not line or line.startswith('#'):
-                    continue
-                cols = line.split('\t')
-                problems = check_line(cols)
-                key = tuple(cols[:4]) + tuple(cols[5:6])
-                # The parts of different compounds may well be the same word.
-                if key in seen and not cols[0].startswith('+'):
-                    problems.append('same translation as %s' % seen[key])
-                seen[key] = '%s:%d' % (name, no)
-                for p in problems:
-                    print('%s:%d: %s' % (name, no, p))
-                    bad += 1
+            lines = [line.rstrip('\n') for line in f]
+        for no, line in enumerate(lines, 1):
+            if not line or line.startswith('#'):
+                continue
+            cols = line.split('\t')
+            head_of_parts = no < len(lines) and lines[no].startswith('+')
+            problems = check_line(cols, head_of_parts)
+            key = tuple(cols[:4]) + tuple(cols[5:6])
+            # The parts of different compounds may well be the same word.
+            if key in seen and not cols[0].startswith('+'):
+                problems.append('same translation as %s' % seen[key])
+            seen[key] = '%s:%d' % (name, no)
+            for p in problems:
+                print('%s:%d: %s' % (name, no, p))
+                bad += 1
     return 1 if bad else 0
 
 

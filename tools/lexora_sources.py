@@ -27,15 +27,20 @@ POS_ICONS = {'名詞': 19, '副詞': 33, '連体詞': 40, '感動詞': 34, '接�
 # Position 1 of the attribute column: the Korean stem's irregular class.
 IRREGULAR_ICONS = {'1': 1, '2': 2, '3': 3, '4': 4, '6': 7, '7': 8, '8': 9, '9': 10}
 ADJECTIVE, EXISTENTIAL, HA_ADJECTIVE = 27, 28, 17
+# JUMAN names a verb's counterpart of the other transitivity
+# (自他動詞:他:静める under 静まる): the verb itself is the other kind.
+TRANSITIVITY_ICONS = {'他': 23, '自': 24}
 
 FORBIDDEN = set('{}<>\t\n')
 
 
-def icons_for(pos, attrs, korean):
+def icons_for(pos, attrs, korean, transitivity=None):
     icons = []
     major = pos.split('/')[0]
     if major in POS_ICONS:
         icons.append(POS_ICONS[major])
+    if transitivity:
+        icons.append(transitivity)
     if attrs[:1] == '3':
         if attrs[1:2] == 'A':
             icons.append(EXISTENTIAL)
@@ -93,22 +98,26 @@ def read_records(paths, loanwords, generated=()):
 
 
 def juman_readings(juman_dir):
-    """(spelling, major part of speech) → readings, and every spelling JUMAN has."""
-    readings, spellings = {}, set()
+    """(spelling, major part of speech) → readings; every spelling JUMAN has;
+    (verb spelling, reading) → its transitivity icon where JUMAN states it."""
+    readings, spellings, transitivity = {}, set(), {}
     for name in ('ContentW.dic', 'Noun.hukusi.dic', 'Noun.koyuu.dic'):
         with open(os.path.join(juman_dir, name), encoding='utf-8') as f:
             for expr in js.parse_sexprs(f.read()):
-                for pos, heads, conj, reading, _info in js.juman_words(expr):
+                for pos, heads, conj, reading, info in js.juman_words(expr):
                     if not heads or not reading:
                         continue
                     if pos.startswith('形容詞') and conj in js.NA_TYPES and reading.endswith('だ'):
                         reading = reading[:-1]
+                    pair = js.info_value(info, '自他動詞')
                     for head, _w in js.word_spellings(pos, heads, conj):
                         spellings.add(head)
+                        if pos == '動詞' and pair and pair[:1] in TRANSITIVITY_ICONS:
+                            transitivity[(head, reading)] = TRANSITIVITY_ICONS[pair[:1]]
                         lst = readings.setdefault((head, pos.split('/')[0]), [])
                         if reading not in lst:
                             lst.append(reading)
-    return readings, spellings
+    return readings, spellings, transitivity
 
 
 class Lists:
@@ -142,7 +151,8 @@ def korean_item(korean, icons):
     return marks + korean + speak
 
 
-def gather(records, readings, extra_words, hanja_words, forms, kanji_hangul, joyo):
+def gather(records, readings, extra_words, hanja_words, forms, kanji_hangul, joyo, transitivity=None):
+    transitivity = transitivity or {}
     jk, kj = Lists(), Lists()
     # Japanese entries: (spelling, reading) → translations with their icons.
     senses, kj_words, kj_icons = {}, {}, {}
@@ -159,7 +169,7 @@ def gather(records, readings, extra_words, hanja_words, forms, kanji_hangul, joy
             ranks[(head, reading)] = min(ranks.get((head, reading), rank), rank)
             lst = senses.setdefault((head, reading), [])
             if korean not in [k for k, _ in lst]:
-                lst.append((korean, icons_for(pos, attrs, korean)))
+                lst.append((korean, icons_for(pos, attrs, korean, transitivity.get((head, reading)))))
             words = kj_words.setdefault(korean, [])
             if (head, reading) not in words:
                 words.append((head, reading))
@@ -216,7 +226,7 @@ def gather(records, readings, extra_words, hanja_words, forms, kanji_hangul, joy
 
     # Single kanji under their Korean reading.
     by_reading = {}
-    for ch in sorted(joyo):
+    for ch in sorted(joyo & {c for w in known for c in w}):
         for reading in kanji_hangul.get(ch, [])[:1]:
             if is_hangul_text(reading) and encodable(ch, 'cp932'):
                 by_reading.setdefault(reading, []).append(ch)
@@ -232,12 +242,12 @@ def run(args):
     core = sorted(os.path.join(args.core_dir, n) for n in os.listdir(args.core_dir)
                   if n.endswith('.tsv'))
     records = read_records(core + args.generated, js.load_loanwords(args.loanwords), set(args.generated))
-    readings, spellings = juman_readings(args.juman_dir)
+    readings, spellings, transitivity = juman_readings(args.juman_dir)
     forms = js.load_variants(args.unihan_dir, args.old_forms)
     hangul, _on = js.load_readings(args.unihan_dir)
     joyo, _education = js._unihan_sets(args.unihan_dir)
     jk, kj, counts = gather(records, readings, spellings, js.load_hanja_words(args.hanja),
-                            forms, hangul, joyo)
+                            forms, hangul, joyo, transitivity)
     os.makedirs(args.out_dir, exist_ok=True)
     jk.write(os.path.join(args.out_dir, 'jkdic.tsv'))
     kj.write(os.path.join(args.out_dir, 'kjdic.tsv'))

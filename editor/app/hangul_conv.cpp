@@ -1,7 +1,6 @@
 #include "editor/app/hangul_conv.h"
 
-#include <memory>
-#include <mutex>
+#include <optional>
 
 #include "editor/app/hangul_widening.h"
 #include "editor/app/text_util.h"
@@ -11,15 +10,14 @@ namespace qvt::editor {
 using engine::Code;
 
 const CHangulConv* CHangulConv::LoadTables(std::string* problem) {
-  static std::once_flag once;
-  static std::unique_ptr<const CHangulConv> converter;
   static std::string why;
-  std::call_once(once, [] {
+  static const std::optional<CHangulConv> converter = []() -> std::optional<CHangulConv> {
     auto codec = engine::EngineCodec_JK::LoadBuiltin(&why);
-    if (codec) converter.reset(new CHangulConv(*codec, engine::HangulSpellingTable::BuiltinCapitalised()));
-  });
+    if (!codec) return std::nullopt;
+    return CHangulConv(*codec, engine::HangulSpellingTable::BuiltinCapitalised());
+  }();
   if (!converter && problem) *problem = why;
-  return converter.get();
+  return converter ? &*converter : nullptr;
 }
 
 std::string CHangulConv::EngineToKs(std::string_view engine_text) const {

@@ -26,6 +26,15 @@ bool is_double_byte_at(std::string_view text, std::size_t i) {
   return engine::is_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
 }
 
+// Up to five letters blank-padded to a spelling cell, the first made capital
+// when asked.
+std::string padded_group(std::string_view letters, bool capitalise) {
+  std::string group(kMaxGroup, ' ');
+  letters.copy(group.data(), kMaxGroup);
+  if (capitalise) group[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(group[0])));
+  return group;
+}
+
 }  // namespace
 
 std::string_view CHangulConv::RomanizeHangulChar(Code code) const {
@@ -118,26 +127,17 @@ std::optional<std::string> CHangulConv::ConvertRomanRun(std::string_view run) co
     std::size_t n = 0;
     while (n < kMaxGroup && i + n < run.size() && is_small(run[i + n])) ++n;
     std::optional<Code> found;
-    for (; n > 0 && !found; --n) {
-      std::string group(kMaxGroup, ' ');
-      run.copy(group.data(), n, i);
-      group[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(group[0])));
-      found = FindRomanizedHangul(group);
-      if (found) {
-        put_code(out, *found);
-        i += n;
-      }
-    }
+    while (n > 0 && !(found = FindRomanizedHangul(padded_group(run.substr(i, n), true)))) --n;
     if (!found) return std::nullopt;
+    put_code(out, *found);
+    i += n;
   }
   // One group per capital.
   while (i < run.size()) {
     std::size_t n = 1;
     while (i + n < run.size() && !is_capital(run[i + n])) ++n;
     if (n > kMaxGroup) return std::nullopt;
-    std::string group(kMaxGroup, ' ');
-    run.copy(group.data(), n, i);
-    if (const auto found = FindRomanizedHangul(group)) put_code(out, *found);
+    if (const auto found = FindRomanizedHangul(padded_group(run.substr(i, n), false))) put_code(out, *found);
     i += n;
   }
   return out;

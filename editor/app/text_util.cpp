@@ -25,6 +25,8 @@ bool is_sjis_lead(unsigned char b) { return CTextUtil::IsSjisLeadByte(b); }
 
 }  // namespace
 
+bool CTextUtil::HasPendingMessage(platform::EventLoop& loop) { return loop.has_pending(); }
+
 bool CTextUtil::IsSjisLeadByte(unsigned char b) { return platform::is_sjis_lead(b); }
 
 bool CTextUtil::IsKsLeadByte(unsigned char b) { return b >= 0x80 && b != 0xFF; }

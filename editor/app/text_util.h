@@ -2,8 +2,8 @@
 // CTextUtil: byte-level helpers on the editor's double-byte text (Shift-JIS
 // for Japanese, KS X 1001 in EUC-KR form for Korean): lead bytes, sentence
 // ends, the next-sentence cutter, blank folding and character classes of
-// Japanese text, and the keyboard-layout and input-method switching per
-// language.
+// Japanese text, the keyboard-layout and input-method switching per
+// language, and a look at the message queue.
 //
 // Stateless: every setting it follows (the sentence-end options, the
 // input-method names and switches) comes in as an argument, and every
@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "editor/app/sentence_end_options.h"
+#include "platform/event_loop.h"
 #include "platform/input_method.h"
 
 namespace qvt::editor {
@@ -38,6 +39,10 @@ class CTextUtil {
   // than code page 949's lead bytes (platform::is_uhc_lead), on purpose: the
   // editor walks 0x80 as a lead byte too.
   static bool IsKsLeadByte(unsigned char b);
+
+  // True when a message (or, in a window program, user input) waits in the
+  // loop's queue; nothing is taken out. Long runs give way when it is.
+  static bool HasPendingMessage(platform::EventLoop& loop);
 
   // Scanning down from `pos` (clamped to the text), the index after the
   // first byte that is neither a blank nor zero; 0 when there is none.

@@ -164,5 +164,23 @@ TEST(TextUtil, StringCharClassStopsAtALoneLeadByteAtTheEnd) {
   EXPECT_EQ(CTextUtil::GetStringCharClass(std::string_view(bytes.get(), text.size())), -1);
 }
 
+TEST(TextUtil, HasPendingMessageLooksWithoutTaking) {
+  platform::FakeEventLoop loop;
+  int handled = 0;
+  const auto target = loop.add_target([&](const platform::Message&) {
+    ++handled;
+    return std::int64_t{0};
+  });
+  EXPECT_FALSE(CTextUtil::HasPendingMessage(loop));
+  loop.post(target, platform::kUserMessage);
+  EXPECT_TRUE(CTextUtil::HasPendingMessage(loop));
+  EXPECT_TRUE(CTextUtil::HasPendingMessage(loop));  // still there
+  EXPECT_TRUE(loop.pump_one());
+  EXPECT_EQ(handled, 1);
+  EXPECT_FALSE(CTextUtil::HasPendingMessage(loop));
+  loop.set_outside_input(true);  // a key press waits
+  EXPECT_TRUE(CTextUtil::HasPendingMessage(loop));
+}
+
 }  // namespace
 }  // namespace qvt::editor

@@ -14,7 +14,6 @@ void PathTable::Reset(std::int32_t text_length) {
   pool_.reserve(8 * expected + 16);
   next_same_end_.reserve(entries_.capacity());
   collected_.reserve(64);
-  totals_.reserve(64);
   scratch_.reserve(64);
   end_first_.assign(static_cast<std::size_t>(text_length) + 1, -1);
   end_last_.assign(static_cast<std::size_t>(text_length) + 1, -1);
@@ -44,7 +43,8 @@ void PathTable::SetPredecessors(std::int32_t entry, std::span<const std::int32_t
   PathEntry& e = (*this)[entry];
   e.first_predecessor = static_cast<std::int32_t>(pool_.size());
   e.predecessor_count = static_cast<std::int32_t>(n);
-  pool_.insert(pool_.end(), list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
+  if (n == 1) pool_.push_back(list.front());  // most lists
+  else pool_.insert(pool_.end(), list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void PathTable::SharePredecessors(std::int32_t entry, std::int32_t from) {

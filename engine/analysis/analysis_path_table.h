@@ -93,7 +93,6 @@ class PathTable {
   std::vector<std::int32_t> next_same_end_;  // per entry
   std::int32_t swept_ = 0;
   std::vector<std::int32_t> collected_;
-  std::vector<std::int64_t> totals_;  // scratch of Link
   std::vector<std::int32_t> scratch_;
 };
 
@@ -110,32 +109,43 @@ std::int32_t PathTable::Link(ConnectionCache& cache, std::span<const std::int32_
     SharePredecessors(index, hit->path);
     return index;
   }
-  totals_.assign(candidates.size(), -1);
+  // The total of candidate i, or -1 when it cannot come before the node.
+  const auto total = [&](std::size_t i) -> std::int64_t {
+    const std::int64_t g = connection(candidates[i]);
+    return g == 0 ? -1 : g * ConnectionWeight + entries_[static_cast<std::size_t>(candidates[i])].cost;
+  };
   std::size_t best = candidates.size();
+  std::int64_t best_total = -1;
   std::size_t ties = 0;  // candidates at the best total
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const std::int64_t g = connection(candidates[i]);
-    if (g == 0) continue;
-    totals_[i] = g * ConnectionWeight + entries_[static_cast<std::size_t>(candidates[i])].cost;
-    if (best == candidates.size() || totals_[i] < totals_[best]) {
+    const std::int64_t t = total(i);
+    if (t < 0) continue;
+    if (best == candidates.size() || t < best_total) {
       best = i;
+      best_total = t;
       ties = 1;
-    } else if (totals_[i] == totals_[best]) {
+    } else if (t == best_total) {
       ++ties;
     }
   }
   if (best == candidates.size()) return -1;
-  scratch_.clear();
-  scratch_.push_back(candidates[best]);
-  // Without a margin only ties join the best, and most searches have none.
-  if (AlternativeMargin > 0 || ties > 1)
-    for (std::size_t i = 0; i < candidates.size() && scratch_.size() < kMaxPredecessors; ++i)
-      if (i != best && totals_[i] >= 0 && totals_[i] <= totals_[best] + AlternativeMargin)
-        scratch_.push_back(candidates[i]);
-  entry.cost = totals_[best] + r.word_cost;
+  entry.cost = best_total + r.word_cost;
   const std::int32_t index = Add(entry);
-  SetPredecessors(index, scratch_);
-  cache.Store(r.cache_key, r.position, index, totals_[best], r.cache_tag);
+  // Without a margin only ties join the best, and most searches have none:
+  // those have the best alone, and the others are looked at once more.
+  if (AlternativeMargin > 0 || ties > 1) {
+    scratch_.clear();
+    scratch_.push_back(candidates[best]);
+    for (std::size_t i = 0; i < candidates.size() && scratch_.size() < kMaxPredecessors; ++i) {
+      if (i == best) continue;
+      const std::int64_t t = total(i);
+      if (t >= 0 && t <= best_total + AlternativeMargin) scratch_.push_back(candidates[i]);
+    }
+    SetPredecessors(index, scratch_);
+  } else {
+    SetPredecessors(index, std::span<const std::int32_t>(&candidates[best], 1));
+  }
+  cache.Store(r.cache_key, r.position, index, best_total, r.cache_tag);
   return index;
 }
 

@@ -19,6 +19,10 @@ std::int32_t add(PathTable& t, std::int32_t start, std::int32_t end, std::vector
   return e;
 }
 
+std::vector<std::int32_t> Group(const SegmentationWalk& walk, std::size_t g) {
+  return {walk.group(g).begin(), walk.group(g).end()};
+}
+
 TEST(PathTable, PredecessorListsKeepAtMost499) {
   PathTable t;
   t.Reset(4);
@@ -79,6 +83,11 @@ TEST(ConnectionCache, HitsOnlyTheSameKeyPositionAndTag) {
   EXPECT_EQ(cache.Find(static_cast<std::int32_t>(ConnectionCache::kSize), 4, 0), nullptr);
   cache.Clear();
   EXPECT_EQ(cache.Find(5, 4, 0), nullptr);
+  // The next sentence's search at the same position does not revive the
+  // entries of the sentence before.
+  cache.Store(6, 4, 12, 0, 0);
+  EXPECT_EQ(cache.Find(5, 4, 0), nullptr);
+  EXPECT_EQ(cache.Find(6, 4, 0)->path, 12);
 }
 
 TEST(PathTable, MergeKeepsOnlyTheCheapestPredecessors) {
@@ -101,22 +110,29 @@ TEST(SegmentationWalk, WalksAVeryLongChainWithoutRecursion) {
   std::int32_t previous = 0;
   for (int i = 0; i < kWords; ++i) previous = add(t, 2 * i, 2 * i + 2, {previous});
   const std::int32_t end = add(t, 2 * kWords, 2 * kWords, {previous});
-  std::vector<std::vector<std::int32_t>> groups;
-  ASSERT_TRUE(WalkSegmentation(t, end, groups));
-  ASSERT_EQ(groups.size(), static_cast<std::size_t>(kWords));
-  EXPECT_EQ(groups.front(), std::vector<std::int32_t>{1});
+  SegmentationWalk walk;
+  ASSERT_TRUE(walk.Walk(t, end));
+  ASSERT_EQ(walk.group_count(), static_cast<std::size_t>(kWords));
+  EXPECT_EQ(Group(walk, 0), std::vector<std::int32_t>{1});
 }
 
+// The walker is kept from table to table, as an analysis keeps it from
+// sentence to sentence: marks of an earlier walk never hide an entry.
 TEST(SegmentationWalk, GroupsGatherEveryReadingOfOneStretch) {
   PathTable t;
-  t.Reset(8);
-  t.Add({});
-  const std::int32_t a = add(t, 0, 4, {0}), b = add(t, 0, 4, {0}), c = add(t, 4, 6, {a, b});
-  const std::int32_t end = add(t, 6, 6, {c});
-  std::vector<std::vector<std::int32_t>> groups;
-  ASSERT_TRUE(WalkSegmentation(t, end, groups));
-  EXPECT_EQ(groups, (std::vector<std::vector<std::int32_t>>{{a, b}, {c}}));
-  EXPECT_FALSE(WalkSegmentation(t, -1, groups));
+  SegmentationWalk walk;
+  for (int round = 0; round < 3; ++round) {
+    t.Reset(8);
+    t.Add({});
+    const std::int32_t a = add(t, 0, 4, {0}), b = add(t, 0, 4, {0}), c = add(t, 4, 6, {a, b});
+    const std::int32_t end = add(t, 6, 6, {c});
+    ASSERT_TRUE(walk.Walk(t, end));
+    ASSERT_EQ(walk.group_count(), 2u);
+    EXPECT_EQ(Group(walk, 0), (std::vector<std::int32_t>{a, b}));
+    EXPECT_EQ(Group(walk, 1), (std::vector<std::int32_t>{c}));
+  }
+  EXPECT_FALSE(walk.Walk(t, -1));
+  EXPECT_EQ(walk.group_count(), 0u);
 }
 
 TEST(TranslationOrder, RankedCandidatesTakeTheRankedPlacesInFileOrder) {

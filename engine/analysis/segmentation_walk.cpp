@@ -5,19 +5,6 @@
 namespace qvt::engine {
 namespace {
 
-struct Frame {
-  std::size_t begin = 0;  // the group, a stretch of the work list
-  std::size_t end = 0;
-  bool complete = false;  // its first entry follows the sentence start
-  std::int32_t start = 0;
-  // The distances to the preceding words, in the order to try: a stretch of
-  // the distance list, which frames share as a stack (a frame's stretch is
-  // dropped with it).
-  std::size_t distances_begin = 0;
-  std::size_t distances_end = 0;
-  std::size_t next = 0;  // into the distance list
-};
-
 // The place of distance d in the order of trial.
 std::int32_t trial_rank(std::int32_t d, bool four_first) {
   if (!four_first) return d;
@@ -30,8 +17,16 @@ std::int32_t trial_rank(std::int32_t d, bool four_first) {
   }
 }
 
-Frame make_frame(const PathTable& paths, const std::vector<std::int32_t>& list, std::size_t begin, std::size_t end,
-                 std::vector<std::int32_t>& distances) {
+}  // namespace
+
+std::span<const std::int32_t> SegmentationWalk::group(std::size_t i) const {
+  const std::size_t begin = i == 0 ? 0 : group_ends_[i - 1];
+  return std::span<const std::int32_t>(group_entries_).subspan(begin, group_ends_[i] - begin);
+}
+
+SegmentationWalk::Frame SegmentationWalk::MakeFrame(const PathTable& paths, std::size_t begin, std::size_t end) {
+  const std::vector<std::int32_t>& list = list_;
+  std::vector<std::int32_t>& distances = distances_;
   Frame f;
   f.begin = begin;
   f.end = end;
@@ -64,46 +59,47 @@ Frame make_frame(const PathTable& paths, const std::vector<std::int32_t>& list, 
   return f;
 }
 
-}  // namespace
-
-bool WalkSegmentation(const PathTable& paths, std::int32_t end_entry, std::vector<std::vector<std::int32_t>>& groups) {
-  groups.clear();
+bool SegmentationWalk::Walk(const PathTable& paths, std::int32_t end_entry) {
+  group_entries_.clear();
+  group_ends_.clear();
   if (end_entry <= 0 || end_entry >= paths.size()) return false;
-  std::vector<std::int32_t> list{end_entry};
-  std::vector<std::uint32_t> seen(static_cast<std::size_t>(paths.size()), 0);
-  std::uint32_t stamp = 0;
-  std::vector<Frame> frames;
-  std::vector<std::int32_t> distances;
-  frames.reserve(32);
-  distances.reserve(64);
-  list.reserve(64);
-  groups.reserve(32);
-  frames.push_back(make_frame(paths, list, 0, 1, distances));
-  while (!frames.empty()) {
-    if (frames.back().complete) {
-      for (std::size_t i = frames.size(); i-- > 1;)
-        groups.emplace_back(list.begin() + static_cast<std::ptrdiff_t>(frames[i].begin),
-                            list.begin() + static_cast<std::ptrdiff_t>(frames[i].end));
+  list_.assign(1, end_entry);
+  if (seen_.size() < static_cast<std::size_t>(paths.size())) seen_.resize(static_cast<std::size_t>(paths.size()), 0);
+  frames_.clear();
+  distances_.clear();
+  frames_.push_back(MakeFrame(paths, 0, 1));
+  while (!frames_.empty()) {
+    if (frames_.back().complete) {
+      for (std::size_t i = frames_.size(); i-- > 1;) {
+        group_entries_.insert(group_entries_.end(), list_.begin() + static_cast<std::ptrdiff_t>(frames_[i].begin),
+                              list_.begin() + static_cast<std::ptrdiff_t>(frames_[i].end));
+        group_ends_.push_back(group_entries_.size());
+      }
       return true;
     }
-    Frame& f = frames.back();
+    Frame& f = frames_.back();
     if (f.next == f.distances_end) {
-      distances.resize(f.distances_begin);
-      frames.pop_back();
+      distances_.resize(f.distances_begin);
+      frames_.pop_back();
       continue;
     }
-    const std::int32_t target = f.start - distances[f.next++];
+    const std::int32_t target = f.start - distances_[f.next++];
     const std::size_t begin = f.end, group_end = f.end, group_begin = f.begin;
-    list.resize(group_end);
-    ++stamp;
+    list_.resize(group_end);
+    // Stamps run on from walk to walk; when they wrap round, the marks of
+    // earlier walks are cleared so that none passes for the current one.
+    if (++stamp_ == 0) {
+      std::fill(seen_.begin(), seen_.end(), 0);
+      stamp_ = 1;
+    }
     for (std::size_t i = group_begin; i < group_end; ++i) {
-      for (std::int32_t p : paths.predecessors(list[i])) {
-        if (paths[p].start != target || seen[static_cast<std::size_t>(p)] == stamp) continue;
-        seen[static_cast<std::size_t>(p)] = stamp;
-        list.push_back(p);
+      for (std::int32_t p : paths.predecessors(list_[i])) {
+        if (paths[p].start != target || seen_[static_cast<std::size_t>(p)] == stamp_) continue;
+        seen_[static_cast<std::size_t>(p)] = stamp_;
+        list_.push_back(p);
       }
     }
-    if (list.size() > begin) frames.push_back(make_frame(paths, list, begin, list.size(), distances));
+    if (list_.size() > begin) frames_.push_back(MakeFrame(paths, begin, list_.size()));
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #include "engine/common/sysdic_prefix_index.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace qvt::engine {
@@ -9,18 +10,37 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
   // The entries in byte order of their headwords, as numbers (a dictionary
   // has a hundred thousand): a headword comes before every longer one it
   // begins, so the words that end at a node lead the range below it.
-  std::vector<std::uint32_t> order;
-  order.reserve(entries.size());
+  // Sorted by their first eight bytes as one number first (zero past the
+  // end, and no headword holds a zero byte, so a prefix sorts first): most
+  // headwords are told apart without comparing their texts, which makes
+  // opening the dictionary several times faster.
+  struct Keyed {
+    std::uint64_t lead;
+    std::uint32_t entry;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(entries.size());
   std::size_t record_total = 0;
   for (std::uint32_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].headword.empty()) continue;
-    order.push_back(i);
+    const std::string_view w = entries[i].headword;
+    if (w.empty()) continue;
+    std::uint64_t lead = 0;
+    for (std::size_t k = 0; k < 8; ++k)
+      lead = lead << 8 | (k < w.size() ? static_cast<unsigned char>(w[k]) : 0u);
+    keyed.push_back({lead, i});
     record_total += entries[i].records.size();
   }
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    const int c = entries[a].headword.compare(entries[b].headword);
-    return c != 0 ? c < 0 : a < b;
+  // Stable: a headword given more than once keeps its records in order.
+  std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+    if (a.lead != b.lead) return a.lead < b.lead;
+    const std::string_view wa = entries[a.entry].headword, wb = entries[b.entry].headword;
+    // Equal leads: the same short headword, or two of eight bytes or more.
+    return (wa.size() > 8 || wb.size() > 8) && wa.substr(8) < wb.substr(8);
   });
+  std::vector<std::uint32_t> order;
+  order.reserve(keyed.size());
+  for (const Keyed& k : keyed) order.push_back(k.entry);
+  keyed = {};
   records_.reserve(record_total);
   auto headword = [&](std::size_t i) { return entries[order[i]].headword; };
   // One node per distinct prefix: each headword adds those past what it
@@ -36,7 +56,6 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
     node_count += w.size() - shared;
   }
   nodes_.reserve(node_count + 1);
-  labels_.reserve(node_count + 1);
 
   // Breadth first, so that the children of a node are laid out together;
   // node q is made from pending range q.
@@ -46,7 +65,6 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
   };
   std::deque<Pending> queue{{0, static_cast<std::uint32_t>(order.size()), 0}};
   nodes_.emplace_back();
-  labels_.push_back(0);
   for (std::size_t q = 0; !queue.empty(); ++q) {
     const Pending at = queue.front();
     queue.pop_front();
@@ -59,27 +77,24 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
       const char label = headword(i)[at.depth];
       std::size_t j = i + 1;
       while (j < at.end && headword(j)[at.depth] == label) ++j;
-      nodes_.emplace_back();
-      labels_.push_back(static_cast<unsigned char>(label));
+      nodes_.push_back({0, 0, static_cast<unsigned char>(label)});
       queue.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), at.depth + 1});
       i = j;
     }
   }
-  nodes_.push_back({static_cast<std::uint32_t>(nodes_.size()), static_cast<std::uint32_t>(records_.size())});
-  labels_.push_back(0);
+  nodes_.push_back({static_cast<std::uint32_t>(nodes_.size()), static_cast<std::uint32_t>(records_.size()), 0});
 
   first_byte_.assign(256, kNone);
   first_two_bytes_.assign(std::size_t{1} << 16, kNone);
   for (std::uint32_t a = nodes_[0].first_child; a < nodes_[1].first_child; ++a) {
-    first_byte_[labels_[a]] = a;
+    first_byte_[nodes_[a].label] = a;
     for (std::uint32_t b = nodes_[a].first_child; b < nodes_[a + 1].first_child; ++b)
-      first_two_bytes_[std::size_t{labels_[a]} << 8 | labels_[b]] = b;
+      first_two_bytes_[std::size_t{nodes_[a].label} << 8 | nodes_[b].label] = b;
   }
 }
 
 void SysDicPrefixIndex::Clear() {
   nodes_ = {};
-  labels_ = {};
   records_ = {};
   first_byte_ = {};
   first_two_bytes_ = {};

@@ -7,10 +7,11 @@
 // descent (with a headword compare at every character boundary) costs
 // several times more.
 //
-// The children of a node are consecutive nodes sorted by their byte, and the
-// bytes are kept apart from the nodes, so that finding a child reads one or
-// two cache lines; the first two bytes of a text go through direct tables.
-// Immutable after Build; any thread may search it.
+// The children of a node are consecutive nodes sorted by their byte, and
+// each node carries the byte that leads to it, so that finding a child also
+// brings in the child itself: the search is bound by memory, one cache line
+// a byte when the children are few. The first two bytes of a text go
+// through direct tables. Immutable after Build; any thread may search it.
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -55,10 +56,11 @@ class SysDicPrefixIndex {
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
   // Nodes are numbered breadth first, so both the children and the records
   // of node n end where those of node n + 1 begin (a last node closes the
-  // list): eight bytes a node keep more of the trie in the cache.
+  // list).
   struct Node {
-    std::uint32_t first_child = 0;    // into nodes_ and labels_
+    std::uint32_t first_child = 0;    // into nodes_
     std::uint32_t records_begin = 0;  // into records_
+    unsigned char label = 0;          // the byte that leads to it
   };
 
   template <typename Visit>
@@ -69,14 +71,20 @@ class SysDicPrefixIndex {
     return visit(std::span<const std::int32_t>(records_).subspan(begin, end - begin), length);
   }
   std::uint32_t child(std::uint32_t n, unsigned char label) const {
-    const unsigned char* begin = labels_.data() + nodes_[n].first_child;
-    const unsigned char* end = labels_.data() + nodes_[n + 1].first_child;
-    const unsigned char* found = std::lower_bound(begin, end, label);
-    return found != end && *found == label ? static_cast<std::uint32_t>(found - labels_.data()) : kNone;
+    const Node* begin = nodes_.data() + nodes_[n].first_child;
+    const Node* end = nodes_.data() + nodes_[n + 1].first_child;
+    // Most nodes have a few children, read in order; many are halved.
+    while (end - begin > 8) {
+      const Node* middle = begin + (end - begin) / 2;
+      if (middle->label < label) begin = middle + 1;
+      else end = middle + 1;
+    }
+    for (; begin != end && begin->label <= label; ++begin)
+      if (begin->label == label) return static_cast<std::uint32_t>(begin - nodes_.data());
+    return kNone;
   }
 
   std::vector<Node> nodes_;  // node 0: the empty prefix; the last closes the list
-  std::vector<unsigned char> labels_;  // per node: the byte that leads to it
   std::vector<std::int32_t> records_;
   std::vector<std::uint32_t> first_byte_;       // per byte: its node, or kNone
   std::vector<std::uint32_t> first_two_bytes_;  // per two bytes: their node, or kNone

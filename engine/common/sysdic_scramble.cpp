@@ -1,18 +1,27 @@
 #include "engine/common/sysdic_scramble.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
 namespace qvt::engine {
 
 namespace {
 
 // The running value's change is the same for every record: the XOR of the
-// per-position values up to i, which repeats every 26 positions.
+// per-position values up to i, which repeats every 26 positions. Kept
+// written out over the length of a long record, so that a record is the XOR
+// of two arrays and a constant, taken eight bytes at a time: opening a
+// dictionary runs this over every record.
+constexpr std::size_t kPeriod = 26;
+constexpr std::size_t kWrittenOut = kPeriod * 16;
 struct PositionMasks {
-  std::uint8_t mask[26] = {};
+  std::uint8_t mask[kWrittenOut] = {};
   constexpr PositionMasks() {
     std::uint8_t running = 0;
-    for (std::size_t i = 0; i < 26; ++i) {
-      running ^= static_cast<std::uint8_t>((i % 13) * 5 + 1);
-      mask[i] = running;
+    for (std::size_t i = 0; i < kWrittenOut; ++i) {
+      if (i < kPeriod) running ^= static_cast<std::uint8_t>((i % 13) * 5 + 1);
+      mask[i] = i < kPeriod ? running : mask[i - kPeriod];
     }
   }
 };
@@ -23,14 +32,20 @@ constexpr PositionMasks kMasks;
 void ScrambleSysDicRecord(std::span<std::uint8_t> bytes, std::uint32_t record_no) {
   const std::uint8_t start =
       static_cast<std::uint8_t>(record_no & 0xFF) ^ ((record_no & 1) ? kSysDicSeedOdd : kSysDicSeedEven);
-  // A record's stream is one 26-byte pattern over and over; applied a whole
-  // pattern at a time, since opening a dictionary runs this over every record.
-  std::uint8_t pattern[26];
-  for (std::size_t k = 0; k < 26; ++k) pattern[k] = start ^ kMasks.mask[k];
-  std::size_t i = 0;
-  for (; i + 26 <= bytes.size(); i += 26)
-    for (std::size_t k = 0; k < 26; ++k) bytes[i + k] ^= pattern[k];
-  for (std::size_t k = 0; i + k < bytes.size(); ++k) bytes[i + k] ^= pattern[k];
+  const std::uint64_t start_word = start * 0x0101010101010101ull;
+  std::uint8_t* const data = bytes.data();
+  for (std::size_t at = 0; at < bytes.size(); at += kWrittenOut) {
+    const std::size_t n = std::min(kWrittenOut, bytes.size() - at);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t word, mask;
+      std::memcpy(&word, data + at + i, 8);
+      std::memcpy(&mask, kMasks.mask + i, 8);
+      word ^= mask ^ start_word;
+      std::memcpy(data + at + i, &word, 8);
+    }
+    for (; i < n; ++i) data[at + i] ^= static_cast<std::uint8_t>(kMasks.mask[i] ^ start);
+  }
 }
 
 }  // namespace qvt::engine

@@ -35,8 +35,10 @@ class EngineAnalysisHost final : public AnalysisHost_JK {
     return rc;
   }
   void LockDicSlot(char slot) override { engine_.LockDicSlot(slot); }
-  void UnlockDicSlot(char slot) override { engine_.UnlockDicSlot(slot); }
+  // The analysis only reads the slots it locks.
+  void UnlockDicSlot(char slot) override { engine_.UnlockDicSlotUnchanged(slot); }
   std::string UserDicPathLocked(int slot) const override { return engine_.dic_path_locked(slot); }
+  std::uint64_t UserDicChangesLocked(int slot) const override { return engine_.dic_changes_locked(slot); }
   std::mutex& OrderFileLock() override { return engine_.order_file_lock(); }
   std::string OrderFileFolder() const override { return engine_.folders().order_file.parent_path().string(); }
   std::string SystemDicFolder() const override { return engine_.folders().dictionary.string(); }
@@ -144,6 +146,12 @@ void Engine_JK::LockDicSlot(char slot) {
 }
 
 void Engine_JK::UnlockDicSlot(char slot) {
+  // Whoever held a user slot may have changed its files or its path.
+  if (const int n = slot - '0'; n >= 0 && n < 3) ++dic_changes_[static_cast<std::size_t>(n)];
+  UnlockDicSlotUnchanged(slot);
+}
+
+void Engine_JK::UnlockDicSlotUnchanged(char slot) {
   if (std::mutex* m = slot_mutex(slot)) m->unlock();
 }
 

@@ -91,8 +91,14 @@ class Engine_JK {
   int RemoveSystemIdx();
 
   // The slot locks '0', '1', '2' and '4'; any other character does nothing.
+  // Unlocking a user slot counts as a change of its files (dic_changes_locked),
+  // unless the holder only read them.
   void LockDicSlot(char slot);
   void UnlockDicSlot(char slot);
+  void UnlockDicSlotUnchanged(char slot);
+  // How often user slot 0..2 was held by something that may have changed it;
+  // the caller holds that slot's lock.
+  std::uint64_t dic_changes_locked(int slot) const { return dic_changes_.at(static_cast<std::size_t>(slot)); }
   std::mutex& order_file_lock() { return order_lock_; }
   // The configured path of user slot 0..2; the caller holds that slot's lock.
   const std::string& dic_path_locked(int slot) const { return dic_paths_.at(static_cast<std::size_t>(slot)); }
@@ -133,6 +139,7 @@ class Engine_JK {
   engine::TerminateJpnParseFn terminate_parser_ = nullptr;
 
   std::array<std::mutex, 4> slot_locks_;  // '0', '1', '2', '4'
+  std::array<std::uint64_t, 3> dic_changes_{};  // each under its slot lock
   std::mutex order_lock_;
   mutable std::mutex task_lock_;
   std::optional<TaskLog> task_log_;  // under task_lock_

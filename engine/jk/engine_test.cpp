@@ -313,6 +313,20 @@ TEST_F(EngineTransfer, ConfigurePublishesPathsUnderSlotLocks) {
   engine().UnlockDicSlot('x');
 }
 
+// A translation keeps a user slot's files open while the slot's change count
+// stands: any holder of the slot but a look-up moves it.
+TEST_F(EngineTransfer, UserSlotCountsChangesOfItsHolders) {
+  engine().LockDicSlot('2');
+  const std::uint64_t before = engine().dic_changes_locked(2);
+  engine().UnlockDicSlotUnchanged('2');
+  engine().LockDicSlot('2');
+  EXPECT_EQ(engine().dic_changes_locked(2), before);
+  engine().UnlockDicSlot('2');
+  engine().LockDicSlot('2');
+  EXPECT_GT(engine().dic_changes_locked(2), before);
+  engine().UnlockDicSlot('2');
+}
+
 TEST_F(EngineTransfer, RegenerationAndOrderFileRemoval) {
   std::vector<PosRecord> table(2, PosRecord{});
   table[0].target_offset = 1;

@@ -32,10 +32,10 @@ bool same_translation(const Translation_JK& a, const Translation_JK& b) {
 }  // namespace
 
 int Analyzer_JK::TransferSentence(std::string& lines) {
-  std::vector<std::vector<std::int32_t>> groups;
-  if (end_entry_ < 0 || !engine::WalkSegmentation(paths_, end_entry_, groups)) return 0;
+  if (end_entry_ < 0 || !walk_.Walk(paths_, end_entry_)) return 0;
   order_file_exists_ = host_.OrderFileExists();
-  for (const auto& group : groups) {
+  for (std::size_t g = 0; g < walk_.group_count(); ++g) {
+    const std::span<const std::int32_t> group = walk_.group(g);
     candidates_.clear();
     for (std::size_t i = 0; i < group.size(); ++i) BaseFormOf(group[i], i > 0);
     OrderTranslations();

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop clipboard through GTK: the text as UTF8_STRING and the other
-// text targets, the HTML as "text/html". Reading waits for the owner's
-// answer in a nested main loop, as GTK does. For the GTK thread.
+// text targets; the HTML as "HTML Format" (the data as it is, for programs
+// of the system) and as "text/html" (its document, for everybody else).
+// Reading waits for the owner's answer in a nested main loop, as GTK does.
+// For the GTK thread.
 #include "platform/clipboard.h"
 
 namespace qvt::platform {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -207,6 +208,21 @@ TEST(GtkClipboardPort, RoundTripsTextAndHtml) {
   ASSERT_TRUE(content);
   EXPECT_EQ(content->text, "日本語 한국어");
   EXPECT_EQ(content->html, "<b>訳</b>");
+
+  // Other programs get the document without the header.
+  const std::string document = "<html><body>訳</body></html>";
+  char head[64];
+  std::snprintf(head, sizeof head, "Version:0.9\r\nStartHTML:%08zu\r\nEndHTML:%08zu\r\n", std::size_t{51},
+                51 + document.size());
+  ASSERT_TRUE(clipboard.put({std::string("訳"), head + document}));
+  GtkSelectionData* plain =
+      gtk_clipboard_wait_for_contents(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), gdk_atom_intern("text/html", FALSE));
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(gtk_selection_data_get_data(plain)),
+                        static_cast<std::size_t>(gtk_selection_data_get_length(plain))),
+            document);
+  gtk_selection_data_free(plain);
+  EXPECT_EQ(clipboard.take()->html, head + document) << "programs of the system get the data whole";
 
   ASSERT_TRUE(put_clipboard_text(clipboard, "\xc7\xd1\xb1\xb9\xbe\xee", CodePage::Cp949));
   content = clipboard.take();

@@ -45,6 +45,11 @@ class AnalysisHost_JK {
   // The path stem of user slot 0..2 (empty: no dictionary); the caller
   // holds that slot's lock.
   virtual std::string UserDicPathLocked(int slot) const = 0;
+  // A count that moves whenever the files of user slot 0..2 may have been
+  // changed since it was last read: the analysis keeps a slot's files open
+  // for a whole call and opens them again only when it has moved. The
+  // caller holds that slot's lock.
+  virtual std::uint64_t UserDicChangesLocked(int slot) const = 0;
 
   virtual std::mutex& OrderFileLock() = 0;
   // Whether the translation-order file exists, looked at once, when first

@@ -317,8 +317,13 @@ void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
   const LatticeNode_JK& last = parts.back();
   std::vector<int> forms;
   if (!Conjugates(last.entry_codes[0], last.entry_codes[1])) forms.push_back(0);
-  else if (last.conj_form != 0) forms.push_back(last.conj_form);
-  else
+  else if (last.conj_form != 0) {
+    // The key holds the last part's stem only: its fixed form counts where
+    // that form's ending stands in the text (として is no と + a bare stem).
+    if (last.conj_form < engine::ConjugationTable::kMaxForms &&
+        (ConjugationFormsAt(at + last.length, last.conj_type) & std::uint64_t{1} << last.conj_form) != 0)
+      forms.push_back(last.conj_form);
+  } else
     for (std::uint64_t f = ConjugationFormsAt(at + last.length, last.conj_type); f != 0; f &= f - 1)
       forms.push_back(std::countr_zero(f));
 

@@ -12,7 +12,9 @@
 // sentence end and writes every reading of each word, with all its
 // translations in the user's order, as MorphemeLine text.
 //
-// One object per sentence on the caller's thread. It reads the immutable
+// One object per translation call on the caller's thread, reused for each
+// of its sentences; the user dictionaries it opens stay open until the call
+// ends or their slot changes (see AnalysisHost_JK). It reads the immutable
 // grammar through const references and reaches dictionaries only through
 // its host, which serialises them; its nodes, path entries and extra
 // translations live in vectors and refer to each other by index. Memory
@@ -27,8 +29,11 @@
 #include "engine/analysis/analysis_path_table.h"
 #include "engine/analysis/connection_cache.h"
 #include "engine/analysis/grammar_tables.h"
+#include "engine/analysis/segmentation_walk.h"
+#include "engine/common/char_dic_jk.h"
 #include "engine/common/dic_record_jk.h"
 #include "engine/common/order_index.h"
+#include "engine/common/word_dic_jk.h"
 #include "engine/jk/analysis/analysis_host.h"
 #include "engine/jk/analysis/kana_hangul.h"
 #include "engine/jk/analysis/lattice_node_jk.h"
@@ -72,7 +77,7 @@ class Analyzer_JK {
   void NoteUserDicSlots();
   bool LookupAt(std::int32_t p);
   std::int32_t LookupDicSlot(int slot, std::int32_t p);
-  std::int32_t LookupUserDic(const std::string& stem, std::int32_t p);
+  std::int32_t LookupUserDic(int slot, const std::string& stem, std::int32_t p);
   std::int32_t LookupSystemDic(std::int32_t p);
   bool SetConnectionIds(engine::DicRecord_JK& entry);
   bool CodesInTables(const engine::DicRecord_JK& entry) const;
@@ -139,6 +144,17 @@ class Analyzer_JK {
   // are not asked again at each position (a dictionary set meanwhile counts
   // from the next sentence).
   std::array<bool, 3> user_slot_set_{};
+  // The files of a user slot, opened at its first look-up and kept open
+  // while the slot's path and change count stay those they were opened at
+  // (a failed read closes them).
+  struct OpenUserDic {
+    std::string stem;
+    std::uint64_t changes = 0;
+    std::unique_ptr<engine::CharDic_JK> chars;  // its image
+    std::unique_ptr<engine::WordDic_JK> words;
+  };
+  std::array<OpenUserDic, 3> user_dics_;
+  engine::SegmentationWalk walk_;
   LatticeNode_JK group_copy_;
   std::vector<Candidate_JK> candidates_;
 };

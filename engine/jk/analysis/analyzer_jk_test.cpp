@@ -273,6 +273,19 @@ TEST(AnalyzerGolden, ACompoundCutOffByTheLookUpLimitIsLeftOutWhole) {
   }
 }
 
+TEST(AnalyzerGolden, ACompoundWhoseLastPartHasAFixedFormNeedsItsEnding) {
+  // The compound is keyed by 本 and the stem 読; its last part is fixed in
+  // the form 読み, so 本読む is no place for it.
+  std::vector<Word> words{{"本", 6, 1, 0, 0, "chaek"}, {"本読", engine::kCompoundHeadMark, 2}};
+  words.push_back(CompoundPart("本", "bon"));
+  Word last("読", 2, 0, 1, 4, "yomi", "", "", kVerb1);
+  last.indexed = false;
+  words.push_back(last);
+  Fixture f(words);
+  EXPECT_NE(f.Lines("本読み").find("\tyomi\t"), std::string::npos);
+  EXPECT_EQ(f.Lines("本読む").find("\tyomi\t"), std::string::npos);
+}
+
 TEST(AnalyzerGolden, EqualCostSegmentationsPreferTheShorterLastWord) {
   Fixture f({{"甲乙"}, {"丙"}, {"甲"}, {"乙丙"}});
   EXPECT_EQ(f.Lines("甲乙丙"),
@@ -331,6 +344,25 @@ TEST(AnalyzerGolden, AnAnalyzerKeptForSeveralSentencesAnswersAsFreshOnes) {
   Analyzer_JK kept = f.NewAnalyzer();
   for (int round = 0; round < 2; ++round)
     for (const std::string& s : sentences) EXPECT_EQ(Fixture::Lines(kept, s), f.Lines(s)) << s;
+}
+
+// The user dictionary is read from its files once for the analyzer, not at
+// every position: files taken away meanwhile go unnoticed until the slot
+// counts a change, which opens them again.
+TEST(AnalyzerGolden, UserDictionaryStaysOpenUntilItsSlotChanges) {
+  Fixture f({{"本", 6, 1, 0, 0, "chaek"}});
+  f.AddUserDic({{"本", 6, 1, 0, 0, "book"}, {"学校", 6, 1, 0, 0, "school"}});
+  Analyzer_JK kept = f.NewAnalyzer();
+  const std::string both = Fixture::Lines(kept, "学校本");
+  ASSERT_NE(both.find("school"), std::string::npos) << both;
+  ASSERT_NE(both.find("book"), std::string::npos) << both;
+  for (const auto& file : std::filesystem::directory_iterator(f.folder()))
+    if (file.path().stem() == "USER") std::filesystem::remove(file.path());
+  EXPECT_EQ(Fixture::Lines(kept, "学校本"), both);
+  EXPECT_TRUE(f.notifier().events().empty());
+  f.host().NoteUserDicChanged(0);
+  EXPECT_EQ(Fixture::Lines(kept, "学校本"), "(not analysed)");
+  EXPECT_FALSE(f.notifier().events().empty());
 }
 
 TEST(AnalyzerGolden, UserWordWithoutConnectionClassIsReportedAndNotPlaced) {

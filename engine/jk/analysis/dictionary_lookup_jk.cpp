@@ -67,7 +67,7 @@ bool Analyzer_JK::SetConnectionIds(engine::DicRecord_JK& e) {
   return false;
 }
 
-std::int32_t Analyzer_JK::LookupUserDic(const std::string& stem, std::int32_t p) {
+std::int32_t Analyzer_JK::LookupUserDic(int slot, const std::string& stem, std::int32_t p) {
   const std::string_view rest = std::string_view(text_).substr(static_cast<std::size_t>(p));
   // An entry is kept only when its codes fit the tables and its connection
   // class is known; a word that cannot be connected is never placed.
@@ -77,31 +77,52 @@ std::int32_t Analyzer_JK::LookupUserDic(const std::string& stem, std::int32_t p)
     if (!CodesInTables(e) || !SetConnectionIds(e)) return;
     entries_.push_back(e);
   };
-
-  engine::CharDic_JK chars;
-  std::int32_t rc = chars.OpenImage(stem);
-  if (rc < 0) {
-    host_.Report(chars.ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
-    return rc;
+  // Opening the files reads them: done once for the call, and again only
+  // when the slot has changed since.
+  OpenUserDic& open = user_dics_[static_cast<std::size_t>(slot)];
+  const std::uint64_t changes = host_.UserDicChangesLocked(slot);
+  if (open.stem != stem || open.changes != changes) {
+    open.chars.reset();
+    open.words.reset();
+    open.stem = stem;
+    open.changes = changes;
   }
+
+  std::int32_t rc = 0;
+  if (!open.chars) {
+    auto chars = std::make_unique<engine::CharDic_JK>();
+    rc = chars->OpenImage(stem);
+    if (rc < 0) {
+      host_.Report(chars->ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
+      return rc;
+    }
+    open.chars = std::move(chars);
+  }
+  engine::CharDic_JK& chars = *open.chars;
   const std::string_view key = rest.substr(0, 2);
   chars.Record() = engine::CharRecord_JK{};
   engine::set_field_text(chars.Record().Headword, key);
   for (rc = chars.FindFirstImage(0); rc > 0 && chars.Record().headword() == key; rc = chars.NextLiveImage())
     take(EntryFromChar(chars.Record()));
-  chars.CloseImage();
   if (rc < 0) {
+    chars.CloseImage();
     host_.Report(chars.ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
+    open.chars.reset();
     return rc;
   }
 
-  engine::WordDic_JK words;
-  rc = words.Open(stem, "rb");
-  if (rc < 0) {
-    host_.Report(words.ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
-    return rc;
+  if (!open.words) {
+    auto words = std::make_unique<engine::WordDic_JK>();
+    rc = words->Open(stem, "rb");
+    if (rc < 0) {
+      host_.Report(words->ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
+      return rc;
+    }
+    open.words = std::move(words);
   }
+  engine::WordDic_JK& words = *open.words;
   const std::size_t longest = std::min(rest.size(), kMaxWordBytes);
+  rc = 0;
   for (std::size_t length = 4; length <= longest && rc >= 0; length += 2) {
     const std::string_view prefix = rest.substr(0, length);
     words.Record() = engine::DicRecord_JK{};
@@ -111,9 +132,10 @@ std::int32_t Analyzer_JK::LookupUserDic(const std::string& stem, std::int32_t p)
     if (rc <= 0 || !words.Record().headword().starts_with(prefix)) break;
     for (; rc > 0 && words.Record().headword() == prefix; rc = words.NextLive()) take(words.Record());
   }
-  words.Close();
   if (rc < 0) {
+    words.Close();
     host_.Report(words.ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
+    open.words.reset();
     return rc;
   }
   return 0;
@@ -180,7 +202,7 @@ std::int32_t Analyzer_JK::LookupDicSlot(int slot, std::int32_t p) {
   if (!user_slot_set_[static_cast<std::size_t>(slot)]) return 0;
   const SlotLock lock(host_, static_cast<char>('0' + slot));
   const std::string stem = host_.UserDicPathLocked(slot);
-  return stem.empty() ? 0 : LookupUserDic(stem, p);
+  return stem.empty() ? 0 : LookupUserDic(slot, stem, p);
 }
 
 bool Analyzer_JK::LookupAt(std::int32_t p) {

@@ -22,7 +22,12 @@ class StandaloneAnalysisHost final : public AnalysisHost_JK {
       : grammar_(grammar), notifier_(notifier) {}
 
   EngineOptions& mutable_options() { return options_; }
-  void set_user_dic(int slot, std::string stem) { paths_.at(static_cast<std::size_t>(slot)) = std::move(stem); }
+  void set_user_dic(int slot, std::string stem) {
+    paths_.at(static_cast<std::size_t>(slot)) = std::move(stem);
+    NoteUserDicChanged(slot);
+  }
+  // For an owner that changed the files of a slot behind the analysis' back.
+  void NoteUserDicChanged(int slot) { ++changes_.at(static_cast<std::size_t>(slot)); }
   void set_order_folder(std::string folder) { order_folder_ = std::move(folder); }
   void set_system_dic_folder(std::string folder) { system_dic_folder_ = std::move(folder); }
 
@@ -33,6 +38,7 @@ class StandaloneAnalysisHost final : public AnalysisHost_JK {
   void LockDicSlot(char slot) override;
   void UnlockDicSlot(char slot) override;
   std::string UserDicPathLocked(int slot) const override { return paths_.at(static_cast<std::size_t>(slot)); }
+  std::uint64_t UserDicChangesLocked(int slot) const override { return changes_.at(static_cast<std::size_t>(slot)); }
   std::mutex& OrderFileLock() override { return order_lock_; }
   std::string OrderFileFolder() const override { return order_folder_; }
   std::string SystemDicFolder() const override { return system_dic_folder_; }
@@ -42,6 +48,7 @@ class StandaloneAnalysisHost final : public AnalysisHost_JK {
   platform::Notifier& notifier_;
   EngineOptions options_;
   std::array<std::string, 3> paths_;
+  std::array<std::uint64_t, 3> changes_{};
   std::string order_folder_;
   std::string system_dic_folder_;
   std::array<std::mutex, 4> slot_locks_;  // '0', '1', '2', '4'

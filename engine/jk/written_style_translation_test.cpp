@@ -1,0 +1,97 @@
+// Written Japanese through the whole built pipeline: the compound particles
+// and set phrases of news and reference text, cause and purpose, katakana
+// loanwords, compounds of them and names. Each case is a sentence of its own
+// with the Korean it must give.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "engine/jk/testdata/built_engine_library.h"
+
+namespace qvt::jk {
+namespace {
+
+struct WrittenCase {
+  const char* item;
+  const char* japanese;
+  const char* korean;
+};
+
+// The Korean of one sentence, without the blank the generator ends it with.
+std::string Translate(const char* japanese) {
+  std::string korean = test::BuiltEngineLibrary::Get().Translate(japanese);
+  while (!korean.empty() && korean.back() == ' ') korean.pop_back();
+  return korean;
+}
+
+void ExpectAll(std::span<const WrittenCase> cases) {
+  ASSERT_TRUE(test::BuiltEngineLibrary::Get().loaded()) << dlerror();
+  for (const WrittenCase& c : cases) EXPECT_EQ(Translate(c.japanese), c.korean) << c.item << ": " << c.japanese;
+}
+
+TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
+  static constexpr WrittenCase kCases[] = {
+      {"として", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
+      {"としては", "彼としては不満だ。", "그로서는 불만스럽다."},
+      {"によると", "報道によると、事故で三人がけがをした。", "보도에 따르면, 사고로 3명이 부상을 했다."},
+      {"において", "会議において新しい計画が決定された。", "회의에서 새로운 계획이 결정되었다."},
+      {"による before a noun", "地震による被害は大きかった。", "지진에 의한 피해는 컸다."},
+      {"に関する, について", "環境に関する問題について話した。", "환경에 관한 문제에 대해서 이야기했다."},
+      {"かどうか", "行くかどうかまだ分からない。", "갈지 어떨지 아직 모른다."},
+      {"同様に", "彼も同様に答えた。", "그도 마찬가지로 대답했다."},
+      {"公に", "政府は公に謝罪した。", "정부는 공개적으로 사죄했다."},
+      {"および", "東京および大阪で雨が降った。", "도쿄 및 오사카에서 비가 내렸다."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST(WrittenStyle, TameIsCauseAloneAndPurposeBeforeNi) {
+  static constexpr WrittenCase kCases[] = {
+      {"noun のため", "雨のため、試合は中止になった。", "비 때문에, 경기는 중지가 되었다."},
+      {"past predicate + ため", "雨が降ったため、中止した。", "비가 내렸기 때문에, 중지했다."},
+      {"noun のために", "健康のために毎日走る。", "건강을 위해 매일 달린다."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
+  static constexpr WrittenCase kCases[] = {
+      {"行われる", "会議が行われた。", "회의가 진행되었다."},
+      {"明らかにする", "事実を明らかにした。", "사실을 밝혔다."},
+      {"ことになる", "会議は中止することになった。", "회의는 중지하게 되었다."},
+      {"という as hearsay", "彼は来ないという。", "그는 오지 않는다고 한다."},
+      {"のような", "中国やロシアのような国", "중국이나 러시아 같은 나라"},
+      {"Sino-Korean suffixes", "委員会が成長率を発表した。", "위원회가 성장률을 발표했다."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST(WrittenStyle, APastPredicateKeepsItsTenseBeforeAConnective) {
+  static constexpr WrittenCase kCases[] = {
+      {"verb + が", "彼は来たが、すぐ帰った。", "그는 왔지만, 곧 돌아갔다."},
+      {"ている + が", "彼は疲れていたが、働いた。", "그는 지쳐 있었지만, 일했다."},
+      {"adjective + が", "高かったが、買った。", "높았지만, 샀다."},
+      {"verb + から", "雨が降ったから、中止した。", "비가 내렸기 때문에, 중지했다."},
+      {"present stays present", "彼は来るが、すぐ帰る。", "그는 오지만, 곧 돌아간다."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST(WrittenStyle, KatakanaWordsCompoundsAndNames) {
+  static constexpr WrittenCase kCases[] = {
+      // A known split beats the transliteration of the whole run.
+      {"listed parts", "ウェブサイトで発表した。", "웹 사이트에서 발표했다."},
+      {"a dictionary word", "データベースを使う。", "데이터베이스를 쓴다."},
+      {"a name of the IPA dictionary", "ジョンソン氏は反対した。", "존슨 씨는 반대했다."},
+      {"a place name", "カタルーニャの首都", "카탈루냐의 수도"},
+      // A Japanese word in katakana (ハリ, 針) does not cut an unknown name.
+      {"unknown name", "ハリファックスに行った。", "【하리팟쿠스】에 갔다."},
+      {"Japanese word in katakana alone", "ネコが好きだ。", "고양이를 좋아한다."},
+  };
+  ExpectAll(kCases);
+}
+
+}  // namespace
+}  // namespace qvt::jk
