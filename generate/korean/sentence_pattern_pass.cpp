@@ -10,6 +10,7 @@
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/predicate_rule_support.h"
+#include "generate/korean/sentence_rule_table.h"
 #include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
@@ -337,15 +338,9 @@ void IkemasenAsObligation(KoreanSentence& s, int j) {
     s.ApplyObligation(j);
 }
 
-// One rule of the pattern pass, and why it stands where it does.
-struct PatternRule {
-  void (*apply)(KoreanSentence& s, int j);
-  std::string_view why;
-};
-
 // The rules in the order they run at each word; a later rule sees what the
 // earlier ones wrote.
-constexpr PatternRule kPatternRules[] = {
+constexpr SentenceRule kPatternRules[] = {
     {PotentialWithIru, "the potential is one word before the predicate rules read it"},
     {VerbStemBeforeMasuOrSuru, "rewrites the Japanese form that the predicate rules read"},
     {NodaFamily, "the explanatory forms, before the predicate rules conjugate them"},
@@ -369,10 +364,7 @@ constexpr PatternRule kPatternRules[] = {
 
 }  // namespace
 
-void KoreanSentence::ApplyPatternRules() {
-  for (int j = 1; j < firstPhrase_; ++j)
-    for (const PatternRule& rule : kPatternRules) rule.apply(*this, j);
-}
+void KoreanSentence::ApplyPatternRules() { ApplyAtEachMorpheme(*this, kPatternRules); }
 
 void KoreanSentence::ApplyKotoPattern(int j) {
   const std::string_view particle = At(j + 1).surface.view();

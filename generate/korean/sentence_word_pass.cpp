@@ -9,6 +9,7 @@
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/morpheme_edits.h"
 #include "generate/korean/predicate_rule_support.h"
+#include "generate/korean/sentence_rule_table.h"
 #include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
@@ -244,15 +245,9 @@ void SpokenTte(KoreanSentence& s, int i) {
   }
 }
 
-// One rule of the word pass, and why it stands where it does.
-struct WordRule {
-  void (*apply)(KoreanSentence& s, int i);
-  std::string_view why;
-};
-
 // The rules in the order they run at each word; a later rule sees what the
 // earlier ones wrote at the same word.
-constexpr WordRule kWordRules[] = {
+constexpr SentenceRule kWordRules[] = {
     {NoticeWord, "the notice replaces the word before any rule reads it"},
     {KoreanAfterTheWordBefore, "the dictionary's conditional text is chosen before rules compare the Korean"},
     {DictionaryCodeMarks, "the dictionary's fixed and absorbed marks set the state later rules respect"},
@@ -276,9 +271,6 @@ constexpr WordRule kWordRules[] = {
 
 }  // namespace
 
-void KoreanSentence::ApplyWordRules() {
-  for (int i = 1; i < firstPhrase_; ++i)
-    for (const WordRule& rule : kWordRules) rule.apply(*this, i);
-}
+void KoreanSentence::ApplyWordRules() { ApplyAtEachMorpheme(*this, kWordRules); }
 
 }  // namespace qvt::kgen
