@@ -66,14 +66,8 @@ TEST(BilingualFile, SignaturesOfTheFourPaneStates) {
 
 // A document over a fake view that already shows two sentences, so a
 // refused file visibly leaves them alone.
-struct Reader {
-  testing::FakeHost host;
-  FileCodeState codes;
-  platform::MemorySettingsRegistry registry;
-  CSettingsStore settings{registry, nullptr};
-  CQVTDoc doc{host, codes, settings};
+struct Reader : testing::TestDocument {
   Reader() {
-    doc.OnNewDocument();
     doc.InsertSentence(1);
     doc.Text(0, kJapaneseText) = "before";
     doc.SetPathName("/old/name.JKT");

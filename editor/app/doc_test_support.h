@@ -14,6 +14,8 @@
 
 #include "editor/app/document_host.h"
 #include "editor/app/file_dialog_view.h"
+#include "editor/app/qvt_doc.h"
+#include "platform/settings_registry.h"
 
 namespace qvt::editor::testing {
 
@@ -146,6 +148,16 @@ class FakeHost : public DocumentHost {
     ++dialogs_made;
     return dialog;
   }
+};
+
+// A new document over a fake host, a code state and in-memory settings.
+struct TestDocument {
+  FakeHost host;
+  FileCodeState codes;
+  platform::MemorySettingsRegistry registry;
+  CSettingsStore settings{registry, nullptr};
+  CQVTDoc doc{host, codes, settings};
+  TestDocument() { doc.OnNewDocument(); }
 };
 
 }  // namespace qvt::editor::testing

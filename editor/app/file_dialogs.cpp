@@ -11,16 +11,6 @@ constexpr char kSaveCodeLabel[] = "保存コード";
 constexpr char kOverwriteQuestion[] = "%s\nこのﾌｧｲﾙはすでに存在します。\n\n上書きしますか?";
 constexpr char kSaveAsCaption[] = "名前を付けて保存";
 
-bool EndsWithNoCase(const std::string& name, std::string_view ending) {
-  if (name.size() < ending.size()) return false;
-  const std::string_view tail = std::string_view(name).substr(name.size() - ending.size());
-  for (std::size_t i = 0; i < ending.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(tail[i]) != lower(ending[i])) return false;
-  }
-  return true;
-}
-
 std::string_view ExtensionOf(int save_type) { return save_type == kSaveBilingualFile ? ".JKT" : ".TXT"; }
 
 std::string FillPath(std::string_view pattern, const std::string& path) {
@@ -33,6 +23,16 @@ std::string FillPath(std::string_view pattern, const std::string& path) {
 }
 
 }  // namespace
+
+bool EndsWithIgnoringCase(std::string_view name, std::string_view ending) {
+  if (name.size() < ending.size()) return false;
+  const std::string_view tail = name.substr(name.size() - ending.size());
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    if (lower(tail[i]) != lower(ending[i])) return false;
+  }
+  return true;
+}
 
 const std::vector<FileFilter>& SaveAsFilters() {
   static const std::vector<FileFilter> filters = {
@@ -96,7 +96,7 @@ void CCustomFileDialog::OnInitDialog() {
 void CCustomFileDialog::OnTypeChange() {
   std::string name = view_.FileName();
   if (name.find('"') != std::string::npos) return;
-  if (EndsWithNoCase(name, ".JKT") || EndsWithNoCase(name, ".TXT")) name.resize(name.size() - 4);
+  if (EndsWithIgnoringCase(name, ".JKT") || EndsWithIgnoringCase(name, ".TXT")) name.resize(name.size() - 4);
   int type = view_.FilterIndex();
   if (type != kSaveBilingualFile && type != kSaveJapaneseText && type != kSaveKoreanText) type = kSaveBilingualText;
   name += ExtensionOf(type);
@@ -112,7 +112,7 @@ bool CCustomFileDialog::OnFileNameOK() {
   const int type = view_.FilterIndex();
   if (name.find('"') == std::string::npos) {
     const std::string_view extension = ExtensionOf(type);
-    if (!EndsWithNoCase(name, extension)) {
+    if (!EndsWithIgnoringCase(name, extension)) {
       name += extension;
       view_.SetFileName(name);
     }

@@ -8,6 +8,7 @@
 // Each object lives for one modal run; the view and the code state outlive
 // it. User-interface thread only.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/app/file_code_state.h"
@@ -23,6 +24,9 @@ inline constexpr int kSaveBilingualText = 4;
 
 // The four Save As filters in filter-index order.
 const std::vector<FileFilter>& SaveAsFilters();
+
+// Whether `name` ends in `ending`, ASCII letters compared without case.
+bool EndsWithIgnoringCase(std::string_view name, std::string_view ending);
 
 // Joins a dialog's folder and typed name into the chosen path.
 std::string DialogResultPath(const FileDialogView& view);

@@ -122,14 +122,7 @@ TEST(CFileDlgCustom2, HanquillSetsChoiceFiveAndItsFlags) {
   EXPECT_EQ(dialog.m_strFolder, "/elsewhere");
 }
 
-struct Doc {
-  FakeHost host;
-  FileCodeState codes;
-  platform::MemorySettingsRegistry registry;
-  CSettingsStore settings{registry, nullptr};
-  CQVTDoc doc{host, codes, settings};
-  Doc() { doc.OnNewDocument(); }
-};
+using Doc = testing::TestDocument;
 
 TEST(DoSaveAsDialog, ReopensOnTheLastTypeAndCode) {
   Doc d;

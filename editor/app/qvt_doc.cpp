@@ -13,22 +13,13 @@
 namespace qvt::editor {
 namespace {
 
-bool EndsWithNoCase(const std::string& name, std::string_view ending) {
-  if (name.size() < ending.size()) return false;
-  for (std::size_t i = 0; i < ending.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(name[name.size() - ending.size() + i]) != lower(ending[i])) return false;
-  }
-  return true;
-}
-
 // The proposed name without the document's own extensions.
 std::string WithoutDocumentExtension(std::string name) {
   for (const std::string_view ending : {".JK", ".KJ"}) {
-    if (EndsWithNoCase(name, ending)) return name.substr(0, name.size() - 3);
+    if (EndsWithIgnoringCase(name, ending)) return name.substr(0, name.size() - 3);
   }
   for (const std::string_view ending : {".JPN", ".KRN", ".TXT", ".JKT"}) {
-    if (EndsWithNoCase(name, ending)) return name.substr(0, name.size() - 4);
+    if (EndsWithIgnoringCase(name, ending)) return name.substr(0, name.size() - 4);
   }
   return name;
 }

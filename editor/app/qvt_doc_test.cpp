@@ -18,14 +18,7 @@ using testing::ScriptedFileDialog;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-struct Doc {
-  FakeHost host;
-  FileCodeState codes;
-  platform::MemorySettingsRegistry registry;
-  CSettingsStore settings{registry, nullptr};
-  CQVTDoc doc{host, codes, settings};
-  Doc() { doc.OnNewDocument(); }
-};
+using Doc = testing::TestDocument;
 
 std::unique_ptr<WordInfoBlock> Block(int records) { return std::make_unique<WordInfoBlock>(records); }
 
