@@ -139,7 +139,7 @@ class FakeHost : public DocumentHost {
   void Beep() override { ++beeps; }
   void ShowMessage(std::string_view text, bool) override { messages.emplace_back(text); }
   SaveChanges AskSaveChanges(std::string_view) override { return save_answer; }
-  void ReportSaveFailure(std::string_view path, std::string_view reason) override {
+  void ReportFileError(std::string_view path, std::string_view reason) override {
     failures.push_back(std::string(path) + ": " + std::string(reason));
   }
   std::unique_ptr<FileDialogView> MakeFileDialog() override {

@@ -44,7 +44,8 @@ class DocumentHost {
   virtual void Beep() = 0;
   virtual void ShowMessage(std::string_view text, bool exclamation) = 0;
   virtual SaveChanges AskSaveChanges(std::string_view title) = 0;
-  virtual void ReportSaveFailure(std::string_view path, std::string_view reason) = 0;
+  // A file that could not be read or written, with the reason.
+  virtual void ReportFileError(std::string_view path, std::string_view reason) = 0;
   virtual std::unique_ptr<FileDialogView> MakeFileDialog() = 0;
 };
 

@@ -141,7 +141,7 @@ bool CQVTDoc::OpenBilingualFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) {
-    host_.ReportSaveFailure(path, "cannot read the file");
+    host_.ReportFileError(path, "cannot read the file");
     return false;
   }
   if (bytes.empty() || bytes[0] != '\0') {
@@ -186,12 +186,12 @@ bool CQVTDoc::OnSaveDocument(const std::string& path) {
   std::string problem;
   const std::string bytes = Serialize(&problem);
   if (bytes.empty() && !problem.empty()) {
-    host_.ReportSaveFailure(path, problem);
+    host_.ReportFileError(path, problem);
     return false;
   }
   const SaveOutcome outcome = SaveFileAtomically(path, bytes, writer_);
   if (!outcome.ok) {
-    host_.ReportSaveFailure(path, outcome.error);
+    host_.ReportFileError(path, outcome.error);
     return false;
   }
   modified_ = false;
