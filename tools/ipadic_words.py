@@ -10,6 +10,8 @@ import os
 import re
 
 KATAKANA_WORD = re.compile(r'^[ァ-ヴー]+$')
+# Words of full-width Latin letters (ＡＴＭ, ＤＮＡ), digits allowed after a letter.
+LATIN_WORD = re.compile(r'^[Ａ-Ｚａ-ｚ][Ａ-Ｚａ-ｚ０-９]*$')
 
 # Noun files and the part of speech each gives in the grammar of the
 # system dictionary, keyed by the CSV's second and third levels.
@@ -23,35 +25,58 @@ POS_NAMES = {
     ('固有名詞', '地域'): '名詞/地名',
     ('固有名詞', '組織'): '名詞/組織名',
 }
+# Kanji nouns, keyed by the CSV's second level: common, サ変 and ナ-adjective
+# stems and nouns used as adverbs.
+KANJI_POS = {'一般': '名詞/普通名詞', 'サ変接続': '名詞/サ変名詞', '形容動詞語幹': '形容詞',
+             '副詞可能': '名詞/普通名詞'}
+KANJI_FILES = ('Noun.csv', 'Noun.verbal.csv', 'Noun.adjv.csv', 'Noun.adverbal.csv')
+KANJI_WORD = re.compile(r'^[一-龥々]{2,}$')
 # Files read only for the readings of words written otherwise.
 READING_FILES = NOUN_FILES + ('Noun.adverbal.csv', 'Noun.adjv.csv', 'Adverb.csv')
 
 
-def _rows(path):
-    with open(path, encoding='euc_jp', errors='replace') as f:
-        for line in f:
-            cols = line.rstrip('\n').split(',')
-            if len(cols) >= 12:
-                yield cols
-
-
-def read_katakana_nouns(ipadic_dir):
-    """(katakana headword, pos, cost) of the noun files, the lowest cost of each pair,
-    and the readings of the words that are not written in katakana."""
-    words = {}
-    other_readings = set()
-    for name in READING_FILES:
+def _rows(ipadic_dir, names):
+    """(file name, columns) of every line of the named files that exist."""
+    for name in names:
         path = os.path.join(ipadic_dir, name)
         if not os.path.exists(path):
             continue
-        for cols in _rows(path):
-            surface, cost, reading = cols[0], cols[3], cols[11]
-            if not KATAKANA_WORD.match(surface):
-                other_readings.add(reading)
-                continue
-            pos = POS_NAMES.get((cols[5], cols[6])) if name in NOUN_FILES else None
-            if pos is None or not cost.lstrip('-').isdigit():
-                continue
-            key = (surface, pos)
-            words[key] = min(int(cost), words.get(key, int(cost)))
+        with open(path, encoding='euc_jp', errors='replace') as f:
+            for line in f:
+                cols = line.rstrip('\n').split(',')
+                if len(cols) >= 12:
+                    yield name, cols
+
+
+def read_katakana_nouns(ipadic_dir):
+    """(headword, pos, cost) of the noun files' katakana and Latin-letter words, the
+    lowest cost of each pair, and the readings of the words written otherwise."""
+    words = {}
+    other_readings = set()
+    for name, cols in _rows(ipadic_dir, READING_FILES):
+        surface, cost, reading = cols[0], cols[3], cols[11]
+        if not KATAKANA_WORD.match(surface) and not LATIN_WORD.match(surface):
+            other_readings.add(reading)
+            continue
+        pos = POS_NAMES.get((cols[5], cols[6])) if name in NOUN_FILES else None
+        if pos is None or not cost.lstrip('-').isdigit():
+            continue
+        key = (surface, pos)
+        words[key] = min(int(cost), words.get(key, int(cost)))
     return sorted((h, p, c) for (h, p), c in words.items()), other_readings
+
+
+def read_kanji_nouns(ipadic_dir):
+    """(headword, pos, cost, hiragana reading) of the kanji nouns of two characters or
+    more, the lowest cost of each headword and pos."""
+    words = {}
+    for _name, cols in _rows(ipadic_dir, KANJI_FILES):
+        surface, cost, reading = cols[0], cols[3], cols[11]
+        pos = KANJI_POS.get(cols[5])
+        if pos is None or not KANJI_WORD.match(surface) or not cost.lstrip('-').isdigit():
+            continue
+        hiragana = ''.join(chr(ord(c) - 0x60) if 'ァ' <= c <= 'ヶ' else c for c in reading)
+        key = (surface, pos)
+        if key not in words or int(cost) < words[key][0]:
+            words[key] = (int(cost), hiragana)
+    return sorted((h, p, c, r) for (h, p), (c, r) in words.items())

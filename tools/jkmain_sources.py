@@ -45,6 +45,11 @@ LOANWORD_SOUNDS = re.compile(r'[ーァィゥェォヴ]')
 IPADIC_NAME_WEIGHT = '16'
 IPADIC_SHORT_WEIGHT = '14'
 NATIVE_KATAKANA_WEIGHT = '20'
+LONE_KANJI_WEIGHT = '90'
+NUMERAL_KANJI = re.compile('[一二三四五六七八九十百千万億兆何幾数]')
+# Semantic codes of names, so that the generator treats them as the person,
+# place or organisation they are (で after a place is 에서, に after a person 에게).
+NAME_CODES = {'名詞/人名': '12000', '名詞/地名': '11700', '名詞/組織名': '12500'}
 MAX_HEADWORD_BYTES = 41   # Headword field, in the double-byte engine code
 MAX_KOREAN_BYTES = 41
 LOW_PRIORITY_WEIGHT = '16'
@@ -438,6 +443,19 @@ def engine_bytes(text):
     return sum(1 if ord(c) < 0x80 else 2 for c in text)
 
 
+def cp932_encodable(text):
+    try:
+        text.encode('cp932')
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
+def narrow_latin(text):
+    """Full-width Latin letters and digits as ASCII (ＡＴＭ → ATM)."""
+    return ''.join(chr(ord(c) - 0xFEE0) if 'Ａ' <= c <= 'ｚ' or '０' <= c <= '９' else c for c in text)
+
+
 def ks_encodable(text):
     """True when every character has a two-byte KS X 1001 code.
 
@@ -566,6 +584,7 @@ class Converter:
         self.katakana_entries = katakana_entries
         self.homographs = homographs or {}
         self.out = {'sino': {}, 'loan': {}, 'proper': {}, 'variant': {}}
+        self.core_nouns = {h for h, p in core if p.startswith('名詞')}
         # Katakana words that may stand first in a compound spelled by parts.
         self.compound_parts = set(katakana_words)
         self._function_stems = None
@@ -769,6 +788,10 @@ class Converter:
             stems = [(h[:-1], w) for h, w in heads if h.endswith('だ')]
             if not stems:
                 return
+            # 最後 as a ナノ-adjective is the noun the core translates (마지막,
+            # not 최후하다): a reading of its own would win before の.
+            if conj == 'ナノ形容詞' and stems[0][0] in self.core_nouns:
+                return
             korean, aux = self._sino_reading(stems[0][0], reading[:-1])
             # A ナ-adjective's Sino-Korean stem must be an on-reading word:
             # whole-word matches of kun-read stems are mostly other words.
@@ -797,7 +820,11 @@ class Converter:
             return
         japanese = '日本' in info.split(':')[1:2] or '人名:日本' in info or '地名:日本' in info
         korean, alt = None, ''
-        if KATAKANA.match(main):
+        listed = [h for h, _ in heads if h in self.loanwords]
+        if listed:
+            # 亜細亜 and アジア: the listed spelling of the name (아시아).
+            korean = self.loanwords[listed[0]]
+        elif KATAKANA.match(main):
             korean = self._loan(main, name=True)
         elif pos in ('名詞/人名', '名詞/地名') and japanese:
             korean = hg.japanese_reading_to_hangul(reading)
@@ -808,7 +835,7 @@ class Converter:
                 korean = self.sino.per_character(main)
         if not korean:
             return
-        sem = '12500' if pos == '名詞/組織名' else ''
+        sem = NAME_CODES.get(pos, '')
         for head, weight in heads:
             self._emit('proper', head, pos, '*', korean, alt=alt, attrs='0', aux='P', sem=sem,
                        weight=weight)
@@ -820,8 +847,9 @@ class Converter:
             if head not in known and KATAKANA.match(head):
                 self._emit('loan', head, '名詞/普通名詞', '*', korean, attrs='0', aux='L')
 
-    def ipadic_katakana(self, words, other_readings):
-        """Katakana nouns and names of the IPA dictionary that no other source holds.
+    def ipadic_nouns(self, words, other_readings):
+        """Katakana and Latin-letter nouns and names of the IPA dictionary that no other
+        source holds.
 
         A word that is also read from a Kanji or hiragana spelling (オモチャ
         of 玩具) is a Japanese word in katakana, unless it shows a sound or a
@@ -831,11 +859,17 @@ class Converter:
         ファックス); short common words weigh more too."""
         known = {h for h, _ in self.core} | set(self.loanwords) | self.katakana_words | \
             {key[0] for lines in self.out.values() for key in lines}
-        self.compound_parts |= {h for h, p, _ in words if p in ('名詞/普通名詞', '名詞/サ変名詞')}
+        self.compound_parts |= {h for h, p, _ in words if p in ('名詞/普通名詞', '名詞/サ変名詞') and
+                                KATAKANA.match(h)}
         for head, pos, _cost in words:
             if head in known:
                 continue
             name = pos not in ('名詞/普通名詞', '名詞/サ変名詞')
+            if ipadic_words.LATIN_WORD.match(head):
+                # Korean writes a word of Latin letters as it is (ＡＴＭ → ATM).
+                self._emit('proper' if name else 'loan', head, pos, '*', narrow_latin(head), attrs='0',
+                           aux='P' if name else 'L', weight=IPADIC_NAME_WEIGHT if name else '')
+                continue
             if len(head) < (3 if name else 2):
                 continue
             if head in other_readings and not LOANWORD_SOUNDS.search(head):
@@ -845,8 +879,41 @@ class Converter:
                 continue
             weight = IPADIC_NAME_WEIGHT if name else (IPADIC_SHORT_WEIGHT if len(head) < 3 else '')
             self._emit('proper' if name else 'loan', head, pos, '*', korean, attrs='0',
-                       aux='P' if name else 'L', sem='12500' if pos == '名詞/組織名' else '',
-                       weight=weight)
+                       aux='P' if name else 'L', sem=NAME_CODES.get(pos, ''), weight=weight)
+
+    def ipadic_kanji_nouns(self, words):
+        """Kanji nouns and ナ-adjectives of the IPA dictionary that no other source holds,
+        where the Hanja word list has them: those are Korean words too (事実 사실).
+        A reading by characters alone is often no Korean word, so it is not taken."""
+        known = {h for h, _ in self.core} | {key[0] for lines in self.out.values() for key in lines}
+        for head, pos, _cost, reading in words:
+            # 何人, 三日: numerals and counters are read by the analysis.
+            if head in known or NUMERAL_KANJI.search(head):
+                continue
+            korean, aux = self._sino_reading(head, reading)
+            if aux != 'H':
+                continue
+            if pos == '形容詞':
+                if self.sino.is_on_reading(head, reading):
+                    self._emit('sino', head, pos, 'ナ形容詞', korean + '하다', attrs='30', aux=aux)
+            else:
+                self._emit('sino', head, pos, '*', korean, attrs='0', aux=aux)
+
+    def lone_kanji(self, kanji):
+        """Each kanji of `kanji` that no word of its own spells: a noun read as its Hanja.
+
+        A Sino-Japanese morpheme that the lexicon lacks as a word (省 of a
+        ministry, 低 of 低コスト, 李 of a name) reads as its Korean syllable,
+        which is how Korean writes it. The weight makes it the last resort,
+        taken only where the kanji would stay unknown."""
+        known = {h for h, _ in self.core} | {key[0] for lines in self.out.values() for key in lines}
+        for ch in sorted(kanji):
+            if ch in known or not cp932_encodable(ch):
+                continue
+            reading = self.sino.char_reading(ch)
+            if reading and hg.is_syllable(reading):
+                self._emit('sino', ch, '名詞/普通名詞', '*', hg.initial_sound_law(reading), attrs='0', aux='K',
+                           weight=LONE_KANJI_WEIGHT)
 
     def _hanja_alt(self, word):
         if not word or not all(is_kanji(c) for c in word):
@@ -882,7 +949,9 @@ def run(args):
                 conv.proper_noun(*word)
     conv.listed_loanwords()
     if args.ipadic_dir and os.path.isdir(args.ipadic_dir):
-        conv.ipadic_katakana(*ipadic_words.read_katakana_nouns(args.ipadic_dir))
+        conv.ipadic_kanji_nouns(ipadic_words.read_kanji_nouns(args.ipadic_dir))
+        conv.ipadic_nouns(*ipadic_words.read_katakana_nouns(args.ipadic_dir))
+    conv.lone_kanji(set().union(*_unihan_sets(args.unihan_dir)))
     os.makedirs(args.out_dir, exist_ok=True)
     header = '# Generated by tools/jkmain_sources.py; do not edit.\n'
     for kind, lines in conv.out.items():

@@ -227,6 +227,7 @@ class ConverterRunTest(unittest.TestCase):
                     '歩く\t動詞\t子音動詞カ行\t걷다\t\t1700R\tC\n'
                     '泣く\t動詞\t子音動詞カ行\t울다\t\t10\tC\n'
                     '猫\t名詞/普通名詞\t*\t고양이\t\t0\tC\n'
+                    '最後\t名詞/普通名詞\t*\t마지막\t\t0\tC\n'
                     'ない\t接尾辞/形容詞性述語接尾辞\tイ形容詞アウオ段\t지 않다\t\t30R\tC\n')
         cls.out1 = os.path.join(cls.tmp.name, 'out1')
         js.main(['--old-forms', OLD_FORMS, '--loanwords', LOANWORDS,
@@ -271,14 +272,35 @@ class ConverterRunTest(unittest.TestCase):
             ('カタルーニャ', '名詞/地名', '카탈루냐'),
             ('ジョンソン', '名詞/人名', '존슨'),
             ('ガラパゴス', '名詞/地名', '갈라파고스'),
+            # The listed spelling of a name holds for its Kanji spelling too.
+            ('亜細亜', '名詞/地名', '아시아'),
+            ('アジア', '名詞/地名', '아시아'),
+            # Words of Latin letters stay as they are.
+            ('ＡＴＭ', '名詞/普通名詞', 'ATM'),
+            ('ＦＢＩ', '名詞/組織名', 'FBI'),
         ]
         for head, pos, korean in cases:
             with self.subTest(head=head):
                 self.assertEqual(self.korean(head, pos), [korean])
-        # Names weigh more than common words; names are spelled whole, not
-        # by parts that are words (アンダーソン is no アンダー + ソン).
-        self.assertEqual(self.records[('ジョンソン', '名詞/人名')][0][9], js.IPADIC_NAME_WEIGHT)
+        # Names weigh more than common words and say what they name; names
+        # are spelled whole, not by parts that are words (アンダーソン is no
+        # アンダー + ソン).
+        self.assertEqual(self.records[('ジョンソン', '名詞/人名')][0][8:10], ['12000', js.IPADIC_NAME_WEIGHT])
+        self.assertEqual(self.records[('カタルーニャ', '名詞/地名')][0][8], '11700')
         self.assertEqual(self.korean('アンダーソン', '名詞/人名'), ['안더슨'])
+
+    def test_kanji_nouns_of_the_ipa_dictionary_that_korean_has(self):
+        self.assertEqual(self.korean('事実', '名詞/普通名詞'), ['사실'])
+        # Numerals and counters are left to the analysis (何人 is 몇 명).
+        self.assertEqual(self.korean('何人', '名詞/普通名詞'), [])
+        # A ナノ-adjective the core has as a noun is that noun (最後の 마지막).
+        self.assertEqual(self.korean('最後', '形容詞'), [])
+
+    def test_a_lone_kanji_reads_as_its_hanja_as_a_last_resort(self):
+        self.assertEqual(self.korean('勢', '名詞/普通名詞'), ['세'])
+        self.assertEqual(self.records[('勢', '名詞/普通名詞')][0][9], js.LONE_KANJI_WEIGHT)
+        # A kanji the core has is left to the core.
+        self.assertEqual(self.korean('猫', '名詞/普通名詞'), [])
 
     def test_japanese_words_in_katakana_weigh_more(self):
         # ハリ (針) must not cut a katakana name into ハリ + ファックス.

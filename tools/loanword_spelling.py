@@ -42,7 +42,7 @@ for _row, _init in (('アイウエオ', 'ㅇ'), ('カキクケコ', 'ㅋ'), ('�
 _KANA.update({'チ': ('ㅊ', 'i'), 'ツ': ('ㅊ', 'eu'), 'フ': ('ㅍ', 'u'), 'ヂ': ('ㅈ', 'i'),
               'ヅ': ('ㅈ', 'eu'), 'ヤ': ('ㅇ', 'ya'), 'ユ': ('ㅇ', 'yu'), 'ヨ': ('ㅇ', 'yo'),
               'ワ': ('ㅇ', 'wa'), 'ヲ': ('ㅇ', 'o'), 'ヴ': ('ㅂ', 'u'), 'ヰ': ('ㅇ', 'i'),
-              'ヱ': ('ㅇ', 'e'), 'ズ': ('ㅈ', 'eu'), 'ス': ('ㅅ', 'eu')})
+              'ヱ': ('ㅇ', 'e')})
 
 # Kana followed by a small vowel: sounds Japanese lacks.
 _PAIRS = {
@@ -246,6 +246,8 @@ def katakana_to_hangul(word):
             out.syllables[-1][1] = _VOWELS['eo']   # デジタル 디지털, ケミカル 케미컬
             continue
         if lone:
+            if kana == 'ズ' and nxt is None and prev is not None and prev.kana in ('ン', 'ル', 'ム'):
+                init = 'ㅅ'                   # ジョーンズ 존스, チャールズ 찰스: a name's closing -s
             if kana == 'ト' and nxt is None and k > 1 and prev.kana == 'ウ' and \
                     units[k - 2].vowel == 'a' and out.close('ㅅ'):
                 continue                      # アウト 아웃

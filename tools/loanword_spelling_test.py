@@ -67,14 +67,15 @@ class LoanwordSpellingTest(unittest.TestCase):
                 self.assertIsNone(katakana_to_hangul(text))
 
     def test_agreement_with_the_reviewed_list(self):
-        # The reviewed list spells common words as Korean dictionaries do;
-        # where its Korean is a spelling (not a translation), the rules must
-        # keep agreeing with it at least as often as they do now.
+        # The reviewed list spells common words and names as Korean
+        # dictionaries do, above all those the rules cannot reach; where its
+        # Korean is a spelling (not a translation), the rules must keep
+        # agreeing with it at least as often as they do now.
         listed = js.load_loanwords(LOANWORDS)
         spelled = [(h, k) for h, k in listed.items() if js._is_spelling(h, k)]
         agree = sum(katakana_to_hangul(h) == k for h, k in spelled)
-        self.assertGreater(len(spelled), 200)
-        self.assertGreaterEqual(agree / len(spelled), 0.38, '%d of %d' % (agree, len(spelled)))
+        self.assertGreater(len(spelled), 300)
+        self.assertGreaterEqual(agree / len(spelled), 0.35, '%d of %d' % (agree, len(spelled)))
 
 
 if __name__ == '__main__':

@@ -20,7 +20,9 @@ std::string CSettingsStore::SectionKey(std::string_view section) {
 }
 
 bool CSettingsStore::OpenSectionKey(std::string_view section) const {
-  return registry_->create_key(SectionKey(section));
+  // Looking first keeps the common case, a section that exists, a plain read.
+  const std::string key = SectionKey(section);
+  return registry_->key_exists(key) || registry_->create_key(key);
 }
 
 int CSettingsStore::GetInt(std::string_view section, std::string_view entry, int default_value) const {

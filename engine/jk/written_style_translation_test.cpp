@@ -56,6 +56,29 @@ TEST(WrittenStyle, TameIsCauseAloneAndPurposeBeforeNi) {
   ExpectAll(kCases);
 }
 
+TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
+  static constexpr WrittenCase kCases[] = {
+      {"行われる", "会議が行われた。", "회의가 진행되었다."},
+      {"明らかにする", "事実を明らかにした。", "사실을 밝혔다."},
+      {"ことになる", "会議は中止することになった。", "회의는 중지하게 되었다."},
+      {"という as hearsay", "彼は来ないという。", "그는 오지 않는다고 한다."},
+      {"のような", "中国やロシアのような国", "중국이나 러시아 같은 나라"},
+      {"Sino-Korean suffixes", "委員会が成長率を発表した。", "위원회가 성장률을 발표했다."},
+  };
+  ExpectAll(kCases);
+}
+
+TEST(WrittenStyle, APastPredicateKeepsItsTenseBeforeAConnective) {
+  static constexpr WrittenCase kCases[] = {
+      {"verb + が", "彼は来たが、すぐ帰った。", "그는 왔지만, 곧 돌아갔다."},
+      {"ている + が", "彼は疲れていたが、働いた。", "그는 지쳐 있었지만, 일했다."},
+      {"adjective + が", "高かったが、買った。", "높았지만, 샀다."},
+      {"verb + から", "雨が降ったから、中止した。", "비가 내렸기 때문에, 중지했다."},
+      {"present stays present", "彼は来るが、すぐ帰る。", "그는 오지만, 곧 돌아간다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST(WrittenStyle, KatakanaWordsCompoundsAndNames) {
   static constexpr WrittenCase kCases[] = {
       // A known split beats the transliteration of the whole run.

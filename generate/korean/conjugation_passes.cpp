@@ -240,7 +240,8 @@ void KoreanSentence::ConjugateByEndingClass(int i) {
         j.StripPoliteEnding(whole);
         stem.korean.assign(whole);
       } else {
-        ApplyEndingRule(b, Rule::EndingStem);
+        // A past predicate keeps its tense before the connective (来たが: 왔지만).
+        ApplyEndingRule(b, IsPastForm(b) ? Rule::EndingPastStem : Rule::EndingStem);
       }
       break;
     }
