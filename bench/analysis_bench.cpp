@@ -37,12 +37,13 @@ int main(int argc, char** argv) {
     else if (arg == "--user-dic" && i + 1 < argc) user_dic = argv[++i];
   }
   engine::EngineGrammar_JK grammar;
-  std::string problem;
-  if (engine::LoadGrammarTables_JK(grammar, engine::grammar_jk::resources(), std::string(argv[1]) + "/systemdic",
-                                   problem) != 1) {
-    std::cerr << "cannot load the grammar and JKMAIN: " << problem << "\n";
+  const engine::GrammarLoad_JK loaded =
+      engine::LoadGrammarTables_JK(grammar, engine::grammar_jk::resources(), std::string(argv[1]) + "/systemdic");
+  if (!loaded.ok()) {
+    std::cerr << "cannot load the grammar and JKMAIN: " << loaded.problem << "\n";
     return 1;
   }
+  std::string problem;
   auto kana = engine::KanaHangulConverter::LoadBuiltin(&problem);
   if (!kana) {
     std::cerr << "cannot load the kana tables: " << problem << "\n";

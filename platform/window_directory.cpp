@@ -115,9 +115,10 @@ void WindowDirectory::remove_files(const EndpointId& id) {
 }
 
 bool WindowDirectory::is_alive(const EndpointId& id, pid_t pid) {
-  if (pid == ::getpid()) return own_.contains(id);
-  if (::kill(pid, 0) != 0 && errno == ESRCH) return false;
-  // The process id may have been reused: the socket tells.
+  if (own_.contains(id)) return true;
+  if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) return false;
+  // The process id may have been reused (or the window belongs to another
+  // directory of this process): the socket tells.
   return endpoint_listening(socket_path(id));
 }
 

@@ -155,6 +155,10 @@ TEST(WindowDirectory, ListsWindowsInRegistrationOrderAndDropsDeadOwners) {
   EXPECT_EQ(directory->enumerate().size(), 2u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory->folder()), {}), 4);
 
+  // Another directory of this process sees our windows as alive.
+  WindowDirectory other(directory->folder(), loop);
+  EXPECT_EQ(other.enumerate().size(), 2u);
+
   directory->unregister_window(*first);
   ASSERT_EQ(directory->enumerate().size(), 1u);
   EXPECT_EQ(directory->enumerate()[0].id, *second);

@@ -1,5 +1,5 @@
 # The grammar-table compiler: analyser grammar + change lists -> HINSI_TBL,
-# KATUYOU_TBL, CON_TBL, CON_MTR (run from engine/common/grammar_tables.cmake).
+# KATUYOU_TBL, CON_TBL, CON_MTR (run from build_steps.cmake).
 add_library(qvt_grammar_compiler STATIC
   ${CMAKE_CURRENT_LIST_DIR}/grammar/sexpr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grammar/grammar_source.cpp

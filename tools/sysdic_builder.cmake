@@ -12,22 +12,6 @@ qvt_add_test(NAME sysdic_builder_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/sysdic/sysdic_source_test.cpp
   LIBS qvt_sysdic_builder qvt_grammar_jk)
 
-# The hand-written lexicon first, so that its translations come before the
-# generated ones of the same headword.
-file(GLOB jkmain_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/jkmain/*.tsv)
-list(SORT jkmain_sources)
-list(APPEND jkmain_sources ${QVT_JKMAIN_GENERATED})
-set(jkmain_dir ${CMAKE_BINARY_DIR}/bin/systemdic)
-add_custom_command(OUTPUT ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${jkmain_dir}
-  COMMAND sysdic_builder ${CMAKE_BINARY_DIR}/grammar_jk ${jkmain_dir}/JKMAIN ${jkmain_sources}
-  DEPENDS sysdic_builder ${jkmain_sources}
-          ${CMAKE_BINARY_DIR}/grammar_jk/HINSI_TBL ${CMAKE_BINARY_DIR}/grammar_jk/KATUYOU_TBL
-          ${CMAKE_BINARY_DIR}/grammar_jk/CON_TBL ${CMAKE_BINARY_DIR}/grammar_jk/CON_MTR
-  COMMENT "Building the system dictionary JKMAIN")
-add_custom_target(jkmain ALL DEPENDS ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC)
-add_dependencies(jkmain grammar_jk_tables jkmain_sources)
-
 # Look-ups in the JKMAIN the build made.
 qvt_add_test(NAME jkmain_lookup_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/sysdic/jkmain_lookup_test.cpp
@@ -45,6 +29,6 @@ if(NOT QVT_SANITIZE)
   endforeach()
   add_test(NAME jkmain_reproducible
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/jkmain_reproducible_test.py
-                   $<TARGET_FILE:sysdic_builder> ${CMAKE_BINARY_DIR}/grammar_jk ${PROJECT_SOURCE_DIR}
+                   $<TARGET_FILE:sysdic_builder> ${QVT_GRAMMAR_JK_DIR} ${PROJECT_SOURCE_DIR}
                    ${jkmain_generated_names})
 endif()

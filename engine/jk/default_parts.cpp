@@ -128,14 +128,14 @@ class GrammarAndDictionaryLoader final : public LanguageDataLoader {
   LanguageDataLoad Load(const EngineFolders& folders) const override {
     LanguageDataLoad load;
     auto data = std::make_unique<LanguageData_JK>();
-    if (engine::LoadGrammarTables_JK(data->data(), engine::grammar_jk::resources(), folders.dictionary.string(),
-                                     load.message) == 1) {
+    engine::GrammarLoad_JK loaded =
+        engine::LoadGrammarTables_JK(data->data(), engine::grammar_jk::resources(), folders.dictionary.string());
+    if (loaded.ok()) {
       load.data = std::move(data);
       return load;
     }
-    // Sound tables mean that the dictionary is what failed.
-    auto tables = engine::GrammarTables::Load(engine::grammar_jk::resources(), engine::kGrammarShape_JK);
-    load.dictionary_failed = tables && engine::FixedPos_JK::Resolve(tables.value());
+    load.dictionary_failed = loaded.failure == engine::GrammarLoadFailure::SystemDictionary;
+    load.message = std::move(loaded.problem);
     return load;
   }
 };

@@ -64,6 +64,11 @@ TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
       {"という as hearsay", "彼は来ないという。", "그는 오지 않는다고 한다."},
       {"のような", "中国やロシアのような国", "중국이나 러시아 같은 나라"},
       {"Sino-Korean suffixes", "委員会が成長率を発表した。", "위원회가 성장률을 발표했다."},
+      {"にわたり", "長年にわたり研究した。", "오랫동안 연구했다."},
+      {"を巡り", "予算を巡り対立した。", "예산을 둘러싸고 대립했다."},
+      {"a noun made of a verb", "話し合いが行われた。", "대화가 진행되었다."},
+      {"object and verb", "首相は責任を取ると語った。", "총리는 책임을 진다고 이야기했다."},
+      {"a Sino-Japanese word Korean says otherwise", "引退を発表した。", "은퇴를 발표했다."},
   };
   ExpectAll(kCases);
 }

@@ -4,26 +4,26 @@
 
 namespace qvt::engine {
 
-int LoadGrammarTables_JK(EngineGrammar_JK& grammar, const platform::ResourceTable& resources,
-                         std::string_view systemdic_folder, std::string& problem) {
+namespace {
+
+GrammarLoad_JK TableFailure(const TableError& error) {
+  return {GrammarLoadFailure::GrammarTable, error.table, error.table + ": " + error.what};
+}
+
+}  // namespace
+
+GrammarLoad_JK LoadGrammarTables_JK(EngineGrammar_JK& grammar, const platform::ResourceTable& resources,
+                                    std::string_view systemdic_folder) {
   UnloadGrammarTables_JK(grammar);
   auto tables = GrammarTables::Load(resources, kGrammarShape_JK);
-  if (!tables) {
-    problem = tables.error().table + ": " + tables.error().what;
-    return 0;
-  }
+  if (!tables) return TableFailure(tables.error());
   auto fixed = FixedPos_JK::Resolve(tables.value());
-  if (!fixed) {
-    problem = fixed.error().table + ": " + fixed.error().what;
-    return 0;
-  }
-  if (std::int32_t rc = grammar.dic.Open(JoinPath(systemdic_folder, kSystemDicStem_JK))) {
-    problem = grammar.dic.ReportError(rc);
-    return 0;
-  }
+  if (!fixed) return TableFailure(fixed.error());
+  if (std::int32_t rc = grammar.dic.Open(JoinPath(systemdic_folder, kSystemDicStem_JK)))
+    return {GrammarLoadFailure::SystemDictionary, {}, grammar.dic.ReportError(rc)};
   grammar.tables.emplace(tables.take());
   grammar.fixed = fixed.value();
-  return 1;
+  return {};
 }
 
 void UnloadGrammarTables_JK(EngineGrammar_JK& grammar) {

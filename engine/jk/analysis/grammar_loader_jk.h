@@ -21,11 +21,24 @@ struct EngineGrammar_JK {
   SystemDic_JK dic;
 };
 
-// 1 when the tables are sound and the system dictionary in `systemdic_folder`
-// is open, else 0 with `problem` holding the text to show: the table fault,
-// or the dictionary's own report (which has closed it again).
-int LoadGrammarTables_JK(EngineGrammar_JK& grammar, const platform::ResourceTable& resources,
-                         std::string_view systemdic_folder, std::string& problem);
+// What kept the grammar from loading.
+enum class GrammarLoadFailure {
+  None,
+  GrammarTable,      // a table is missing, damaged or lacks a class the analysis needs
+  SystemDictionary,  // the tables are sound; JKMAIN did not open
+};
+
+struct GrammarLoad_JK {
+  GrammarLoadFailure failure = GrammarLoadFailure::None;
+  std::string table;    // the resource at fault, for GrammarTable
+  std::string problem;  // the text to show: the table fault, or the dictionary's own report
+  bool ok() const { return failure == GrammarLoadFailure::None; }
+};
+
+// Loads the tables and opens the system dictionary in `systemdic_folder`.
+// On failure nothing stays loaded (the dictionary has closed itself again).
+GrammarLoad_JK LoadGrammarTables_JK(EngineGrammar_JK& grammar, const platform::ResourceTable& resources,
+                                    std::string_view systemdic_folder);
 void UnloadGrammarTables_JK(EngineGrammar_JK& grammar);
 
 }  // namespace qvt::engine

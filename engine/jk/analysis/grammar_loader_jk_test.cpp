@@ -9,8 +9,8 @@ namespace {
 
 TEST(LoadGrammarTables_JK, OpensTheBuiltSystemDictionary) {
   EngineGrammar_JK g;
-  std::string problem;
-  ASSERT_EQ(LoadGrammarTables_JK(g, grammar_jk::resources(), QVT_BINARY_DIR "/bin/systemdic", problem), 1) << problem;
+  const GrammarLoad_JK loaded = LoadGrammarTables_JK(g, grammar_jk::resources(), QVT_BINARY_DIR "/bin/systemdic");
+  ASSERT_TRUE(loaded.ok()) << loaded.problem;
   EXPECT_TRUE(g.dic.IsOpen());
   EXPECT_EQ(g.fixed.other_class, g.tables->FindConnectionIndex(15, 1));
   UnloadGrammarTables_JK(g);
@@ -19,9 +19,23 @@ TEST(LoadGrammarTables_JK, OpensTheBuiltSystemDictionary) {
 
 TEST(LoadGrammarTables_JK, AMissingDictionaryFailsTheStartWithItsReport) {
   EngineGrammar_JK g;
-  std::string problem;
-  EXPECT_EQ(LoadGrammarTables_JK(g, grammar_jk::resources(), "/nonexistent/systemdic", problem), 0);
-  EXPECT_NE(problem.find("JKMAIN.DDB"), std::string::npos);
+  const GrammarLoad_JK loaded = LoadGrammarTables_JK(g, grammar_jk::resources(), "/nonexistent/systemdic");
+  EXPECT_EQ(loaded.failure, GrammarLoadFailure::SystemDictionary);
+  EXPECT_NE(loaded.problem.find("JKMAIN.DDB"), std::string::npos);
+  EXPECT_FALSE(g.tables.has_value());
+}
+
+TEST(LoadGrammarTables_JK, AMissingTableIsNamedAndTheDictionaryIsNotOpened) {
+  const auto hinsi = grammar_jk::resources().find(kGrammarResourceType, "HINSI_TBL");
+  ASSERT_TRUE(hinsi.has_value());
+  const platform::ResourceEntry entries[] = {{kGrammarResourceType, "HINSI_TBL", *hinsi}};
+  const platform::ResourceTable partial(entries, 1);
+  EngineGrammar_JK g;
+  const GrammarLoad_JK loaded = LoadGrammarTables_JK(g, partial, QVT_BINARY_DIR "/bin/systemdic");
+  EXPECT_EQ(loaded.failure, GrammarLoadFailure::GrammarTable);
+  EXPECT_EQ(loaded.table, "KATUYOU_TBL");
+  EXPECT_EQ(loaded.problem.rfind("KATUYOU_TBL: ", 0), 0u) << loaded.problem;
+  EXPECT_FALSE(g.dic.IsOpen());
   EXPECT_FALSE(g.tables.has_value());
 }
 

@@ -1,0 +1,181 @@
+# Every step that turns data/ and the Debian data files under /usr/share into
+# the binary files and generated tables the libraries embed or read. Each
+# step lists every file it reads in DEPENDS, so a changed input rebuilds what
+# depends on it.
+#
+# Each generated file is made by exactly one custom target: with the Makefile
+# generator every target that lists a generated file gets its own copy of the
+# rule, and two copies running at once write the same files. The libraries
+# that embed the files add_dependencies on the owning target and find the
+# files through the QVT_* cache variables; a step that reads the files of
+# another step waits for that step's target too, so the copy of the rule in
+# its own target finds the files made and never runs.
+
+# The Debian data packages read below, and their versions, so that a change
+# of output can be traced to a change of package.
+set(debian_unihan_dir /usr/share/unicode)
+set(debian_unihan_variants ${debian_unihan_dir}/Unihan_Variants.txt.bz2)
+set(debian_unihan_readings ${debian_unihan_dir}/Unihan_Readings.txt.bz2)
+set(debian_unihan_mappings ${debian_unihan_dir}/Unihan_OtherMappings.txt.bz2)
+set(debian_juman_dir /usr/share/juman/dic)
+set(debian_hanja_words /usr/share/libhangul/hanja/hanja.txt)
+set(debian_ipadic_dir /usr/share/mecab/dic/ipadic)
+set(debian_ipadic_files)
+foreach(name Noun Noun.verbal Noun.proper Noun.name Noun.place Noun.org Noun.adverbal Noun.adjv Adverb)
+  list(APPEND debian_ipadic_files ${debian_ipadic_dir}/${name}.csv)
+endforeach()
+foreach(package unicode-data libhangul-data juman-dic mecab-ipadic)
+  execute_process(COMMAND dpkg-query -W "-f=\${Version}" ${package}
+    OUTPUT_VARIABLE version RESULT_VARIABLE status ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0 OR version STREQUAL "")
+    set(version "not installed")
+  endif()
+  message(STATUS "Debian data package ${package}: ${version}")
+endforeach()
+
+set(tools_dir ${PROJECT_SOURCE_DIR}/tools)
+set(data_dir ${PROJECT_SOURCE_DIR}/data)
+set(code_sources ${tools_dir}/code_sources.py)
+
+# --- Code and spelling tables (embedded by qvt_engine_common, qvt_kgen, qvt_kana)
+set(code_table_dir ${CMAKE_BINARY_DIR}/code_tables)
+set(QVT_HANGLYMR_TABLE ${code_table_dir}/HANGLYMR CACHE INTERNAL "lower-case spelling table")
+set(QVT_HANGLYMR_CAPITALISED_TABLE ${code_table_dir}/HANGLYMR.capitalised CACHE INTERNAL "capitalised spelling table")
+set(QVT_HQ95_V3_TABLE ${code_table_dir}/HQ95-V3 CACHE INTERNAL "KS to engine row table")
+set(QVT_HQV3_95_TABLE ${code_table_dir}/HQV3-95 CACHE INTERNAL "engine to KS row table")
+set(QVT_JIS_KS_TABLE ${code_table_dir}/JIS-KS CACHE INTERNAL "Kanji to Hanja table")
+
+add_custom_command(
+  OUTPUT ${QVT_HANGLYMR_TABLE} ${QVT_HANGLYMR_CAPITALISED_TABLE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${code_table_dir}
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/build_hanglymr.py
+          --lower ${QVT_HANGLYMR_TABLE} --capitalised ${QVT_HANGLYMR_CAPITALISED_TABLE}
+  DEPENDS ${tools_dir}/build_hanglymr.py ${code_sources}
+  COMMENT "Building the Hangul spelling tables")
+
+add_custom_command(
+  OUTPUT ${QVT_HQ95_V3_TABLE} ${QVT_HQV3_95_TABLE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${code_table_dir}
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/build_row_tables.py
+          --nearest ${data_dir}/ks_jis_nearest.tsv
+          --ks-to-engine ${QVT_HQ95_V3_TABLE} --engine-to-ks ${QVT_HQV3_95_TABLE}
+  DEPENDS ${tools_dir}/build_row_tables.py ${code_sources} ${data_dir}/ks_jis_nearest.tsv
+  COMMENT "Building the engine-code row tables")
+
+add_custom_command(
+  OUTPUT ${QVT_JIS_KS_TABLE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${code_table_dir}
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/build_jis_ks.py
+          --old-forms ${data_dir}/kanji_old_forms.tsv
+          --nearest ${data_dir}/ks_jis_nearest.tsv
+          --output ${QVT_JIS_KS_TABLE}
+  DEPENDS ${tools_dir}/build_jis_ks.py ${code_sources}
+          ${data_dir}/kanji_old_forms.tsv ${data_dir}/ks_jis_nearest.tsv ${debian_unihan_variants}
+  COMMENT "Building the Kanji to Hanja table")
+
+add_custom_target(qvt_code_tables DEPENDS
+  ${QVT_HANGLYMR_TABLE} ${QVT_HANGLYMR_CAPITALISED_TABLE}
+  ${QVT_HQ95_V3_TABLE} ${QVT_HQV3_95_TABLE} ${QVT_JIS_KS_TABLE})
+
+# --- Kana conversion tables (embedded by qvt_kana)
+set(QVT_KANA_TABLE_DIR ${CMAKE_BINARY_DIR}/kana_tables CACHE INTERNAL "kana conversion tables")
+set(kana_blocks HAN-JP HAN2-JP KS-JIS FSHAN-JP LHAN-JP KNTRAN)
+list(TRANSFORM kana_blocks PREPEND ${QVT_KANA_TABLE_DIR}/ OUTPUT_VARIABLE kana_block_files)
+file(GLOB kana_data CONFIGURE_DEPENDS ${data_dir}/kana/*.txt)
+add_custom_command(
+  OUTPUT ${kana_block_files}
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/build_kana_tables.py
+          --data ${data_dir} --out-dir ${QVT_KANA_TABLE_DIR} --new-forms 327
+  DEPENDS ${tools_dir}/build_kana_tables.py ${code_sources}
+          ${kana_data} ${data_dir}/kanji_old_forms.tsv ${data_dir}/ks_jis_nearest.tsv ${debian_unihan_variants}
+  COMMENT "Building the kana conversion tables")
+add_custom_target(qvt_kana_tables DEPENDS ${kana_block_files})
+
+# --- Generator tables (compiled into qvt_kgen as headers)
+set(QVT_KGEN_INCLUDE_DIR ${CMAKE_BINARY_DIR}/kgen_include CACHE INTERNAL "generated headers of the Korean generator")
+set(kgen_gen ${QVT_KGEN_INCLUDE_DIR}/generate/korean)
+add_custom_command(OUTPUT ${kgen_gen}/literal_code_tables.h
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${kgen_gen}
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/gen_literal_code_tables.py ${kgen_gen}/literal_code_tables.h
+  DEPENDS ${tools_dir}/gen_literal_code_tables.py
+  COMMENT "Generating the literal code tables")
+add_custom_command(OUTPUT ${kgen_gen}/hanja_reading_table.h
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${kgen_gen}
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/build_hanja_readings.py
+          ${debian_unihan_dir} ${data_dir}/korean/hanja_reading_merges.txt ${kgen_gen}/hanja_reading_table.h
+  DEPENDS ${tools_dir}/build_hanja_readings.py ${data_dir}/korean/hanja_reading_merges.txt
+          ${debian_unihan_mappings} ${debian_unihan_readings}
+  COMMENT "Generating the Hanja reading table")
+add_custom_target(kgen_tables DEPENDS ${kgen_gen}/literal_code_tables.h ${kgen_gen}/hanja_reading_table.h)
+
+# --- Japanese grammar tables (embedded by qvt_grammar_jk, read by the
+# system-dictionary builder)
+find_program(QVT_CPP cpp REQUIRED)
+set(QVT_GRAMMAR_JK_DIR ${CMAKE_BINARY_DIR}/grammar_jk CACHE INTERNAL "the Japanese grammar tables")
+set(grammar_jk_connect ${QVT_GRAMMAR_JK_DIR}/JUMAN.connect.expanded)
+set(QVT_GRAMMAR_JK_TABLES
+  ${QVT_GRAMMAR_JK_DIR}/HINSI_TBL ${QVT_GRAMMAR_JK_DIR}/KATUYOU_TBL
+  ${QVT_GRAMMAR_JK_DIR}/CON_TBL ${QVT_GRAMMAR_JK_DIR}/CON_MTR
+  CACHE INTERNAL "the Japanese grammar tables, in resource order")
+set(grammar_jk_sources
+  ${data_dir}/juman/JUMAN.grammar
+  ${data_dir}/juman/JUMAN.katuyou
+  ${data_dir}/juman/JUMAN.kankei
+  ${grammar_jk_connect}
+  ${data_dir}/grammar/pos_changes.txt
+  ${data_dir}/grammar/conjugation_changes.txt)
+add_custom_command(OUTPUT ${grammar_jk_connect}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QVT_GRAMMAR_JK_DIR}
+  COMMAND ${QVT_CPP} -P -w -traditional-cpp ${data_dir}/juman/JUMAN.connect.c -o ${grammar_jk_connect}
+  DEPENDS ${data_dir}/juman/JUMAN.connect.c
+  COMMENT "Expanding the connection rules")
+add_custom_command(OUTPUT ${QVT_GRAMMAR_JK_TABLES}
+  COMMAND grammar_compiler ${grammar_jk_sources} ${QVT_GRAMMAR_JK_DIR}
+  DEPENDS grammar_compiler ${grammar_jk_sources}
+  COMMENT "Compiling the Japanese grammar tables")
+add_custom_target(grammar_jk_tables DEPENDS ${QVT_GRAMMAR_JK_TABLES})
+
+# --- System dictionary JKMAIN: the hand-written lexicon, then the records
+# generated from the Debian word lists.
+set(jkmain_gen_dir ${CMAKE_BINARY_DIR}/jkmain)
+set(QVT_JKMAIN_GENERATED
+    ${jkmain_gen_dir}/gen-sino.tsv
+    ${jkmain_gen_dir}/gen-loan.tsv
+    ${jkmain_gen_dir}/gen-proper.tsv
+    ${jkmain_gen_dir}/gen-variant.tsv
+    CACHE INTERNAL "Generated system-dictionary sources, in reading order")
+file(GLOB jkmain_core_sources CONFIGURE_DEPENDS ${data_dir}/jkmain/core-*.tsv)
+set(jkmain_source_scripts ${tools_dir}/jkmain_sources.py ${tools_dir}/jkmain_hangul.py
+    ${tools_dir}/loanword_spelling.py ${tools_dir}/ipadic_words.py)
+add_custom_command(
+  OUTPUT ${QVT_JKMAIN_GENERATED}
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/jkmain_sources.py
+          --juman-dir ${debian_juman_dir} --hanja ${debian_hanja_words} --unihan-dir ${debian_unihan_dir}
+          --ipadic-dir ${debian_ipadic_dir}
+          --old-forms ${data_dir}/kanji_old_forms.tsv
+          --loanwords ${data_dir}/loanwords.tsv
+          --core-dir ${data_dir}/jkmain
+          --out-dir ${jkmain_gen_dir}
+  DEPENDS ${jkmain_source_scripts}
+          ${data_dir}/kanji_old_forms.tsv ${data_dir}/loanwords.tsv ${jkmain_core_sources}
+          ${debian_juman_dir}/ContentW.dic ${debian_juman_dir}/Noun.hukusi.dic ${debian_juman_dir}/Noun.koyuu.dic
+          ${debian_hanja_words} ${debian_unihan_mappings} ${debian_unihan_variants} ${debian_unihan_readings}
+          ${debian_ipadic_files}
+  COMMENT "Generating system-dictionary sources from the JUMAN, IPA, Hanja and Unihan lists"
+  VERBATIM)
+add_custom_target(jkmain_sources ALL DEPENDS ${QVT_JKMAIN_GENERATED})
+
+file(GLOB jkmain_sources CONFIGURE_DEPENDS ${data_dir}/jkmain/*.tsv)
+list(SORT jkmain_sources)
+list(APPEND jkmain_sources ${QVT_JKMAIN_GENERATED})
+set(jkmain_dir ${CMAKE_BINARY_DIR}/bin/systemdic)
+# The grammar tables and the generated sources are made by their own targets
+# above, which this one waits for; listing them here makes a change of them
+# rebuild the dictionary.
+add_custom_command(OUTPUT ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${jkmain_dir}
+  COMMAND sysdic_builder ${QVT_GRAMMAR_JK_DIR} ${jkmain_dir}/JKMAIN ${jkmain_sources}
+  DEPENDS sysdic_builder ${jkmain_sources} ${QVT_GRAMMAR_JK_TABLES}
+  COMMENT "Building the system dictionary JKMAIN")
+add_custom_target(jkmain ALL DEPENDS ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC)
+add_dependencies(jkmain grammar_jk_tables jkmain_sources)
