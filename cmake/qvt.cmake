@@ -40,3 +40,24 @@ function(qvt_embed_resources)
   target_sources(${R_TARGET} PRIVATE ${out})
   target_link_libraries(${R_TARGET} PRIVATE qvt_platform)
 endfunction()
+
+# qvt_grammar_library(NAME name TABLES hinsi katuyou con_tbl con_mtr)
+# An engine's four grammar tables (made in tools/build_steps.cmake by the
+# target <name>_tables) as the CONNECT resources of the library qvt_<name>,
+# in namespace qvt::engine::<name>.
+function(qvt_grammar_library)
+  cmake_parse_arguments(G "" "NAME" "TABLES" ${ARGN})
+  list(GET G_TABLES 0 hinsi)
+  list(GET G_TABLES 1 katuyou)
+  list(GET G_TABLES 2 con_tbl)
+  list(GET G_TABLES 3 con_mtr)
+  add_library(qvt_${G_NAME} STATIC)
+  add_dependencies(qvt_${G_NAME} ${G_NAME}_tables)
+  qvt_embed_resources(TARGET qvt_${G_NAME} NAMESPACE qvt::engine::${G_NAME}
+    ENTRIES
+      CONNECT HINSI_TBL ${hinsi}
+      CONNECT KATUYOU_TBL ${katuyou}
+      CONNECT CON_TBL ${con_tbl}
+      CONNECT CON_MTR ${con_mtr})
+  target_link_libraries(qvt_${G_NAME} PUBLIC qvt_engine_common)
+endfunction()

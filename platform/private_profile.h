@@ -47,8 +47,8 @@ class PrivateProfile {
   std::vector<Section> sections_;
 };
 
-// One-shot readers that load `file` on every call, as the profile functions
-// of the original platform did, so that edits take effect at once.
+// One-shot readers that load `file` on every call, so that edits to the file
+// take effect at once.
 std::int32_t private_profile_int(const std::filesystem::path& file, std::string_view section,
                                  std::string_view key, std::int32_t fallback);
 std::string private_profile_string(const std::filesystem::path& file, std::string_view section,

@@ -184,3 +184,31 @@ add_custom_command(OUTPUT ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC ${jk
   COMMENT "Building the system dictionary JKMAIN")
 add_custom_target(jkmain ALL DEPENDS ${jkmain_dir}/JKMAIN.DDB ${jkmain_dir}/JKMAIN.DIC)
 add_dependencies(jkmain grammar_jk_tables jkmain_sources)
+
+# --- Korean grammar tables (embedded by qvt_grammar_kj, read by the
+# system-dictionary builder for KJMAIN)
+set(QVT_GRAMMAR_KJ_DIR ${CMAKE_BINARY_DIR}/grammar_kj CACHE INTERNAL "the Korean grammar tables")
+set(QVT_GRAMMAR_KJ_TABLES
+  ${QVT_GRAMMAR_KJ_DIR}/HINSI_TBL ${QVT_GRAMMAR_KJ_DIR}/KATUYOU_TBL
+  ${QVT_GRAMMAR_KJ_DIR}/CON_TBL ${QVT_GRAMMAR_KJ_DIR}/CON_MTR
+  CACHE INTERNAL "the Korean grammar tables, in resource order")
+set(grammar_kj_source ${data_dir}/grammar_kj/korean.grammar)
+add_custom_command(OUTPUT ${QVT_GRAMMAR_KJ_TABLES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QVT_GRAMMAR_KJ_DIR}
+  COMMAND korean_grammar_compiler ${grammar_kj_source} ${QVT_GRAMMAR_KJ_DIR}
+  DEPENDS korean_grammar_compiler ${grammar_kj_source}
+  COMMENT "Compiling the Korean grammar tables")
+add_custom_target(grammar_kj_tables DEPENDS ${QVT_GRAMMAR_KJ_TABLES})
+
+# --- System dictionary KJMAIN: the seed in data/kjmain (the lexicon comes
+# with its own sources).
+file(GLOB kjmain_sources CONFIGURE_DEPENDS ${data_dir}/kjmain/*.tsv)
+list(SORT kjmain_sources)
+set(QVT_KJMAIN_STEM ${jkmain_dir}/KJMAIN CACHE INTERNAL "the built KJMAIN")
+add_custom_command(OUTPUT ${QVT_KJMAIN_STEM}.DDB ${QVT_KJMAIN_STEM}.DIC
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${jkmain_dir}
+  COMMAND sysdic_builder --kj ${QVT_GRAMMAR_KJ_DIR} ${QVT_KJMAIN_STEM} ${kjmain_sources}
+  DEPENDS sysdic_builder ${kjmain_sources} ${QVT_GRAMMAR_KJ_TABLES}
+  COMMENT "Building the system dictionary KJMAIN")
+add_custom_target(kjmain ALL DEPENDS ${QVT_KJMAIN_STEM}.DDB ${QVT_KJMAIN_STEM}.DIC)
+add_dependencies(kjmain grammar_kj_tables)

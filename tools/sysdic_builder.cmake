@@ -1,12 +1,16 @@
 # The system dictionary builder: data/jkmain/*.tsv + the grammar tables ->
-# build/bin/systemdic/JKMAIN.DDB and JKMAIN.DIC.
+# build/bin/systemdic/JKMAIN.DDB and JKMAIN.DIC; with --kj, data/kjmain/*.tsv
+# + the Korean grammar tables -> KJMAIN (the steps are in build_steps.cmake).
 add_library(qvt_sysdic_builder STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/sysdic/kjmain_source.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sysdic/korean_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sysdic/pos_names.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sysdic/source_lines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sysdic/sysdic_source.cpp)
 target_link_libraries(qvt_sysdic_builder PUBLIC qvt_analysis)
 
 add_executable(sysdic_builder ${CMAKE_CURRENT_LIST_DIR}/sysdic/sysdic_builder_main.cpp)
-target_link_libraries(sysdic_builder PRIVATE qvt_sysdic_builder)
+target_link_libraries(sysdic_builder PRIVATE qvt_sysdic_builder qvt_grammar_compiler)
 
 qvt_add_test(NAME sysdic_builder_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/sysdic/sysdic_source_test.cpp

@@ -1,5 +1,7 @@
 #include "engine/analysis/grammar_tables.h"
 
+#include <optional>
+#include <span>
 #include <string>
 
 namespace qvt::engine {
@@ -30,20 +32,43 @@ Loaded<GrammarTables> GrammarTables::Load(std::span<const std::uint8_t> hinsi, s
   return GrammarTables{pos.take(), conjugation.take(), classes.take(), matrix.take()};
 }
 
-Loaded<FixedPos_JK> FixedPos_JK::Resolve(const GrammarTables& tables) {
-  FixedPos_JK f;
-  struct Want {
-    int major, minor;
-    std::int32_t* slot;
-  } wants[] = {{kUndefinedGroup, kKatakana, &f.katakana_class},
-               {kUndefinedGroup, kAlphabet, &f.alphabet_class},
-               {kUndefinedGroup, kOther, &f.other_class},
-               {kSymbolGroup, kBlank, &f.blank_class}};
+namespace {
+
+struct WantedClass {
+  int major, minor;
+  std::int32_t* slot;
+};
+
+// Fills each slot with the first class of its part of speech.
+std::optional<TableError> resolve_classes(const GrammarTables& tables, std::span<const WantedClass> wants) {
   for (const auto& w : wants) {
     *w.slot = tables.FindConnectionIndex(w.major, w.minor);
     if (*w.slot < 0)
       return TableError{"CON_TBL", "no class for (" + std::to_string(w.major) + ", " + std::to_string(w.minor) + ")"};
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Loaded<FixedPos_JK> FixedPos_JK::Resolve(const GrammarTables& tables) {
+  FixedPos_JK f;
+  const WantedClass wants[] = {{kUndefinedGroup, kKatakana, &f.katakana_class},
+                               {kUndefinedGroup, kAlphabet, &f.alphabet_class},
+                               {kUndefinedGroup, kOther, &f.other_class},
+                               {kSymbolGroup, kBlank, &f.blank_class}};
+  if (auto e = resolve_classes(tables, wants)) return *e;
+  return f;
+}
+
+Loaded<FixedPos_KJ> FixedPos_KJ::Resolve(const GrammarTables& tables) {
+  FixedPos_KJ f;
+  const WantedClass wants[] = {{kUndefinedGroup, kKanji, &f.kanji_class},
+                               {kUndefinedGroup, kAlphabet, &f.alphabet_class},
+                               {kUndefinedGroup, kHangul, &f.hangul_class},
+                               {kUndefinedGroup, kOther, &f.other_class},
+                               {kSymbolGroup, kBlank, &f.blank_class}};
+  if (auto e = resolve_classes(tables, wants)) return *e;
   return f;
 }
 

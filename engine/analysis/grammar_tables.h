@@ -72,4 +72,29 @@ struct FixedPos_JK {
   static Loaded<FixedPos_JK> Resolve(const GrammarTables& tables);
 };
 
+// The parts of speech the Korean analysis resolves at start: the classes of
+// unknown text by character class and of the blank.
+struct FixedPos_KJ {
+  static constexpr int kSymbolGroup = 1;
+  static constexpr int kBracketOpen = 3;
+  static constexpr int kBracketClose = 4;
+  static constexpr int kBlank = 6;
+  static constexpr int kNounGroup = 5;
+  static constexpr int kNumeral = 10;
+  static constexpr int kUndefinedGroup = 16;
+  static constexpr int kOther = 1;
+  static constexpr int kKanji = 2;
+  static constexpr int kAlphabet = 3;
+  static constexpr int kHangul = 4;
+
+  std::int32_t kanji_class = -1;
+  std::int32_t alphabet_class = -1;
+  std::int32_t hangul_class = -1;
+  std::int32_t other_class = -1;
+  std::int32_t blank_class = -1;
+
+  // Fails when the tables lack one of the classes.
+  static Loaded<FixedPos_KJ> Resolve(const GrammarTables& tables);
+};
+
 }  // namespace qvt::engine

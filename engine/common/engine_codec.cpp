@@ -232,24 +232,32 @@ void EngineCodec_JK::ShiftJisToEngineMapped(std::string& out, std::vector<std::u
   shift_jis_to_engine(out, &map, sjis);
 }
 
+std::size_t widen_character(std::string& out, std::string_view text, std::size_t i,
+                            std::span<const WideningOverride> overrides) {
+  const auto b = static_cast<unsigned char>(text[i]);
+  if (is_lead_byte(b) && i + 1 < text.size()) {
+    out.append(text.substr(i, 2));
+    return 2;
+  }
+  if (i + 1 < text.size()) {
+    if (auto merged = voiced_double_byte_form(b, static_cast<unsigned char>(text[i + 1]))) {
+      put_code(out, *merged);
+      return 2;
+    }
+  }
+  for (const WideningOverride& o : overrides) {
+    if (o.byte == b) {
+      put_code(out, o.code);
+      return 1;
+    }
+  }
+  put_code(out, double_byte_form(b).value_or(kFullWidthBlank));
+  return 1;
+}
+
 std::size_t EngineCodec_JK::WidenToDoubleByte(std::string& out, std::string_view text) {
   out.clear();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (is_lead_byte(b) && i + 1 < text.size()) {
-      out.append(text.substr(i, 2));
-      ++i;
-      continue;
-    }
-    if (i + 1 < text.size()) {
-      if (auto merged = voiced_double_byte_form(b, static_cast<unsigned char>(text[i + 1]))) {
-        put_code(out, *merged);
-        ++i;
-        continue;
-      }
-    }
-    put_code(out, double_byte_form(b).value_or(kFullWidthBlank));
-  }
+  for (std::size_t i = 0; i < text.size();) i += widen_character(out, text, i, {});
   return out.size();
 }
 

@@ -86,6 +86,18 @@ class EngineCodec_JK {
   HqRowTable engine_to_ks_;
 };
 
+// A single byte that one converter widens differently from code page 932.
+struct WideningOverride {
+  unsigned char byte;
+  Code code;
+};
+
+// Appends the double-byte form of the character at text[i] (see
+// WidenToDoubleByte), with `overrides` taking precedence for single bytes;
+// returns the bytes of `text` it consumed (1 or 2).
+std::size_t widen_character(std::string& out, std::string_view text, std::size_t i,
+                            std::span<const WideningOverride> overrides);
+
 // Full-width form of a single byte under code page 932 (0x20-0x7E, 0xA1-0xDF);
 // nothing for bytes without one.
 std::optional<Code> double_byte_form(unsigned char b);

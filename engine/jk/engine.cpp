@@ -64,7 +64,7 @@ std::unique_ptr<Engine_JK> Engine_JK::Start(StartInputs inputs, StartStatus& sta
       return fail(StartFailure::CodeTables, "the code tables or another built-in part could not be loaded");
     auto engine = std::make_unique<Engine_JK>(Token{}, std::move(inputs));
     Engine_JK& e = *engine;
-    e.folders_ = EngineFolders::Resolve(e.inputs_.folder);
+    e.folders_ = EngineFolders::Resolve(frame::kIdentity_JK, e.inputs_.folder);
 
     platform::LibraryLoad lexcut = platform::LoadedLibrary::open(e.folders_.engine, "Lexcut", kLexcutExports);
     if (!lexcut.ok())
@@ -98,7 +98,7 @@ std::unique_ptr<Engine_JK> Engine_JK::Start(StartInputs inputs, StartStatus& sta
     if (init != 0) return fail(StartFailure::ParserInit, "InitJpnParse answered " + std::to_string(init));
     e.parser_started_ = true;
 
-    e.task_log_.emplace(e.folders_.log, e.inputs_.clock);
+    e.task_log_.emplace(frame::kIdentity_JK, e.folders_.log, e.inputs_.clock);
     e.options_ = std::make_shared<const EngineOptions>();
     return engine;
   } catch (const std::exception& ex) {
@@ -210,7 +210,7 @@ int Engine_JK::Transfer(int mode, int input_code_page, int output_code_page, con
       number = task_log_->Write(source != nullptr ? std::string_view(source) : std::string_view{}, number,
                                 options->log_suffix);
     } else if (options->log_mode == LogMode::SourceCopy) {
-      source_copy = SourceCopy::Create(folders_.log, SourceBytes(source, input_code_page));
+      source_copy = SourceCopy::Create(frame::kIdentity_JK, folders_.log, SourceBytes(source, input_code_page));
     }
   }
 

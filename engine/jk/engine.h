@@ -25,10 +25,8 @@
 #include <string_view>
 
 #include "engine/exchange/pos_record.h"
-#include "engine/jk/engine_folders.h"
 #include "engine/jk/engine_parts.h"
 #include "engine/jk/outside_entry_points.h"
-#include "engine/jk/task_log.h"
 #include "engine/jk/trans_config.h"
 #include "platform/library_loader.h"
 #include "platform/notifier.h"

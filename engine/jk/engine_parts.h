@@ -14,7 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/jk/engine_folders.h"
+#include "engine/frame/engine_folders.h"
+#include "engine/frame/task_log.h"
 
 namespace qvt::engine {
 struct EngineGrammar_JK;
@@ -22,6 +23,14 @@ class SysDicVisitor;
 }
 
 namespace qvt::jk {
+
+// The frame both engines share, as this engine names it.
+using frame::Clock;
+using frame::current_local_time;
+using frame::EngineFolders;
+using frame::LocalTime;
+using frame::SourceCopy;
+using frame::TaskLog;
 
 class AnalysisHost_JK;
 

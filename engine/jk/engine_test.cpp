@@ -78,7 +78,7 @@ TEST(EngineStart, PerUserSettingMovesWritableFiles) {
   const std::filesystem::path state = folder.path() / "state";
   std::ofstream(folder.path() / "QKJKDLL.INI") << "[Folders]\nPerUserFiles=1\n";
   ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-  const EngineFolders f = EngineFolders::Resolve(folder.path());
+  const EngineFolders f = EngineFolders::Resolve(frame::kIdentity_JK, folder.path());
   ::unsetenv("XDG_STATE_HOME");
   EXPECT_EQ(f.log, state / "qvt" / "QKJKDLL" / "Log");
   EXPECT_EQ(f.error_log, state / "qvt" / "QKJKDLL" / "errorlog.txt");

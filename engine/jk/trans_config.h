@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/frame/config_options.h"
+
 namespace qvt::jk {
 
-inline constexpr std::size_t kDicPathField = 516;
-inline constexpr std::size_t kLogFileNameField = 12;
+using frame::kDicPathField;
+using frame::kLogFileNameField;
 
 struct TransConfig_JK {
   char UserDicPath0[kDicPathField];
@@ -54,36 +56,18 @@ static_assert(offsetof(TransConfig_JK, WriteLog) == 1588);
 static_assert(offsetof(TransConfig_JK, LogFileName) == 1592);
 static_assert(offsetof(TransConfig_JK, ShowMessages) == 1604);
 
-// The rules of the sentence splitter.
-struct SplitRules {
-  std::int32_t PeriodOnly = 1;
-  std::int32_t QuestionMark = 0;
-  std::int32_t ExclamationMark = 0;
-  std::int32_t SemicolonMark = 0;
-  std::int32_t ColonMark = 0;
-  std::int32_t LineFlag = 0;
-  std::int32_t LineLength = 0;
-};
-
-enum class LogMode { None = 0, TaskLog = 1, SourceCopy = 2 };
+using frame::LogMode;
+using frame::SplitRules;
 
 // What a translation reads of the configuration; the defaults are those in
 // force before the first configuration.
-struct EngineOptions {
+struct EngineOptions : frame::FrameOptions {
   std::int32_t UseKanjiFlag = 0;
   std::int32_t UseGairaiFlag = 0;
-  SplitRules split;
   std::int32_t ReservedOption = 0;
-  LogMode log_mode = LogMode::None;
-  std::string log_suffix;  // "_" + LogFileName with the task log, else empty
-  bool show_messages = true;
 };
 
-struct ReadConfig {
-  EngineOptions options;
-  std::array<std::string, 3> dic_paths;
-  bool log_name_refused = false;  // the task log was asked for with an unsafe name
-};
+using ReadConfig = frame::ReadConfig<EngineOptions>;
 
 // Reads the record: paths up to their terminator, at most 515 bytes, cut at a
 // character boundary; a LogFileName of at most 11 bytes that contains no "/"

@@ -25,8 +25,8 @@ bool ContainsObjectOrSubjectParticle(std::string_view base) {
 
 void KoreanSentence::ParticleNo(int m) {
   if (At(At(m).phrase).caseTag != "NO2") {
-    // Between two words of class 14 の is not said.
-    if (IsSemanticClass14(m - 1) && IsSemanticClass14(m + 1)) SetKorean(*this, m, "||"_ec);
+    // Between two things (goods, money, food...) の is not said.
+    if (IsThingNoun(m - 1) && IsThingNoun(m + 1)) SetKorean(*this, m, "||"_ec);
     GenitiveNo(m);
     return;
   }

@@ -9,6 +9,8 @@
 #include "engine/exchange/exchange_formats.h"
 #include "engine/exchange/pos_record.h"
 
+#define HANMOD_EXPORT __attribute__((visibility("default")))
+
 extern "C" {
 
 // firstSentence: sentences numbered below it are read but not generated; a
@@ -19,12 +21,12 @@ extern "C" {
 //   name of the output file.
 // table, count: the word-position table and its capacity (header included);
 //   *count receives the number of entries the call needed. Either may be null.
-int HanModerate(int firstSentence, const char* morphemeText, const char* parseText, char* output,
-                qvt::engine::PosRecord* table, int* count, int morphemesInMemory, int outputSize);
+HANMOD_EXPORT int HanModerate(int firstSentence, const char* morphemeText, const char* parseText, char* output,
+                              qvt::engine::PosRecord* table, int* count, int morphemesInMemory, int outputSize);
 
 // Regenerates the sentence held in `table` into `output` (outputSize bytes).
 // Returns 1 when the table held more than the generator can reload, 0 when
 // not, and -1 when the text had to be cut to fit.
-int ReHanModerate(char* output, int outputSize, qvt::engine::PosRecord* table);
+HANMOD_EXPORT int ReHanModerate(char* output, int outputSize, qvt::engine::PosRecord* table);
 
 }

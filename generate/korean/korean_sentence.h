@@ -55,7 +55,6 @@ struct Slot {
   FixedText<3> conjForm;
   FixedText<100> korean;
   FixedText<9> korCode;
-  FixedText<5> field7;
   FixedText<14> semanticCodes;
   std::int32_t isPhrase = 0;
   FixedText<32> phraseMarks;
@@ -222,7 +221,7 @@ class KoreanSentence {
   bool IsPlaceNoun(int k) const;
   bool IsTimeNoun(int k) const;
   bool IsQuotingVerb(int k) const;
-  bool IsSemanticClass14(int k) const;
+  bool IsThingNoun(int k) const;  // semantic codes 14…: goods, money, food, vehicles, writings
   bool IsCompanionVerb(int k) const;
   bool IsIntentionVerb(int k) const;
   bool IsKnowingVerb(int k) const;
@@ -251,7 +250,7 @@ class KoreanSentence {
   void ApplyConjectureAro(int m);
   void ApplyDemonstrativeCopula(int m);
   void ApplyProhibitive(int m);
-  void PredicateRulesA(int m);
+  void ApplyVerbStemRules(int m);  // a verb in its 連用形: ません, then the auxiliary verbs
   bool ApplyVerbMasen(int m);  // false unless it handled a potential
   void ApplyAdverbialNegation(int m);
   void ApplyAdjectiveMasen(int a);

@@ -241,7 +241,6 @@ int KoreanSentence::StoreMorphemeLine(Slot& s, std::string_view line) {
   StoreCode(s.conjForm, m.codes.conj_form);
   s.korean.assign(m.korean);
   s.korCode.assign(m.attributes);
-  s.field7.assign(m.aux_code);
   s.semanticCodes.assign(m.semantic_codes);
   return kReadDone;
 }

@@ -34,7 +34,7 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   if (MorphemeReadingIs(m, "か"_ec)) ApplyQuestionParticle(m);
   if (MorphemeReadingIs(m, "な"_ec)) ApplyProhibitive(m);
 
-  if (IsVerbRenyouForm(m)) PredicateRulesA(m);
+  if (IsVerbRenyouForm(m)) ApplyVerbStemRules(m);
   if (IsVerbMizenForm(m)) ApplyCausative(m);
   if (IsVerbTeForm(m)) ApplyTeAuxiliary(m);
   if (IsAdjectiveAdverbialForm(m) || IsAdjectiveBungoRenyouForm(m) || IsNaAdjectiveDeForm(m))
@@ -94,7 +94,7 @@ Slot& KoreanSentence::RuleSlot(int k) {
   return scratchSlot_;
 }
 
-void KoreanSentence::PredicateRulesA(int m) {
+void KoreanSentence::ApplyVerbStemRules(int m) {
   // A potential has its whole ending; the auxiliary verbs after it are not
   // looked at.
   if (ApplyVerbMasen(m)) return;

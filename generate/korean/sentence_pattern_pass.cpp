@@ -10,6 +10,7 @@
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/predicate_rule_support.h"
+#include "generate/korean/sentence_rule_table.h"
 #include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
@@ -17,292 +18,353 @@ namespace {
 
 bool IsPredicateCode(char c) { return c == '1' || c == '3'; }
 
-}  // namespace
-
-void KoreanSentence::ApplyPatternRules() {
-  const int end = firstPhrase_;
-  for (int j = 1; j < end; ++j) {
-    // 1. いる after a potential: one morpheme carries " 수 있다" on.
-    if (MorphemeIs(j, "いる"_ec) && MorphemeHasForm(j, "14", "7") && At(j - 1).korean.view().ends_with(" 수 있다"_ec) &&
-        j > 1) {
-      Slot& potential = slot(j - 1);
-      Slot& iru = slot(j);
-      iru.korean = potential.korean;
-      iru.korCode = potential.korCode;
-      iru.semanticCodes = potential.semanticCodes;
-      std::string base(potential.surface.view());
-      base += "いる"_ec;
-      iru.baseForm.assign(base);
-      potential.surface.append(iru.surface.view());
-      iru.surface = potential.surface;
-      potential.ruleState = kStateAbsorbed;
-    }
-
-    // 2. After a verb in its 連用形.
-    if (IsVerbRenyouForm(j)) {
-      struct PoliteCopula {
-        std::string_view form, masuForm, masuSurface;
-      };
-      static constexpr PoliteCopula kPolite[] = {
-          {"24", "2", "ます"_ec},     {"25", "4", "ましょう"_ec}, {"27", "5", "ました"_ec},
-          {"29", "6", "ましたら"_ec}, {"30", "7", "まして"_ec},   {"31", "8", "ましたり"_ec},
-      };
-      bool retyped = false;
-      if (At(j + 1).conjType == "25") {
-        for (const PoliteCopula& p : kPolite) {
-          if (At(j + 1).conjForm != p.form) continue;
-          RetypeAsMasu(j + 1);
-          RuleSlot(j + 1).conjForm.assign(p.masuForm);
-          RuleSlot(j + 1).surface.assign(p.masuSurface);
-          retyped = true;
-          break;
-        }
-      }
-      if (!retyped && At(j).korCode.at(0) == '1' &&
-          (MorphemeIs(j + 1, "する"_ec) || MorphemeIs(j + 1, "致す"_ec) || MorphemeIs(j + 1, "いたす"_ec))) {
-        RuleSlot(j + 1).korean.assign(At(j).korean.view());
-        RuleSlot(j).ruleState = kStateAbsorbed;
-        if (MorphemeReadingIs(j + 1, "し"_ec) && MorphemeReadingIs(j + 2, "ます"_ec)) {
-          // 勉強します: the plain 다 becomes the intention 겠다, when it fits.
-          FixedText<100>& korean = RuleSlot(j + 1).korean;
-          std::size_t last = korean.size() - LastChar(korean.view());
-          if (korean.size() - last + "겠다"_ec.size() <= korean.kMaxBytes) ReplaceEnding(korean, last, "겠다"_ec);
-        }
-      }
-    }
-
-    // 3. The のだ family.
-    if (At(j).baseForm == "のだ"_ec) {
-      const std::string_view surface = At(j).surface.view();
-      if (surface == "のに"_ec) {
-        if (MorphemeReadingIs(j - 1, "な"_ec)) {
-          RuleSlot(j - 1).korean.assign("인"_ec);
-          RuleSlot(j).korean.assign("데도"_ec);
-          RuleSlot(j - 1).ruleState = kStateSet;
-          RuleSlot(j).ruleState = kStateSet;
-        } else {
-          int m = j - 1;
-          while (m > 1 && At(m).ruleState == kStateAbsorbed) --m;
-          auto set = [&](std::string_view korean, std::string_view code) {
-            RuleSlot(j).korean.assign(korean);
-            RuleSlot(j).korCode.assign(code);
-          };
-          const Slot& next = At(j + 1);
-          if (next.surface != "ね"_ec && next.posGroup != "1" && j + 1 != end) {
-            if (IsPredicateCode(At(m).korCode.at(0))) {
-              set("데도"_ec, "50B");
-              if (At(m).surface == "ます"_ec) {
-                RuleSlot(m).ruleState = kStateAbsorbed;
-              } else if (At(m).surface == "ました"_ec) {
-                RuleSlot(m).ruleState = kStateAbsorbed;
-                set("는데도"_ec, "50D");
-              }
-            } else {
-              set(" 것에"_ec, "50C");
-            }
-          } else {
-            if (IsPastForm(m)) {
-              if (At(m).surface == "ました"_ec) {
-                RuleSlot(m).ruleState = kStateAbsorbed;
-                set("는데도"_ec, "50D");
-              } else {
-                set("데도"_ec, "50B");
-              }
-            } else {
-              if (At(m).baseForm == "ます"_ec) RuleSlot(m).ruleState = kStateAbsorbed;
-              set("데도"_ec, "50B");
-            }
-            if (At(j + 1).surface == "ね"_ec) RuleSlot(j + 1).ruleState = kStateAbsorbed;
-          }
-        }
-      } else if (surface == "ので"_ec) {
-        ApplyReasonParticle(j);
-      } else if (surface == "の"_ec) {
-        if ((At(j + 1).posGroup == "1" || j + 1 == end) && HasConjugation(j - 1)) {
-          const bool past = IsPastForm(j - 1);
-          RuleSlot(j).ruleState = kStateSet;
-          if (At(j + 1).surface != "？"_ec) {
-            RuleSlot(j).setEndingClass(past ? 'D' : 'Y');
-            RuleSlot(j).korean.assign(past ? "어"_ec : "||");
-          } else {
-            RuleSlot(j).korean.assign("니"_ec);
-            RuleSlot(j).setEndingClass(past ? 'D' : 'R');
-          }
-        }
-      } else if (surface == "のです"_ec) {
-        MergeDesuIntoAdjective(j);
-      }
-    }
-
-    // 4.
-    if (At(j).surface == "んです"_ec) MergeDesuIntoAdjective(j);
-    // The plain explanatory のだ / んだ closing a sentence after a predicate
-    // only stresses what the predicate says: Korean ends on the predicate
-    // itself (行ったんだ: 갔다). After the adnominal な of a noun or a
-    // ナ-adjective the 것이다 stays: the な form has no ending of its own.
-    if ((At(j).surface == "のだ"_ec || At(j).surface == "んだ"_ec) && HasConjugation(j - 1) &&
-        !At(j - 1).surface.view().ends_with("な"_ec) &&
-        At(j).ruleState == kStateOpen && (j + 1 == end || At(j + 1).posGroup == "1"))
-      RuleSlot(j).ruleState = kStateAbsorbed;
-
-    // 5. さ + れる is the passive 되다.
-    if (MorphemeReadingIs(j, "さ"_ec) && MorphemeIs(j + 1, "れる"_ec)) {
-      RuleSlot(j + 1).baseForm.assign("される"_ec);
-      RuleSlot(j + 1).korean.assign("되다"_ec);
-      RuleSlot(j + 1).korCode.set_at(0, '1');
-      RuleSlot(j + 1).korCode.set_at(1, '0');
-      RuleSlot(j).ruleState = kStateAbsorbed;
-    }
-
-    // 6. The passive れる/られる after a verb.
-    if ((MorphemeIs(j, "れる"_ec) || MorphemeIs(j, "られる"_ec)) && At(j - 1).posGroup == "2" &&
-        (At(j - 1).conjType != "1" || MorphemeIs(j + 1, "いる"_ec))) {
-      std::string_view verb = At(j - 1).korean.view();
-      if (verb.ends_with("하다"_ec)) {
-        RuleSlot(j).korean.assign(verb.size() < 7 ? "해지다"_ec : "되다"_ec);
-        RuleSlot(j).setEndingClass('h');
-      } else {
-        RuleSlot(j).korean.assign("지다"_ec);
-        RuleSlot(j).setEndingClass('Y');
-      }
-      RuleSlot(j).korCode.set_at(0, '1');
-      RuleSlot(j).korCode.set_at(1, '0');
-    }
-
-    // 7. こと + が/も/は + できる/ある/ない.
-    if (At(j).surface == "こと"_ec || At(j).surface == "事"_ec) ApplyKotoPattern(j);
-
-    // 8. Verb + ように, and its negative (遅れないように: 늦지 않게).
-    const bool verbOrNegative = IsVerbBaseForm(j) || (MorphemeIs(j, "ない"_ec) && HasConjugation(j - 1) &&
-                                                      At(j).conjForm == "2");
-    if (verbOrNegative && MorphemeReadingIs(j + 1, "ように"_ec)) {
-      RuleSlot(j + 1).setEndingClass('R');
-      RuleSlot(j + 1).ruleState = kStateSet;
-      RuleSlot(j + 1).korean.assign("게"_ec);
-      if (At(j + 2).korean.starts_with("게"_ec)) RuleSlot(j + 1).ruleState = kStateAbsorbed;
-      else if (At(j + 2).endingClass() == 'F') RuleSlot(j + 2).setEndingClass('0');
-    }
-
-    // 9. ます + ように.
-    if (MorphemeReadingIs(j, "ます"_ec) && At(j).posGroup == "14" && MorphemeReadingIs(j + 1, "ように"_ec)) {
-      RuleSlot(j + 1).setEndingClass('N');
-      RuleSlot(j + 1).ruleState = kStateSet;
-      RuleSlot(j + 1).korean.assign("를"_ec);
-    }
-
-    // 10. 지 않다 takes the predicate class of the word before.
-    if (At(j).korean == "지 않다"_ec && IsPredicateCode(At(j - 1).korCode.at(0)))
-      RuleSlot(j).korCode.set_at(0, At(j - 1).korCode.at(0));
-
-    // 11. だけ.
-    if (MorphemeReadingIs(j, "だけ"_ec)) {
-      auto dropNi = [&] {
-        RuleSlot(j + 1).korean.assign("||");
-        RuleSlot(j + 1).ruleState = kStateFixed;
-      };
-      if (HasConjugation(j - 1)) {
-        const Slot& before = At(j - 1);
-        const bool copulaForm = before.conjType == "25" && (before.conjForm == "14" || before.conjForm == "19");
-        if (!IsVerbBaseForm(j - 1) && !IsVerbPastForm(j - 1) && !copulaForm) {
-          RuleSlot(j).korCode.set_at(0, '6');
-          RuleSlot(j).setEndingClass('C');
-          RuleSlot(j).korean.assign(" 것 만큼"_ec);
-          if (MorphemeReadingIs(j + 1, "に"_ec)) dropNi();
-        } else {
-          RuleSlot(j).korean.assign(" 것 뿐"_ec);
-          RuleSlot(j).setEndingClass('C');
-          if (MorphemeReadingIs(j + 1, "に"_ec)) {
-            RuleSlot(j).korean.assign(" 것 만큼"_ec);
-            dropNi();
-          }
-        }
-      } else if (MorphemeReadingIs(j + 1, "に"_ec)) {
-        RuleSlot(j).korean.assign("만큼"_ec);
-        dropNi();
-      }
-    }
-
-    // 12. ため after a verb.
-    if (IsVerbBaseForm(j) && !At(j).surface.view().ends_with("れる"_ec) &&
-        (MorphemeReadingIs(j + 1, "ため"_ec) || MorphemeReadingIs(j + 1, "為"_ec))) {
-      RuleSlot(j + 1).korean.assign("위해서"_ec);
-      RuleSlot(j + 1).setEndingClass('N');
-      const std::string_view after = At(j + 2).surface.view();
-      if (after == "に"_ec || after == "で"_ec) {
-        RuleSlot(j + 2).korean.assign("||");
-        if (At(j + 3).surface != "は"_ec) RuleSlot(j + 2).ruleState = kStateFixed;
-      } else if (after == "の"_ec) {
-        RuleSlot(j + 1).korean.assign("위한"_ec);
-        RuleSlot(j + 2).ruleState = kStateAbsorbed;
-      }
-    }
-
-    // 13. Interim ending classes, resolved by the word before.
-    {
-      const bool past = IsPastForm(j - 1);
-      switch (At(j).endingClass()) {
-        case 'C': RuleSlot(j).setEndingClass(past ? 'Q' : 'P'); break;
-        case 'H': RuleSlot(j).setEndingClass(past ? 'Q' : 'L'); break;
-        case 'i': RuleSlot(j).setEndingClass(past ? 'Q' : (At(j - 1).korCode.at(0) == '1' ? 'L' : 'P')); break;
-        case 'T': RuleSlot(j).setEndingClass(past ? 'D' : 'R'); break;
-        case 'y': RuleSlot(j).setEndingClass(IsVerbType(j - 1) ? 'Y' : '0'); break;
-        default: break;
-      }
-    }
-
-    // 14-16. だろう, べし, らしい.
-    if (At(j).baseForm == "だろう"_ec) {
-      const bool conditional = At(j).surface == "ならば"_ec;
-      RuleSlot(j).korCode.assign(conditional ? "30A" : "30L");
-      RuleSlot(j).korean.assign(conditional ? "면"_ec : " 것이다"_ec);
-    }
-    if (At(j).baseForm == "べし"_ec) {
-      const bool purpose = At(j).surface == "べく"_ec;
-      RuleSlot(j).korCode.assign(purpose ? "00N" : "10Y");
-      RuleSlot(j).korean.assign(purpose ? " 위해"_ec : "야 하다"_ec);
-    }
-    if (At(j).baseForm == "らしい"_ec && !HasConjugation(j - 1)) {
-      if (At(j).surface == "らしく"_ec) {
-        RuleSlot(j).korean.assign("답게"_ec);
-        RuleSlot(j).korCode.assign("000");
-      } else {
-        RuleSlot(j).korean.assign("인 듯하다"_ec);
-      }
-    }
-
-    // 17. ナ形容詞 + であるように + と: a request.
-    if (At(j).surface == "ように"_ec && IsNaAdjectiveDearuForm(j - 1) && At(j + 1).surface == "と"_ec) {
-      RuleSlot(j).setEndingClass('F');
-      RuleSlot(j).korean.assign(" 해달라고"_ec);
-      RuleSlot(j).ruleState = kStateSet;
-      RuleSlot(j + 1).ruleState = kStateAbsorbed;
-    }
-
-    // 18. わけ after a verb.
-    if (MorphemeReadingIs(j, "わけ"_ec) && IsVerbType(j - 1)) {
-      if (IsPastForm(j - 1)) {
-        RuleSlot(j).korean.assign("까닭"_ec);
-      } else if (At(j + 1).baseForm == "ない"_ec || At(j + 2).baseForm == "ない"_ec ||
-                 At(j + 3).baseForm == "ない"_ec) {
-        RuleSlot(j).setEndingClass('L');
-        RuleSlot(j).korean.assign("까닭"_ec);
-      } else {
-        RuleSlot(j).korean.assign("것"_ec);
-      }
-    }
-
-    // 19.
-    RewriteShiteImasen(j);
-
-    // 20. いけません as an obligation, unless it means "cannot go"; after a
-    // negative condition (なければ, ないと) the negation rules make it "must".
-    const bool afterNegativeCondition = MorphemeIs(PreviousOpenMorpheme(j - 1), "ない"_ec) ||
-                                        (MorphemeReadingIs(j - 1, "と"_ec) && MorphemeIs(j - 2, "ない"_ec));
-    if (MorphemeReadingIs(j, "いけ"_ec) && MorphemeReadingIs(j + 1, "ませ"_ec) && MorphemeReadingIs(j + 2, "ん"_ec) &&
-        At(j - 1).surface != "へ"_ec && At(j - 1).surface != "に"_ec && !afterNegativeCondition)
-      ApplyObligation(j);
+// いる after a potential: one morpheme carries " 수 있다" on.
+void PotentialWithIru(KoreanSentence& s, int j) {
+  if (s.MorphemeIs(j, "いる"_ec) && s.MorphemeHasForm(j, "14", "7") && s.At(j - 1).korean.view().ends_with(" 수 있다"_ec) &&
+      j > 1) {
+    Slot& potential = s.slot(j - 1);
+    Slot& iru = s.slot(j);
+    iru.korean = potential.korean;
+    iru.korCode = potential.korCode;
+    iru.semanticCodes = potential.semanticCodes;
+    std::string base(potential.surface.view());
+    base += "いる"_ec;
+    iru.baseForm.assign(base);
+    potential.surface.append(iru.surface.view());
+    iru.surface = potential.surface;
+    potential.ruleState = kStateAbsorbed;
   }
 }
+
+// After a verb in its 連用形: the polite copula forms read as ます, and
+// する after a verbal noun carries the noun.
+void VerbStemBeforeMasuOrSuru(KoreanSentence& s, int j) {
+  if (s.IsVerbRenyouForm(j)) {
+    struct PoliteCopula {
+      std::string_view form, masuForm, masuSurface;
+    };
+    static constexpr PoliteCopula kPolite[] = {
+        {"24", "2", "ます"_ec},     {"25", "4", "ましょう"_ec}, {"27", "5", "ました"_ec},
+        {"29", "6", "ましたら"_ec}, {"30", "7", "まして"_ec},   {"31", "8", "ましたり"_ec},
+    };
+    bool retyped = false;
+    if (s.At(j + 1).conjType == "25") {
+      for (const PoliteCopula& p : kPolite) {
+        if (s.At(j + 1).conjForm != p.form) continue;
+        s.RetypeAsMasu(j + 1);
+        s.RuleSlot(j + 1).conjForm.assign(p.masuForm);
+        s.RuleSlot(j + 1).surface.assign(p.masuSurface);
+        retyped = true;
+        break;
+      }
+    }
+    if (!retyped && s.At(j).korCode.at(0) == '1' &&
+        (s.MorphemeIs(j + 1, "する"_ec) || s.MorphemeIs(j + 1, "致す"_ec) || s.MorphemeIs(j + 1, "いたす"_ec))) {
+      s.RuleSlot(j + 1).korean.assign(s.At(j).korean.view());
+      s.RuleSlot(j).ruleState = kStateAbsorbed;
+      if (s.MorphemeReadingIs(j + 1, "し"_ec) && s.MorphemeReadingIs(j + 2, "ます"_ec)) {
+        // 勉強します: the plain 다 becomes the intention 겠다, when it fits.
+        FixedText<100>& korean = s.RuleSlot(j + 1).korean;
+        std::size_t last = korean.size() - LastChar(korean.view());
+        if (korean.size() - last + "겠다"_ec.size() <= korean.kMaxBytes) ReplaceEnding(korean, last, "겠다"_ec);
+      }
+    }
+  }
+}
+
+// The のだ family: のに, ので, の and のです.
+void NodaFamily(KoreanSentence& s, int j) {
+  const int end = s.firstPhrase();
+  if (s.At(j).baseForm == "のだ"_ec) {
+    const std::string_view surface = s.At(j).surface.view();
+    if (surface == "のに"_ec) {
+      if (s.MorphemeReadingIs(j - 1, "な"_ec)) {
+        s.RuleSlot(j - 1).korean.assign("인"_ec);
+        s.RuleSlot(j).korean.assign("데도"_ec);
+        s.RuleSlot(j - 1).ruleState = kStateSet;
+        s.RuleSlot(j).ruleState = kStateSet;
+      } else {
+        int m = j - 1;
+        while (m > 1 && s.At(m).ruleState == kStateAbsorbed) --m;
+        auto set = [&](std::string_view korean, std::string_view code) {
+          s.RuleSlot(j).korean.assign(korean);
+          s.RuleSlot(j).korCode.assign(code);
+        };
+        const Slot& next = s.At(j + 1);
+        if (next.surface != "ね"_ec && next.posGroup != "1" && j + 1 != end) {
+          if (IsPredicateCode(s.At(m).korCode.at(0))) {
+            set("데도"_ec, "50B");
+            if (s.At(m).surface == "ます"_ec) {
+              s.RuleSlot(m).ruleState = kStateAbsorbed;
+            } else if (s.At(m).surface == "ました"_ec) {
+              s.RuleSlot(m).ruleState = kStateAbsorbed;
+              set("는데도"_ec, "50D");
+            }
+          } else {
+            set(" 것에"_ec, "50C");
+          }
+        } else {
+          if (s.IsPastForm(m)) {
+            if (s.At(m).surface == "ました"_ec) {
+              s.RuleSlot(m).ruleState = kStateAbsorbed;
+              set("는데도"_ec, "50D");
+            } else {
+              set("데도"_ec, "50B");
+            }
+          } else {
+            if (s.At(m).baseForm == "ます"_ec) s.RuleSlot(m).ruleState = kStateAbsorbed;
+            set("데도"_ec, "50B");
+          }
+          if (s.At(j + 1).surface == "ね"_ec) s.RuleSlot(j + 1).ruleState = kStateAbsorbed;
+        }
+      }
+    } else if (surface == "ので"_ec) {
+      s.ApplyReasonParticle(j);
+    } else if (surface == "の"_ec) {
+      if ((s.At(j + 1).posGroup == "1" || j + 1 == end) && s.HasConjugation(j - 1)) {
+        const bool past = s.IsPastForm(j - 1);
+        s.RuleSlot(j).ruleState = kStateSet;
+        if (s.At(j + 1).surface != "？"_ec) {
+          s.RuleSlot(j).setEndingClass(past ? 'D' : 'Y');
+          s.RuleSlot(j).korean.assign(past ? "어"_ec : "||");
+        } else {
+          s.RuleSlot(j).korean.assign("니"_ec);
+          s.RuleSlot(j).setEndingClass(past ? 'D' : 'R');
+        }
+      }
+    } else if (surface == "のです"_ec) {
+      s.MergeDesuIntoAdjective(j);
+    }
+  }
+}
+
+// んです after an adjective, as のです.
+void NdesuAfterAdjective(KoreanSentence& s, int j) {
+  if (s.At(j).surface == "んです"_ec) s.MergeDesuIntoAdjective(j);
+}
+
+// The plain explanatory のだ / んだ closing a sentence after a predicate
+// only stresses what the predicate says: Korean ends on the predicate
+// itself (行ったんだ: 갔다). After the adnominal な of a noun or a
+// ナ-adjective the 것이다 stays: the な form has no ending of its own.
+void PlainExplanatoryNoda(KoreanSentence& s, int j) {
+  const int end = s.firstPhrase();
+  if ((s.At(j).surface == "のだ"_ec || s.At(j).surface == "んだ"_ec) && s.HasConjugation(j - 1) &&
+      !s.At(j - 1).surface.view().ends_with("な"_ec) &&
+      s.At(j).ruleState == kStateOpen && (j + 1 == end || s.At(j + 1).posGroup == "1"))
+    s.RuleSlot(j).ruleState = kStateAbsorbed;
+}
+
+// さ + れる is the passive 되다.
+void SaReruAsPassive(KoreanSentence& s, int j) {
+  if (s.MorphemeReadingIs(j, "さ"_ec) && s.MorphemeIs(j + 1, "れる"_ec)) {
+    s.RuleSlot(j + 1).baseForm.assign("される"_ec);
+    s.RuleSlot(j + 1).korean.assign("되다"_ec);
+    s.RuleSlot(j + 1).korCode.set_at(0, '1');
+    s.RuleSlot(j + 1).korCode.set_at(1, '0');
+    s.RuleSlot(j).ruleState = kStateAbsorbed;
+  }
+}
+
+// The passive れる/られる after a verb.
+void PassiveAfterVerb(KoreanSentence& s, int j) {
+  if ((s.MorphemeIs(j, "れる"_ec) || s.MorphemeIs(j, "られる"_ec)) && s.At(j - 1).posGroup == "2" &&
+      (s.At(j - 1).conjType != "1" || s.MorphemeIs(j + 1, "いる"_ec))) {
+    std::string_view verb = s.At(j - 1).korean.view();
+    if (verb.ends_with("하다"_ec)) {
+      s.RuleSlot(j).korean.assign(verb.size() < 7 ? "해지다"_ec : "되다"_ec);
+      s.RuleSlot(j).setEndingClass('h');
+    } else {
+      s.RuleSlot(j).korean.assign("지다"_ec);
+      s.RuleSlot(j).setEndingClass('Y');
+    }
+    s.RuleSlot(j).korCode.set_at(0, '1');
+    s.RuleSlot(j).korCode.set_at(1, '0');
+  }
+}
+
+// こと + が/も/は + できる/ある/ない.
+void KotoPattern(KoreanSentence& s, int j) {
+  if (s.At(j).surface == "こと"_ec || s.At(j).surface == "事"_ec) s.ApplyKotoPattern(j);
+}
+
+// Verb + ように, and its negative (遅れないように: 늦지 않게).
+void VerbBeforeYouni(KoreanSentence& s, int j) {
+  const bool verbOrNegative = s.IsVerbBaseForm(j) || (s.MorphemeIs(j, "ない"_ec) && s.HasConjugation(j - 1) &&
+                                                    s.At(j).conjForm == "2");
+  if (verbOrNegative && s.MorphemeReadingIs(j + 1, "ように"_ec)) {
+    s.RuleSlot(j + 1).setEndingClass('R');
+    s.RuleSlot(j + 1).ruleState = kStateSet;
+    s.RuleSlot(j + 1).korean.assign("게"_ec);
+    if (s.At(j + 2).korean.starts_with("게"_ec)) s.RuleSlot(j + 1).ruleState = kStateAbsorbed;
+    else if (s.At(j + 2).endingClass() == 'F') s.RuleSlot(j + 2).setEndingClass('0');
+  }
+}
+
+// ます + ように.
+void MasuBeforeYouni(KoreanSentence& s, int j) {
+  if (s.MorphemeReadingIs(j, "ます"_ec) && s.At(j).posGroup == "14" && s.MorphemeReadingIs(j + 1, "ように"_ec)) {
+    s.RuleSlot(j + 1).setEndingClass('N');
+    s.RuleSlot(j + 1).ruleState = kStateSet;
+    s.RuleSlot(j + 1).korean.assign("를"_ec);
+  }
+}
+
+// 지 않다 takes the predicate class of the word before.
+void NegationTakesPredicateClass(KoreanSentence& s, int j) {
+  if (s.At(j).korean == "지 않다"_ec && IsPredicateCode(s.At(j - 1).korCode.at(0)))
+    s.RuleSlot(j).korCode.set_at(0, s.At(j - 1).korCode.at(0));
+}
+
+// だけ: 것 만큼 or 것 뿐 after a predicate, 만큼 before に.
+void Dake(KoreanSentence& s, int j) {
+  if (s.MorphemeReadingIs(j, "だけ"_ec)) {
+    auto dropNi = [&] {
+      s.RuleSlot(j + 1).korean.assign("||");
+      s.RuleSlot(j + 1).ruleState = kStateFixed;
+    };
+    if (s.HasConjugation(j - 1)) {
+      const Slot& before = s.At(j - 1);
+      const bool copulaForm = before.conjType == "25" && (before.conjForm == "14" || before.conjForm == "19");
+      if (!s.IsVerbBaseForm(j - 1) && !s.IsVerbPastForm(j - 1) && !copulaForm) {
+        s.RuleSlot(j).korCode.set_at(0, '6');
+        s.RuleSlot(j).setEndingClass('C');
+        s.RuleSlot(j).korean.assign(" 것 만큼"_ec);
+        if (s.MorphemeReadingIs(j + 1, "に"_ec)) dropNi();
+      } else {
+        s.RuleSlot(j).korean.assign(" 것 뿐"_ec);
+        s.RuleSlot(j).setEndingClass('C');
+        if (s.MorphemeReadingIs(j + 1, "に"_ec)) {
+          s.RuleSlot(j).korean.assign(" 것 만큼"_ec);
+          dropNi();
+        }
+      }
+    } else if (s.MorphemeReadingIs(j + 1, "に"_ec)) {
+      s.RuleSlot(j).korean.assign("만큼"_ec);
+      dropNi();
+    }
+  }
+}
+
+// ため after a verb.
+void TameAfterVerb(KoreanSentence& s, int j) {
+  if (s.IsVerbBaseForm(j) && !s.At(j).surface.view().ends_with("れる"_ec) &&
+      (s.MorphemeReadingIs(j + 1, "ため"_ec) || s.MorphemeReadingIs(j + 1, "為"_ec))) {
+    s.RuleSlot(j + 1).korean.assign("위해서"_ec);
+    s.RuleSlot(j + 1).setEndingClass('N');
+    const std::string_view after = s.At(j + 2).surface.view();
+    if (after == "に"_ec || after == "で"_ec) {
+      s.RuleSlot(j + 2).korean.assign("||");
+      if (s.At(j + 3).surface != "は"_ec) s.RuleSlot(j + 2).ruleState = kStateFixed;
+    } else if (after == "の"_ec) {
+      s.RuleSlot(j + 1).korean.assign("위한"_ec);
+      s.RuleSlot(j + 2).ruleState = kStateAbsorbed;
+    }
+  }
+}
+
+// Interim ending classes, resolved by the word before.
+void InterimEndingClasses(KoreanSentence& s, int j) {
+  const bool past = s.IsPastForm(j - 1);
+  switch (s.At(j).endingClass()) {
+    case 'C': s.RuleSlot(j).setEndingClass(past ? 'Q' : 'P'); break;
+    case 'H': s.RuleSlot(j).setEndingClass(past ? 'Q' : 'L'); break;
+    case 'i': s.RuleSlot(j).setEndingClass(past ? 'Q' : (s.At(j - 1).korCode.at(0) == '1' ? 'L' : 'P')); break;
+    case 'T': s.RuleSlot(j).setEndingClass(past ? 'D' : 'R'); break;
+    case 'y': s.RuleSlot(j).setEndingClass(s.IsVerbType(j - 1) ? 'Y' : '0'); break;
+    default: break;
+  }
+}
+
+// だろう, べし, らしい.
+void DarouBeshiRashii(KoreanSentence& s, int j) {
+  if (s.At(j).baseForm == "だろう"_ec) {
+    const bool conditional = s.At(j).surface == "ならば"_ec;
+    s.RuleSlot(j).korCode.assign(conditional ? "30A" : "30L");
+    s.RuleSlot(j).korean.assign(conditional ? "면"_ec : " 것이다"_ec);
+  }
+  if (s.At(j).baseForm == "べし"_ec) {
+    const bool purpose = s.At(j).surface == "べく"_ec;
+    s.RuleSlot(j).korCode.assign(purpose ? "00N" : "10Y");
+    s.RuleSlot(j).korean.assign(purpose ? " 위해"_ec : "야 하다"_ec);
+  }
+  if (s.At(j).baseForm == "らしい"_ec && !s.HasConjugation(j - 1)) {
+    if (s.At(j).surface == "らしく"_ec) {
+      s.RuleSlot(j).korean.assign("답게"_ec);
+      s.RuleSlot(j).korCode.assign("000");
+    } else {
+      s.RuleSlot(j).korean.assign("인 듯하다"_ec);
+    }
+  }
+}
+
+// ナ形容詞 + であるように + と: a request.
+void NaAdjectiveRequest(KoreanSentence& s, int j) {
+  if (s.At(j).surface == "ように"_ec && s.IsNaAdjectiveDearuForm(j - 1) && s.At(j + 1).surface == "と"_ec) {
+    s.RuleSlot(j).setEndingClass('F');
+    s.RuleSlot(j).korean.assign(" 해달라고"_ec);
+    s.RuleSlot(j).ruleState = kStateSet;
+    s.RuleSlot(j + 1).ruleState = kStateAbsorbed;
+  }
+}
+
+// わけ after a verb.
+void WakeAfterVerb(KoreanSentence& s, int j) {
+  if (s.MorphemeReadingIs(j, "わけ"_ec) && s.IsVerbType(j - 1)) {
+    if (s.IsPastForm(j - 1)) {
+      s.RuleSlot(j).korean.assign("까닭"_ec);
+    } else if (s.At(j + 1).baseForm == "ない"_ec || s.At(j + 2).baseForm == "ない"_ec ||
+               s.At(j + 3).baseForm == "ない"_ec) {
+      s.RuleSlot(j).setEndingClass('L');
+      s.RuleSlot(j).korean.assign("까닭"_ec);
+    } else {
+      s.RuleSlot(j).korean.assign("것"_ec);
+    }
+  }
+}
+
+// していません is read as しませんでした.
+void ShiteImasen(KoreanSentence& s, int j) {
+  s.RewriteShiteImasen(j);
+}
+
+// いけません as an obligation, unless it means "cannot go"; after a
+// negative condition (なければ, ないと) the negation rules make it "must".
+void IkemasenAsObligation(KoreanSentence& s, int j) {
+  const bool afterNegativeCondition = s.MorphemeIs(s.PreviousOpenMorpheme(j - 1), "ない"_ec) ||
+                                      (s.MorphemeReadingIs(j - 1, "と"_ec) && s.MorphemeIs(j - 2, "ない"_ec));
+  if (s.MorphemeReadingIs(j, "いけ"_ec) && s.MorphemeReadingIs(j + 1, "ませ"_ec) && s.MorphemeReadingIs(j + 2, "ん"_ec) &&
+      s.At(j - 1).surface != "へ"_ec && s.At(j - 1).surface != "に"_ec && !afterNegativeCondition)
+    s.ApplyObligation(j);
+}
+
+// The rules in the order they run at each word; a later rule sees what the
+// earlier ones wrote.
+constexpr SentenceRule kPatternRules[] = {
+    {PotentialWithIru, "the potential is one word before the predicate rules read it"},
+    {VerbStemBeforeMasuOrSuru, "rewrites the Japanese form that the predicate rules read"},
+    {NodaFamily, "the explanatory forms, before the predicate rules conjugate them"},
+    {NdesuAfterAdjective, "with the のだ family"},
+    {PlainExplanatoryNoda, "after the のだ family has taken its own forms"},
+    {SaReruAsPassive, "the passive, before the predicate rules conjugate it"},
+    {PassiveAfterVerb, "after さ + れる, which it would read as a verb"},
+    {KotoPattern, "a fixed pattern that the predicate rules must not split"},
+    {VerbBeforeYouni, "the ending class of ように, read by the conjugation"},
+    {MasuBeforeYouni, "the ending class of ように, read by the conjugation"},
+    {NegationTakesPredicateClass, "the class the conjugation of 않다 follows"},
+    {Dake, "the ending class of だけ, read by the conjugation"},
+    {TameAfterVerb, "the ending class of ため, read by the conjugation"},
+    {InterimEndingClasses, "after every rule above that sets an interim class"},
+    {DarouBeshiRashii, "whole-word translations the conjugation reads"},
+    {NaAdjectiveRequest, "before the quotation rules read the と"},
+    {WakeAfterVerb, "the ending class of わけ, read by the conjugation"},
+    {ShiteImasen, "rewrites the Japanese form that the predicate rules read"},
+    {IkemasenAsObligation, "after the rewrites above, which the obligation rule reads"},
+};
+
+}  // namespace
+
+void KoreanSentence::ApplyPatternRules() { ApplyAtEachMorpheme(*this, kPatternRules); }
 
 void KoreanSentence::ApplyKotoPattern(int j) {
   const std::string_view particle = At(j + 1).surface.view();

@@ -1,6 +1,7 @@
 // The first half of the sentence rules: the Korean of single words and
 // short fixed expressions, decided by the word and its immediate
 // neighbours before the number, predicate and particle rules run.
+#include <string>
 #include <string_view>
 
 #include "generate/korean/code_set.h"
@@ -8,6 +9,7 @@
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/morpheme_edits.h"
 #include "generate/korean/predicate_rule_support.h"
+#include "generate/korean/sentence_rule_table.h"
 #include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
@@ -23,179 +25,252 @@ bool IsQuotationPhrase(const KoreanSentence& s, int k) {
   return tag == "TO3" || tag == "TO6" || ContainsText(phrase.phraseMarks.view(), "|I|");
 }
 
-}  // namespace
+// The notice word: its translation is the whole notice.
+void NoticeWord(KoreanSentence& s, int i) {
+  const std::string_view trigger = s.settings().notice().trigger;
+  if (!trigger.empty() && s.At(i).surface == trigger) s.RuleSlot(i).korean.assign(s.settings().notice().notice);
+}
 
-void KoreanSentence::ApplyWordRules() {
-  const int end = firstPhrase_;  // the first phrase slot stands for the end of the sentence
-  const std::string_view trigger = settings_.notice().trigger;
-  for (int i = 1; i < end; ++i) {
-    const Slot& w = At(i);
+// A Korean text that depends on the word before ("|$Y", "|$S").
+void KoreanAfterTheWordBefore(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  if (w.korean.starts_with("|$") && (w.korean.at(2) == 'Y' || w.korean.at(2) == 'S')) s.ChooseConditionalKorean(i);
+}
 
-    // 1. The notice word: its translation is the whole notice.
-    if (!trigger.empty() && w.surface == trigger) RuleSlot(i).korean.assign(settings_.notice().notice);
-
-    // 2. A Korean text that depends on the word before.
-    if (w.korean.starts_with("|$") && (w.korean.at(2) == 'Y' || w.korean.at(2) == 'S')) ChooseConditionalKorean(i);
-
-    // 3, 4. Marks of the dictionary code.
-    const char mark = w.korCode.at(3);
-    if (mark == '1') RuleSlot(i).ruleState = kStateFixed;
-    if (mark == 'Z') RuleSlot(i).ruleState = kStateAbsorbed;
-    if (mark == '2') {
-      RuleSlot(i).ruleState = kStateFixed;
-      if (IsVerbType(i - 1) && At(i - 1).conjForm == "4") {
-        // After a volitional form the word takes 려 in front (가려고).
-        std::string withRyeo("려"_ec);
-        withRyeo += w.korean.view();
-        if (withRyeo.size() <= decltype(w.korean)::kMaxBytes) {
-          RuleSlot(i).korean.assign(withRyeo);
-          RuleSlot(i).setEndingClass('A');
-        }
-      }
-    }
-    // 5. The verb before 있다 takes its 아/어 form.
-    if (mark == 'J' && At(i + 1).baseForm == "いる"_ec && At(i + 1).korCode.starts_with("3AG") &&
-        At(i + 1).korean == " 있다"_ec)
-      RuleSlot(i + 1).setEndingClass('Y');
-
-    // 6-8. Words printed without a blank before them.
-    if (w.posGroup.starts_with("6") && w.korean == "||" && At(i - 1).posGroup.starts_with("9") &&
-        At(i - 1).korean == "||")
-      JoinPhraseAt(i);
-    if (w.endingClass() == 'R') JoinPhraseAt(i);
-    if (w.korCode.at(1) == 'X' || (w.korCode.at(1) == 'Y' && HasConjugation(i - 1))) JoinPhraseAt(i);
-
-    // 9. A verb before a particle is made a noun with 기.
-    if (IsVerbRenyouForm(i) && At(i + 1).posGroup.starts_with("9") && IsEmptyClass(At(i + 1).endingClass()))
-      RuleSlot(i + 1).setEndingClass('N');
-
-    // 10. くれ as a request.
-    if (w.surface == "くれ"_ec && w.korean == " 주다"_ec) {
-      const bool beforeTo = At(i + 1).surface == "と"_ec;
-      if (!beforeTo && (i + 1 == end || At(i + 1).posGroup == "1")) {
-        RuleSlot(i).korean.assign(" 줄래"_ec);
-        RuleSlot(i).ruleState = kStateSet;
-        RuleSlot(i + 1).korCode.set_byte(2, '\0');
-      } else if (beforeTo) {
-        RuleSlot(i).korean.assign(" 달라"_ec);
-        RuleSlot(i).ruleState = kStateSet;
-        RuleSlot(i + 1).korean.assign("고"_ec);
-        RuleSlot(i + 1).ruleState = kStateFixed;
-        RuleSlot(i + 1).korCode.set_byte(2, '\0');
-      }
-    }
-
-    // 11. 前 after a place, a person or a thing is 앞, not 전.
-    if (MorphemeReadingIs(i, "前"_ec) && MorphemeHasForm(i, "14", "2") && IsConcreteNoun(i - 1))
-      RuleSlot(i).korean.assign("앞"_ec);
-
-    // 時 after a predicate takes its future adnominal, as 때 always does
-    // in Korean: 갈 때, 갔을 때, 추울 때. So do nouns of what is yet to be
-    // done after a verb in the present (입원할 필요, 갈 예정, 돌아갈 시간).
-    static constexpr std::string_view kYetToBeDone[] = {"필요"_ec, "필요하다"_ec, "예정"_ec, "시간"_ec, "기회"_ec,
-                                                        "방법"_ec, "계획"_ec, "준비"_ec, "가능성"_ec};
-    bool yetToBeDone = false;
-    for (std::string_view noun : kYetToBeDone) yetToBeDone = yetToBeDone || At(i).korean == noun;
-    if (HasConjugation(i - 1) && IsEmptyClass(At(i).endingClass()) &&
-        (At(i).korean == "때"_ec || (yetToBeDone && IsVerbBaseForm(i - 1))))
-      RuleSlot(i).setEndingClass('L');
-
-    // 君 is a suffix only after a name; after anything else it is the
-    // pronoun (どうして君の: 왜 너의).
-    if (MorphemeReadingIs(i, "君"_ec) && MorphemeHasForm(i, "14", "2") && !IsNoun(i - 1) && At(i - 1).posGroup != "15")
-      RuleSlot(i).korean.assign(" 너"_ec);
-
-    // 12. さん after a person's name is dropped.
-    if (MorphemeReadingIs(i, "さん"_ec) && MorphemeHasForm(i, "14", "2") && SemanticCodeIs(i - 1, "12", 2) &&
-        !SemanticCodeIs(i - 1, "12490", 5))
-      RuleSlot(i).korean.assign("||");
-
-    // 13, 14. 方 as a person, and 方/ほう がいい.
-    if (MorphemeReadingIs(i, "方"_ec) && MorphemeHasForm(i, "6", "9") && !RewriteHouGaIi(i)) {
-      const Slot& before = At(i - 1);
-      if (before.conjForm == "2" || IsVerbPastForm(i - 1) || (IsAdjectiveType(i - 1) && before.conjForm == "7")) {
-        RuleSlot(i).korean.assign("분"_ec);
-        RuleSlot(i).semanticCodes.assign("12000");
-        if (MorphemeReadingIs(i + 1, "から"_ec)) {
-          RuleSlot(i + 1).korean.assign("으로부터"_ec);
-          RuleSlot(i + 1).ruleState = kStateFixed;
-        }
-      }
-    }
-    if (MorphemeReadingIs(i, "ほう"_ec) && MorphemeHasForm(i, "6", "9")) RewriteHouGaIi(i);
-
-    // 15. なくては is read as なければ.
-    if (w.surface == "なくて"_ec && At(i + 1).surface == "は"_ec && w.baseForm == "ない"_ec) {
-      RuleSlot(i + 1).korean.assign("||");
-      RuleSlot(i + 1).ruleState = kStateAbsorbed;
-      slot(i).surface.assign("なければ"_ec);
-      slot(i).conjForm.assign("5");
-    }
-
-    // 16. ある at the start of a sentence or clause is the determiner 어떤.
-    if (w.surface == "ある"_ec) {
-      const std::string_view before = At(i - 1).surface.view();
-      const bool clauseStart = i == 1 || before == "。"_ec || before == "．"_ec || before == "、"_ec || before == "，"_ec;
-      if (clauseStart && InCodeSet("|2|3|6|7|8|11|13|15|", At(i + 1).posGroup.view())) {
-        RuleSlot(i).korean.assign("어떤"_ec);
-        RuleSlot(i).ruleState = kStateSet;
-      }
-    }
-
-    // 17. 去る before a date is 지난.
-    if ((w.surface == "さる"_ec || w.surface == "去る"_ec) && MorphemeHasForm(i + 1, "6", "7")) {
-      RuleSlot(i).korean.assign("지난"_ec);
-      RuleSlot(i).ruleState = kStateSet;
-    }
-
-    // 18. Words the dictionary did not know keep Japanese text as Korean.
-    if (w.posGroup == "15") {
-      if (w.korean == "【】"_ec) RuleSlot(i).korean.assign("||");
-      else if (w.korean == "の"_ec) RuleSlot(i).korean.assign("의"_ec);
-      else if (w.korean == "、"_ec) RuleSlot(i).korean.assign(",");
-      else if (w.korean == "。"_ec) RuleSlot(i).korean.assign(".");
-      if (w.korean == "っ"_ec && At(i - 1).posGroup != "15" && At(i + 1).posGroup != "15") RuleSlot(i).korean.assign("||");
-      if (w.korean == "な"_ec && (At(i - 1).posGroup.starts_with("6") || At(i - 1).posGroup == "15"))
-        RuleSlot(i).korean.assign("한 "_ec);
-      if (w.korean == "ん"_ec) RuleSlot(i).korean.assign("||");
-      if (w.korean == "だ"_ec && At(i + 1).posGroup == "15" && At(i + 1).korean == "ろ"_ec) {
-        RuleSlot(i + 1).korean.assign("");
-        if (HasConjugation(i - 1)) {
-          RuleSlot(i).korean.assign("것이다"_ec);
-          RuleSlot(i).setEndingClass('H');
-        } else {
-          RuleSlot(i).korean.assign("일 것이다"_ec);
-        }
-      }
-      AsciiPunctuation(i);
-    }
-
-    // 19. じゃ as a topic particle.
-    if (MorphemeReadingIs(i, "じゃ"_ec) && !MorphemeHasForm(i + 1, "1", "1") && i + 1 != end &&
-        w.posGroup.starts_with("9"))
-      RuleSlot(i).korean.assign("|1은|0는"_ec);
-
-    // 20. The humble first person.
-    if (settings_.watashi() != 0 && (w.surface == "私"_ec || w.surface == "わたし"_ec || w.surface == "わたくし"_ec)) {
-      if (w.korean == "나"_ec) RuleSlot(i).korean.assign("저"_ec);
-      else if (w.korean == "내"_ec) RuleSlot(i).korean.assign("제"_ec);
-    }
-
-    // 21. The spoken って: before a verb of saying, or where the parser found
-    // a quotation, it is read as the quoting と so that the rules of quotation
-    // apply to it (行くって言った, 田中っていう人); before anything else
-    // but the end of the sentence it names the topic (猫って可愛い).
-    if (w.surface == "って"_ec && w.posGroup.starts_with("9")) {
-      if (IsQuotingVerb(i + 1)) {
-        if (Slot* phrase = PhraseOf(*this, i)) phrase->caseTag.assign("TO3");
-        slot(i).surface.assign("と"_ec);
-      } else if (IsQuotationPhrase(*this, i)) {
-        slot(i).surface.assign("と"_ec);
-      } else if (i + 1 != end && !MorphemeHasForm(i + 1, "1", "1")) {
-        RuleSlot(i).korean.assign("|1은|0는"_ec);
+// The fourth byte of the dictionary code: "1" a fixed translation, "Z" a
+// word printed as nothing, "2" a fixed translation that takes 려 in front
+// after a volitional form (가려고).
+void DictionaryCodeMarks(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  const char mark = w.korCode.at(3);
+  if (mark == '1') s.RuleSlot(i).ruleState = kStateFixed;
+  if (mark == 'Z') s.RuleSlot(i).ruleState = kStateAbsorbed;
+  if (mark == '2') {
+    s.RuleSlot(i).ruleState = kStateFixed;
+    if (s.IsVerbType(i - 1) && s.At(i - 1).conjForm == "4") {
+      std::string withRyeo("려"_ec);
+      withRyeo += w.korean.view();
+      if (withRyeo.size() <= decltype(w.korean)::kMaxBytes) {
+        s.RuleSlot(i).korean.assign(withRyeo);
+        s.RuleSlot(i).setEndingClass('A');
       }
     }
   }
 }
+
+// The verb before 있다 takes its 아/어 form.
+void VerbBeforeIru(KoreanSentence& s, int i) {
+  if (s.At(i).korCode.at(3) == 'J' && s.At(i + 1).baseForm == "いる"_ec && s.At(i + 1).korCode.starts_with("3AG") &&
+      s.At(i + 1).korean == " 있다"_ec)
+    s.RuleSlot(i + 1).setEndingClass('Y');
+}
+
+// Words printed without a blank before them: a suffix after an empty
+// particle, an ending of class R, and words the dictionary code marks so.
+void WordsWithoutBlank(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  if (w.posGroup.starts_with("6") && w.korean == "||" && s.At(i - 1).posGroup.starts_with("9") &&
+      s.At(i - 1).korean == "||")
+    s.JoinPhraseAt(i);
+  if (w.endingClass() == 'R') s.JoinPhraseAt(i);
+  if (w.korCode.at(1) == 'X' || (w.korCode.at(1) == 'Y' && s.HasConjugation(i - 1))) s.JoinPhraseAt(i);
+}
+
+// A verb before a particle is made a noun with 기.
+void VerbBeforeParticle(KoreanSentence& s, int i) {
+  if (s.IsVerbRenyouForm(i) && s.At(i + 1).posGroup.starts_with("9") && IsEmptyClass(s.At(i + 1).endingClass()))
+    s.RuleSlot(i + 1).setEndingClass('N');
+}
+
+// くれ as a request: 줄래 at the end, 달라고 before the quoting と.
+void KureAsRequest(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  if (w.surface == "くれ"_ec && w.korean == " 주다"_ec) {
+    const int end = s.firstPhrase();
+    const bool beforeTo = s.At(i + 1).surface == "と"_ec;
+    if (!beforeTo && (i + 1 == end || s.At(i + 1).posGroup == "1")) {
+      s.RuleSlot(i).korean.assign(" 줄래"_ec);
+      s.RuleSlot(i).ruleState = kStateSet;
+      s.RuleSlot(i + 1).korCode.set_byte(2, '\0');
+    } else if (beforeTo) {
+      s.RuleSlot(i).korean.assign(" 달라"_ec);
+      s.RuleSlot(i).ruleState = kStateSet;
+      s.RuleSlot(i + 1).korean.assign("고"_ec);
+      s.RuleSlot(i + 1).ruleState = kStateFixed;
+      s.RuleSlot(i + 1).korCode.set_byte(2, '\0');
+    }
+  }
+}
+
+// 前 after a place, a person or a thing is 앞, not 전.
+void MaeAfterAThing(KoreanSentence& s, int i) {
+  if (s.MorphemeReadingIs(i, "前"_ec) && s.MorphemeHasForm(i, "14", "2") && s.IsConcreteNoun(i - 1))
+    s.RuleSlot(i).korean.assign("앞"_ec);
+}
+
+// 時 after a predicate takes its future adnominal, as 때 always does in
+// Korean: 갈 때, 갔을 때, 추울 때. So do nouns of what is yet to be done after
+// a verb in the present (입원할 필요, 갈 예정, 돌아갈 시간).
+void FutureAdnominalBeforeTime(KoreanSentence& s, int i) {
+  static constexpr std::string_view kYetToBeDone[] = {"필요"_ec, "필요하다"_ec, "예정"_ec, "시간"_ec, "기회"_ec,
+                                                      "방법"_ec, "계획"_ec, "준비"_ec, "가능성"_ec};
+  bool yetToBeDone = false;
+  for (std::string_view noun : kYetToBeDone) yetToBeDone = yetToBeDone || s.At(i).korean == noun;
+  if (s.HasConjugation(i - 1) && IsEmptyClass(s.At(i).endingClass()) &&
+      (s.At(i).korean == "때"_ec || (yetToBeDone && s.IsVerbBaseForm(i - 1))))
+    s.RuleSlot(i).setEndingClass('L');
+}
+
+// 君 is a suffix only after a name; after anything else it is the pronoun
+// (どうして君の: 왜 너의).
+void KimiAsPronoun(KoreanSentence& s, int i) {
+  if (s.MorphemeReadingIs(i, "君"_ec) && s.MorphemeHasForm(i, "14", "2") && !s.IsNoun(i - 1) &&
+      s.At(i - 1).posGroup != "15")
+    s.RuleSlot(i).korean.assign(" 너"_ec);
+}
+
+// さん after a person's name is dropped.
+void SanAfterAName(KoreanSentence& s, int i) {
+  if (s.MorphemeReadingIs(i, "さん"_ec) && s.MorphemeHasForm(i, "14", "2") && s.SemanticCodeIs(i - 1, "12", 2) &&
+      !s.SemanticCodeIs(i - 1, "12490", 5))
+    s.RuleSlot(i).korean.assign("||");
+}
+
+// 方 as a person (분), and 方/ほう がいい.
+void HouAsPersonOrChoice(KoreanSentence& s, int i) {
+  if (s.MorphemeReadingIs(i, "方"_ec) && s.MorphemeHasForm(i, "6", "9") && !s.RewriteHouGaIi(i)) {
+    const Slot& before = s.At(i - 1);
+    if (before.conjForm == "2" || s.IsVerbPastForm(i - 1) || (s.IsAdjectiveType(i - 1) && before.conjForm == "7")) {
+      s.RuleSlot(i).korean.assign("분"_ec);
+      s.RuleSlot(i).semanticCodes.assign("12000");
+      if (s.MorphemeReadingIs(i + 1, "から"_ec)) {
+        s.RuleSlot(i + 1).korean.assign("으로부터"_ec);
+        s.RuleSlot(i + 1).ruleState = kStateFixed;
+      }
+    }
+  }
+  if (s.MorphemeReadingIs(i, "ほう"_ec) && s.MorphemeHasForm(i, "6", "9")) s.RewriteHouGaIi(i);
+}
+
+// なくては is read as なければ.
+void NakuteWaAsNakereba(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  if (w.surface == "なくて"_ec && s.At(i + 1).surface == "は"_ec && w.baseForm == "ない"_ec) {
+    s.RuleSlot(i + 1).korean.assign("||");
+    s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
+    s.slot(i).surface.assign("なければ"_ec);
+    s.slot(i).conjForm.assign("5");
+  }
+}
+
+// ある at the start of a sentence or clause is the determiner 어떤.
+void AruAsDeterminer(KoreanSentence& s, int i) {
+  if (s.At(i).surface == "ある"_ec) {
+    const std::string_view before = s.At(i - 1).surface.view();
+    const bool clauseStart = i == 1 || before == "。"_ec || before == "．"_ec || before == "、"_ec || before == "，"_ec;
+    if (clauseStart && InCodeSet("|2|3|6|7|8|11|13|15|", s.At(i + 1).posGroup.view())) {
+      s.RuleSlot(i).korean.assign("어떤"_ec);
+      s.RuleSlot(i).ruleState = kStateSet;
+    }
+  }
+}
+
+// 去る before a date is 지난.
+void SaruBeforeADate(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  if ((w.surface == "さる"_ec || w.surface == "去る"_ec) && s.MorphemeHasForm(i + 1, "6", "7")) {
+    s.RuleSlot(i).korean.assign("지난"_ec);
+    s.RuleSlot(i).ruleState = kStateSet;
+  }
+}
+
+// Words the dictionary did not know keep Japanese text as Korean; the
+// punctuation and kana among them are given their Korean.
+void UnknownWordText(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  if (w.posGroup == "15") {
+    if (w.korean == "【】"_ec) s.RuleSlot(i).korean.assign("||");
+    else if (w.korean == "の"_ec) s.RuleSlot(i).korean.assign("의"_ec);
+    else if (w.korean == "、"_ec) s.RuleSlot(i).korean.assign(",");
+    else if (w.korean == "。"_ec) s.RuleSlot(i).korean.assign(".");
+    if (w.korean == "っ"_ec && s.At(i - 1).posGroup != "15" && s.At(i + 1).posGroup != "15")
+      s.RuleSlot(i).korean.assign("||");
+    if (w.korean == "な"_ec && (s.At(i - 1).posGroup.starts_with("6") || s.At(i - 1).posGroup == "15"))
+      s.RuleSlot(i).korean.assign("한 "_ec);
+    if (w.korean == "ん"_ec) s.RuleSlot(i).korean.assign("||");
+    if (w.korean == "だ"_ec && s.At(i + 1).posGroup == "15" && s.At(i + 1).korean == "ろ"_ec) {
+      s.RuleSlot(i + 1).korean.assign("");
+      if (s.HasConjugation(i - 1)) {
+        s.RuleSlot(i).korean.assign("것이다"_ec);
+        s.RuleSlot(i).setEndingClass('H');
+      } else {
+        s.RuleSlot(i).korean.assign("일 것이다"_ec);
+      }
+    }
+    s.AsciiPunctuation(i);
+  }
+}
+
+// じゃ as a topic particle.
+void JaAsTopic(KoreanSentence& s, int i) {
+  if (s.MorphemeReadingIs(i, "じゃ"_ec) && !s.MorphemeHasForm(i + 1, "1", "1") && i + 1 != s.firstPhrase() &&
+      s.At(i).posGroup.starts_with("9"))
+    s.RuleSlot(i).korean.assign("|1은|0는"_ec);
+}
+
+// The humble first person, when the settings ask for it.
+void HumbleFirstPerson(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  if (s.settings().watashi() != 0 && (w.surface == "私"_ec || w.surface == "わたし"_ec || w.surface == "わたくし"_ec)) {
+    if (w.korean == "나"_ec) s.RuleSlot(i).korean.assign("저"_ec);
+    else if (w.korean == "내"_ec) s.RuleSlot(i).korean.assign("제"_ec);
+  }
+}
+
+// The spoken って: before a verb of saying, or where the parser found a
+// quotation, it is read as the quoting と so that the rules of quotation
+// apply to it (行くって言った, 田中っていう人); before anything else but the
+// end of the sentence it names the topic (猫って可愛い).
+void SpokenTte(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  if (w.surface == "って"_ec && w.posGroup.starts_with("9")) {
+    if (s.IsQuotingVerb(i + 1)) {
+      if (Slot* phrase = PhraseOf(s, i)) phrase->caseTag.assign("TO3");
+      s.slot(i).surface.assign("と"_ec);
+    } else if (IsQuotationPhrase(s, i)) {
+      s.slot(i).surface.assign("と"_ec);
+    } else if (i + 1 != s.firstPhrase() && !s.MorphemeHasForm(i + 1, "1", "1")) {
+      s.RuleSlot(i).korean.assign("|1은|0는"_ec);
+    }
+  }
+}
+
+// The rules in the order they run at each word; a later rule sees what the
+// earlier ones wrote at the same word.
+constexpr SentenceRule kWordRules[] = {
+    {NoticeWord, "the notice replaces the word before any rule reads it"},
+    {KoreanAfterTheWordBefore, "the dictionary's conditional text is chosen before rules compare the Korean"},
+    {DictionaryCodeMarks, "the dictionary's fixed and absorbed marks set the state later rules respect"},
+    {VerbBeforeIru, "the ending class of the next word, read by the conjugation"},
+    {WordsWithoutBlank, "joins read by the output; after the marks, which may set class R"},
+    {VerbBeforeParticle, "the ending class of the particle, read by the conjugation"},
+    {KureAsRequest, "a whole-word translation, before the noun rules look at the word after"},
+    {MaeAfterAThing, "nouns whose Korean depends on the word before"},
+    {FutureAdnominalBeforeTime, "the ending class of the word before 때 and the nouns of intent"},
+    {KimiAsPronoun, "nouns whose Korean depends on the word before"},
+    {SanAfterAName, "nouns whose Korean depends on the word before"},
+    {HouAsPersonOrChoice, "nouns whose Korean depends on the word before; may absorb がいい"},
+    {NakuteWaAsNakereba, "rewrites the Japanese form that the predicate rules read"},
+    {AruAsDeterminer, "ある before a noun is not the verb the predicate rules would conjugate"},
+    {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
+    {UnknownWordText, "punctuation and kana the dictionary did not know"},
+    {JaAsTopic, "the topic particle, before the particle pass chooses its form"},
+    {HumbleFirstPerson, "a setting of the user, applied to the pronoun's final form"},
+    {SpokenTte, "last: it may turn って into と, which the rules above do not expect"},
+};
+
+}  // namespace
+
+void KoreanSentence::ApplyWordRules() { ApplyAtEachMorpheme(*this, kWordRules); }
 
 }  // namespace qvt::kgen

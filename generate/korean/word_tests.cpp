@@ -195,7 +195,7 @@ bool KoreanSentence::IsQuotingVerb(int k) const {
   });
 }
 
-bool KoreanSentence::IsSemanticClass14(int k) const {
+bool KoreanSentence::IsThingNoun(int k) const {
   return AnySemanticCode(At(k), [](std::string_view c) { return c.starts_with("14"); });
 }
 

@@ -27,7 +27,7 @@ struct ClassKey {
   bool boundary = false;
 };
 
-struct Spec {
+struct ConnectionPattern {
   enum Kind { Never, Boundary, Any, Pos } kind = Never;
   int major = 0;
   int minor = -1;  // -1 any
@@ -43,9 +43,9 @@ int connection_minors(int group, const GrammarSource& g) {
   return static_cast<int>(g.groups[static_cast<std::size_t>(group) - 1].entries.size());
 }
 
-Spec compile_spec(const std::vector<std::string>& a, bool left, const GrammarSource& g,
+ConnectionPattern compile_pattern(const std::vector<std::string>& a, bool left, const GrammarSource& g,
                   std::vector<std::string>& notes) {
-  Spec s;
+  ConnectionPattern s;
   auto text = [&] {
     std::string t = "(";
     for (const auto& x : a) t += (t.size() > 1 ? " " : "") + x;
@@ -53,23 +53,23 @@ Spec compile_spec(const std::vector<std::string>& a, bool left, const GrammarSou
   };
   if (a.empty()) return s;
   if (a[0] == (left ? kSentenceStart : kSentenceEnd)) {
-    s.kind = Spec::Boundary;
+    s.kind = ConnectionPattern::Boundary;
     return s;
   }
   if (a[0] == kAny) {
-    s.kind = Spec::Any;
+    s.kind = ConnectionPattern::Any;
   } else {
     s.major = g.group_by_source_name(a[0]);
     if (!s.major) {
       notes.push_back("no part of speech: " + text());
       return s;
     }
-    s.kind = Spec::Pos;
+    s.kind = ConnectionPattern::Pos;
     if (given(a, 1)) {
       s.minor = g.entry_by_name(s.major, a[1]);
       if (s.minor < 0) {
         notes.push_back("no entry: " + text());
-        s.kind = Spec::Never;
+        s.kind = ConnectionPattern::Never;
         return s;
       }
     }
@@ -89,12 +89,12 @@ bool type_named(const GrammarSource& g, int type, std::string_view name) {
   return t.name == name || (!t.alias.empty() && t.alias == name);
 }
 
-bool matches(const Spec& s, const ClassKey& k, const GrammarSource& g) {
+bool matches(const ConnectionPattern& s, const ClassKey& k, const GrammarSource& g) {
   switch (s.kind) {
-    case Spec::Never: return false;
-    case Spec::Boundary: return k.boundary;
-    case Spec::Any: if (k.boundary) return false; break;
-    case Spec::Pos:
+    case ConnectionPattern::Never: return false;
+    case ConnectionPattern::Boundary: return k.boundary;
+    case ConnectionPattern::Any: if (k.boundary) return false; break;
+    case ConnectionPattern::Pos:
       if (k.boundary || k.major != s.major) return false;
       if (s.minor >= 0 && s.minor != k.minor) return false;
       break;
@@ -112,7 +112,7 @@ bool matches(const Spec& s, const ClassKey& k, const GrammarSource& g) {
 }
 
 struct Rule {
-  std::vector<Spec> left, right;
+  std::vector<ConnectionPattern> left, right;
   int cost = kDefaultConnectionCost;
 };
 
@@ -123,7 +123,7 @@ Loaded<CompiledConnections> CompileConnections(const GrammarSource& g, std::stri
   if (!parsed) return parsed.error();
   CompiledConnections out;
 
-  // Rules with their specs resolved against our grammar.
+  // Rules with their patterns resolved against our grammar.
   std::vector<Rule> rules;
   for (const auto& top : parsed.value()) {
     if (!top.is_list() || top.list.size() < 2 || !top.list[0].is_list() || !top.list[1].is_list())
@@ -137,12 +137,13 @@ Loaded<CompiledConnections> CompileConnections(const GrammarSource& g, std::stri
         r.cost = std::clamp(v, 0, 255);
     }
     for (int side = 0; side < 2; ++side) {
-      for (const auto& spec : top.list[static_cast<std::size_t>(side)].list) {
+      for (const auto& pattern : top.list[static_cast<std::size_t>(side)].list) {
         std::vector<std::string> a;
-        for (const auto& x : spec.list)
+        for (const auto& x : pattern.list)
           if (x.is_atom) a.push_back(x.atom);
-        if (spec.is_atom || a.size() != spec.list.size()) return TableError{"JUMAN.connect", "a spec is a list of names"};
-        (side == 0 ? r.left : r.right).push_back(compile_spec(a, side == 0, g, out.notes));
+        if (pattern.is_atom || a.size() != pattern.list.size())
+          return TableError{"JUMAN.connect", "a pattern is a list of names"};
+        (side == 0 ? r.left : r.right).push_back(compile_pattern(a, side == 0, g, out.notes));
       }
     }
     rules.push_back(std::move(r));
@@ -153,7 +154,7 @@ Loaded<CompiledConnections> CompileConnections(const GrammarSource& g, std::stri
   for (const auto& r : rules) {
     for (const auto* side : {&r.left, &r.right}) {
       for (const auto& s : *side) {
-        if (!s.has_word || s.kind != Spec::Pos) continue;
+        if (!s.has_word || s.kind != ConnectionPattern::Pos) continue;
         int minor = s.minor >= 0 ? s.minor : 0;
         if (s.major == kVerbGroup || s.major == kInterjectionGroup) minor = 0;
         int type = 0;
@@ -211,10 +212,9 @@ Loaded<CompiledConnections> CompileConnections(const GrammarSource& g, std::stri
     left.clear();
     right.clear();
     for (std::size_t i = 0; i < n; ++i) {
-      if (std::any_of(r.left.begin(), r.left.end(), [&](const Spec& s) { return matches(s, keys[i], g); }))
-        left.push_back(i);
-      if (std::any_of(r.right.begin(), r.right.end(), [&](const Spec& s) { return matches(s, keys[i], g); }))
-        right.push_back(i);
+      const auto matches_key = [&](const ConnectionPattern& s) { return matches(s, keys[i], g); };
+      if (std::any_of(r.left.begin(), r.left.end(), matches_key)) left.push_back(i);
+      if (std::any_of(r.right.begin(), r.right.end(), matches_key)) right.push_back(i);
     }
     for (auto a : left)
       for (auto b : right) full[a * n + b] = static_cast<std::uint8_t>(r.cost);

@@ -1,7 +1,7 @@
 #pragma once
 // Compiles the analyser's connection rules into connection classes and a
-// connection matrix. A rule is ((left specs) (right specs) [cost]); a spec
-// (POS [SUB [TYPE [FORM [WORD]]]]) names classes, "*" or a missing item
+// connection matrix. A rule is ((left patterns) (right patterns) [cost]); a
+// pattern (POS [SUB [TYPE [FORM [WORD]]]]) names classes, "*" or a missing item
 // matching anything; (文頭) / (文末) name the sentence boundary; a rule
 // without a cost costs 10, cost 0 forbids the pair, and a later rule for a
 // pair overrides an earlier one. Stateless.
@@ -23,7 +23,7 @@ struct CompiledConnections {
   std::int32_t rows = 0;
   std::int32_t columns = 0;
   std::vector<std::uint8_t> values;  // rows x columns, row order
-  std::vector<std::string> notes;    // specs that name nothing of this grammar
+  std::vector<std::string> notes;    // patterns that name nothing of this grammar
 };
 
 // Classes, in order: the sentence boundary; then for every group and entry

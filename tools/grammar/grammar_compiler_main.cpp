@@ -5,35 +5,16 @@
 // usage: grammar_compiler GRAMMAR KATUYOU KANKEI CONNECT POS_CHANGES CONJ_CHANGES OUT_DIR
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/analysis/conjugation_table.h"
 #include "engine/analysis/connection_table.h"
 #include "engine/analysis/pos_table.h"
 #include "tools/grammar/connection_compiler.h"
 #include "tools/grammar/grammar_source.h"
+#include "tools/grammar/table_files.h"
 
 namespace {
-
-std::optional<std::string> read_file(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool write_file(const std::filesystem::path& p, std::string_view bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out.flush());
-}
-
-bool write_file(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {
-  return write_file(p, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
 
 int fail(const qvt::engine::TableError& e) {
   std::cerr << "grammar_compiler: " << e.table << ": " << e.what << "\n";
@@ -49,7 +30,7 @@ int main(int argc, char** argv) {
   }
   std::string inputs[6];
   for (int i = 0; i < 6; ++i) {
-    auto text = read_file(argv[i + 1]);
+    auto text = qvt::tools::ReadWholeFile(argv[i + 1]);
     if (!text) {
       std::cerr << "grammar_compiler: cannot read " << argv[i + 1] << "\n";
       return 1;
@@ -67,15 +48,15 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path dir = argv[7];
   const auto& c = connections.value();
-  bool ok = write_file(dir / "HINSI_TBL", qvt::engine::PartOfSpeechTable::Write(pos.value())) &&
-            write_file(dir / "KATUYOU_TBL", qvt::engine::ConjugationTable::Write(conj.value())) &&
-            write_file(dir / "CON_TBL",
+  bool ok = qvt::tools::WriteWholeFile(dir / "HINSI_TBL", qvt::engine::PartOfSpeechTable::Write(pos.value())) &&
+            qvt::tools::WriteWholeFile(dir / "KATUYOU_TBL", qvt::engine::ConjugationTable::Write(conj.value())) &&
+            qvt::tools::WriteWholeFile(dir / "CON_TBL",
                        qvt::engine::ConnectionTable::Write(c.classes, qvt::engine::kConnectionShape_JK)) &&
-            write_file(dir / "CON_MTR", qvt::engine::ConnectionMatrix::Write(c.rows, c.columns, c.values));
+            qvt::tools::WriteWholeFile(dir / "CON_MTR", qvt::engine::ConnectionMatrix::Write(c.rows, c.columns, c.values));
   // Rule parts that name nothing of our grammar, kept for review.
   std::string notes;
   for (const auto& n : c.notes) notes += n + "\n";
-  ok = ok && write_file(dir / "connect_notes.txt", notes);
+  ok = ok && qvt::tools::WriteWholeFile(dir / "connect_notes.txt", notes);
   if (!ok) {
     std::cerr << "grammar_compiler: cannot write into " << dir << "\n";
     return 1;

@@ -7,6 +7,14 @@
 namespace qvt::tools {
 namespace {
 
+// The result failed, naming `table` and the fault `what`.
+template <typename T>
+void ExpectTableError(const engine::Loaded<T>& result, std::string_view table, std::string_view what) {
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().table, table);
+  EXPECT_EQ(result.error().what, what);
+}
+
 constexpr std::string_view kGrammar = R"(
 ((特殊) ((句点) (読点)))
 ((動詞 %))
@@ -31,8 +39,8 @@ TEST(SExpr, ReadsNestedListsAndSkipsComments) {
   ASSERT_EQ(e.value()[0].list.size(), 3u);
   EXPECT_EQ(e.value()[0].list[1].list[1].atom, "c");
   EXPECT_EQ(e.value()[0].list[2].atom, "d");
-  EXPECT_FALSE(ParseSExprs("(a (b)", "t").ok());
-  EXPECT_FALSE(ParseSExprs("a)", "t").ok());
+  ExpectTableError(ParseSExprs("(a (b)", "t"), "t", "line 1: unclosed '('");
+  ExpectTableError(ParseSExprs("a)", "t"), "t", "line 1: unbalanced ')'");
 }
 
 TEST(GrammarSource, ChangeListsShapeTheTables) {
@@ -52,8 +60,9 @@ TEST(GrammarSource, ChangeListsShapeTheTables) {
   EXPECT_EQ(g.types[1].forms[2].second, "んだ");  // the reading column is not an ending
   EXPECT_EQ(g.type_by_name("得る型"), 3);
   EXPECT_EQ(g.types_of(2, 0), (std::vector<int>{1, 2, 3}));
-  EXPECT_FALSE(ReadGrammarSource(kGrammar, kKatuyou, kKankei, "cost 無い 1\n", "").ok());
-  EXPECT_FALSE(ReadGrammarSource(kGrammar, kKatuyou, kKankei, "", "frobnicate\n").ok());
+  ExpectTableError(ReadGrammarSource(kGrammar, kKatuyou, kKankei, "cost 無い 1\n", ""), "pos_changes", "line 1: no group 無い");
+  ExpectTableError(ReadGrammarSource(kGrammar, kKatuyou, kKankei, "", "frobnicate\n"), "conjugation_changes",
+                   "line 1: unknown change frobnicate");
 }
 
 TEST(GrammarSource, FormsMovedLastKeepTheNumbersOfTheRest) {
@@ -155,8 +164,8 @@ TEST(ConnectionCompiler, EqualRowsAndColumnsAreMerged) {
 
 TEST(ConnectionCompiler, BadRulesAreRefused) {
   GrammarSource g = tiny();
-  EXPECT_FALSE(CompileConnections(g, "((a) (b)").ok());
-  EXPECT_FALSE(CompileConnections(g, "(x y)").ok());
+  ExpectTableError(CompileConnections(g, "((a) (b)"), "JUMAN.connect", "line 1: unclosed '('");
+  ExpectTableError(CompileConnections(g, "(x y)"), "JUMAN.connect", "a rule is ((left) (right) [cost])");
 }
 
 }  // namespace

@@ -123,14 +123,19 @@ TEST_F(BuiltJkmain, EverySourceGivesItsWords) {
 
 TEST_F(BuiltJkmain, AFalseFriendHasNoHanjaReadingBesideItsTranslation) {
   for (const char* word : {"勉強", "手紙"}) {
+    int records = 0;
     for (auto& cols : found(word)) {
       if (cols[0] == word) {
+        ++records;
         EXPECT_EQ(cols[6], "C") << word << " " << cols[3];
       }
     }
+    EXPECT_GT(records, 0) << word << " is missing";
   }
 }
 
+// No record at all is as good as one of another source: the word must not
+// come out as a loanword read from its katakana spelling.
 TEST_F(BuiltJkmain, AWordInHiraganaIsNoLoanword) {
   for (auto& cols : found("あほう")) EXPECT_NE(cols[6], "L") << cols[0] << " " << cols[3];
 }

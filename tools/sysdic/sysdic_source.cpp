@@ -1,6 +1,5 @@
 #include "tools/sysdic/sysdic_source.h"
 
-#include <charconv>
 #include <limits>
 #include <map>
 
@@ -9,6 +8,7 @@
 #include "engine/common/system_dic.h"
 #include "platform/code_page.h"
 #include "tools/sysdic/korean_text.h"
+#include "tools/sysdic/pos_names.h"
 
 namespace qvt::tools {
 
@@ -28,20 +28,7 @@ constexpr std::string_view kCopulaEnding = "\x82\xbe";  // だ in code page 932
 
 enum Column { kHeadword, kPos, kConj, kKorean, kKoreanAlt, kAttributes, kAuxCode, kMark, kAuxText, kWeight, kColumns };
 
-std::optional<std::string> to_sjis(std::string_view utf8) {
-  auto e = platform::convert(utf8, platform::CodePage::Utf8, platform::CodePage::Cp932);
-  if (e.substitutions) return std::nullopt;
-  return e.bytes;
-}
-
-std::string to_utf8(std::string_view sjis) {
-  return platform::convert(sjis, platform::CodePage::Cp932, platform::CodePage::Utf8).bytes;
-}
-
-struct Line {
-  std::string where;
-  std::vector<std::string> cols;
-};
+using Line = SourceLine;
 
 // One word of the source resolved against the grammar.
 struct Word {
@@ -56,34 +43,12 @@ class Compiler {
   explicit Compiler(const GrammarTables& g) : g_(g) {}
 
   std::optional<std::string> pos(const Line& l, Word& w) {
-    std::string_view p = l.cols[kPos];
-    std::size_t slash = p.find('/');
-    auto major = to_sjis(p.substr(0, slash));
-    auto minor = slash == std::string_view::npos ? std::optional<std::string>("") : to_sjis(p.substr(slash + 1));
-    if (!major || !minor) return "part of speech not in code page 932";
-    const auto shape = g_.pos.shape();
-    for (int gr = 1; gr < shape.groups; ++gr) {
-      if (g_.pos.name(gr, 0) != *major) continue;
-      for (int e = 0; e < shape.entries; ++e) {
-        if ((minor->empty() && e == 0) || (!minor->empty() && e > 0 && g_.pos.name(gr, e) == *minor)) {
-          w.major = gr;
-          w.minor = e;
-          return std::nullopt;
-        }
-      }
-    }
-    // A minor class may be named alone where its group is a grouping of ours
-    // (感動詞 for 感動詞等/感動詞).
-    for (int gr = 1; minor->empty() && gr < shape.groups; ++gr) {
-      for (int e = 1; e < shape.entries; ++e) {
-        if (g_.pos.name(gr, e) == *major) {
-          w.major = gr;
-          w.minor = e;
-          return std::nullopt;
-        }
-      }
-    }
-    return "unknown part of speech " + l.cols[kPos];
+    std::string problem;
+    auto code = ResolvePosName(g_.pos, l.cols[kPos], &problem);
+    if (!code) return problem;
+    w.major = code->major;
+    w.minor = code->minor;
+    return std::nullopt;
   }
 
   std::optional<std::string> conj(const Line& l, Word& w) {
@@ -94,13 +59,13 @@ class Compiler {
     }
     if (!g_.pos.conjugates(w.major, w.minor)) return "this part of speech does not conjugate";
     std::size_t colon = c.find(':');
-    auto type = to_sjis(c.substr(0, colon));
+    auto type = Cp932FromUtf8(c.substr(0, colon));
     if (!type) return "conjugation type not in code page 932";
     for (int t = 1; t < g_.conjugation.shape().types && !w.type; ++t)
       if (g_.conjugation.type_name(t) == *type) w.type = t;
     if (!w.type) return "unknown conjugation type " + std::string(c.substr(0, colon));
     if (colon != std::string_view::npos) {
-      auto form = to_sjis(c.substr(colon + 1));
+      auto form = Cp932FromUtf8(c.substr(colon + 1));
       for (int f = 1; form && f <= g_.conjugation.form_count(w.type) && !w.form; ++f)
         if (g_.conjugation.form_name(w.type, f) == *form) w.form = f;
       if (!w.form) return "unknown conjugation form " + std::string(c.substr(colon + 1));
@@ -110,7 +75,7 @@ class Compiler {
 
   // Resolves a word line; `written` is its headword column without a part mark.
   std::optional<std::string> word(const Line& l, std::string_view written, Word& w) {
-    auto s = to_sjis(written);
+    auto s = Cp932FromUtf8(written);
     if (!s || s->empty()) return "headword empty or not in code page 932";
     w.surface = *s;
     if (auto e = pos(l, w)) return e;
@@ -153,9 +118,9 @@ class Compiler {
       std::size_t width;
       const char* name;
     };
-    auto attributes = to_sjis(l.cols[kAttributes]);
-    auto aux_code = to_sjis(l.cols[kAuxCode]);
-    auto aux_text = to_sjis(l.cols[kAuxText]);
+    auto attributes = Cp932FromUtf8(l.cols[kAttributes]);
+    auto aux_code = Cp932FromUtf8(l.cols[kAuxCode]);
+    auto aux_text = Cp932FromUtf8(l.cols[kAuxText]);
     if (!attributes || !aux_code || !aux_text) return "text not in code page 932";
     const Text texts[] = {{*korean, sizeof r.Korean, "Korean"},
                           {*korean_alt, sizeof r.KoreanAlt, "second Korean"},
@@ -170,24 +135,15 @@ class Compiler {
     engine::set_field_text(r.AuxCode, *aux_code);
     engine::set_field_text(r.AuxText, *aux_text);
     int mark = 0, weight = kDefaultWeight;
-    if (!parse_int(l.cols[kMark], mark, std::numeric_limits<std::int16_t>::min(),
+    if (!ParseIntColumn(l.cols[kMark], mark, std::numeric_limits<std::int16_t>::min(),
                    std::numeric_limits<std::int16_t>::max()))
       return std::string("mark must be a 16-bit integer");
-    if (!l.cols[kWeight].empty() && !parse_int(l.cols[kWeight], weight, 0, 127))
+    if (!l.cols[kWeight].empty() && !ParseIntColumn(l.cols[kWeight], weight, 0, 127))
       return std::string("weight must be an integer from 0 to 127");
     r.Mark = static_cast<std::int16_t>(mark);
     r.Weight = static_cast<std::int8_t>(weight);
     r.Status = DicRecord_JK::kLive;
     return std::nullopt;
-  }
-
-  static bool parse_int(std::string_view s, int& out, int lo, int hi) {
-    if (s.empty()) return true;
-    int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) return false;
-    out = v;
-    return true;
   }
 
   const GrammarTables& g_;
@@ -199,40 +155,12 @@ std::vector<std::uint8_t> bytes_of(const DicRecord_JK& r) {
   return w.take();
 }
 
-std::vector<std::string> split_tabs(std::string_view line) {
-  std::vector<std::string> cols;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t tab = line.find('\t', start);
-    cols.emplace_back(line.substr(start, tab - start));
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
-  return cols;
-}
-
 }  // namespace
 
 Loaded<SysDicImage> CompileSysDicSource(std::span<const SourceFile> files, const GrammarTables& grammar) {
-  std::vector<Line> lines;
-  for (const auto& f : files) {
-    if (!platform::is_valid_utf8(f.text)) return TableError{f.name, "not UTF-8"};
-    std::string_view text = f.text;
-    int n = 0;
-    while (!text.empty()) {
-      std::size_t nl = text.find('\n');
-      std::string_view line = text.substr(0, nl);
-      text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-      ++n;
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (line.empty() || line.starts_with("#")) continue;
-      Line l{f.name + ":" + std::to_string(n), split_tabs(line)};
-      if (l.cols.size() > kColumns) return TableError{l.where, "more than 10 columns"};
-      if (l.cols.size() < 4) return TableError{l.where, "a word needs headword, part of speech, conjugation and Korean"};
-      l.cols.resize(kColumns);
-      lines.push_back(std::move(l));
-    }
-  }
+  auto read = ReadSourceLines(files, kColumns, 4, "a word needs headword, part of speech, conjugation and Korean");
+  if (!read) return read.error();
+  const std::vector<Line>& lines = read.value();
 
   Compiler c(grammar);
   SysDicImage out;
@@ -291,7 +219,7 @@ Loaded<SysDicImage> CompileSysDicSource(std::span<const SourceFile> files, const
       auto found = c.connection(hw);
       if (!found) return fail(l, "no connection class for this compound");
       conn = *found;
-    } else if (!to_sjis(l.cols[kHeadword])) {
+    } else if (!Cp932FromUtf8(l.cols[kHeadword])) {
       return fail(l, "headword not in code page 932");
     }
     std::vector<DicRecord_JK> records;
@@ -316,7 +244,7 @@ Loaded<SysDicImage> CompileSysDicSource(std::span<const SourceFile> files, const
       written += w.surface;
       key += last ? w.stem : w.surface;
     }
-    auto written_head = to_sjis(l.cols[kHeadword]);
+    auto written_head = Cp932FromUtf8(l.cols[kHeadword]);
     if (*written_head != written) return fail(l, "a compound's headword is its parts' headwords joined");
     if (key.empty() || key.size() >= sizeof head.Headword) return fail(l, "compound key empty or longer than 41 bytes");
     engine::set_field_text(head.Headword, key);
@@ -341,15 +269,11 @@ Loaded<std::string> DumpSysDicRecords(std::span<const std::vector<std::uint8_t>>
     if (!r) return TableError{"system dictionary", "short record"};
     recs.push_back(*r);
   }
-  auto pos_text = [&](const DicRecord_JK& r) {
-    std::string s = to_utf8(g.pos.name(r.PosGroup, 0));
-    if (r.PosEntry) s += "/" + to_utf8(g.pos.name(r.PosGroup, r.PosEntry));
-    return s;
-  };
+  auto pos_text = [&](const DicRecord_JK& r) { return PosNameText(g.pos, r.PosGroup, r.PosEntry); };
   auto conj_text = [&](const DicRecord_JK& r) {
     if (!r.ConjType) return std::string(kNone);
-    std::string s = to_utf8(g.conjugation.type_name(r.ConjType));
-    if (r.ConjForm) s += ":" + to_utf8(g.conjugation.form_name(r.ConjType, r.ConjForm));
+    std::string s = Utf8FromCp932(g.conjugation.type_name(r.ConjType));
+    if (r.ConjForm) s += ":" + Utf8FromCp932(g.conjugation.form_name(r.ConjType, r.ConjForm));
     return s;
   };
   auto tail = [&](const DicRecord_JK& r, std::vector<std::string>& cols) -> bool {
@@ -358,19 +282,14 @@ Loaded<std::string> DumpSysDicRecords(std::span<const std::vector<std::uint8_t>>
     if (!k || !ka) return false;
     cols.push_back(*k);
     cols.push_back(*ka);
-    cols.push_back(to_utf8(engine::field_text(r.Attributes)));
-    cols.push_back(to_utf8(engine::field_text(r.AuxCode)));
+    cols.push_back(Utf8FromCp932(engine::field_text(r.Attributes)));
+    cols.push_back(Utf8FromCp932(engine::field_text(r.AuxCode)));
     cols.push_back(r.Mark ? std::to_string(r.Mark) : "");
-    cols.push_back(to_utf8(engine::field_text(r.AuxText)));
+    cols.push_back(Utf8FromCp932(engine::field_text(r.AuxText)));
     cols.push_back(r.Weight != kDefaultWeight ? std::to_string(r.Weight) : "");
     return true;
   };
-  auto line = [](std::vector<std::string> cols) {
-    while (cols.size() > 4 && cols.back().empty()) cols.pop_back();
-    std::string s;
-    for (std::size_t i = 0; i < cols.size(); ++i) s += (i ? "\t" : "") + cols[i];
-    return s + "\n";
-  };
+  auto line = [](std::vector<std::string> cols) { return JoinColumns(std::move(cols), 4); };
   auto same_translation = [](const DicRecord_JK& a, const DicRecord_JK& b) {
     return a.PosGroup == b.PosGroup && a.PosEntry == b.PosEntry && a.ConjType == b.ConjType &&
            engine::field_text(a.Korean) == engine::field_text(b.Korean) &&
@@ -394,16 +313,15 @@ Loaded<std::string> DumpSysDicRecords(std::span<const std::vector<std::uint8_t>>
         std::string surface = std::string(pr.headword()) +
                               std::string(pr.ConjType ? g.conjugation.ending(pr.ConjType, pr.ConjForm ? pr.ConjForm : 2) : "");
         written += surface;
-        std::vector<std::string> pc{"+" + to_utf8(surface), pos_text(pr), conj_text(pr)};
+        std::vector<std::string> pc{"+" + Utf8FromCp932(surface), pos_text(pr), conj_text(pr)};
         if (!tail(pr, pc)) return TableError{"system dictionary", "Korean outside KS X 1001"};
         part_lines.push_back(line(pc));
       }
-      cols = {to_utf8(written), std::string(kNone), std::string(kNone)};
+      cols = {Utf8FromCp932(written), std::string(kNone), std::string(kNone)};
       if (r.ConnNo >= 0 && r.ConnNo < g.classes.count()) {
         auto c = g.classes.at(r.ConnNo);
-        cols[1] = to_utf8(g.pos.name(c.major, 0));
-        if (c.minor) cols[1] += "/" + to_utf8(g.pos.name(c.major, c.minor));
-        if (r.ConjType) cols[2] = to_utf8(g.conjugation.type_name(r.ConjType));
+        cols[1] = PosNameText(g.pos, c.major, c.minor);
+        if (r.ConjType) cols[2] = Utf8FromCp932(g.conjugation.type_name(r.ConjType));
       }
       if (!tail(r, cols)) return TableError{"system dictionary", "Korean outside KS X 1001"};
       out += line(cols);
@@ -426,7 +344,7 @@ Loaded<std::string> DumpSysDicRecords(std::span<const std::vector<std::uint8_t>>
       if (f > g.conjugation.form_count(r.ConjType)) {
         DicRecord_JK folded = r;
         folded.ConjForm = 0;
-        cols = {to_utf8(r.headword()), pos_text(r), conj_text(folded)};
+        cols = {Utf8FromCp932(r.headword()), pos_text(r), conj_text(folded)};
         if (!tail(r, cols)) return TableError{"system dictionary", "Korean outside KS X 1001"};
         out += line(cols);
         i = j - 1;
@@ -435,7 +353,7 @@ Loaded<std::string> DumpSysDicRecords(std::span<const std::vector<std::uint8_t>>
     }
     std::string headword(r.headword());
     if (r.ConjType && !r.ConjForm) headword += std::string(g.conjugation.ending(r.ConjType, 2));
-    cols = {to_utf8(headword), pos_text(r), conj_text(r)};
+    cols = {Utf8FromCp932(headword), pos_text(r), conj_text(r)};
     if (!tail(r, cols)) return TableError{"system dictionary", "Korean outside KS X 1001"};
     out += line(cols);
   }

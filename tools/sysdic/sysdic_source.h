@@ -11,13 +11,9 @@
 #include "engine/analysis/grammar_tables.h"
 #include "engine/analysis/table_error.h"
 #include "engine/common/sysdic_key_tree.h"
+#include "tools/sysdic/source_lines.h"
 
 namespace qvt::tools {
-
-struct SourceFile {
-  std::string name;
-  std::string text;  // UTF-8
-};
 
 struct SysDicImage {
   std::vector<std::vector<std::uint8_t>> records;  // record 1 first, 176 bytes each

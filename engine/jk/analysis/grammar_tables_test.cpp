@@ -419,7 +419,9 @@ TEST(GrammarTablesLoad, AMissingResourceFailsTheStart) {
   const platform::ResourceEntry entries[] = {{"CONNECT", "HINSI_TBL", {}}};
   platform::ResourceTable partial(entries, 1);
   auto t = GrammarTables::Load(partial, kGrammarShape_JK);
-  EXPECT_FALSE(t.ok());
+  ASSERT_FALSE(t.ok());
+  EXPECT_EQ(t.error().table, "KATUYOU_TBL");
+  EXPECT_EQ(t.error().what, "resource missing");
 }
 
 }  // namespace

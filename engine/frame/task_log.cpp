@@ -1,4 +1,4 @@
-#include "engine/jk/task_log.h"
+#include "engine/frame/task_log.h"
 
 #include <fcntl.h>
 #include <locale.h>
@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace qvt::jk {
+namespace qvt::frame {
 namespace {
 
 // Writes all of `bytes` to an open descriptor; false on any failure.
@@ -35,10 +35,10 @@ std::string format_c_locale(const char* format, const std::tm& tm) {
 // processes, as the stamp names the log file of each.
 class StampLock {
  public:
-  StampLock() {
+  explicit StampLock(std::string_view name) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::filesystem::path folder = (runtime != nullptr && runtime[0] == '/') ? runtime : "/tmp";
-    fd_ = ::open((folder / ("QKJKT V7 Mutex." + std::to_string(::getuid()))).c_str(),
+    fd_ = ::open((folder / (std::string(name) + "." + std::to_string(::getuid()))).c_str(),
                  O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ >= 0) ::flock(fd_, LOCK_EX);
   }
@@ -64,10 +64,10 @@ LocalTime current_local_time() {
   return t;
 }
 
-std::string MakeLogStamp(const LocalTime& t) {
+std::string MakeLogStamp(std::string_view prefix, const LocalTime& t) {
   std::array<char, 8> ms{};
   std::snprintf(ms.data(), ms.size(), "%03u", t.milliseconds % 1000);
-  return "JK_" + format_c_locale("%Y%m%d%H%M%S", t.tm) + ms.data();
+  return std::string(prefix) + format_c_locale("%Y%m%d%H%M%S", t.tm) + ms.data();
 }
 
 std::string TaskLogHeader(const LocalTime& t, std::int32_t number) {
@@ -77,10 +77,10 @@ std::string TaskLogHeader(const LocalTime& t, std::int32_t number) {
          std::to_string(number) + "\n";
 }
 
-TaskLog::TaskLog(std::filesystem::path log_folder, Clock clock)
-    : folder_(std::move(log_folder)), clock_(std::move(clock)) {
-  StampLock lock;
-  stamp_ = MakeLogStamp(clock_());
+TaskLog::TaskLog(const EngineIdentity& identity, std::filesystem::path log_folder, Clock clock)
+    : identity_(&identity), folder_(std::move(log_folder)), clock_(std::move(clock)) {
+  StampLock lock(identity_->stamp_lock);
+  stamp_ = MakeLogStamp(identity_->log_prefix, clock_());
 }
 
 std::filesystem::path TaskLog::file(std::string_view suffix) const {
@@ -92,7 +92,7 @@ std::filesystem::path TaskLog::file(std::string_view suffix) const {
 
 std::int32_t TaskLog::Write(std::string_view text, std::int32_t number, std::string_view suffix) {
   const LocalTime now = clock_();
-  const std::string current = MakeLogStamp(now);
+  const std::string current = MakeLogStamp(identity_->log_prefix, now);
   // The first 12 characters hold the date and the tens digit of the hour.
   if (current.compare(0, 12, stamp_, 0, 12) != 0) {
     std::string name = current;
@@ -116,9 +116,10 @@ std::int32_t TaskLog::Write(std::string_view text, std::int32_t number, std::str
   return number;
 }
 
-SourceCopy SourceCopy::Create(const std::filesystem::path& log_folder, std::string_view bytes) {
+SourceCopy SourceCopy::Create(const EngineIdentity& identity, const std::filesystem::path& log_folder,
+                              std::string_view bytes) {
   SourceCopy copy;
-  std::string pattern = (log_folder / "JK_XXXXXX").string();
+  std::string pattern = (log_folder / (std::string(identity.log_prefix) + "XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -145,4 +146,4 @@ void SourceCopy::Remove() {
   path_.clear();
 }
 
-}  // namespace qvt::jk
+}  // namespace qvt::frame

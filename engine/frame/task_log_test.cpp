@@ -1,14 +1,28 @@
-#include "engine/jk/task_log.h"
+#include "engine/frame/task_log.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "engine/jk/testdata/engine_folder_fixture.h"
+#include <stdlib.h>
 
-namespace qvt::jk {
+namespace qvt::frame {
 namespace {
+
+// A fresh temporary folder, removed when destroyed.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string t = (std::filesystem::temp_directory_path() / "tasklog_XXXXXX").string();
+    path_ = mkdtemp(t.data());
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 LocalTime at(int year, int month, int day, int hour, int minute, int second, unsigned ms) {
   LocalTime t;
@@ -34,14 +48,15 @@ std::string read_file(const std::filesystem::path& file) {
 
 TEST(TaskLog, StampAndHeaderForms) {
   const LocalTime t = at(2006, 12, 31, 23, 59, 59, 42);
-  EXPECT_EQ(MakeLogStamp(t), "JK_20061231235959042");
+  EXPECT_EQ(MakeLogStamp("JK_", t), "JK_20061231235959042");
+  EXPECT_EQ(MakeLogStamp("KJ_", t), "KJ_20061231235959042");
   EXPECT_EQ(TaskLogHeader(t, 7), "Sunday, December 31, 23:59:59.042, 2006, TaskNumber = 7\n");
 }
 
 TEST(TaskLog, EntriesAndNewFilePerTenHourBlock) {
-  test::EngineFolder folder;
+  TempFolder folder;
   LocalTime now = at(2006, 12, 31, 9, 58, 0, 5);
-  TaskLog log(folder.path(), [&] { return now; });
+  TaskLog log(kIdentity_JK, folder.path(), [&] { return now; });
   EXPECT_EQ(log.file("_mylog"), folder.path() / "JK_20061231095800005_mylog.log");
 
   EXPECT_EQ(log.Write("first", 4, "_mylog"), 4);
@@ -64,22 +79,22 @@ TEST(TaskLog, EntriesAndNewFilePerTenHourBlock) {
 }
 
 TEST(TaskLog, UnwritableFolderDropsEntries) {
-  TaskLog log("/nonexistent/qvt/log", [] { return at(2006, 1, 1, 0, 0, 0, 0); });
+  TaskLog log(kIdentity_KJ, "/nonexistent/qvt/log", [] { return at(2006, 1, 1, 0, 0, 0, 0); });
   EXPECT_EQ(log.Write("lost", 3, ""), 3);
 }
 
 TEST(TaskLog, SourceCopyLivesWhileTheCallRuns) {
-  test::EngineFolder folder;
+  TempFolder folder;
   std::filesystem::path file;
   {
-    SourceCopy copy = SourceCopy::Create(folder.path(), "text");
+    SourceCopy copy = SourceCopy::Create(kIdentity_KJ, folder.path(), "text");
     file = copy.path();
     ASSERT_FALSE(file.empty());
-    EXPECT_EQ(file.filename().string().substr(0, 3), "JK_");
+    EXPECT_EQ(file.filename().string().substr(0, 3), "KJ_");
     EXPECT_EQ(read_file(file), "text");
   }
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace
-}  // namespace qvt::jk
+}  // namespace qvt::frame
