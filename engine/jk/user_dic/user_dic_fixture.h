@@ -16,7 +16,7 @@
 #include "engine/common/word_dic_jk.h"
 #include "engine/jk/engine.h"
 #include "engine/jk/testdata/engine_folder_fixture.h"
-#include "engine/jk/user_dic/dic_file_ops.h"
+#include "engine/user_dic/dic_file_ops.h"
 #include "engine/jk/user_dic/user_dic_file_set.h"
 #include "engine/jk/user_dic/user_dic_functions.h"
 #include "platform/code_page.h"

@@ -49,25 +49,17 @@ int copy_records(const UserDicContext& ctx, const std::string& first_stem, const
 }
 
 int MergeUserDic(const UserDicContext& ctx, const std::string& first_path, const std::string& second_path) {
-  const std::string first_stem = DicStemOf(first_path);
-  const std::string second_stem = DicStemOf(second_path);
+  const std::string first_stem = user_dic::DicStemOf(first_path);
+  const std::string second_stem = user_dic::DicStemOf(second_path);
   // Both dictionaries must be sound before anything is copied: a count
   // beyond the records would make the copy grow without end, and an index
   // that misses records would lose or hide the merged words. The repair of
   // a damaged dictionary is the recovery's.
   if (!CheckUserDicThoroughly(first_stem).ok()) return kFirstNotOpen;
   if (int rc = RefuseDamagedTarget(second_stem); rc != 0) return rc;
-  const auto working = MakeWorkingStem(ctx.files, second_stem);
-  if (!working) return kWorkingWrite;
-  int rc = CopyDicFiles(ctx.files, second_stem, *working);
-  if (rc != 0) {
-    DeleteDicFiles(ctx.files, *working);
-    return WorkingCopyFailure(rc);
-  }
-  rc = copy_records(ctx, first_stem, *working);
-  if (rc == 0 && !ReplaceDicFiles(ctx.files, second_stem, *working)) rc = kWorkingWrite;
-  if (rc != 0) DeleteDicFiles(ctx.files, *working);
-  return rc;
+  return user_dic::ChangeOnWorkingCopy(ctx.files, kUserDicExtensions, second_stem, [&](const std::string& working) {
+    return copy_records(ctx, first_stem, working);
+  });
 }
 
 }  // namespace
