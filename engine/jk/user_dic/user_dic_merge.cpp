@@ -9,6 +9,7 @@
 #include "engine/jk/user_dic/user_dic_check.h"
 #include "engine/jk/user_dic/user_dic_file_set.h"
 #include "engine/jk/user_dic/user_dic_functions.h"
+#include "engine/user_dic/slot_functions.h"
 
 namespace qvt::jk {
 namespace {
@@ -70,9 +71,7 @@ int MergeUserDics(const UserDicContext& ctx, const char* first_path, const char*
   UserSlotLocks locks(ctx.engine);
   const std::string first(first_path);
   const int rc = MergeUserDic(ctx, first, second_path);
-  if (rc == 0 && keep == 0)
-    for (int n = 0; n < 3; ++n)
-      if (ctx.engine.dic_path_locked(n) == first) ctx.engine.ClearDicPathLocked(n);
+  if (rc == 0 && keep == 0) user_dic::ClearSlotsOf(ctx.engine, first);
   return rc;
 }
 
