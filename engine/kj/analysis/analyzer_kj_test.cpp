@@ -524,6 +524,29 @@ TEST(AnalyzerKJ, CompoundIsLaidPartByPart) {
             "\tDaiHaiSr\t02020000\tついて\t\tU\t\n");
 }
 
+TEST(AnalyzerKJ, CompoundClassStandsForItsLastPartOnlyThroughTheOrdinaryRow) {
+  // The compound's class (a case particle) lets nothing follow in its
+  // ordinary row, only in its after-blank row, which no word reads after a
+  // compound: the last part keeps its own class, and the sentence ends.
+  ChangedGrammar g;
+  const auto& t = g.tables();
+  const std::int32_t particle = t.FindConnectionIndex(10, 1);
+  for (std::int32_t right = 0; right < t.classes.count(); ++right) {
+    g.SetValue(particle, right, 0, 0);
+    g.SetValue(particle, right, 1, 10);
+  }
+  Fixture f("학교\t名詞/普通名詞\t0\t0\t学校\n"
+            "에대해서\t助詞/格助詞\t0\t0\tについて\n+에\t助詞/格助詞\t0\t0\tに\n+대해서\t動詞/規則動詞連用形\t0\t0\tついて\n",
+            &g.tables());
+  EXPECT_EQ(f.Lines("학교에대해서"),
+            "\tHakKyo\t05010000\t学校\t\t\t\n"
+            "\tFri\t10010000\tに\t\tU\t\n"
+            "\tDaiHaiSr\t02020000\tついて\t\tU\t\n");
+  const LatticeNode_KJ* last = f.Node("대해서", 2, 2);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->connection, t.FindConnectionIndex(2, 2));
+}
+
 TEST(AnalyzerKJ, NumeralsAreJoined) {
   Fixture f("일\t名詞/数詞\t0\t0\t一\n이\t名詞/数詞\t0\t0\t二\n");
   ASSERT_EQ(f.analyzer().AnalyzeSentence(Jamo("일이")), 1);
