@@ -500,6 +500,36 @@ TEST(AnalyzerKJ, OverLongSentenceIsNotAnalysed) {
   EXPECT_EQ(f.analyzer().AnalyzeSentence(""), 0);
 }
 
+TEST(AnalyzerKJ, LongestSentenceIsAnalysed) {
+  Fixture f(kLexicon);
+  std::string text;
+  while (text.size() + 2 <= Analyzer_KJ::kMaxTextLength) text += "\x81\x40";  // 　
+  text += ' ';
+  ASSERT_EQ(text.size(), Analyzer_KJ::kMaxTextLength);
+  ASSERT_EQ(f.analyzer().AnalyzeSentence(text), 1);
+  std::string lines;
+  ASSERT_EQ(f.analyzer().TransferSentence(lines), 1);
+  // Runs of at most 200 bytes, then the single-byte blank.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1251);
+  EXPECT_TRUE(lines.ends_with("\t\\ \t16010000\t\\ \t\t\t\n"));
+}
+
+TEST(AnalyzerKJ, LookUpResultsStopAtTheEntryArea) {
+  // More translations of one word than the entry area holds: the search is
+  // cut (KJMAIN's full area is no failure), and a word writes at most 100.
+  std::string lexicon;
+  for (int i = 0; i < 1100; ++i) lexicon += "가\t名詞/普通名詞\t0\t0\t家" + std::to_string(i) + "\n";
+  Fixture f(lexicon);
+  ASSERT_EQ(f.analyzer().AnalyzeSentence(Jamo("가")), 1);
+  const LatticeNode_KJ* word = f.Node("가", 5, 1);
+  ASSERT_NE(word, nullptr);
+  std::string lines;
+  ASSERT_EQ(f.analyzer().TransferSentence(lines), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 100);
+  EXPECT_TRUE(lines.starts_with("\tKa\t05010000\t\x89\xc6" "0\t"));
+  EXPECT_TRUE(f.notifier().events().empty());
+}
+
 TEST(AnalyzerKJ, UnsetConnectionNumberIsReportedWithoutBeepAndNeverLinked) {
   ChangedGrammar g;
   ChangedGrammar without;
