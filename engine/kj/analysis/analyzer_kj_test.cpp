@@ -577,6 +577,33 @@ TEST(AnalyzerKJ, CompoundClassStandsForItsLastPartOnlyThroughTheOrdinaryRow) {
   EXPECT_EQ(last->connection, t.FindConnectionIndex(2, 2));
 }
 
+// The seed KJMAIN the build makes, read through the engine's own loader.
+TEST(AnalyzerKJ, SeedDictionaryOfTheBuildSegmentsASentence) {
+  const std::filesystem::path stem = QVT_KJMAIN_STEM;
+  engine::EngineGrammar_KJ grammar;
+  const engine::GrammarLoad_KJ loaded =
+      engine::LoadGrammarTables_KJ(grammar, engine::grammar_kj::resources(), stem.parent_path().string());
+  ASSERT_TRUE(loaded.ok()) << loaded.problem;
+  platform::RecordingNotifier notifier;
+  StandaloneAnalysisHost_KJ host(grammar, notifier);
+  const AnalysisModel_KJ model{*grammar.tables, grammar.fixed, codec(), &KNChange};
+  Analyzer_KJ analyzer(model, host);
+  ASSERT_EQ(analyzer.AnalyzeSentence(Jamo("나는 학교에 간다")), 1);
+  std::string lines;
+  ASSERT_EQ(analyzer.TransferSentence(lines), 1);
+  std::string words;
+  for (std::size_t at = 0; at < lines.size();) {
+    const std::size_t lf = lines.find('\n', at);
+    const auto parsed = engine::parse_morpheme_line_kj(std::string_view(lines).substr(at, lf - at));
+    EXPECT_EQ(parsed.error, engine::MorphemeLineError::None);
+    if (parsed.line.kind == engine::MorphemeLineKind::Word && parsed.line.codes.group != 16)
+      words += std::string(parsed.line.surface) + "/" + std::to_string(parsed.line.codes.group) + " ";
+    at = lf + 1;
+  }
+  EXPECT_EQ(words, "Na/5 Nen/10 HakKyo/5 Fri/10 Ka/2 nDa/6 ");
+  grammar.dic.Close();
+}
+
 TEST(AnalyzerKJ, NumeralsAreJoined) {
   Fixture f("일\t名詞/数詞\t0\t0\t一\n이\t名詞/数詞\t0\t0\t二\n");
   ASSERT_EQ(f.analyzer().AnalyzeSentence(Jamo("일이")), 1);
