@@ -127,6 +127,7 @@ void Analyzer_KJ::NoteLeftWords() {
     LeftWord& w = left_words_[static_cast<std::size_t>(e)];
     w.row = ValidClass(left.connection) ? model_.tables.classes.row(left.connection) : -1;
     w.plane = IsBlankWord(left) ? 1 : 0;
+    w.ending = EndingOf(left);
   }
 }
 
@@ -148,8 +149,7 @@ std::int32_t Analyzer_KJ::LinkNode_KJ(std::int32_t p, std::int32_t index) {
     const LeftWord& w = left_words_[static_cast<std::size_t>(e)];
     std::int64_t g = w.row < 0 ? 10 : planes[w.plane][static_cast<std::size_t>(w.row)];
     if (g == 0) return 0;
-    if (AllomorphCheck(nodes_[static_cast<std::size_t>(paths_[e].node)], node) == kDisagrees)
-      g += kDisagreementPenalty;
+    if (Agreement(node.condition, w.ending) == kDisagrees) g += kDisagreementPenalty;
     return g;
   });
 }

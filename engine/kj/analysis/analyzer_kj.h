@@ -44,6 +44,7 @@
 #include "engine/common/engine_codec_kj.h"
 #include "engine/common/order_index.h"
 #include "engine/common/user_dic_kj.h"
+#include "engine/kj/analysis/allomorph_check.h"
 #include "engine/kj/analysis/analysis_host_kj.h"
 #include "engine/kj/analysis/lattice_node_kj.h"
 #include "kana/slimchar.h"
@@ -57,12 +58,6 @@ struct AnalysisModel_KJ {
   const engine::EngineCodec_KJ& codec;
   KNChangeFunction kn_change;  // the kana library's export
 };
-
-// Phonological agreement of `node` (a particle or ending with its condition
-// as third code) with the word before it: kAgrees or kDisagrees.
-inline constexpr int kAgrees = 1;
-inline constexpr int kDisagrees = 4;
-int AllomorphCheck(const LatticeNode_KJ& previous, const LatticeNode_KJ& node);
 
 class Analyzer_KJ {
  public:
@@ -126,6 +121,7 @@ class Analyzer_KJ {
   struct LeftWord {
     std::int32_t row = -1;  // matrix row of its class, -1 unset
     int plane = 0;          // 1 after a blank word
+    WordEnding ending;      // for the agreement of particles and endings
   };
 
   bool ValidClass(std::int32_t connection) const;
