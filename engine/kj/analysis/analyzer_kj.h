@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "engine/analysis/analysis_path_table.h"
+#include "engine/analysis/char_class.h"
 #include "engine/analysis/connection_cache.h"
 #include "engine/analysis/grammar_tables.h"
 #include "engine/analysis/order_list_reader.h"
@@ -67,9 +68,6 @@ class Analyzer_KJ {
   static constexpr std::size_t kMaxWordBytes = 200;  // unknown runs, joined numerals, user keys
   static constexpr std::int64_t kDisagreementPenalty = 10000000;
 
-  enum class CharClass { End, Blank, SingleByte, FullStop, LongVowel, Symbol, Digit, Letter, Hiragana, Katakana,
-                         OtherRow, Jamo, Ideograph };
-
   Analyzer_KJ(const AnalysisModel_KJ& model, AnalysisHost_KJ& host);
 
   // 1: the lattice is complete; 0: an empty or over-long sentence, or a
@@ -97,7 +95,7 @@ class Analyzer_KJ {
   void JoinNumerals_KJ(std::int32_t p, std::int32_t node);
   void AddTransparentNode_KJ(std::int32_t p, std::int32_t node);
   void AddUnknownNodes_KJ(std::int32_t p);
-  CharClass CharClassAt_KJ(std::int32_t q, std::int32_t& width) const;
+  engine::CharClass CharClassAt_KJ(std::int32_t q, std::int32_t& width) const;
   // The matrix value of `right` after `left` (connection classes), through
   // the after-blank plane when `after_blank`; 10 for an unset class.
   std::int32_t ConnectionCost_KJ(std::int32_t left, std::int32_t right, bool after_blank) const;
