@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/analysis/sentence_scan.h"
 #include "engine/analysis/transparent_word.h"
 #include "engine/common/engine_codec.h"
 #include "engine/common/system_dic.h"
@@ -109,30 +110,24 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   NoteUserDicSlots();
 
   LatticeNode_JK start;
-  set_text(start.surface, "(\x95\xb6\x93\xaa)");  // (文頭)
+  set_text(start.surface, engine::kSentenceStartSurface);
   AddNode(start);
   paths_.Add({.node = 0, .start = 0, .end = 0, .cost = 0});
 
-  for (std::int32_t p = 0; p < length;) {
-    const auto lead = static_cast<unsigned char>(text_[static_cast<std::size_t>(p)]);
-    const bool double_byte = platform::is_sjis_lead(lead) && p + 1 < length;
-    const std::int32_t width = double_byte ? 2 : 1;
-    const auto reaching = paths_.CollectPredecessors(p);
-    if (reaching.empty()) {
-      p += width;
-      continue;
-    }
-    predecessors_.assign(reaching.begin(), reaching.end());
-    NoteLeftRows();
-    first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
-    first_path_at_p_ = paths_.size();
-    if (double_byte && !LookupAt(p)) return 0;
-    AddUnknownNodes(p);
-    p += width;
-  }
+  const bool scanned = engine::ScanSentence(
+      paths_, text_, [this](std::int32_t p, std::span<const std::int32_t> reaching, bool double_byte) {
+        predecessors_.assign(reaching.begin(), reaching.end());
+        NoteLeftRows();
+        first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
+        first_path_at_p_ = paths_.size();
+        if (double_byte && !LookupAt(p)) return false;
+        AddUnknownNodes(p);
+        return true;
+      });
+  if (!scanned) return 0;
 
   LatticeNode_JK end;
-  set_text(end.surface, "(\x95\xb6\x96\x96)");  // (文末)
+  set_text(end.surface, engine::kSentenceEndSurface);
   const std::int32_t end_node = AddNode(end);
   const auto reaching = paths_.CollectPredecessors(length);
   predecessors_.assign(reaching.begin(), reaching.end());

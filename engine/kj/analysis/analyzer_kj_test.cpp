@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "engine/analysis/sentence_scan.h"
 #include "engine/common/order_index.h"
 #include "engine/common/system_dic.h"
 #include "engine/common/user_dic_kj.h"
@@ -323,7 +324,7 @@ TEST(AnalyzerKJ, AllomorphCheckBySoundAndStem) {
         << c.previous << " (" << c.major << "," << c.minor << ") condition " << c.condition;
   }
   LatticeNode_KJ start;
-  engine::set_field_text(start.surface, "(\x95\xb6\x93\xaa)");
+  engine::set_field_text(start.surface, engine::kSentenceStartSurface);
   EXPECT_EQ(AllomorphCheck(start, Word("은", 10, 1, 2)), kAgrees);
 }
 
