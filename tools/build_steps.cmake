@@ -212,3 +212,55 @@ add_custom_command(OUTPUT ${QVT_KJMAIN_STEM}.DDB ${QVT_KJMAIN_STEM}.DIC
   COMMENT "Building the system dictionary KJMAIN")
 add_custom_target(kjmain ALL DEPENDS ${QVT_KJMAIN_STEM}.DDB ${QVT_KJMAIN_STEM}.DIC)
 add_dependencies(kjmain grammar_kj_tables)
+
+# --- The look-up program's dictionary: entry lists gathered from the system
+# dictionary's sources and the word lists, packed into
+# build/bin/LXDICDATA/{JKDIC,KJDIC} with the example sentences, and the
+# grammar icons drawn beside them.
+set(lexora_list_dir ${CMAKE_BINARY_DIR}/lexora)
+set(lexora_data_dir ${CMAKE_BINARY_DIR}/bin/LXDICDATA)
+file(GLOB lexora_examples CONFIGURE_DEPENDS ${data_dir}/lookup/examples/*.tsv)
+list(SORT lexora_examples)
+file(GLOB lexora_core_sources CONFIGURE_DEPENDS ${data_dir}/jkmain/*.tsv)
+
+set(lexora_gatherer_args
+    --core-dir ${data_dir}/jkmain
+    --loanwords ${data_dir}/loanwords.tsv
+    --old-forms ${data_dir}/kanji_old_forms.tsv
+    --generated ${QVT_JKMAIN_GENERATED})
+add_custom_command(
+  OUTPUT ${lexora_list_dir}/jkdic.tsv ${lexora_list_dir}/kjdic.tsv
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/lexora_sources.py ${lexora_gatherer_args}
+          --out-dir ${lexora_list_dir}
+  DEPENDS ${tools_dir}/lexora_sources.py ${jkmain_source_scripts}
+          ${lexora_core_sources} ${data_dir}/loanwords.tsv
+          ${data_dir}/kanji_old_forms.tsv ${QVT_JKMAIN_GENERATED}
+  COMMENT "Gathering the look-up dictionary's entry lists"
+  VERBATIM)
+
+set(lexora_stamp ${lexora_data_dir}/.packed)
+add_custom_command(
+  OUTPUT ${lexora_stamp}
+  COMMAND lexora_pack ${lexora_data_dir} ${lexora_list_dir}/jkdic.tsv ${lexora_list_dir}/kjdic.tsv
+          ${lexora_examples}
+  COMMAND ${CMAKE_COMMAND} -E touch ${lexora_stamp}
+  DEPENDS lexora_pack ${lexora_list_dir}/jkdic.tsv ${lexora_list_dir}/kjdic.tsv ${lexora_examples}
+  COMMENT "Packing the look-up dictionary into LXDICDATA"
+  VERBATIM)
+add_custom_target(lexora_data ALL DEPENDS ${lexora_stamp})
+add_dependencies(lexora_data jkmain_sources)
+
+set(lexora_icon_stamp ${lexora_data_dir}/html/Images/.drawn)
+add_custom_command(
+  OUTPUT ${lexora_icon_stamp}
+  # fontconfig and pango keep their caches until the process ends: excused
+  # from the sanitizers' leak check, as for the window-system tests.
+  COMMAND ${CMAKE_COMMAND} -E env
+          LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/platform/gtk/lsan.supp:print_suppressions=0
+          $<TARGET_FILE:lexora_icons> ${data_dir}/lookup/icons.tsv ${lexora_data_dir}/html/Images
+  COMMAND ${CMAKE_COMMAND} -E touch ${lexora_icon_stamp}
+  DEPENDS lexora_icons ${data_dir}/lookup/icons.tsv
+  COMMENT "Drawing the look-up dictionary's icons"
+  VERBATIM)
+add_custom_target(lexora_icons_drawn ALL DEPENDS ${lexora_icon_stamp})
+

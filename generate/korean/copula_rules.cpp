@@ -37,6 +37,16 @@ void NegateNoun(KoreanSentence& s, int n, bool blank, std::string_view code) {
   nai.korCode.assign(contrast ? "0" : code);
 }
 
+// The polite negative of the copula (아닙니다), and the same after a blank,
+// where it follows the subject particle that the copula's で became
+// (학생이 아닙니다).
+constexpr PoliteNegativeEndings kNotCopula = {
+    "아닙니다"_ec, "아닌"_ec, {"아니네요"_ec, "아닌데요"_ec, "아닙니까"_ec},
+    "아니었습니다"_ec, {"아니었네요"_ec, "아니었는데요"_ec, "아니었습니까"_ec}};
+constexpr PoliteNegativeEndings kSpacedNotCopula = {
+    " 아닙니다"_ec, " 아닌"_ec, {" 아니네요"_ec, " 아닌데요"_ec, " 아닙니까"_ec},
+    " 아니었습니다"_ec, {" 아니었네요"_ec, " 아니었는데요"_ec, " 아니었습니까"_ec}};
+
 }  // namespace
 
 // そうだ, こうです, どうですか: a demonstrative adverb with the copula is
@@ -166,28 +176,7 @@ void KoreanSentence::ApplyCopulaPoliteNegation(int x) {
   Slot& negative = RuleSlot(x + 4);
   negative.ruleState = kStateSet;
   RuleSlot(x + 5).ruleState = kStateAbsorbed;
-  if (MorphemeReadingIs(x + 6, "でした"_ec)) {
-    RuleSlot(x + 6).ruleState = kStateAbsorbed;
-    negative.korean.assign("아니었습니다"_ec);
-    if (!AbsorbFinalParticle(*this, negative, x + 7, {"아니었네요"_ec, "아니었는데요"_ec, "아니었습니까"_ec}))
-      negative.korCode.set_at(1, 'a');
-    return;
-  }
-  const bool nounFollows = GroupBeginsWith(*this, x + 6, '6');
-  negative.korean.assign(nounFollows ? "아닌"_ec : "아닙니다"_ec);
-  if (MorphemeReadingIs(x + 6, "か"_ec)) {
-    negative.korean.assign("아닙니까"_ec);
-    RuleSlot(x + 6).ruleState = kStateAbsorbed;
-    QuestionMarkOnPeriod(*this, x + 7);
-  } else if (MorphemeReadingIs(x + 6, "ね"_ec)) {
-    negative.korean.assign("아니네요"_ec);
-    RuleSlot(x + 6).ruleState = kStateAbsorbed;
-  } else if (MorphemeReadingIs(x + 6, "よ"_ec)) {
-    negative.korean.assign("아닌데요"_ec);
-    RuleSlot(x + 6).ruleState = kStateAbsorbed;
-  } else if (!nounFollows) {
-    SetCodeHead(negative, '3', 'b');
-  }
+  if (ClosePoliteNegative(*this, negative, x + 6, kNotCopula).byNothing()) SetCodeHead(negative, '3', 'b');
 }
 
 void KoreanSentence::ApplyCopulaTeNegation(int m) {
@@ -210,30 +199,7 @@ void KoreanSentence::ApplyCopulaMasen(int m) {
   masen.ruleState = kStateSet;
   RuleSlot(m + 2).ruleState = kStateAbsorbed;
   masen.setEndingClass('R');
-  if (MorphemeReadingIs(m + 3, "でした"_ec)) {
-    RuleSlot(m + 3).ruleState = kStateAbsorbed;
-    if (!AbsorbFinalParticle(*this, masen, m + 4, {" 아니었네요"_ec, " 아니었는데요"_ec, " 아니었습니까"_ec})) {
-      masen.korean.assign(" 아니었습니다"_ec);
-      masen.korCode.set_at(1, 'a');
-    }
-    return;
-  }
-  if (MorphemeReadingIs(m + 3, "か"_ec)) {
-    masen.korean.assign(" 아닙니까"_ec);
-    RuleSlot(m + 3).ruleState = kStateAbsorbed;
-    QuestionMarkOnPeriod(*this, m + 4);
-  } else if (MorphemeReadingIs(m + 3, "ね"_ec)) {
-    masen.korean.assign(" 아니네요"_ec);
-    RuleSlot(m + 3).ruleState = kStateAbsorbed;
-  } else if (MorphemeReadingIs(m + 3, "よ"_ec)) {
-    masen.korean.assign(" 아닌데요"_ec);
-    RuleSlot(m + 3).ruleState = kStateAbsorbed;
-  } else if (GroupBeginsWith(*this, m + 3, '6')) {
-    masen.korean.assign(" 아닌"_ec);
-  } else {
-    masen.korean.assign(" 아닙니다"_ec);
-    SetCodeHead(masen, '3', 'b');
-  }
+  if (ClosePoliteNegative(*this, masen, m + 3, kSpacedNotCopula).byNothing()) SetCodeHead(masen, '3', 'b');
 }
 
 void KoreanSentence::ApplyCopulaWish(int m) {

@@ -387,34 +387,13 @@ void KoreanSentence::ApplyAdjectiveMasen(int a) {
   masen.ruleState = kStateSet;
   RuleSlot(a + 2).ruleState = kStateAbsorbed;
   masen.setEndingClass('R');
+  static constexpr PoliteNegativeEndings kEndings = {
+      "지 않습니다"_ec, "지 않은"_ec, {"지 않네요"_ec, "지 않은데요"_ec, "지 않습니까"_ec},
+      "지 않았습니다"_ec, {"지 않았네요"_ec, "지 않았는데요"_ec, "지 않았습니까"_ec}};
+  const PoliteNegativeClose close = ClosePoliteNegative(*this, masen, a + 3, kEndings);
   // 'a' as subclass: the Korean already carries its polite ending.
-  auto politeDone = [&] { masen.korCode.set_at(1, 'a'); };
-
-  if (MorphemeReadingIs(a + 3, "でした"_ec)) {
-    RuleSlot(a + 3).ruleState = kStateAbsorbed;
-    masen.korean.assign("지 않았습니다"_ec);
-    if (!AbsorbFinalParticle(*this, masen, a + 4, {"지 않았네요"_ec, "지 않았는데요"_ec, "지 않았습니까"_ec}))
-      politeDone();
-    return;
-  }
-
-  const bool nounFollows = GroupBeginsWith(*this, a + 3, '6');
-  masen.korean.assign(nounFollows ? "지 않은"_ec : "지 않습니다"_ec);
-  if (MorphemeReadingIs(a + 3, "ね"_ec)) {
-    masen.korean.assign("지 않네요"_ec);
-    RuleSlot(a + 3).ruleState = kStateAbsorbed;
-    politeDone();
-  } else if (MorphemeReadingIs(a + 3, "よ"_ec)) {
-    masen.korean.assign("지 않은데요"_ec);
-    RuleSlot(a + 3).ruleState = kStateAbsorbed;
-    politeDone();
-  } else if (MorphemeReadingIs(a + 3, "か"_ec)) {
-    masen.korean.assign("지 않습니까"_ec);
-    RuleSlot(a + 3).ruleState = kStateAbsorbed;
-    QuestionMarkOnPeriod(*this, a + 4);
-  } else if (!nounFollows) {
-    politeDone();
-  }
+  if (close.byNothing() || close.particle == FinalParticle::Ne || close.particle == FinalParticle::Yo)
+    masen.korCode.set_at(1, 'a');
 }
 
 }  // namespace qvt::kgen
