@@ -106,7 +106,38 @@ add_custom_command(OUTPUT ${kgen_gen}/hanja_reading_table.h
   DEPENDS ${tools_dir}/build_hanja_readings.py ${data_dir}/korean/hanja_reading_merges.txt
           ${debian_unihan_mappings} ${debian_unihan_readings}
   COMMENT "Generating the Hanja reading table")
-add_custom_target(kgen_tables DEPENDS ${kgen_gen}/literal_code_tables.h ${kgen_gen}/hanja_reading_table.h)
+set(list_tables ${tools_dir}/gen_list_tables.py)
+add_custom_command(OUTPUT ${kgen_gen}/semantic_classes.h
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${kgen_gen}
+  COMMAND ${Python3_EXECUTABLE} ${list_tables} ${data_dir}/korean/semantic_classes.tsv ${kgen_gen}/semantic_classes.h
+          --namespace qvt::kgen::semantic_class --include <string_view> --type std::string_view --check digits
+  DEPENDS ${list_tables} ${data_dir}/korean/semantic_classes.tsv
+  COMMENT "Generating the semantic classes of the generator's word tests"
+  VERBATIM)
+add_custom_command(OUTPUT ${kgen_gen}/word_classes.h
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${kgen_gen}
+  COMMAND ${Python3_EXECUTABLE} ${list_tables} ${data_dir}/korean/word_classes.tsv ${kgen_gen}/word_classes.h
+          --namespace qvt::kgen::word_class --include <string_view> --include "generate/korean/engine_literal.h"
+          --type std::string_view --suffix _ec
+  DEPENDS ${list_tables} ${data_dir}/korean/word_classes.tsv
+  COMMENT "Generating the word classes of the generator's word tests"
+  VERBATIM)
+add_custom_target(kgen_tables DEPENDS ${kgen_gen}/literal_code_tables.h ${kgen_gen}/hanja_reading_table.h
+  ${kgen_gen}/semantic_classes.h ${kgen_gen}/word_classes.h)
+
+# --- Japanese-to-Korean engine tables (compiled into qvt_jk as headers)
+set(QVT_JK_INCLUDE_DIR ${CMAKE_BINARY_DIR}/jk_include CACHE INTERNAL "generated headers of the Japanese-to-Korean engine")
+set(jk_gen ${QVT_JK_INCLUDE_DIR}/engine/jk/analysis)
+add_custom_command(OUTPUT ${jk_gen}/katakana_spellings.h
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${jk_gen}
+  COMMAND ${Python3_EXECUTABLE} ${list_tables} ${data_dir}/kana_hangul/katakana_spellings.tsv
+          ${jk_gen}/katakana_spellings.h
+          --namespace qvt::engine --include <string_view> --include <utility>
+          --type "std::pair<std::u16string_view, const char*>" --pairs kKatakanaSpellings --prefix u
+  DEPENDS ${list_tables} ${data_dir}/kana_hangul/katakana_spellings.tsv
+  COMMENT "Generating the katakana spellings of the kana-to-Hangul converter"
+  VERBATIM)
+add_custom_target(jk_tables DEPENDS ${jk_gen}/katakana_spellings.h)
 
 # --- Japanese grammar tables (embedded by qvt_grammar_jk, read by the
 # system-dictionary builder)

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -181,6 +182,7 @@ class KoreanSentence {
   bool MorphemeReadingIs(int k, std::string_view surface) const;
   // The same tests against several words: true when one of them matches.
   bool MorphemeIs(int k, std::initializer_list<std::string_view> bases) const;
+  bool MorphemeIs(int k, std::span<const std::string_view> bases) const;
   bool MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const;
   bool MorphemeHasForm(int k, std::string_view group, std::string_view entry) const;
   bool IsVerbType(int k) const;
@@ -217,12 +219,14 @@ class KoreanSentence {
   int PredicateStart(int k) const;
   int PreviousOpenMorpheme(int k) const;
   bool SemanticCodeIs(int k, std::string_view text, std::size_t n) const;
+  // Classes of meaning, by the semantic codes (data/korean/semantic_classes.tsv),
+  // and of words (data/korean/word_classes.tsv).
   bool IsPersonNoun(int k) const;
   bool IsPlaceNoun(int k) const;
   bool IsTimeNoun(int k) const;
   bool IsQuotingVerb(int k) const;
-  bool IsThingNoun(int k) const;  // semantic codes 14…: goods, money, food, vehicles, writings
-  bool IsCompanionVerb(int k) const;
+  bool IsThingNoun(int k) const;
+  bool IsCompanionVerb(int k) const;  // と after its partner means "with"
   bool IsIntentionVerb(int k) const;
   bool IsKnowingVerb(int k) const;
   bool IsConcreteNoun(int k) const;

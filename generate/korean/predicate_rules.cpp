@@ -76,18 +76,6 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   ApplyGreeting(m);
 }
 
-bool KoreanSentence::MorphemeIs(int k, std::initializer_list<std::string_view> bases) const {
-  for (std::string_view b : bases)
-    if (MorphemeIs(k, b)) return true;
-  return false;
-}
-
-bool KoreanSentence::MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const {
-  for (std::string_view t : surfaces)
-    if (MorphemeReadingIs(k, t)) return true;
-  return false;
-}
-
 Slot& KoreanSentence::RuleSlot(int k) {
   if (k >= 1 && k < kSlotCount) return slot(k);
   scratchSlot_ = Slot{};

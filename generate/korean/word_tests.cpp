@@ -1,11 +1,14 @@
 // The questions every rule pass asks about a morpheme: its form, its kind,
 // its meaning, and where its phrase begins.
 #include <cstdlib>
+#include <span>
 
 #include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
+#include "generate/korean/semantic_classes.h"  // made from data/korean/semantic_classes.tsv
 #include "generate/korean/text_helpers.h"
+#include "generate/korean/word_classes.h"  // made from data/korean/word_classes.tsv
 
 namespace qvt::kgen {
 namespace {
@@ -37,6 +40,18 @@ bool AnySemanticCode(const Slot& s, Test test) {
   return codes.size() > 6 && codes[5] == '/' && test(codes.substr(6, 5));
 }
 
+// The code begins with one of the class's prefixes.
+bool CodeInClass(std::string_view code, std::span<const std::string_view> semanticClass) {
+  for (std::string_view prefix : semanticClass)
+    if (code.starts_with(prefix)) return true;
+  return false;
+}
+
+// One of the slot's semantic codes is in the class.
+bool InSemanticClass(const Slot& s, std::span<const std::string_view> semanticClass) {
+  return AnySemanticCode(s, [&](std::string_view c) { return CodeInClass(c, semanticClass); });
+}
+
 }  // namespace
 
 bool KoreanSentence::MorphemeIs(int k, std::string_view base) const {
@@ -47,6 +62,22 @@ bool KoreanSentence::MorphemeIs(int k, std::string_view base) const {
 bool KoreanSentence::MorphemeReadingIs(int k, std::string_view surface) const {
   const Slot& s = At(k);
   return k > 0 && k < kSlotCount && s.surface == surface && s.ruleState != kStateAbsorbed && s.ruleState != kStateFixed;
+}
+
+bool KoreanSentence::MorphemeIs(int k, std::span<const std::string_view> bases) const {
+  for (std::string_view b : bases)
+    if (MorphemeIs(k, b)) return true;
+  return false;
+}
+
+bool KoreanSentence::MorphemeIs(int k, std::initializer_list<std::string_view> bases) const {
+  return MorphemeIs(k, std::span<const std::string_view>(bases.begin(), bases.size()));
+}
+
+bool KoreanSentence::MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const {
+  for (std::string_view t : surfaces)
+    if (MorphemeReadingIs(k, t)) return true;
+  return false;
 }
 
 bool KoreanSentence::MorphemeHasForm(int k, std::string_view group, std::string_view entry) const {
@@ -174,63 +205,34 @@ bool KoreanSentence::SemanticCodeIs(int k, std::string_view text, std::size_t n)
 }
 
 bool KoreanSentence::IsPersonNoun(int k) const {
-  return MorphemeHasForm(k, "6", "5") || AnySemanticCode(At(k), [](std::string_view c) {
-           return c.size() >= 3 && c.starts_with("12") && c[2] >= '0' && c[2] <= '4';
-         });
+  return MorphemeHasForm(k, "6", "5") || InSemanticClass(At(k), semantic_class::kPersonNoun);
 }
 
 bool KoreanSentence::IsPlaceNoun(int k) const {
-  return MorphemeHasForm(k, "6", "4") || AnySemanticCode(At(k), [](std::string_view c) {
-           return (c.size() >= 3 && c.starts_with("12") && c[2] >= '5') || c.starts_with("117");
-         });
+  return MorphemeHasForm(k, "6", "4") || InSemanticClass(At(k), semantic_class::kPlaceNoun);
 }
 
-bool KoreanSentence::IsTimeNoun(int k) const {
-  return AnySemanticCode(At(k), [](std::string_view c) { return c.starts_with("116"); });
-}
+bool KoreanSentence::IsTimeNoun(int k) const { return InSemanticClass(At(k), semantic_class::kTimeNoun); }
 
-bool KoreanSentence::IsQuotingVerb(int k) const {
-  return AnySemanticCode(At(k), [](std::string_view c) {
-    return (c.size() >= 3 && c.starts_with("23") && c[2] >= '0' && c[2] <= '2') || c.starts_with("2352");
-  });
-}
+bool KoreanSentence::IsQuotingVerb(int k) const { return InSemanticClass(At(k), semantic_class::kQuotingVerb); }
 
-bool KoreanSentence::IsThingNoun(int k) const {
-  return AnySemanticCode(At(k), [](std::string_view c) { return c.starts_with("14"); });
-}
+bool KoreanSentence::IsThingNoun(int k) const { return InSemanticClass(At(k), semantic_class::kThingNoun); }
 
 bool KoreanSentence::IsCompanionVerb(int k) const {
   std::string_view codes = At(k).semanticCodes.view();
-  std::string_view first = codes.substr(0, std::min<std::size_t>(5, codes.size()));
-  if (first.empty() || first[0] != '2') return true;
-  auto listed = [](std::string_view c) {
-    for (std::string_view p : {"21110", "21120", "21130", "21300", "21521", "21525", "21554", "21556", "21562",
-                               "21700", "23061", "235"})
-      if (c.starts_with(p)) return true;
-    return false;
-  };
-  if (listed(first)) return true;
-  return codes.size() > 6 && codes[5] == '/' && listed(codes.substr(6, 5));
+  if (codes.empty() || codes[0] != '2') return true;
+  return InSemanticClass(At(k), semantic_class::kCompanionVerb);
 }
 
 bool KoreanSentence::IsIntentionVerb(int k) const {
-  return At(k).baseForm == "する"_ec ||
-         AnySemanticCode(At(k), [](std::string_view c) { return c.starts_with("23060"); });
+  return At(k).baseForm == "する"_ec || InSemanticClass(At(k), semantic_class::kIntentionVerb);
 }
 
-// A place, a person or a thing: what 前 and 中 after it name a side of
-// (집 앞, 가방 안) rather than a time. A meal is eaten: 食事の前 is 식사 전.
 bool KoreanSentence::IsConcreteNoun(int k) const {
-  return (SemanticCodeIs(k, "117", 3) || SemanticCodeIs(k, "12", 2) || SemanticCodeIs(k, "14", 2) ||
-          SemanticCodeIs(k, "15", 2)) &&
-         !SemanticCodeIs(k, "1249", 4) && !SemanticCodeIs(k, "143", 3);
+  return InSemanticClass(At(k), semantic_class::kConcreteNoun) &&
+         !InSemanticClass(At(k), semantic_class::kConcreteNounException);
 }
 
-// Verbs of knowing: Korean negates them with the verb 모르다, never with
-// 지 않다 (知りません: 모르겠습니다; the humble 存じません the same).
-bool KoreanSentence::IsKnowingVerb(int k) const {
-  return MorphemeIs(k, {"知る"_ec, "しる"_ec, "知れる"_ec, "しれる"_ec, "わかる"_ec, "判る"_ec, "解かる"_ec, "分かる"_ec,
-                        "存じる"_ec, "ぞんじる"_ec});
-}
+bool KoreanSentence::IsKnowingVerb(int k) const { return MorphemeIs(k, word_class::kKnowingVerb); }
 
 }  // namespace qvt::kgen
