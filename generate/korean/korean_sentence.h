@@ -59,7 +59,6 @@ struct Slot {
   FixedText<14> semanticCodes;
   std::int32_t isPhrase = 0;
   FixedText<32> phraseMarks;
-  char markByte = 0;
   FixedText<5> caseTag;
   std::int32_t ruleState = kStateOpen;
   std::int32_t joinPrev = 0;
@@ -67,7 +66,6 @@ struct Slot {
   std::int32_t phrase = 0;
   std::int32_t firstMorpheme = 0;
   std::int32_t lastMorpheme = 0;
-  std::int32_t prevLink = 0;
   std::int32_t nextLink = 0;
 
   // The ending class the conjugation carries out: the third character of
@@ -347,7 +345,6 @@ class KoreanSentence {
   GenerationCounters ownCounters_;
 
   FixedText<19> header_;
-  std::array<FixedText<41>, 4> alternatives_;
   std::array<Slot, kSlotCount> slots_;
   Slot emptySlot_;
   Slot scratchSlot_;
