@@ -307,9 +307,16 @@ class KoreanSentence {
   const Slot& At(int k) const;
   Slot* Writable(int k);
   Slot& slot(int k) { return *Writable(k); }  // k must be inside the array
-  // The slot a rule writes at position k: for slot 0 and positions outside
-  // the array, a scratch slot that nothing reads.
+  // The morpheme a rule changes at position k. Rules name neighbours by
+  // offset (m-2 .. m+3) without checking that they exist: for a position
+  // that is no morpheme of the sentence (slot 0, a phrase slot, or beyond)
+  // this is a scratch slot that nothing reads, so a phrase never takes a
+  // morpheme's Korean or state. Every rule writes morphemes through it.
   Slot& RuleSlot(int k);
+  bool IsMorphemeAt(int k) const { return k >= 1 && k < firstPhrase_; }
+  // The phrase slot of morpheme k, for its case tag and marks; nullptr when
+  // k belongs to no phrase.
+  Slot* PhraseOf(int k);
 
   int lastSlot() const { return lastSlot_; }
   int firstPhrase() const { return firstPhrase_; }

@@ -76,8 +76,13 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   ApplyGreeting(m);
 }
 
+Slot* KoreanSentence::PhraseOf(int k) {
+  const int p = At(k).phrase;
+  return (p >= firstPhrase_ && p <= lastSlot_) ? Writable(p) : nullptr;
+}
+
 Slot& KoreanSentence::RuleSlot(int k) {
-  if (k >= 1 && k < kSlotCount) return slot(k);
+  if (IsMorphemeAt(k) && k < kSlotCount) return slot(k);
   scratchSlot_ = Slot{};
   return scratchSlot_;
 }

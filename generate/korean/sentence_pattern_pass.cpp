@@ -22,8 +22,8 @@ bool IsPredicateCode(char c) { return c == '1' || c == '3'; }
 void PotentialWithIru(KoreanSentence& s, int j) {
   if (s.MorphemeIs(j, "いる"_ec) && s.MorphemeHasForm(j, "14", "7") && s.At(j - 1).korean.view().ends_with(" 수 있다"_ec) &&
       j > 1) {
-    Slot& potential = s.slot(j - 1);
-    Slot& iru = s.slot(j);
+    Slot& potential = s.RuleSlot(j - 1);
+    Slot& iru = s.RuleSlot(j);
     iru.korean = potential.korean;
     iru.korCode = potential.korCode;
     iru.semanticCodes = potential.semanticCodes;
@@ -401,7 +401,7 @@ void KoreanSentence::ApplyKotoPattern(int j) {
       // できません: 없습니다, with ませ read as ます (or ました before でした).
       RuleSlot(j + 2).korean.assign("없다"_ec);
       RuleSlot(j + 4).ruleState = kStateAbsorbed;
-      Slot& mase = slot(j + 3);
+      Slot& mase = RuleSlot(j + 3);
       if (MorphemeReadingIs(j + 5, "でした"_ec)) {
         mase.surface.assign("ました"_ec);
         mase.conjForm.assign("5");

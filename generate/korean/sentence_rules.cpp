@@ -74,11 +74,11 @@ bool KoreanSentence::RewriteShiteImasen(int k) {
   if (!MorphemeReadingIs(k, "して"_ec) || !MorphemeReadingIs(k + 1, "い"_ec) || !MorphemeReadingIs(k + 2, "ませ"_ec) ||
       !MorphemeReadingIs(k + 3, "ん"_ec) || MorphemeReadingIs(k + 4, "でした"_ec))
     return false;
-  // していません → しませんでした: the matches above put k..k+3 inside the array.
-  slot(k).surface.assign("し"_ec);
-  slot(k).conjForm.assign("7");
+  // していません → しませんでした.
+  RuleSlot(k).surface.assign("し"_ec);
+  RuleSlot(k).conjForm.assign("7");
   for (int to = k + 1; to <= k + 2; ++to) {
-    Slot& t = slot(to);
+    Slot& t = RuleSlot(to);
     const Slot& f = At(to + 1);
     t.surface = f.surface;
     t.baseForm = f.baseForm;
@@ -89,7 +89,7 @@ bool KoreanSentence::RewriteShiteImasen(int k) {
     t.conjForm = f.conjForm;
     t.korCode = f.korCode;
   }
-  Slot& copula = slot(k + 3);
+  Slot& copula = RuleSlot(k + 3);
   copula.surface.assign("でした"_ec);
   copula.baseForm.assign("だ"_ec);
   copula.korean.assign("|1이다|0다"_ec);

@@ -7,7 +7,6 @@
 #include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
-#include "generate/korean/morpheme_edits.h"
 #include "generate/korean/predicate_rule_support.h"
 #include "generate/korean/sentence_rule_table.h"
 #include "generate/korean/text_helpers.h"
@@ -158,8 +157,8 @@ void NakuteWaAsNakereba(KoreanSentence& s, int i) {
   if (w.surface == "なくて"_ec && s.At(i + 1).surface == "は"_ec && w.baseForm == "ない"_ec) {
     s.RuleSlot(i + 1).korean.assign("||");
     s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
-    s.slot(i).surface.assign("なければ"_ec);
-    s.slot(i).conjForm.assign("5");
+    s.RuleSlot(i).surface.assign("なければ"_ec);
+    s.RuleSlot(i).conjForm.assign("5");
   }
 }
 
@@ -235,10 +234,10 @@ void SpokenTte(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
   if (w.surface == "って"_ec && w.posGroup.starts_with("9")) {
     if (s.IsQuotingVerb(i + 1)) {
-      if (Slot* phrase = PhraseOf(s, i)) phrase->caseTag.assign("TO3");
-      s.slot(i).surface.assign("と"_ec);
+      if (Slot* phrase = s.PhraseOf(i)) phrase->caseTag.assign("TO3");
+      s.RuleSlot(i).surface.assign("と"_ec);
     } else if (IsQuotationPhrase(s, i)) {
-      s.slot(i).surface.assign("と"_ec);
+      s.RuleSlot(i).surface.assign("と"_ec);
     } else if (i + 1 != s.firstPhrase() && !s.MorphemeHasForm(i + 1, "1", "1")) {
       s.RuleSlot(i).korean.assign("|1은|0는"_ec);
     }
