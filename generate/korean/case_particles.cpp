@@ -25,7 +25,7 @@ bool ContainsObjectOrSubjectParticle(std::string_view base) {
 void KoreanSentence::ParticleNo(int m) {
   if (At(At(m).phrase).caseTag != "NO2") {
     // Between two things (goods, money, food...) の is not said.
-    if (IsThingNoun(m - 1) && IsThingNoun(m + 1)) RuleSlot(m).korean.assign("||"_ec);
+    if (IsThingNoun(*this, m - 1) && IsThingNoun(*this, m + 1)) RuleSlot(m).korean.assign("||"_ec);
     GenitiveNo(m);
     return;
   }
@@ -55,8 +55,8 @@ void KoreanSentence::ParticleNo(int m) {
 // it, the thing owned is said: 私のです is 내 것입니다.
 void KoreanSentence::GenitiveNo(int m) {
   const int owner = m - 1, owned = m + 1;
-  if (!(IsNoun(owner) || At(owner).posGroup == "14")) return;
-  const std::string_view pronoun = IsNoun(owner) ? At(owner).korean.view() : std::string_view();
+  if (!(IsNoun(*this, owner) || At(owner).posGroup == "14")) return;
+  const std::string_view pronoun = IsNoun(*this, owner) ? At(owner).korean.view() : std::string_view();
   const bool ownPossessive = pronoun == "나"_ec || pronoun == "저"_ec || pronoun == "우리"_ec || pronoun == "저희"_ec;
   auto possessive = [&] {
     if (ownPossessive) RuleSlot(owner).korean.assign(pronoun == "나"_ec ? "내"_ec : pronoun == "저"_ec ? "제"_ec : pronoun);
@@ -69,19 +69,19 @@ void KoreanSentence::GenitiveNo(int m) {
   // Words the analysis could not place are mostly nouns (katakana names).
   if (!At(owned).posGroup.starts_with("6") && At(owned).posGroup != "15") return;
   possessive();
-  if (IsNoun(owner) && MorphemeReadingIs(owner, "何"_ec)) {
+  if (IsNoun(*this, owner) && MorphemeReadingIs(*this, owner, "何"_ec)) {
     RuleSlot(owner).korean.assign("무슨"_ec);
-  } else if (MorphemeHasForm(owned, "6", "9") &&
-             MorphemeReadingIs(owned, {"上"_ec, "下"_ec, "中"_ec, "前"_ec, "後ろ"_ec, "横"_ec, "隣"_ec, "外"_ec,
+  } else if (MorphemeHasForm(*this, owned, "6", "9") &&
+             MorphemeReadingIs(*this, owned, {"上"_ec, "下"_ec, "中"_ec, "前"_ec, "後ろ"_ec, "横"_ec, "隣"_ec, "外"_ec,
                                        "裏"_ec, "そば"_ec, "側"_ec})) {
     // 中 names a place, inside a thing or among others (가방 안에서, 세
     // 명 중에서), so that で after it is 에서.
-    if (MorphemeReadingIs(owned, "中"_ec)) {
-      if (IsConcreteNoun(owner) && !MorphemeHasForm(owner, "14", "3")) RuleSlot(owned).korean.assign("안"_ec);
+    if (MorphemeReadingIs(*this, owned, "中"_ec)) {
+      if (IsConcreteNoun(*this, owner) && !MorphemeHasForm(*this, owner, "14", "3")) RuleSlot(owned).korean.assign("안"_ec);
       RuleSlot(owned).semanticCodes.assign("11700");
     }
-    if (IsConcreteNoun(owner) && MorphemeReadingIs(owned, "前"_ec)) RuleSlot(owned).korean.assign("앞"_ec);
-  } else if (!ownPossessive && !IsTimeNoun(owned)) {
+    if (IsConcreteNoun(*this, owner) && MorphemeReadingIs(*this, owned, "前"_ec)) RuleSlot(owned).korean.assign("앞"_ec);
+  } else if (!ownPossessive && !IsTimeNoun(*this, owned)) {
     return;
   }
   RuleSlot(m).korean.assign("||"_ec);
@@ -89,13 +89,13 @@ void KoreanSentence::GenitiveNo(int m) {
 
 void KoreanSentence::ParticleNi(int m) {
   if (At(m).posEntry.starts_with("3") && At(m - 1).posGroup.starts_with("8")) RuleSlot(m).korean.assign("에"_ec);
-  if (IsVerbRenyouForm(m - 1)) {
+  if (IsVerbRenyouForm(*this, m - 1)) {
     // A verb stem before に gives the purpose of going or coming.
     RuleSlot(m).setEndingClass('A');
     RuleSlot(m).korean.assign("러"_ec);
     return;
   }
-  if (IsVerbBaseForm(m - 1)) {
+  if (IsVerbBaseForm(*this, m - 1)) {
     if (OneOf(At(m + 1).baseForm.view(), {"足りる"_ec, "たりる"_ec})) {
       RuleSlot(m + 1).korean.assign("만하다"_ec);
       RuleSlot(m).korean.assign("||"_ec);
@@ -113,19 +113,19 @@ void KoreanSentence::ParticleNi(int m) {
   }
   const std::string_view after2 = At(m + 2).baseForm.view();
   // に 見える: what something looks like (학생으로 보이다).
-  if ((IsNoun(m - 1) || MorphemeHasForm(m - 1, "14", "3")) && OneOf(At(m + 1).baseForm.view(), {"見える"_ec, "みえる"_ec})) {
+  if ((IsNoun(*this, m - 1) || MorphemeHasForm(*this, m - 1, "14", "3")) && OneOf(At(m + 1).baseForm.view(), {"見える"_ec, "みえる"_ec})) {
     RuleSlot(m).korean.assign("|2으로|0로"_ec);
     return;
   }
   if (EndsWithText(At(m - 1).surface.view(), "的"_ec)) {
     RuleSlot(m).korean.assign("|2으로|0로"_ec);
-  } else if (IsVerbTeForm(m + 1) && (after2.starts_with("頂"_ec) || after2.starts_with("いただ"_ec) ||
+  } else if (IsVerbTeForm(*this, m + 1) && (after2.starts_with("頂"_ec) || after2.starts_with("いただ"_ec) ||
                                      OneOf(after2, {"欲しい"_ec, "ほしい"_ec}))) {
     RuleSlot(m).korean.assign("|1이|0가"_ec);
   } else if (ParticleNiBeforeVerb(m)) {
-  } else if (IsPersonNoun(m - 1) || SemanticCodeIs(m - 1, "156", 3)) {
+  } else if (IsPersonNoun(*this, m - 1) || SemanticCodeIs(*this, m - 1, "156", 3)) {
     RuleSlot(m).korean.assign("에게"_ec);
-  } else if (SemanticCodeIs(m - 1, "13683", 5) || SemanticCodeIs(m - 1, "11951", 5)) {
+  } else if (SemanticCodeIs(*this, m - 1, "13683", 5) || SemanticCodeIs(*this, m - 1, "11951", 5)) {
     RuleSlot(m).korean.assign("|2으로|0로"_ec);
   }
 }
@@ -136,7 +136,7 @@ bool KoreanSentence::ParticleNiBeforeVerb(int m) {
   std::string_view verb = At(m + 1).baseForm.view();
   // A time before に says when, whatever case the verb gives its partner
   // (月曜日に会う: 월요일에 만나다).
-  if (IsTimeNoun(m - 1) && verb != "なる"_ec && verb != "する"_ec) return false;
+  if (IsTimeNoun(*this, m - 1) && verb != "なる"_ec && verb != "する"_ec) return false;
   if (OneOf(verb, {"似る"_ec, "乗る"_ec, "会う"_ec})) {
     RuleSlot(m).korean.assign("|1을|0를"_ec);
   } else if (OneOf(verb, {"変わる"_ec, "増える"_ec, "減る"_ec})) {
@@ -144,7 +144,7 @@ bool KoreanSentence::ParticleNiBeforeVerb(int m) {
   } else if (verb == "なる"_ec) {
     RuleSlot(m).korean.assign("|1이|0가"_ec);
   } else if (verb == "する"_ec) {
-    if (SemanticCodeIs(m - 1, "124", 3) || SemanticCodeIs(m - 1, "123", 3)) {
+    if (SemanticCodeIs(*this, m - 1, "124", 3) || SemanticCodeIs(*this, m - 1, "123", 3)) {
       RuleSlot(m + 1).korean.assign("시키다"_ec);
       RuleSlot(m).korean.assign("|1을|0를"_ec);
     } else {
@@ -158,19 +158,19 @@ bool KoreanSentence::ParticleNiBeforeVerb(int m) {
 
 void KoreanSentence::ParticleYori(int m) {
   const bool lastMorpheme = m == firstPhrase_ - 1;
-  if (At(m + 1).posGroup == "3" || IsPersonNoun(m - 1) || SemanticCodeIs(m - 1, "156", 3)) {
+  if (At(m + 1).posGroup == "3" || IsPersonNoun(*this, m - 1) || SemanticCodeIs(*this, m - 1, "156", 3)) {
     RuleSlot(m).korean.assign("보다"_ec);
-  } else if (IsPlaceNoun(m - 1)) {
+  } else if (IsPlaceNoun(*this, m - 1)) {
     RuleSlot(m).korean.assign("에서"_ec);
   } else if (OneOf(At(m + 1).surface.view(), {"。"_ec, "．"_ec}) || lastMorpheme) {
     RuleSlot(m).korean.assign("에서"_ec);
-  } else if (IsTimeNoun(m - 1)) {
+  } else if (IsTimeNoun(*this, m - 1)) {
     RuleSlot(m).korean.assign("보다"_ec);
   }
-  if (IsTerminalForm(m - 1)) {
+  if (IsTerminalForm(*this, m - 1)) {
     // A clause before より.
-    if (MorphemeIs(m + 1, "仕方がない"_ec) || MorphemeIs(m + 1, "しかたがない"_ec) ||
-        MorphemeIs(m + 1, "仕方ない"_ec) || MorphemeIs(m + 1, "しかたない"_ec)) {
+    if (MorphemeIs(*this, m + 1, "仕方がない"_ec) || MorphemeIs(*this, m + 1, "しかたがない"_ec) ||
+        MorphemeIs(*this, m + 1, "仕方ない"_ec) || MorphemeIs(*this, m + 1, "しかたない"_ec)) {
       RuleSlot(m).ruleState = kStateAbsorbed;
       RuleSlot(m + 1).setEndingClass('L');
       RuleSlot(m + 1).korean.assign("수 밖에 없다"_ec);
@@ -183,27 +183,27 @@ void KoreanSentence::ParticleYori(int m) {
 
 void KoreanSentence::ParticleKara(int m) {
   // From a person, a place, a time.
-  const std::string_view source = IsPersonNoun(m - 1) ? "에게서"_ec
-                                  : IsPlaceNoun(m - 1) ? "에서"_ec
-                                  : IsTimeNoun(m - 1)  ? "부터"_ec
+  const std::string_view source = IsPersonNoun(*this, m - 1) ? "에게서"_ec
+                                  : IsPlaceNoun(*this, m - 1) ? "에서"_ec
+                                  : IsTimeNoun(*this, m - 1)  ? "부터"_ec
                                                        : std::string_view();
   if (!source.empty()) {
     RuleSlot(m).korean.assign(source);
     return;
   }
 
-  const bool neFollows = MorphemeReadingIs(m + 1, "ね"_ec);
-  if (IsTerminalForm(m - 1)) {
+  const bool neFollows = MorphemeReadingIs(*this, m + 1, "ね"_ec);
+  if (IsTerminalForm(*this, m - 1)) {
     // A reason clause.
-    if (MorphemeIs(m + 1, "と"_ec) &&
-        (MorphemeReadingIs(m + 2, "いって"_ec) || MorphemeReadingIs(m + 2, "言って"_ec))) {
+    if (MorphemeIs(*this, m + 1, "と"_ec) &&
+        (MorphemeReadingIs(*this, m + 2, "いって"_ec) || MorphemeReadingIs(*this, m + 2, "言って"_ec))) {
       JoinPhraseAt(m + 2);
       RuleSlot(m).ruleState = kStateAbsorbed;
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
       RuleSlot(m + 2).korean.assign("고 하"_ec);
     } else {
       if (At(m - 1).surface != "ます"_ec) {
-        const bool copulaFollows = At(m + 1).conjType == "25" || MorphemeReadingIs(m + 1, "かも"_ec) ||
+        const bool copulaFollows = At(m + 1).conjType == "25" || MorphemeReadingIs(*this, m + 1, "かも"_ec) ||
                                    At(m + 1).surface == "で"_ec;
         RuleSlot(m).korean.assign(copulaFollows ? "기 때문"_ec : "기 때문에"_ec);
         RuleSlot(m).setEndingClass('R');
@@ -215,9 +215,9 @@ void KoreanSentence::ParticleKara(int m) {
       if (neFollows) RuleSlot(m + 1).korean.assign("요"_ec);
     }
   }
-  if (IsPastForm(m - 1)) {
-    if (MorphemeReadingIs(m - 1, "ました"_ec)) RuleSlot(m - 1).ruleState = kStateAbsorbed;
-    const bool copulaFollows = At(m + 1).conjType == "25" || MorphemeReadingIs(m + 1, "かも"_ec);
+  if (IsPastForm(*this, m - 1)) {
+    if (MorphemeReadingIs(*this, m - 1, "ました"_ec)) RuleSlot(m - 1).ruleState = kStateAbsorbed;
+    const bool copulaFollows = At(m + 1).conjType == "25" || MorphemeReadingIs(*this, m + 1, "かも"_ec);
     RuleSlot(m).korean.assign(copulaFollows ? "기 때문"_ec : "기 때문에"_ec);
     RuleSlot(m).setEndingClass('D');
     if (neFollows) RuleSlot(m + 1).korean.assign("요"_ec);
@@ -230,9 +230,9 @@ void KoreanSentence::ParticleKara(int m) {
     if (neFollows) RuleSlot(m + 1).korean.assign("요"_ec);
     return;
   }
-  if (IsVerbType(m - 1) && At(m - 1).conjForm == "11") {
+  if (IsVerbType(*this, m - 1) && At(m - 1).conjForm == "11") {
     // After a te-form: "after doing".
-    if (MorphemeReadingIs(m + 1, "で"_ec) && MorphemeReadingIs(m + 2, "は"_ec)) {
+    if (MorphemeReadingIs(*this, m + 1, "で"_ec) && MorphemeReadingIs(*this, m + 2, "は"_ec)) {
       RuleSlot(m).korean.assign(" 다음에"_ec);
       RuleSlot(m + 1).korean.assign("||"_ec);
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
@@ -251,7 +251,7 @@ void KoreanSentence::ParticleKara(int m) {
 // The reason particle carries the politeness itself: the formal ending of
 // the predicate before it is cut back to the stem.
 void KoreanSentence::DropPoliteEnding(int m) {
-  const int p = PreviousOpenMorpheme(m - 1);
+  const int p = PreviousOpenMorpheme(*this, m - 1);
   if (p == m - 1 || p == 0) return;
   Slot& s = RuleSlot(p);
   if (!EndsWithText(s.korean.view(), "습니다"_ec)) return;
@@ -266,13 +266,13 @@ void KoreanSentence::ParticleDe(int m) {
     RuleSlot(m).korean.assign("|2으로|0로"_ec);
   } else {
     const FixedText<5>& tag = At(At(m).phrase).caseTag;
-    const bool place = IsPlaceNoun(m - 1) || tag == "DE1" || tag == "DE0" ||
+    const bool place = IsPlaceNoun(*this, m - 1) || tag == "DE1" || tag == "DE0" ||
                        (OneOf(At(m + 1).surface.view(), {"は"_ec, "の"_ec}) && At(m + 1).posGroup.starts_with("9")) ||
-                       SemanticCodeIs(m - 1, "13074", 5);
+                       SemanticCodeIs(*this, m - 1, "13074", 5);
     if (place) RuleSlot(m).korean.assign("에서"_ec);
   }
   // Means and materials.
-  if (SemanticCodeIs(m - 1, "3", 1)) RuleSlot(m).korean.assign("|2으로|0로"_ec);
+  if (SemanticCodeIs(*this, m - 1, "3", 1)) RuleSlot(m).korean.assign("|2으로|0로"_ec);
 }
 
 }  // namespace qvt::kgen

@@ -7,10 +7,6 @@ KoreanSentence::KoreanSentence(const GeneratorSettings& settings) : settings_(se
   Reset();
 }
 
-const Slot& KoreanSentence::At(int k) const {
-  return (k >= 0 && k < kSlotCount) ? slots_[static_cast<std::size_t>(k)] : emptySlot_;
-}
-
 Slot* KoreanSentence::Writable(int k) {
   return (k >= 0 && k < kSlotCount) ? &slots_[static_cast<std::size_t>(k)] : nullptr;
 }

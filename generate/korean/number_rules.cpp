@@ -24,18 +24,18 @@ bool HasNumberWord(std::string_view korean) {
 
 void KoreanSentence::ApplyNumberRules() {
   for (int i = 1; i < firstPhrase_; ++i) {
-    if (MorphemeHasForm(i, "6", "7")) {
+    if (MorphemeHasForm(*this, i, "6", "7")) {
       if (HasNumberWord(At(i).korean.view())) ConvertNumberWords(i);
-      if (MorphemeHasForm(i + 1, "14", "3") && MorphemeReadingIs(i + 1, "本"_ec)) ChooseHonCounter(i);
+      if (MorphemeHasForm(*this, i + 1, "14", "3") && MorphemeReadingIs(*this, i + 1, "本"_ec)) ChooseHonCounter(i);
       // One day is 하루; a 1 after a month is the first of it (4월 1일).
-      if (At(i).korean == "1" && MorphemeHasForm(i + 1, "14", "3") && MorphemeReadingIs(i + 1, "日"_ec) &&
-          !EndsWithText(At(i - 1).surface.view(), "月"_ec) && !MorphemeHasForm(i - 1, "6", "7")) {
+      if (At(i).korean == "1" && MorphemeHasForm(*this, i + 1, "14", "3") && MorphemeReadingIs(*this, i + 1, "日"_ec) &&
+          !EndsWithText(At(i - 1).surface.view(), "月"_ec) && !MorphemeHasForm(*this, i - 1, "6", "7")) {
         RuleSlot(i).korean.assign("하루"_ec);
         RuleSlot(i + 1).korean.assign("||"_ec);
       }
       // 몇 + 일 is spelled 며칠, never 몇일 (몇일간 likewise 며칠간).
-      if (At(i).korean == "몇"_ec && MorphemeHasForm(i + 1, "14", "3")) {
-        const bool days = MorphemeReadingIs(i + 1, "日"_ec), span = MorphemeReadingIs(i + 1, "日間"_ec);
+      if (At(i).korean == "몇"_ec && MorphemeHasForm(*this, i + 1, "14", "3")) {
+        const bool days = MorphemeReadingIs(*this, i + 1, "日"_ec), span = MorphemeReadingIs(*this, i + 1, "日間"_ec);
         if (days || span) {
           RuleSlot(i).korean.assign("며칠"_ec);
           RuleSlot(i + 1).korean.assign(span ? "간"_ec : "||"_ec);
@@ -44,7 +44,7 @@ void KoreanSentence::ApplyNumberRules() {
     }
     const char c = At(i).endingClass();
     if ((c == 'R' || c == 'A') && At(i).baseForm != "ぬ"_ec && At(i).baseForm != "が"_ec) {
-      if (MorphemeIs(i - 1, "ます"_ec) || MorphemeIs(i - 1, "です"_ec)) RuleSlot(i - 1).ruleState = kStateAbsorbed;
+      if (MorphemeIs(*this, i - 1, "ます"_ec) || MorphemeIs(*this, i - 1, "です"_ec)) RuleSlot(i - 1).ruleState = kStateAbsorbed;
     }
   }
 }
@@ -68,9 +68,9 @@ void KoreanSentence::ConvertNumberWords(int i) {
 void KoreanSentence::ChooseHonCounter(int i) {
   const int c = (At(i - 1).posGroup.starts_with("9") && i - 1 > 1) ? i - 2 : i - 1;
   if (!At(c).posGroup.starts_with("6")) return;
-  if (SemanticCodeIs(c, "14350", 5)) {
+  if (SemanticCodeIs(*this, c, "14350", 5)) {
     RuleSlot(i + 1).korean.assign("병"_ec);
-  } else if (SemanticCodeIs(c, "14351", 5)) {
+  } else if (SemanticCodeIs(*this, c, "14351", 5)) {
     RuleSlot(i + 1).korean.assign("개피"_ec);
   }
 }

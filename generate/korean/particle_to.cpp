@@ -28,7 +28,7 @@ void KoreanSentence::ParticleTo(int m) {
   auto tag = [&] { return phrase != nullptr ? phrase->caseTag.view() : std::string_view(); };
 
   // XといったY: "Y such as X".
-  if (MorphemeReadingIs(m + 1, "いった"_ec) && IsNounOrGroup15(At(m - 1)) && IsNounOrGroup15(At(m + 2))) {
+  if (MorphemeReadingIs(*this, m + 1, "いった"_ec) && IsNounOrGroup15(At(m - 1)) && IsNounOrGroup15(At(m + 2))) {
     RuleSlot(m).korean.assign("|1과|0와"_ec);
     RuleSlot(m + 1).korean.assign("같은"_ec);
     RuleSlot(m + 1).ruleState = kStateSet;
@@ -38,21 +38,21 @@ void KoreanSentence::ParticleTo(int m) {
   if (At(m - 1).conjType == "23" && At(m - 1).conjForm.starts_with("5")) {
     RuleSlot(m - 1).conjForm.set_at(0, '2');
   }
-  if (MorphemeReadingIs(m - 1, "ます"_ec)) {
+  if (MorphemeReadingIs(*this, m - 1, "ます"_ec)) {
     RuleSlot(m - 1).ruleState = kStateAbsorbed;
     RuleSlot(m).setEndingClass('V');
   }
 
   if (At(m).korean != "고"_ec) {
-    if (At(m - 1).posGroup.starts_with("8") || MorphemeHasForm(m - 1, "12", "2")) {
+    if (At(m - 1).posGroup.starts_with("8") || MorphemeHasForm(*this, m - 1, "12", "2")) {
       // An adverb or a sound word takes no particle.
       RuleSlot(m).korean.assign(""_ec);
       return;
     }
     if (At(m + 1).posGroup.starts_with("9")) {
-      if (MorphemeReadingIs(m + 1, "は"_ec) && (MorphemeHasForm(m + 2, "1", "1") || m + 1 == firstPhrase_ - 1)) {
+      if (MorphemeReadingIs(*this, m + 1, "は"_ec) && (MorphemeHasForm(*this, m + 2, "1", "1") || m + 1 == firstPhrase_ - 1)) {
         // Xとは: "X is ...".
-        if (HasConjugation(m - 1)) {
+        if (HasConjugation(*this, m - 1)) {
           RuleSlot(m).korean.assign("는 것이란"_ec);
           RuleSlot(m).setEndingClass('R');
         } else {
@@ -61,17 +61,17 @@ void KoreanSentence::ParticleTo(int m) {
         RuleSlot(m + 1).ruleState = kStateAbsorbed;
         return;
       }
-      if (!HasConjugation(m - 1)) {
-        const bool quoted = IsQuotingVerb(m + 2) && !SemanticCodeIs(m + 2, "23061", 5);
+      if (!HasConjugation(*this, m - 1)) {
+        const bool quoted = IsQuotingVerb(*this, m + 2) && !SemanticCodeIs(*this, m + 2, "23061", 5);
         RuleSlot(m).korean.assign(quoted ? "|1이라고|0라고"_ec : "|1과|0와"_ec);
         return;
       }
-    } else if (IsVerbBaseForm(m - 1) && !IsQuotingVerb(m + 1)) {
+    } else if (IsVerbBaseForm(*this, m - 1) && !IsQuotingVerb(*this, m + 1)) {
       // A plain verb before と: "if/when".
       RuleSlot(m).setEndingClass('A');
       RuleSlot(m).korean.assign("면"_ec);
       return;
-    } else if (IsAdjectiveType(m - 1) && At(m - 1).conjForm == "2" && !IsQuotingVerb(m + 1)) {
+    } else if (IsAdjectiveType(*this, m - 1) && At(m - 1).conjForm == "2" && !IsQuotingVerb(*this, m + 1)) {
       RuleSlot(m).setEndingClass('A');
       RuleSlot(m).korean.assign("면"_ec);
       return;
@@ -81,17 +81,17 @@ void KoreanSentence::ParticleTo(int m) {
     SetTag(phrase, "TO3");
   }
 
-  if (IsQuotingVerb(m + 1) && !SemanticCodeIs(m + 1, "23061", 5)) {
+  if (IsQuotingVerb(*this, m + 1) && !SemanticCodeIs(*this, m + 1, "23061", 5)) {
     // After a person, と before 言う is a quotation; before the other verbs
     // of saying it names the partner.
-    if (SemanticCodeIs(m - 1, "12", 2) || At(m - 1).posGroup == "15") {
+    if (SemanticCodeIs(*this, m - 1, "12", 2) || At(m - 1).posGroup == "15") {
       if (At(m + 1).baseForm == "いう"_ec || At(m + 1).baseForm == "言う"_ec) SetTagSubtype(phrase, '3');
     } else {
       SetTagSubtype(phrase, '3');
     }
   }
-  if (At(m - 1).conjForm == "4" && IsVerbType(m - 1)) SetTag(phrase, "TO3");
-  if (tag() == "TO1" && At(m + 1).posGroup.starts_with("2") && !IsPersonNoun(m - 1) && !IsCompanionVerb(m + 1))
+  if (At(m - 1).conjForm == "4" && IsVerbType(*this, m - 1)) SetTag(phrase, "TO3");
+  if (tag() == "TO1" && At(m + 1).posGroup.starts_with("2") && !IsPersonNoun(*this, m - 1) && !IsCompanionVerb(*this, m + 1))
     SetTagSubtype(phrase, '2');
 
   const bool quotation = ContainsText(At(At(m).phrase).phraseMarks.view(), "|I|");
@@ -107,15 +107,15 @@ void KoreanSentence::ParticleTo(int m) {
   }
 
   // A quotation.
-  if ((MorphemeReadingIs(m + 1, "いう"_ec) || MorphemeReadingIs(m + 1, "言う"_ec) ||
-       MorphemeReadingIs(m + 1, "いった"_ec)) &&
+  if ((MorphemeReadingIs(*this, m + 1, "いう"_ec) || MorphemeReadingIs(*this, m + 1, "言う"_ec) ||
+       MorphemeReadingIs(*this, m + 1, "いった"_ec)) &&
       (At(m + 2).posGroup.starts_with("6") || At(m + 2).posGroup.starts_with("9") ||
-       At(m + 2).posGroup.starts_with("3") || MorphemeHasForm(m + 2, "1", "2")))
+       At(m + 2).posGroup.starts_with("3") || MorphemeHasForm(*this, m + 2, "1", "2")))
     RuleSlot(m + 1).korean.assign("하다"_ec);
 
   // An empty particle between the clause and と is looked through.
-  const int q = (MorphemeHasForm(m - 1, "9", "4") && At(m - 1).korean == "||"_ec) ? m - 2 : m - 1;
-  if (!HasConjugation(q)) {
+  const int q = (MorphemeHasForm(*this, m - 1, "9", "4") && At(m - 1).korean == "||"_ec) ? m - 2 : m - 1;
+  if (!HasConjugation(*this, q)) {
     RuleSlot(m).korean.assign("|1이라고|0라고"_ec);
     return;
   }
@@ -139,10 +139,10 @@ void KoreanSentence::ParticleTo(int m) {
     RuleSlot(m).setEndingClass('A');
     RuleSlot(m).korean.assign("라고"_ec);
   }
-  if (IsVerbType(q)) {
+  if (IsVerbType(*this, q)) {
     const Slot& verb = At(q);
     if (verb.conjForm == "4") {
-      if (IsIntentionVerb(m + 1) || At(m + 1).surface == "は"_ec) {
+      if (IsIntentionVerb(*this, m + 1) || At(m + 1).surface == "は"_ec) {
         RuleSlot(m).korean.assign("려고"_ec);
         RuleSlot(m).setEndingClass('A');
       }

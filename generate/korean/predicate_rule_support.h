@@ -9,7 +9,7 @@
 namespace qvt::kgen {
 
 // The full stop that ends a sentence.
-inline bool IsPeriodAt(const KoreanSentence& s, int k) { return s.MorphemeReadingIs(k, {"。"_ec, "．"_ec}); }
+inline bool IsPeriodAt(const KoreanSentence& s, int k) { return MorphemeReadingIs(s, k, {"。"_ec, "．"_ec}); }
 
 // A sentence turned into a question ends with a question mark.
 inline void QuestionMarkOnPeriod(KoreanSentence& s, int k) {
@@ -30,13 +30,13 @@ enum class FinalParticle { None, Ne, Yo, Ka };
 inline FinalParticle AbsorbFinalParticle(KoreanSentence& s, Slot& target, int k, const FinalParticleEndings& e) {
   FinalParticle particle = FinalParticle::None;
   std::string_view ending;
-  if (s.MorphemeReadingIs(k, "ね"_ec)) {
+  if (MorphemeReadingIs(s, k, "ね"_ec)) {
     particle = FinalParticle::Ne;
     ending = e.ne;
-  } else if (s.MorphemeReadingIs(k, "よ"_ec)) {
+  } else if (MorphemeReadingIs(s, k, "よ"_ec)) {
     particle = FinalParticle::Yo;
     ending = e.yo;
-  } else if (s.MorphemeReadingIs(k, "か"_ec)) {
+  } else if (MorphemeReadingIs(s, k, "か"_ec)) {
     particle = FinalParticle::Ka;
     ending = e.ka;
   } else {
@@ -76,7 +76,7 @@ struct PoliteNegativeClose {
 // k: でした (absorbed, then the final particle after it), a final particle
 // (absorbed), a noun, or anything else.
 inline PoliteNegativeClose ClosePoliteNegative(KoreanSentence& s, Slot& target, int k, const PoliteNegativeEndings& e) {
-  if (s.MorphemeReadingIs(k, "でした"_ec)) {
+  if (MorphemeReadingIs(s, k, "でした"_ec)) {
     s.RuleSlot(k).ruleState = kStateAbsorbed;
     target.korean.assign(e.past);
     if (AbsorbFinalParticle(s, target, k + 1, e.pastParticle) == FinalParticle::None) target.korCode.set_at(1, 'a');
