@@ -9,7 +9,9 @@
 namespace qvt::kgen {
 namespace {
 
-bool IsNounOrGroup15(const Slot& s) { return s.posGroup == "6" || s.posGroup == "15"; }
+// A noun, or a word of group 15 (未定義語: what the analysis could not place,
+// such as a word in Latin letters).
+bool IsNounOrUndefinedWord(const Slot& s) { return s.posGroup == "6" || s.posGroup == "15"; }
 
 void SetTag(Slot* phrase, std::string_view tag) {
   if (phrase != nullptr) phrase->caseTag.assign(tag);
@@ -28,7 +30,7 @@ void KoreanSentence::ParticleTo(int m) {
   auto tag = [&] { return phrase != nullptr ? phrase->caseTag.view() : std::string_view(); };
 
   // XといったY: "Y such as X".
-  if (MorphemeReadingIs(*this, m + 1, "いった"_ec) && IsNounOrGroup15(At(m - 1)) && IsNounOrGroup15(At(m + 2))) {
+  if (MorphemeReadingIs(*this, m + 1, "いった"_ec) && IsNounOrUndefinedWord(At(m - 1)) && IsNounOrUndefinedWord(At(m + 2))) {
     RuleSlot(m).korean.assign("|1과|0와"_ec);
     RuleSlot(m + 1).korean.assign("같은"_ec);
     RuleSlot(m + 1).ruleState = kStateSet;
