@@ -212,3 +212,15 @@ add_custom_command(OUTPUT ${QVT_KJMAIN_STEM}.DDB ${QVT_KJMAIN_STEM}.DIC
   COMMENT "Building the system dictionary KJMAIN")
 add_custom_target(kjmain ALL DEPENDS ${QVT_KJMAIN_STEM}.DDB ${QVT_KJMAIN_STEM}.DIC)
 add_dependencies(kjmain grammar_kj_tables)
+
+# --- The Japanese generator's multi-word dictionary kjmdf, beside the
+# system dictionaries.
+file(GLOB kjmdf_sources CONFIGURE_DEPENDS ${data_dir}/kjmdf/*.txt)
+list(SORT kjmdf_sources)
+set(QVT_KJMDF_STEM ${jkmain_dir}/kjmdf CACHE INTERNAL "the built multi-word dictionary")
+add_custom_command(OUTPUT ${QVT_KJMDF_STEM}.DIC ${QVT_KJMDF_STEM}.DDB ${QVT_KJMDF_STEM}.DDD
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${jkmain_dir}
+  COMMAND kjmdf_builder build ${QVT_KJMDF_STEM} ${kjmdf_sources}
+  DEPENDS kjmdf_builder ${kjmdf_sources}
+  COMMENT "Building the multi-word dictionary kjmdf")
+add_custom_target(kjmdf ALL DEPENDS ${QVT_KJMDF_STEM}.DIC ${QVT_KJMDF_STEM}.DDB ${QVT_KJMDF_STEM}.DDD)

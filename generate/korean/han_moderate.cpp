@@ -7,7 +7,7 @@
 
 #include "generate/korean/generator_settings.h"
 #include "generate/korean/korean_sentence.h"
-#include "platform/text_bounds.h"
+#include "generate/common/regenerated_text.h"
 
 namespace {
 
@@ -105,16 +105,5 @@ extern "C" int ReHanModerate(char* output, int outputSize, qvt::engine::PosRecor
   auto sentence = std::make_unique<KoreanSentence>(settings);
   sentence->Load(nullptr, table, counters);
   int overCap = sentence->Regenerate();
-  const std::string& text = sentence->text();
-  if (output == nullptr || outputSize <= 0) return -1;
-  if (text.size() < static_cast<std::size_t>(outputSize)) {
-    std::memcpy(output, text.c_str(), text.size() + 1);
-    return overCap;
-  }
-  // Cut to two bytes less than the buffer, between characters.
-  std::size_t keep = outputSize >= 2 ? static_cast<std::size_t>(outputSize) - 2 : 0;
-  keep = qvt::platform::sjis_bounded_length(text, keep);
-  std::memcpy(output, text.data(), keep);
-  output[keep] = '\0';
-  return -1;
+  return qvt::gen::CopyRegeneratedText(sentence->text(), output, outputSize, overCap);
 }

@@ -27,15 +27,17 @@
 
 #include "engine/exchange/exchange_formats.h"
 #include "engine/exchange/pos_record.h"
-#include "generate/korean/fixed_text.h"
+#include "generate/common/fixed_text.h"
 #include "generate/korean/gen_input_cursor.h"
 #include "generate/korean/generator_settings.h"
 
 namespace qvt::kgen {
 
+using gen::FixedText;
+
 inline constexpr int kSlotCount = 300;
 // Slots a table reload fills at most.
-inline constexpr int kMaxReloadSlots = 297;
+inline constexpr int kMaxReloadSlots = engine::kMaxReloadRecords;
 
 // Rule states of a morpheme.
 enum RuleState : std::int32_t {
