@@ -91,14 +91,17 @@ add_custom_command(
   COMMENT "Building the kana conversion tables")
 add_custom_target(qvt_kana_tables DEPENDS ${kana_block_files})
 
-# --- Generator tables (compiled into qvt_kgen as headers)
-set(QVT_KGEN_INCLUDE_DIR ${CMAKE_BINARY_DIR}/kgen_include CACHE INTERNAL "generated headers of the Korean generator")
-set(kgen_gen ${QVT_KGEN_INCLUDE_DIR}/generate/korean)
-add_custom_command(OUTPUT ${kgen_gen}/literal_code_tables.h
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${kgen_gen}
-  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/gen_literal_code_tables.py ${kgen_gen}/literal_code_tables.h
+# --- Generator tables (compiled into qvt_gen_common and qvt_kgen as headers)
+set(QVT_GEN_INCLUDE_DIR ${CMAKE_BINARY_DIR}/gen_include CACHE INTERNAL "generated headers both generators share")
+set(gen_common_gen ${QVT_GEN_INCLUDE_DIR}/generate/common)
+add_custom_command(OUTPUT ${gen_common_gen}/literal_code_tables.h
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${gen_common_gen}
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/gen_literal_code_tables.py ${gen_common_gen}/literal_code_tables.h
   DEPENDS ${tools_dir}/gen_literal_code_tables.py
   COMMENT "Generating the literal code tables")
+add_custom_target(gen_common_tables DEPENDS ${gen_common_gen}/literal_code_tables.h)
+set(QVT_KGEN_INCLUDE_DIR ${CMAKE_BINARY_DIR}/kgen_include CACHE INTERNAL "generated headers of the Korean generator")
+set(kgen_gen ${QVT_KGEN_INCLUDE_DIR}/generate/korean)
 add_custom_command(OUTPUT ${kgen_gen}/hanja_reading_table.h
   COMMAND ${CMAKE_COMMAND} -E make_directory ${kgen_gen}
   COMMAND ${Python3_EXECUTABLE} ${tools_dir}/build_hanja_readings.py
@@ -106,7 +109,7 @@ add_custom_command(OUTPUT ${kgen_gen}/hanja_reading_table.h
   DEPENDS ${tools_dir}/build_hanja_readings.py ${data_dir}/korean/hanja_reading_merges.txt
           ${debian_unihan_mappings} ${debian_unihan_readings}
   COMMENT "Generating the Hanja reading table")
-add_custom_target(kgen_tables DEPENDS ${kgen_gen}/literal_code_tables.h ${kgen_gen}/hanja_reading_table.h)
+add_custom_target(kgen_tables DEPENDS ${kgen_gen}/hanja_reading_table.h)
 
 # --- Japanese grammar tables (embedded by qvt_grammar_jk, read by the
 # system-dictionary builder)

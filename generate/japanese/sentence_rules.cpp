@@ -32,7 +32,4 @@ void JapaneseSentence::ApplyWordRules() {
 // until they exist.
 void JapaneseSentence::ApplyExpressionRules() {}
 
-// Predicates keep their dictionary form until the conjugation rules exist.
-void JapaneseSentence::Conjugate() {}
-
 }  // namespace qvt::jgen

@@ -34,6 +34,20 @@ bool EndsWithKatakana(std::string_view text) {
   return last && IsKatakanaAt(text, *last);
 }
 
+bool EndsWith(std::string_view text, std::string_view suffix) {
+  if (!text.ends_with(suffix)) return false;
+  const std::size_t at = text.size() - suffix.size();
+  std::size_t i = 0;
+  while (i < at) i += CharWidth(text, i);
+  return i == at;
+}
+
+bool ContainsCharacter(std::string_view text, std::string_view c) {
+  for (std::size_t i = 0; i < text.size(); i += CharWidth(text, i))
+    if (text.substr(i, c.size()) == c && CharWidth(text, i) == c.size()) return true;
+  return false;
+}
+
 int SourceLength(std::string_view korean) {
   int n = 0;
   for (std::size_t i = 0; i < korean.size();) {

@@ -18,6 +18,12 @@ std::optional<std::size_t> LastCharacterAt(std::string_view text);
 // A double-byte katakana (lead 0x83, trail 0x40-0x96) at `at`.
 bool IsKatakanaAt(std::string_view text, std::size_t at);
 bool BeginsWithKatakana(std::string_view text);
+
+// `text` ends with `suffix`, and the suffix begins on a character of the
+// text (not on the trail byte of a double-byte character).
+bool EndsWith(std::string_view text, std::string_view suffix);
+// `text` holds the character `c` (one or two bytes) as a character of its own.
+bool ContainsCharacter(std::string_view text, std::string_view c);
 bool EndsWithKatakana(std::string_view text);
 
 // The word's length in Korean characters: a double-byte character counts
