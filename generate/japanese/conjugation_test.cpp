@@ -21,13 +21,13 @@ using test::Utf8;
 using test::W;
 using test::Word;
 
-// Predicates (class 2, adjectives class 3), endings (class 30) and
+// Predicates (class 2, adjectives class 3), endings (class 25) and
 // particles; the Korean does not matter to the pass.
 Word Verb(const char* japanese, const char* form) { return W("Ha", 2, 1, japanese, form); }
 Word Adjective(const char* japanese, const char* form) { return W("Ha", 3, 1, japanese, form); }
-Word EndingWord(const char* japanese, const char* form) { return W("Da", 30, 1, japanese, form); }
+Word EndingWord(const char* japanese, const char* form) { return W("Da", 25, 1, japanese, form); }
 Word Negation(const char* form) { return W("An", 14, 3, "", form); }
-Word Absorbed(const char* japanese) { return W("Da", 30, 1, japanese, ""); }
+Word Absorbed(const char* japanese) { return W("Da", 25, 1, japanese, ""); }
 
 struct Case {
   const char* name;
@@ -38,7 +38,7 @@ struct Case {
 void Check(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     platform::RecordingNotifier notifier;
-    GeneratorContext context{EmbeddedSpellingTable(), "/nonexistent/kjmdf", &notifier};
+    const GeneratorContext context = test::Context(notifier);
     std::string lines;
     for (const Word& w : c.words) lines += test::Line(w);
     lines += "E\n";
@@ -92,7 +92,7 @@ TEST(Conjugate, RowsOfTheInflectionTables) {
       {"ずる 8", {Verb("感ずる", "8s"), EndingWord("る", "98")}, "感ぜる"},
       {"adjectival word before の", {W("Ha", 3, 3, "静かだ", "e1"), EndingWord("の", "94")}, "静かなの"},
       {"adjectival word before こと", {W("Ha", 3, 3, "静かだ", "e1"), EndingWord("こと", "94")}, "静かであること"},
-      {"copula before の", {W("Ha", 9, 1, "だ", "e"), EndingWord("の", "94")}, "なの"},
+      {"copula before の", {W("Ha", 9, 1, "だ", "e", "U"), EndingWord("の", "94")}, "なの"},
       {"five-row connective", {Verb("泳ぐ", "851")}, "泳いで"},
       {"one-row connective", {Verb("食べる", "81")}, "食べて"},
       {"adjective connective", {Adjective("高い", "d")}, "高くて"},
@@ -144,7 +144,7 @@ TEST(Conjugate, PropertyTouchesOnlyTheSentencesWords) {
   const int classes[] = {2, 3, 4, 9, 14, 25, 30, 1};
   std::mt19937 random(12345);
   platform::RecordingNotifier notifier;
-  GeneratorContext context{EmbeddedSpellingTable(), "/nonexistent/kjmdf", &notifier};
+  const GeneratorContext context = test::Context(notifier);
   for (int round = 0; round < 300; ++round) {
     std::string lines;
     const int n = 1 + static_cast<int>(random() % 12);

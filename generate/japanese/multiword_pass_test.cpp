@@ -38,7 +38,7 @@ class MultiwordTest : public ::testing::Test {
     ASSERT_EQ(kjmdf::WriteDictionary(Stem(), parsed.expressions), "");
   }
   std::string Generate(const std::string& lines) {
-    GeneratorContext context{EmbeddedSpellingTable(), Stem(), &notifier_};
+    const GeneratorContext context = test::Context(notifier_, Stem());
     char out[1000];
     GenerateText(context, lines.c_str(), out, nullptr, nullptr, 1, sizeof out);
     return Utf8(out);
@@ -74,16 +74,16 @@ TEST_F(MultiwordTest, ExpressionsMatchAsTheirWordsAllow) {
     std::string expected;
   } cases[] = {
       {"the second record of a key is tried",
-       Sentence({kSu(), W("Ka", 9, 1, "が"), W("Fiq", 2, 1, "ある")}), "ことができる"},
+       Sentence({kSu(), W("Ka", 9, 1, "が", "", "U"), W("Fiq", 2, 1, "ある")}), "ことができる"},
       {"the first record matches first",
-       Sentence({kSu(), W("Do", 10, 1, "も"), W("Fiq", 2, 1, "ある")}), "こともできる"},
+       Sentence({kSu(), W("Do", 10, 1, "も", "", "U"), W("Fiq", 2, 1, "ある")}), "こともできる"},
       {"a missing optional word shifts the words after it", Sentence({kSu(), W("Fiq", 2, 1, "ある")}),
        "ことができる"},
       {"a word that fails no optional word can excuse", Sentence({kSu(), W("Fiq", 5, 1, "ある")}), "方法ある"},
       {"an expression reaching past the end does not match", Sentence({kSu()}), "方法"},
       {"an expression reaching before the start does not match",
        Sentence({W("WaiMun", 5, 1, "理由", "", "", "30001"), W("Fri", 9, 1, "に")}), "理由に"},
-      {"the keyed word in the middle", Sentence({W("Ki", 6, 1, "こと"), W("WaiMun", 5, 1, "理由", "", "", "30001")}),
+      {"the keyed word in the middle", Sentence({W("Ki", 6, 3, "こと"), W("WaiMun", 5, 1, "理由", "", "", "30001")}),
        "ため"},
       {"the key 1 is never looked up", Sentence({W("Su", 5, 1, "方法", "", "", "1")}), "方法"},
       {"an empty key is never looked up", Sentence({W("Su", 5, 1, "方法", "", "", "")}), "方法"},

@@ -17,9 +17,7 @@ using test::Sj;
 using test::Utf8;
 using test::W;
 
-GeneratorContext NoDictionary(platform::Notifier& notifier) {
-  return GeneratorContext{EmbeddedSpellingTable(), "/nonexistent/kjmdf", &notifier};
-}
+GeneratorContext NoDictionary(platform::Notifier& notifier) { return test::Context(notifier); }
 
 std::string Generated(const std::string& lines, std::vector<engine::PosRecord>* table = nullptr) {
   platform::RecordingNotifier notifier;
@@ -38,7 +36,7 @@ TEST(AssembleOutput, WhatEachWordWrites) {
     std::string expected;
   } cases[] = {
       {"katakana words across a blank keep one blank",
-       Sentence({W("VuSan", 5, 5, "プサン"), Blank(), W("Seul", 5, 5, "ソウル")}), "プサン ソウル"},
+       Sentence({W("VuSan", 5, 1, "プサン"), Blank(), W("Seul", 5, 1, "ソウル")}), "プサン ソウル"},
       {"kanji and hiragana run together",
        Sentence({W("HakKyo", 5, 1, "学校"), Blank(), W("Ka", 2, 1, "行く")}), "学校行く"},
       {"numbers keep their blank", Sentence({W("1", 5, 10, "1"), Blank(), W("2", 5, 10, "2")}), "1 2"},
@@ -57,7 +55,7 @@ TEST(AssembleOutput, AWordOfStateTwoWritesOnlyItsPrefix) {
   table[1].word.kj.flag = 2;
   std::strcpy(table[2].word.kj.japanese, "shown");
   char out[100];
-  EXPECT_EQ(RegenerateText(GeneratorContext{}, out, sizeof out, table.data()), 0);
+  EXPECT_EQ(RegenerateText(GeneratorContext::Shared(), out, sizeof out, table.data()), 0);
   EXPECT_EQ(std::string(out), ",shown");
   // Regeneration rewrites the target spans in output order.
   EXPECT_EQ(table[1].target_offset, 1);
@@ -66,7 +64,7 @@ TEST(AssembleOutput, AWordOfStateTwoWritesOnlyItsPrefix) {
 
 TEST(AssembleOutput, AnEmptyWordGetsNoSpanAndTheNextLinksToItsOwnRecord) {
   std::vector<engine::PosRecord> table(10);
-  EXPECT_EQ(Generated(Sentence({W("Ka", 5, 1, "甲"), W("Na", 9, 1, ""), W("Da", 5, 1, "乙")}), &table), "甲乙");
+  EXPECT_EQ(Generated(Sentence({W("Ka", 5, 1, "甲"), W("Na", 9, 1, "", "", "U"), W("Da", 5, 1, "乙")}), &table), "甲乙");
   EXPECT_EQ(table[0].target_offset, 2);
   EXPECT_EQ(table[1].link, 1);
   EXPECT_EQ(table[2].link, 3);
@@ -76,7 +74,7 @@ TEST(AssembleOutput, AnEmptyWordGetsNoSpanAndTheNextLinksToItsOwnRecord) {
 
 TEST(AssembleOutput, UnknownWordsAfterAnUnknownWordJoinItsSourceSpan) {
   std::vector<engine::PosRecord> table(10);
-  Generated(Sentence({W("VuSan", 16, 4, "プサン"), W("Fri", 16, 4, ""), W("Sr", 16, 4, ""), W("Ka", 9, 1, "が")}),
+  Generated(Sentence({W("VuSan", 16, 4, "プサン", "Z"), W("Fri", 16, 4, "", "Z"), W("Sr", 16, 4, "", "Z"), W("Ka", 9, 1, "が")}),
             &table);
   EXPECT_EQ(table[1].source_offset, 0);
   EXPECT_EQ(table[1].source_length, 4);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "generate/japanese/generator_context.h"
 #include "platform/code_page.h"
 
 namespace qvt::jgen::test {
@@ -40,11 +41,12 @@ inline Word W(std::string korean, int wordClass, int subClass, std::string japan
   return w;
 }
 
-// The first-candidate line of `w`.
+// The first-candidate line of `w`; the Korean spelling may hold full-width
+// characters, written in UTF-8 too.
 inline std::string Line(const Word& w) {
   char codes[16];
   std::snprintf(codes, sizeof codes, "%02d%02d0000", w.wordClass % 100, w.subClass % 100);
-  return "\t" + w.korean + "\t" + codes + "\t" + Sj(w.japanese) + "\t" + w.form + "\t" + w.marker + "\t" + w.key + "\n";
+  return "\t" + Sj(w.korean) + "\t" + codes + "\t" + Sj(w.japanese) + "\t" + w.form + "\t" + w.marker + "\t" + w.key + "\n";
 }
 
 // The lines of a sentence, closed by "E".
@@ -54,7 +56,18 @@ inline std::string Sentence(std::initializer_list<Word> words) {
   return text + "E\n";
 }
 
+// A context with the library's spelling table and notice, the dictionary
+// stem given (none by default) and `notifier` to show the boxes.
+inline GeneratorContext Context(platform::Notifier& notifier, std::filesystem::path stem = "/nonexistent/kjmdf") {
+  GeneratorContext c;
+  c.spelling = EmbeddedSpellingTable();
+  c.dictionaryStem = std::move(stem);
+  c.notifier = &notifier;
+  c.notice = DefaultWordNotice();
+  return c;
+}
+
 // The Korean blank between words: (1, 6), a full-width blank, no Japanese.
-inline Word Blank() { return W("\x81\x40", 1, 6, ""); }
+inline Word Blank() { return W("　", 1, 6, ""); }
 
 }  // namespace qvt::jgen::test
