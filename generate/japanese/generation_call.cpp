@@ -1,42 +1,25 @@
 #include "generate/japanese/generation_call.h"
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "engine/exchange/exchange_formats.h"
 #include "generate/japanese/japanese_sentence.h"
+#include "generate/common/generation_files.h"
 #include "generate/common/regenerated_text.h"
 
 namespace qvt::jgen {
 
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File OpenFile(const char* name, const char* mode) { return File(name != nullptr ? std::fopen(name, mode) : nullptr); }
-
-}  // namespace
-
 int GenerateText(const GeneratorContext& context, const char* input, char* output, engine::PosRecord* alignment,
                  std::int32_t* count, int fromMemory, int outSize) {
   std::int32_t capacity = count != nullptr ? *count : 0;
-  File inputFile;
+  gen::OwnedFile inputFile;
   if (fromMemory == 0) {
-    inputFile = OpenFile(input, "rb");
+    inputFile = gen::OpenFile(input, "rb");
     if (!inputFile) return engine::kGenerationNoMorphemeFile;
   }
-  File outputFile;
-  const bool toBuffer = outSize > 0;
-  if (toBuffer) {
-    if (output != nullptr) output[0] = '\0';
-  } else {
-    outputFile = OpenFile(output, "w");
-    if (!outputFile) return engine::kGenerationNoOutputFile;
-  }
+  gen::GeneratedText text;
+  if (!text.Open(output, outSize)) return engine::kGenerationNoOutputFile;
   gen::TextSource source = inputFile ? gen::TextSource::FromFile(inputFile.get()) : gen::TextSource::FromMemory(input);
 
   if (alignment == nullptr || capacity < 0) capacity = 0;
@@ -48,24 +31,12 @@ int GenerateText(const GeneratorContext& context, const char* input, char* outpu
   int failures = 0;
   bool overflow = false;
   std::int32_t words = 1;
-  std::size_t used = 0;
   auto sentence = std::make_unique<JapaneseSentence>(context);
   while (!source.AtEnd()) {
     sentence->Load(source, AlignmentTarget{alignment, capacity, &spanIndex});
     failures += sentence->Generate();
     words += sentence->count() - 1;
-    const std::string& text = sentence->output();
-    if (toBuffer) {
-      if (output != nullptr && used + text.size() + 1 < static_cast<std::size_t>(outSize)) {
-        std::memcpy(output + used, text.data(), text.size());
-        used += text.size();
-        output[used] = '\0';
-      } else {
-        overflow = true;
-      }
-    } else {
-      std::fprintf(outputFile.get(), "%s", text.c_str());
-    }
+    if (!text.Append(sentence->output())) overflow = true;
   }
   if (capacity > 0) {
     if (failures != 0) alignment[0].target_offset = 0;
