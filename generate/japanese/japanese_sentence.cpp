@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/exchange/morpheme_line_kj.h"
+#include "engine/exchange/morpheme_line.h"
 
 namespace qvt::jgen {
 
@@ -58,20 +58,22 @@ int JapaneseSentence::ReadRecords(gen::TextSource& input) {
     input.ReadLine(line);
     if (EndsSentence(line)) break;
     if (!StartsWord(line)) continue;
-    auto parsed = engine::parse_morpheme_line_kj(line);
-    if (parsed.error != engine::MorphemeLineErrorKJ::None) {
+    std::string_view text = line;
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    auto parsed = engine::parse_morpheme_line_kj(text);
+    if (parsed.error != engine::MorphemeLineError::None) {
       Clear();
       return kMalformedLine;
     }
-    const engine::MorphemeLineKJ& l = parsed.line;
+    const engine::MorphemeLine_KJ& l = parsed.line;
     JapaneseWord& w = words_[count_];
-    w.korean.assign(l.korean);
-    w.wordClass = l.word_class;
-    w.subClass = l.subclass;
-    w.code3 = l.code3;
+    w.korean.assign(l.surface);
+    w.wordClass = l.codes.group;
+    w.subClass = l.codes.entry;
+    w.code3 = l.codes.conj_type;
     w.japanese.assign(l.japanese);
-    w.form.assign(l.form);
-    w.marker.assign(l.marker);
+    w.form.assign(l.attributes);
+    w.marker.assign(l.aux_code);
     w.expressionKey.assign(l.expression_key);
     ++count_;
   }

@@ -27,8 +27,10 @@
 #include <vector>
 
 #include "engine/analysis/analysis_path_table.h"
+#include "engine/analysis/char_class.h"
 #include "engine/analysis/connection_cache.h"
 #include "engine/analysis/grammar_tables.h"
+#include "engine/analysis/order_list_reader.h"
 #include "engine/analysis/segmentation_walk.h"
 #include "engine/common/char_dic_jk.h"
 #include "engine/common/dic_record_jk.h"
@@ -70,9 +72,6 @@ class Analyzer_JK {
   std::int32_t end_entry() const { return end_entry_; }
 
  private:
-  enum class CharClass { End, Blank, SingleByte, FullStop, LongVowel, Symbol, Digit, Letter, Hiragana, Katakana,
-                         OtherRow, Kanji };
-
   // Lattice building.
   void NoteUserDicSlots();
   bool LookupAt(std::int32_t p);
@@ -98,7 +97,7 @@ class Analyzer_JK {
   void JoinDecimal(std::int32_t p, std::int32_t node);
   void AddTransparentNode(std::int32_t p, std::int32_t node);
   void AddUnknownNodes(std::int32_t p);
-  CharClass CharClassAt(std::int32_t q, std::int32_t& width) const;
+  engine::CharClass CharClassAt(std::int32_t q, std::int32_t& width) const;
 
   // Grammar look-ups.
   bool ValidClass(std::int32_t connection) const;
@@ -113,7 +112,6 @@ class Analyzer_JK {
   // Transfer.
   void BaseFormOf(std::int32_t entry, bool further);
   void OrderTranslations();
-  bool ReadOrderList(std::string_view base_form, std::vector<std::int32_t>& ids);
   void WriteMorphemeLines(std::string& out) const;
   std::string UnknownWordKorean(const LatticeNode_JK& node) const;
 
@@ -138,8 +136,7 @@ class Analyzer_JK {
   std::int32_t first_node_at_p_ = 0;
   std::int32_t first_path_at_p_ = 0;
   std::int32_t end_entry_ = -1;
-  bool order_file_exists_ = false;
-  std::unique_ptr<engine::OrderIndex_JK> order_index_;  // open during one transfer
+  engine::OrderListReader<engine::OrderIndex_JK> order_reader_;  // open during one transfer
   // Which user slots held a dictionary when the sentence began; the others
   // are not asked again at each position (a dictionary set meanwhile counts
   // from the next sentence).
