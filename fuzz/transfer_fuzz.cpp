@@ -40,7 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int32_t capacity_argument = capacity;
   const int result = JK_Transfer(mode, input_page, output_page, text.c_str(), output.get(), &size_argument,
                                  table.get(), capacity >= 0 ? &capacity_argument : nullptr);
-  // A successful call reports no more records than the table holds.
-  if (table && (result == 0 || result == 1) && capacity_argument > capacity) __builtin_trap();
+  // A successful call reports the records the table really holds: no more
+  // than its capacity, and no fewer than its header counts.
+  if (table && capacity > 0 && (result == 0 || result == 1)) {
+    if (capacity_argument > capacity) __builtin_trap();
+    if (mode != 2 && table[0].target_offset >= capacity_argument) __builtin_trap();
+  }
+  // One that asks for a larger table asks for more than it had.
+  if (table && result == 555 && capacity_argument <= capacity) __builtin_trap();
   return 0;
 }
