@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string text = in.ConsumeRemainingBytesAsString();
   text.append(2, '\0');  // a zero UTF-16 unit ends UTF-16 input
 
-  auto output = std::make_unique<char[]>(static_cast<std::size_t>(output_size));
+  // The size counts UTF-16 units for code page 1200, bytes for the others.
+  const std::size_t unit = output_page == 1200 ? 2 : 1;
+  auto output = std::make_unique<char[]>(static_cast<std::size_t>(output_size) * unit);
   std::unique_ptr<qvt::engine::PosRecord[]> table;
   if (capacity >= 0) table = std::make_unique<qvt::engine::PosRecord[]>(static_cast<std::size_t>(capacity));
   std::int32_t size_argument = output_size;
