@@ -119,6 +119,9 @@ class PosTable {
   // The header's span count, bounded to the records the capacity holds;
   // 0 when there is no header or the count is 0 or less.
   std::size_t span_count() const;
+  // The records the header says are written, the header included: 0 for an
+  // empty view, else span_count() + 1.
+  std::int32_t records_held() const { return empty() ? 0 : static_cast<std::int32_t>(span_count()) + 1; }
   // Records 1 to span_count().
   std::span<PosRecord> spans() const { return records_.empty() ? records_ : records_.subspan(1, span_count()); }
 

@@ -161,13 +161,19 @@ int Translator_JK::TranslateSentence(std::string_view unit, std::string& output,
   // as a full table on every retry.
   if (CountGeneratorSlots(parsed) > static_cast<std::size_t>(engine::kSentenceSlots)) return engine::kResultTransliterated;
 
+  const std::int32_t room = capacity != nullptr ? *capacity : 0;
   const int answer = context_.generate(0, lines.c_str(), parse_result.data(), generated.data(), table, capacity,
                                        1, engine::kWorkBufferSize);
   if (answer < 0) return engine::kResultTransliterated;
   generated.back() = '\0';
-  if (table != nullptr && capacity != nullptr && answer == engine::kResultOk) {
-    const engine::PosTable view(table, *capacity);
-    if (view.span_count() > 0) engine::MapSourcePositions(view, map);
+  if (table != nullptr && capacity != nullptr && answer != engine::kResultTableTooSmall) {
+    // The generator's count is one record more per sentence than its
+    // records take, so a sentence that just fits would report more records
+    // than the table holds; a table that took everything reports what it
+    // really holds.
+    const engine::PosTable view(table, room);
+    *capacity = view.records_held();
+    if (answer == engine::kResultOk && view.span_count() > 0) engine::MapSourcePositions(view, map);
   }
   output = generated.data();
   return answer;

@@ -1,6 +1,8 @@
 #include "engine/user_dic/dic_file_set.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace qvt::user_dic {
@@ -28,7 +30,31 @@ int copy_file(DicFileOps& files, const std::string& from, const std::string& to)
   return out->close() ? 0 : kCopyTargetWrite;
 }
 
+// The file a dictionary path names: where its last part is a symbolic link,
+// the file the link leads to, so that a replacement updates that file and
+// the link stays. A link that leads nowhere is the path itself.
+std::string file_behind(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(path, ec)) return path;
+  const std::filesystem::path real = std::filesystem::canonical(path, ec);
+  return ec ? path : real.string();
+}
+
+bool same_folder(const std::string& a, const std::string& b) {
+  auto folder = [](const std::string& path) {
+    const std::string f = FolderOf(path);
+    return f.empty() ? std::string(".") : f;
+  };
+  std::error_code ec;
+  return std::filesystem::equivalent(folder(a), folder(b), ec);
+}
+
 }  // namespace
+
+bool SameDicFileSet(std::string_view first_stem, std::string_view second_stem) {
+  std::error_code ec;
+  return std::filesystem::equivalent(with(first_stem, ".DDB"), with(second_stem, ".DDB"), ec);
+}
 
 std::string FolderOf(std::string_view path) {
   const std::size_t slash = path.rfind('/');
@@ -68,26 +94,41 @@ bool ReplaceDicFiles(DicFileOps& files, DicExtensions extensions, std::string_vi
     bool replaced = false;
   };
   std::vector<Slot> slots(extensions.size());
+  std::vector<std::string> moved;  // working files copied beside a linked target
   auto drop_backups = [&] {
     for (Slot& s : slots)
       if (s.had_original) files.remove(s.backup);
   };
+  auto give_up = [&] {
+    drop_backups();
+    for (const std::string& m : moved) files.remove(m);
+    return false;
+  };
   for (std::size_t i = 0; i < slots.size(); ++i) {
     Slot& s = slots[i];
-    s.target = with(stem, extensions[i]);
-    s.working = with(working_stem, extensions[i]);
-    s.backup = with(backup_stem, extensions[i]);
-    if (!files.sync(s.working)) {
-      drop_backups();
-      return false;
+    const std::string_view ext = extensions[i];
+    s.target = file_behind(with(stem, ext));
+    s.working = with(working_stem, ext);
+    s.backup = with(backup_stem, ext);
+    // A rename replaces a file only within its own folder: the working
+    // file of a target that a link leads elsewhere goes there first.
+    if (!same_folder(s.target, s.working)) {
+      const auto beside = files.create_unique(FolderOf(s.target) + "$$temp$$", std::string(ext));
+      if (!beside) return give_up();
+      const std::string moved_working = with(*beside, ext);
+      moved.push_back(moved_working);
+      if (copy_file(files, s.working, moved_working) != 0) return give_up();
+      files.remove(s.working);
+      s.working = moved_working;
+      s.backup = with(*beside + "-old", ext);
     }
+    if (!files.sync(s.working)) return give_up();
     if (!files.exists(s.target)) continue;
     files.remove(s.backup);
     // Where the file system has no hard links, a copy serves as well.
     if (!files.link(s.target, s.backup) && copy_file(files, s.target, s.backup) != 0) {
       files.remove(s.backup);
-      drop_backups();
-      return false;
+      return give_up();
     }
     s.had_original = true;
   }
@@ -106,6 +147,7 @@ bool ReplaceDicFiles(DicFileOps& files, DicExtensions extensions, std::string_vi
     }
     // A backup whose restore failed is the only copy of that file left:
     // keep it rather than lose the user's words.
+    for (const std::string& m : moved) files.remove(m);
     if (restored) drop_backups();
     return false;
   }

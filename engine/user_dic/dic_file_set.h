@@ -32,6 +32,10 @@ std::string DicStemOf(std::string_view path);
 // The folder part of a path with its trailing slash; empty for a bare name.
 std::string FolderOf(std::string_view path);
 
+// True when the two stems name one dictionary: their .DDB files are one
+// file (the same device and inode), however the paths are spelled.
+bool SameDicFileSet(std::string_view first_stem, std::string_view second_stem);
+
 // A stem for a working copy beside `target_stem`, made unique by creating
 // its .DDB; nothing when the folder does not take a new file.
 std::optional<std::string> MakeWorkingStem(DicFileOps& files, std::string_view target_stem);
@@ -59,7 +63,8 @@ void DeleteDicFiles(DicFileOps& files, DicExtensions extensions, std::string_vie
 // Puts the files of `working_stem` in place of those of `stem` (which
 // need not exist). True when all were replaced and the working files are
 // gone; false when the set of `stem` is as it was before (the working files
-// then stay for the caller to delete).
+// then stay for the caller to delete). A file of `stem` that is a symbolic
+// link is not replaced itself: the file it leads to is, in its own folder.
 bool ReplaceDicFiles(DicFileOps& files, DicExtensions extensions, std::string_view stem,
                      std::string_view working_stem);
 

@@ -31,4 +31,11 @@ std::string BuiltEngineLibrary::Translate(const char* japanese) const {
   return out.data();
 }
 
+int BuiltEngineLibrary::TransferWithTable(int mode, const char* japanese, engine::PosRecord* table,
+                                          std::int32_t* capacity) const {
+  std::vector<char> out(4096);
+  std::int32_t size = static_cast<std::int32_t>(out.size());
+  return transfer_(mode, 65001, 65001, japanese, out.data(), &size, table, capacity);
+}
+
 }  // namespace qvt::jk::test

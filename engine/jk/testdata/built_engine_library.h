@@ -19,6 +19,9 @@ class BuiltEngineLibrary {
   // `japanese` in UTF-8 as one unit, the Korean in UTF-8 as the engine
   // gives it; a failed call gives its result code in brackets.
   std::string Translate(const char* japanese) const;
+  // JK_Transfer of `japanese` (UTF-8) in `mode` to UTF-8 with the caller's
+  // word-position table; the result code.
+  int TransferWithTable(int mode, const char* japanese, engine::PosRecord* table, std::int32_t* capacity) const;
 
  private:
   BuiltEngineLibrary();

@@ -2,6 +2,7 @@
 // function that would read or write it, and the check answers 0 for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,14 +44,32 @@ const Damage kDamages[] = {
     {"word index root page zero", [](const std::string& s) { Patch32(s + ".DIC", 0, 0); }},
 };
 
+void PatchBytes(const std::string& path, std::size_t offset, std::string_view bytes) {
+  auto file = engine::test::ReadFile(path);
+  ASSERT_GE(file.size(), offset + bytes.size()) << path;
+  std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(offset));
+  engine::test::WriteFile(path, file);
+}
+
+// Damage that leaves every header true but makes index and records disagree,
+// which only the functions that copy a whole dictionary look for.
+const Damage kDisagreements[] = {
+    {"record 1's headword no longer its index key",
+     [](const std::string& s) { PatchBytes(s + ".DDB", 176, "\xAC\xA2"); }},
+};
+
 class UserDicDamage : public test::UserDicTest {
  protected:
-  std::string Filled() {
-    const std::string dic = NewDic("words");
+  std::string Filled(const std::string& name = "words") {
+    const std::string dic = NewDic(name);
     Configure(dic);
     for (const test::Word& w : {test::Word{"犬", "개"}, test::Word{"学校", "학교"}, test::Word{"本", "책"}})
       EXPECT_EQ(Add(dic, '0', w), 0);
     return dic;
+  }
+  void Fresh() {
+    std::filesystem::remove_all(dics());
+    std::filesystem::create_directories(dics());
   }
 };
 
@@ -89,8 +108,41 @@ TEST_F(UserDicDamage, RegressionDamagedDictionaryIsRefusedByEveryFunction) {
     } else {
       EXPECT_FALSE(std::filesystem::exists(rebuilt + ".DDB"));
     }
-    std::filesystem::remove_all(dics());
-    std::filesystem::create_directories(dics());
+    Fresh();
+  }
+}
+
+// Merge and bulk registration rebuild a dictionary from what its counts and
+// index say: a damaged count made them grow a file to gigabytes and answer
+// success, and an index that misses its records hid the merged words. A
+// damaged dictionary on either side is refused before anything is written.
+TEST_F(UserDicDamage, RegressionMergeAndBulkRegistrationRefuseADamagedDictionary) {
+  std::vector<const Damage*> damages;
+  for (const Damage& d : kDamages) damages.push_back(&d);
+  for (const Damage& d : kDisagreements) damages.push_back(&d);
+  enum class Role { MergeInput, MergeOutput, ImportTarget };
+  for (const Damage* d : damages) {
+    for (Role role : {Role::MergeInput, Role::MergeOutput, Role::ImportTarget}) {
+      SCOPED_TRACE(::testing::Message() << d->what << ", role " << static_cast<int>(role));
+      const std::string first = Filled("first");
+      const std::string second = NewDic("second");
+      Configure(first, second);
+      ASSERT_EQ(Add(second, '1', {"猫", "고양이"}), 0);
+      const std::string text = TextFile("魚\t普通名詞\t물고기\n");
+      d->apply(role == Role::MergeInput ? first : second);
+      const test::FolderImage before = test::ImageOf(dics());
+
+      const int rc = role == Role::ImportTarget ? Import(text, second)
+                                                : MergeUserDics(ctx(), first.c_str(), second.c_str(), 0);
+      if (role == Role::MergeInput) {
+        EXPECT_EQ(rc, -11);
+      } else {
+        EXPECT_TRUE(rc == -2 || rc == -3) << rc;
+      }
+      EXPECT_EQ(test::ImageOf(dics()), before) << "a refused call wrote";
+      EXPECT_EQ(engine_->dic_path_snapshot(0), first);
+      Fresh();
+    }
   }
 }
 

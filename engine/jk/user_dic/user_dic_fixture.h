@@ -101,6 +101,18 @@ class UserDicTest : public ::testing::Test {
     UserDicEntry_JK e = Entry(w);
     return UpdateUserDic(ctx(), stem.c_str(), slot, &e, kOpAdd);
   }
+  // Writes `utf8` as a UTF-16LE text for bulk registration, with its
+  // byte-order mark unless `bom` is false; its path.
+  std::string TextFile(const std::string& utf8, bool bom = true) {
+    const std::string path = (folder_.path() / ("import" + std::to_string(text_files_++) + ".txt")).string();
+    std::ofstream out(path, std::ios::binary);
+    if (bom) out << "\xFF\xFE";
+    out << platform::utf16_to_le_bytes(platform::to_utf16(utf8, platform::CodePage::Utf8).text);
+    return path;
+  }
+  int Import(const std::string& text, const std::string& dic) {
+    return ImportUserDic(ctx(), text.c_str(), (dic + ".DDB").c_str());
+  }
   // Every entry of a dictionary in slot `slot`, forward from the first.
   std::vector<UserDicEntry_JK> ListAll(const std::string& stem, char slot) {
     std::vector<UserDicEntry_JK> all(64);
@@ -142,6 +154,7 @@ class UserDicTest : public ::testing::Test {
   std::unique_ptr<const DicLanguage_JK> language_;
   std::unique_ptr<SystemDicAccess_JK> system_;
   FaultyFileOps files_;
+  int text_files_ = 0;
 };
 
 }  // namespace qvt::jk::test

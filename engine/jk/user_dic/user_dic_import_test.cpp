@@ -10,17 +10,6 @@ namespace {
 
 class UserDicImport : public test::UserDicTest {
  protected:
-  // Writes `lines` (UTF-8) as a UTF-16LE text with its byte-order mark.
-  std::string TextFile(const std::string& utf8, bool bom = true) {
-    const std::string path = (folder_.path() / ("import" + std::to_string(serial_++) + ".txt")).string();
-    std::ofstream out(path, std::ios::binary);
-    if (bom) out << "\xFF\xFE";
-    out << platform::utf16_to_le_bytes(platform::to_utf16(utf8, platform::CodePage::Utf8).text);
-    return path;
-  }
-  int Import(const std::string& text, const std::string& dic) {
-    return ImportUserDic(ctx(), text.c_str(), (dic + ".DDB").c_str());
-  }
   std::string ErrorLog() {
     std::ifstream in(engine_->folders().error_log, std::ios::binary);
     return test::FromSjis(std::string(std::istreambuf_iterator<char>(in), {}));
@@ -31,7 +20,6 @@ class UserDicImport : public test::UserDicTest {
       if (name.find("$$temp$$") != std::string::npos) return true;
     return false;
   }
-  int serial_ = 0;
 };
 
 TEST_F(UserDicImport, ChecksEveryLine) {

@@ -15,6 +15,7 @@ namespace qvt::jk {
 namespace {
 
 constexpr int kRecordFailed = -1;
+constexpr int kSameDictionary = -1;  // the code of any other failure
 constexpr int kSecondNotOpen = -2;
 constexpr int kFirstNotOpen = -11;
 constexpr int kWorkingNotOpen = -12;
@@ -52,6 +53,10 @@ int copy_records(const UserDicContext& ctx, const std::string& first_stem, const
 int MergeUserDic(const UserDicContext& ctx, const std::string& first_path, const std::string& second_path) {
   const std::string first_stem = user_dic::DicStemOf(first_path);
   const std::string second_stem = user_dic::DicStemOf(second_path);
+  // One dictionary under two spellings (an extension, "./", a relative
+  // path, a link to its folder) would be copied over itself, and a merge
+  // that drops its input would take it out of use.
+  if (user_dic::SameDicFileSet(first_stem, second_stem)) return kSameDictionary;
   // Both dictionaries must be sound before anything is copied: a count
   // beyond the records would make the copy grow without end, and an index
   // that misses records would lose or hide the merged words. The repair of

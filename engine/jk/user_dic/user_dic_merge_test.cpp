@@ -105,6 +105,56 @@ TEST_F(UserDicMerge, FailuresLeaveTheSecondAsItWas) {
   }
 }
 
+TEST_F(UserDicMerge, RegressionADictionaryIsNotMergedIntoItself) {
+  // Merged into itself with keep 0, a dictionary was taken out of its slot.
+  const std::string dic = NewDic("words");
+  Configure(dic);
+  ASSERT_EQ(Add(dic, '0', {"犬", "개"}), 0);
+  ASSERT_EQ(Add(dic, '0', {"学校", "학교"}), 0);
+  std::filesystem::create_directory_symlink(dics(), folder_.path() / "linked");
+  const std::string spellings[] = {
+      dic,
+      dic + ".DDB",
+      (dics() / "." / "words").string(),
+      std::filesystem::relative(dic, std::filesystem::current_path()).string(),
+      (folder_.path() / "linked" / "words").string(),
+  };
+  const test::FolderImage before = test::ImageOf(dics());
+  for (const std::string& other : spellings) {
+    EXPECT_EQ(MergeUserDics(ctx(), dic.c_str(), other.c_str(), 0), -1) << other;
+    EXPECT_EQ(MergeUserDics(ctx(), other.c_str(), dic.c_str(), 0), -1) << other;
+    EXPECT_EQ(test::ImageOf(dics()), before) << other;
+    EXPECT_EQ(engine_->dic_path_snapshot(0), dic) << other;
+  }
+}
+
+TEST_F(UserDicMerge, RegressionMergeThroughLinksUpdatesTheLinkedFiles) {
+  // The second dictionary's files are links into another folder: the merge
+  // replaced the links by plain files and left the linked files as they were.
+  const std::string first = NewDic("first");
+  const std::filesystem::path elsewhere = folder_.path() / "elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  const std::string real = (elsewhere / "real").string();
+  ASSERT_EQ(CreateUserDic(real.c_str()), 0);
+  const std::string second = (dics() / "second").string();
+  for (std::string_view ext : kUserDicExtensions)
+    std::filesystem::create_symlink(real + std::string(ext), second + std::string(ext));
+  Configure(first, second, real);
+  ASSERT_EQ(Add(first, '0', {"犬", "개"}), 0);
+  ASSERT_EQ(Add(first, '0', {"学校", "학교"}), 0);
+  ASSERT_EQ(Add(real, '2', {"猫", "고양이"}), 0);
+
+  EXPECT_EQ(MergeUserDics(ctx(), first.c_str(), second.c_str(), 1), 0);
+  for (std::string_view ext : kUserDicExtensions)
+    EXPECT_TRUE(std::filesystem::is_symlink(second + std::string(ext))) << ext;
+  EXPECT_EQ(Texts(ListAll(real, '2')), (std::vector<std::string>{"学校/학교", "犬/개", "猫/고양이"}));
+  EXPECT_EQ(CheckIfUDicFile(second.c_str()), 1);
+  // No working file is left in either folder.
+  for (const std::filesystem::path& folder : {dics(), elsewhere})
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      EXPECT_EQ(e.path().filename().string().find("$$temp$$"), std::string::npos) << e.path();
+}
+
 // Functions of single slots, of all three and the configuration run at
 // once; the slot locks are always taken in one order, so all finish.
 TEST_F(UserDicMerge, CallsOnEverySlotAtOnceFinish) {
