@@ -104,7 +104,7 @@ void CQVTApp::LoadUserDictionaries(int direction) {
   UserDicList& list = shell_.user_dics[d];
   CSettingsStore& settings = ports_.settings;
   list.folder = settings.GetString(kUserDicSection[d], "FOLDER");
-  shell_.document_folder_setting = settings.GetString("Folder", "DOCFOLDER");
+  shell_.file_codes.document_folder = settings.GetString("Folder", "DOCFOLDER");
   int count = 0;
   for (int slot = 0; slot < kUserDicSlots; ++slot) {
     list.paths[slot].clear();

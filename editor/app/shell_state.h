@@ -68,7 +68,6 @@ struct ShellState {
   std::string system_dic_folder;   // program folder + "systemdic/", or the main-dictionary folder
   std::string main_dic_folder;     // "JcMainDic" or "CjMainDic", whichever was read last
   std::string help_file_path;
-  std::string document_folder_setting;  // "Folder" / "DOCFOLDER"
   std::filesystem::path work_folder;    // the per-user runtime folder holding the work files
   int dde_instance = 0;
   InstanceNames names = MakeInstanceNames(0);
