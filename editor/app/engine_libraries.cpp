@@ -13,7 +13,7 @@ namespace {
 using SetJkConfigureFn = int (*)(jk::TransConfig_JK);
 using SetKjConfigureFn = int (*)(kj::TransConfig_KJ);
 using ReadJkDicFn = int (*)(const char*, int, UserDicEntry_JK*, std::int16_t*, int, int);
-using ReadKjDicFn = int (*)(const char*, int, UserDicEntry_KJ*, char*, int, int, int);
+using ReadKjDicFn = int (*)(const char*, int, UserDicEntry_KJ*, LookupSummary_KJ*, int, int, int);
 
 // Export order of each library; the indexes below follow it.
 enum Export { kTransfer, kConfigure, kCheck, kRegenerate, kReadDic, kRecover, kExports };
@@ -73,8 +73,8 @@ class LibraryKjEngine final : public KjEngine {
   int QKKJ_ReWaModerate(char* output, int size, engine::PosRecord* table) override {
     return lib_.entry_as<engine::RegenerateFn>(kRegenerate)(output, size, table);
   }
-  int nReadKJDicData(const char* word, int dic_no, UserDicEntry_KJ* entries, char* summary, int mode, int capacity,
-                     int include_all) override {
+  int nReadKJDicData(const char* word, int dic_no, UserDicEntry_KJ* entries, LookupSummary_KJ* summary, int mode,
+                     int capacity, int include_all) override {
     return lib_.entry_as<ReadKjDicFn>(kReadDic)(word, dic_no, entries, summary, mode, capacity, include_all);
   }
   int UserDicRecover_KJ(const char* path) override {

@@ -12,6 +12,7 @@
 
 struct UserDicEntry_JK;  // the 156-byte dictionary entry of the Japanese-to-Korean engine
 struct UserDicEntry_KJ;  // the 320-byte one of the Korean-to-Japanese engine
+struct LookupSummary_KJ;  // its 424-byte look-up summary
 
 namespace qvt::editor {
 
@@ -38,8 +39,8 @@ class KjEngine : public TransferPort {
   virtual int Set_KJTrans_Configure(const kj::TransConfig_KJ& config) = 0;
   virtual int CheckIfUDicFile_KJ(const char* path) = 0;
   virtual int QKKJ_ReWaModerate(char* output, int size, engine::PosRecord* table) = 0;
-  virtual int nReadKJDicData(const char* word, int dic_no, UserDicEntry_KJ* entries, char* summary, int mode,
-                             int capacity, int include_all) = 0;
+  virtual int nReadKJDicData(const char* word, int dic_no, UserDicEntry_KJ* entries, LookupSummary_KJ* summary,
+                             int mode, int capacity, int include_all) = 0;
   virtual int UserDicRecover_KJ(const char* path) = 0;
 };
 

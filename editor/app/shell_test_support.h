@@ -110,7 +110,7 @@ class FakeKjEngine final : public KjEngine {
   }
   int CheckIfUDicFile_KJ(const char* path) override { return valid_dics.contains(path) ? 1 : 0; }
   int QKKJ_ReWaModerate(char*, int, engine::PosRecord*) override { return 0; }
-  int nReadKJDicData(const char*, int, UserDicEntry_KJ*, char*, int, int, int) override { return 0; }
+  int nReadKJDicData(const char*, int, UserDicEntry_KJ*, LookupSummary_KJ*, int, int, int) override { return 0; }
   int UserDicRecover_KJ(const char*) override { return 0; }
 };
 
