@@ -156,7 +156,8 @@ TEST(SourceCharReader, HanquillIsStoredAsKs) {
 }
 
 TEST(SourceCharReader, CountsLineUnits) {
-  SourceCharReader reader(Sjis("あいb\r\nc"), false, kMultibyteForm);
+  const std::string text = Sjis("あいb\r\nc");
+  SourceCharReader reader(text, false, kMultibyteForm);
   while (reader.Next().kind != kCharLineFeed) {
   }
   EXPECT_EQ(reader.prev_line_units(), 5);  // bytes, carriage return not counted
