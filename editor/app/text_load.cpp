@@ -98,33 +98,32 @@ bool TextLoader::Load(const std::string& path) {
     doc_.SwitchDirectionTo(direction == kDirectionJK ? kDirectionKJ : kDirectionJK);
   }
   shell_.last_file_code = codes.input_code_flags;
-  LoadDocument(std::string_view(data).substr(skip), path);
-  return true;
+  return LoadDocument(std::string_view(data).substr(skip), path);
 }
 
-void TextLoader::LoadDocument(std::string_view data, const std::string& path) {
-  doc_.FreeWordInfo();
+bool TextLoader::LoadDocument(std::string_view data, const std::string& path) {
   host_.ResetView();
   if (host_.HasView()) host_.ClearAllLocks();
-  Import(data, path, doc_.GetDirection() == kDirectionKJ);
+  return Import(data, path, doc_.GetDirection() == kDirectionKJ);
 }
 
-void TextLoader::Import(std::string_view data, const std::string& path, bool korean) {
+bool TextLoader::Import(std::string_view data, const std::string& path, bool korean) {
   if (EndsWithNoCase(path, ".JPN")) {
     LoadLineFile(data);
     doc_.m_bImportedText = false;
-    return;
+    return true;
   }
   const FileCodeState& codes = shell_.file_codes;
   const bool hanquill = korean && (codes.input_code_flags == kCodeHanquill);
   SourceCharReader reader(data, korean, SourceForm(codes), hanquill, hanquill ? CHangulConv::LoadTables() : nullptr);
   const SourceChar first = reader.Next();
   if (first.kind != kCharEnd && first.bytes[0] == '\0') {
-    // A bilingual file; its reader reports a damaged one itself.
+    // A bilingual file; its reader reports a damaged one itself and keeps
+    // the document, which must then not take the damaged file's name.
     const std::size_t after = std::min(data.size(), std::size_t{1});
-    if (!doc_.ReadBilingualFile(data.substr(after))) doc_.ReplaceSentences({});
+    if (!doc_.ReadBilingualFile(data.substr(after))) return false;
     doc_.m_bImportedText = false;
-    return;
+    return true;
   }
   const CutResult cut = CutImportedText(reader, first, korean, shell_.sentence_end, kMaxSentences);
   std::vector<Sentence> sentences(cut.sentences.size());
@@ -135,6 +134,7 @@ void TextLoader::Import(std::string_view data, const std::string& path, bool kor
   doc_.ReplaceSentences(std::move(sentences));
   doc_.OnTextImported();
   if (cut.too_many) TooMany();
+  return true;
 }
 
 void TextLoader::TooMany() {

@@ -42,12 +42,13 @@ class TextLoader {
   // could not be read (reported; nothing changed).
   bool Load(const std::string& path);
 
-  // The importers, over the file's bytes after any mark.
-  void LoadDocument(std::string_view data, const std::string& path);
+  // The importers, over the file's bytes after any mark. False for a
+  // damaged bilingual file, which leaves the document as it was.
+  bool LoadDocument(std::string_view data, const std::string& path);
   void LoadLineFile(std::string_view data);
 
  private:
-  void Import(std::string_view data, const std::string& path, bool korean);
+  bool Import(std::string_view data, const std::string& path, bool korean);
   void TooMany();
 
   CQVTDoc& doc_;

@@ -297,6 +297,16 @@ TEST(FileOpen, DirectionCommands) {
   EXPECT_EQ(e.host.swaps, (std::vector<int>{1, -1}));
 }
 
+TEST(FileOpen, DamagedBilingualFileKeepsTheDocumentAndItsName) {
+  Editor e;
+  const std::string good = e.Write("a.txt", Encode(kJapanese, kCodeSjis, false));
+  ASSERT_TRUE(e.open.OpenDocumentFile(good));
+  EXPECT_FALSE(e.open.OpenDocumentFile(e.Write("bad.JKT", std::string("\0garbage", 8))));
+  EXPECT_EQ(e.host.messages, std::vector<std::string>{kBadFileFormatMessage});
+  EXPECT_EQ(e.doc.SentenceCount(), 2);
+  EXPECT_EQ(e.doc.PathName(), good);
+}
+
 TEST(FileOpen, UnreadableFileIsReportedAndKeepsTheDocument) {
   Editor e;
   ASSERT_TRUE(e.open.OpenDocumentFile(e.Write("a.txt", Encode(kJapanese, kCodeSjis, false))));
