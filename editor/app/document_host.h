@@ -21,6 +21,8 @@ class DocumentHost {
   virtual bool HasView() const = 0;
   virtual void CommitEditBuffer() = 0;
   virtual void ClearAllLocks() = 0;
+  // Forgets the view's selection, caret and layout before a load.
+  virtual void ResetView() {}
   // The language array the view shows as the source: 0 Japanese, 1 Korean.
   virtual int Direction() const = 0;
   // A request or third-pane step waits to resume, or a run is busy.

@@ -8,6 +8,18 @@
 
 namespace qvt::editor {
 
+// TextCodeFlags: the low nibble is the language (1 Japanese, 2 Korean), the
+// high nibble the form (0 multibyte, 1 UTF-16LE, 2 UTF-8); 0x0A is Korean in
+// Hanquill, 0 not known.
+inline constexpr int kCodeUnknown = 0;
+inline constexpr int kCodeSjis = 0x01;
+inline constexpr int kCodeKs = 0x02;
+inline constexpr int kCodeHanquill = 0x0A;
+inline constexpr int kCodeUtf16Japanese = 0x11;
+inline constexpr int kCodeUtf16Korean = 0x12;
+inline constexpr int kCodeUtf8Japanese = 0x21;
+inline constexpr int kCodeUtf8Korean = 0x22;
+
 struct FileCodeState {
   int input_code_choice = 0;    // 0 automatic, 1..7 a named code
   int input_code_flags = 0;     // TextCodeFlags derived from the choice
@@ -20,7 +32,8 @@ struct FileCodeState {
 // The input code flags of an input code choice; any unknown choice reads
 // as automatic (0).
 constexpr int InputCodeFlags(int input_code_choice) {
-  constexpr int kFlags[] = {0, 0x01, 0x11, 0x21, 0x02, 0x0A, 0x12, 0x22};
+  constexpr int kFlags[] = {kCodeUnknown, kCodeSjis,     kCodeUtf16Japanese, kCodeUtf8Japanese,
+                            kCodeKs,      kCodeHanquill, kCodeUtf16Korean,   kCodeUtf8Korean};
   return input_code_choice >= 0 && input_code_choice < 8 ? kFlags[input_code_choice] : 0;
 }
 

@@ -76,6 +76,11 @@ void CQVTDoc::ReplaceWithOneEmptySentence() {
   sentences_.emplace_back();
 }
 
+void CQVTDoc::ReplaceSentences(std::vector<Sentence> sentences) {
+  sentences_ = std::move(sentences);
+  if (sentences_.empty()) sentences_.emplace_back();
+}
+
 void CQVTDoc::ResetContents() {
   ReplaceWithOneEmptySentence();
   kept_path_.clear();

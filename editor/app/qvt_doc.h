@@ -60,6 +60,7 @@ class CQVTDoc {
   const std::string& PathName() const { return path_; }
   void SetPathName(const std::string& path);
   const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
   const std::string& KeptPath() const { return kept_path_; }
   void SetKeptPath(std::string path) { kept_path_ = std::move(path); }
   bool IsModified() const { return modified_; }
@@ -74,6 +75,12 @@ class CQVTDoc {
   // Opens a bilingual file by name; on success it becomes the document's
   // path.
   bool OpenBilingualFile(const std::string& path);
+  // Takes the sentences of a load whole (one empty sentence when there are
+  // none), dropping every old text and block.
+  void ReplaceSentences(std::vector<Sentence> sentences);
+  // Makes `wanted` the view's direction when it is not already: with a main
+  // frame the full switch and its selector item, else the direction alone.
+  void SwitchDirectionTo(int wanted);
   // Called by the text importer after filling the document from a plain
   // text: such a document is never saved as a bilingual text unasked.
   void OnTextImported();
@@ -100,7 +107,6 @@ class CQVTDoc {
 
  private:
   void ReplaceWithOneEmptySentence();
-  void SwitchDirectionTo(int wanted);
 
   DocumentHost& host_;
   FileCodeState& codes_;

@@ -42,5 +42,34 @@ TEST(GtkFileDialogView, SaveAsShowsFiltersAndCodesAndAFilterChangeRewritesTheExt
   EXPECT_EQ(view.ExtraSelection(), 0);
 }
 
+TEST(GtkFileDialogView, OpenShowsTheEightCodesWithTheCurrentChoice) {
+  FileCodeState codes;
+  codes.input_code_choice = 6;
+  codes.unicode_choice = 1;
+  GtkFileDialogView view(nullptr, false);
+  CFileDlgCustom2 model(view, codes);
+  view.SetTitle("開く");
+  view.SetFolder(g_get_tmp_dir());
+  std::vector<std::string> items;
+  int active = -1;
+  view.SetShownHookForTesting([&](GtkDialog* dialog) {
+    GtkComboBox* combo = GTK_COMBO_BOX(view.CodeComboForTesting());
+    GtkTreeModel* model_items = gtk_combo_box_get_model(combo);
+    GtkTreeIter it;
+    for (gboolean ok = gtk_tree_model_get_iter_first(model_items, &it); ok;
+         ok = gtk_tree_model_iter_next(model_items, &it)) {
+      gchar* text = nullptr;
+      gtk_tree_model_get(model_items, &it, 0, &text, -1);
+      items.emplace_back(text != nullptr ? text : "");
+      g_free(text);
+    }
+    active = gtk_combo_box_get_active(combo);
+    gtk_dialog_response(dialog, GTK_RESPONSE_CANCEL);
+  });
+  EXPECT_FALSE(view.RunModal(model));
+  EXPECT_EQ(items, CFileDlgCustom2::CodeNames());
+  EXPECT_EQ(active, 6);
+}
+
 }  // namespace
 }  // namespace qvt::editor

@@ -101,4 +101,16 @@ using WaModerateFn = int (*)(const char*, char*, PosRecord*, std::int32_t*, int,
 // ReWaModerate(output, output size, table)
 using ReWaModerateFn = int (*)(char*, int, PosRecord*);
 
+// The exports both translation engines share in form (the _JK and _KJ twins
+// of libQKJKDLL.so and libQKKJDLL.so).
+// JK_Transfer / KJ_Transfer(mode, input code page, output code page, source,
+//             output, output capacity in/out, table or null, table capacity in/out or null)
+using TransferFn = int (*)(int, int, int, const char*, char*, std::int32_t*, PosRecord*, std::int32_t*);
+// CheckIfUDicFile_JK / _KJ(dictionary path without extension): 1 valid
+using CheckUserDicFn = int (*)(const char*);
+// QKJK_ReHanModerate / QKKJ_ReWaModerate(output, output size, edited table)
+using RegenerateFn = ReHanModerateFn;
+// UserDicRecover_JK / _KJ(path of the dictionary's ".dic" file)
+using UserDicRecoverFn = int (*)(const char*);
+
 }  // namespace qvt::engine

@@ -1,0 +1,356 @@
+#include "editor/app/main_frame.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "editor/app/doc_test_support.h"
+#include "editor/app/frame_test_support.h"
+#include "platform/testing/scratch_home.h"
+#include "platform/window_directory.h"
+
+namespace qvt::editor {
+namespace {
+
+using testing::FakeFrameServices;
+using testing::FakeFrameView;
+using testing::FakeFrameWindow;
+
+struct Frame {
+  ShellState shell;
+  testing::FakeHost host;
+  platform::MemorySettingsRegistry registry;
+  CSettingsStore settings{registry, nullptr};
+  CQVTDoc doc{host, shell.file_codes, settings};
+  testing::FakeJkEngine jk;
+  testing::FakeKjEngine kj;
+  testing::FakeWindows windows;
+  platform::RecordingNotifier notifier;
+  testing::FakeStreamTranslator translator;
+  FakeFrameView view;
+  bool has_view = true;
+  RunDriver driver{shell, RunDriverPorts{jk, kj, windows, notifier, translator, [] { return false; },
+                                         [this] { return has_view ? &view : nullptr; }, {}}};
+  FakeFrameWindow window;
+  FakeFrameServices services;
+  int reloads = 0, dde_stops = 0;
+  CMainFrame frame{shell, doc,
+                   FramePorts{window, services, settings, driver, jk, kj,
+                              [this]() -> FrameView* { return has_view ? &view : nullptr; },
+                              [this] { ++reloads; }, [this] { ++dde_stops; }}};
+  platform::CommandRouter router;
+
+  Frame() {
+    doc.OnNewDocument();
+    router.set_chain({&frame.commands()});
+  }
+  std::int64_t Send(std::uint32_t message, std::int64_t wparam = 0, std::int64_t lparam = 0) {
+    return frame.OnMessage({platform::kNoTarget, message, wparam, lparam, {}});
+  }
+};
+
+TEST(CMainFrame, WindowTextCarriesTheInstanceNumber) {
+  EXPECT_EQ(FrameWindowText("a.txt (シフト・JIS)", 2), "a.txt (シフト・JIS) - t･Mirel デスク対訳エディタ(2)");
+  EXPECT_EQ(FrameWindowText("a.txt", 0), "a.txt - t･Mirel デスク対訳エディタ");
+  Frame f;
+  f.shell.dde_instance = 3;
+  f.shell.inhouse = true;
+  f.frame.OnCreate();
+  EXPECT_EQ(f.window.text.substr(f.window.text.size() - 3), "(3)");
+  EXPECT_TRUE(IsEditorWindowTitle(f.window.text));
+  EXPECT_EQ(f.window.menu_items.size(), 1u);
+  EXPECT_EQ(f.window.pane_widths.size(), 3u);
+  EXPECT_EQ(f.window.direction_item, 0);
+}
+
+TEST(CMainFrame, MessageTable) {
+  Frame f;
+  f.has_view = false;
+  EXPECT_EQ(f.Send(WM_QUERY_DIRECTION), -1);
+  f.has_view = true;
+  EXPECT_EQ(f.Send(WM_QUERY_DIRECTION), 1);
+  f.view.direction = kDirectionKJ;
+  EXPECT_EQ(f.Send(WM_QUERY_DIRECTION), 0);
+  f.shell.read_only = true;
+  EXPECT_EQ(f.Send(WM_QUERY_DIRECTION), 10);
+  f.view.direction = kDirectionJK;
+  EXPECT_EQ(f.Send(WM_QUERY_DIRECTION), 11);
+
+  f.Send(WM_TRANSLATE_CLIPBOARD);
+  EXPECT_EQ(f.window.foregrounds, 1);
+  EXPECT_EQ(f.view.calls, (std::vector<std::string>{"GoToLastSentence", "TranslateClipboard"}));
+
+  f.Send(WM_DICTIONARY_JOB, 5, 1);
+  f.Send(WM_DICTIONARY_JOB, 5, 4);
+  EXPECT_TRUE(f.services.merges.empty());
+  EXPECT_TRUE(f.services.bulk_registrations.empty());
+  f.Send(WM_DICTIONARY_JOB, 5, 2);
+  f.Send(WM_DICTIONARY_JOB, 1, 3);
+  EXPECT_EQ(f.services.merges, std::vector<int>{5});
+  EXPECT_EQ(f.services.bulk_registrations, std::vector<int>{1});
+
+  // A translation request reaches the driver only from this process.
+  f.jk.transfer.script = {{0, "x"}};
+  platform::Message request{platform::kNoTarget, WM_TRANSLATE_REQUEST, 0, 1, {'a', 'b'}};
+  EXPECT_EQ(f.frame.OnOutsideMessage(request), 0);
+  EXPECT_TRUE(f.jk.transfer.calls.empty());
+  EXPECT_EQ(f.frame.OnMessage(request), 0);
+  ASSERT_EQ(f.view.results.size(), 1u);
+  EXPECT_EQ(f.view.results[0].text, "x");
+  EXPECT_EQ(f.jk.transfer.calls.at(0).source, "ab");
+  EXPECT_EQ(f.frame.OnOutsideMessage({platform::kNoTarget, WM_QUERY_DIRECTION, 0, 0, {}}), 11);
+}
+
+constexpr std::uint32_t kQuit = 0x0400 + 99;
+
+// Serves the directory and the loop until `done`.
+void Serve(platform::FakeEventLoop& loop, platform::WindowDirectory& directory, const std::atomic<bool>& done) {
+  while (!done) {
+    std::vector<pollfd> fds;
+    for (const int fd : directory.listening_fds()) fds.push_back(pollfd{fd, POLLIN, 0});
+    ::poll(fds.data(), fds.size(), 20);
+    directory.serve_waiting();
+    loop.run_until_idle();
+  }
+}
+
+// A second program that sends the frame the message table and exits with
+// the number of answers that were not as expected.
+pid_t StartSender(const std::string& title) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  platform::FakeEventLoop loop;
+  std::string error;
+  auto directory = platform::WindowDirectory::open(loop, error);
+  if (!directory) ::_exit(100);
+  std::string id;
+  for (int attempt = 0; attempt < 300 && id.empty(); ++attempt) {
+    for (const auto& info : directory->enumerate()) {
+      if (info.title == title) id = info.id;
+    }
+    if (id.empty()) ::usleep(10000);
+  }
+  if (id.empty()) ::_exit(101);
+  int wrong = 0;
+  wrong += directory->send(id, WM_QUERY_DIRECTION) != 11;
+  wrong += directory->send(id, WM_TRANSLATE_CLIPBOARD) != 0;
+  wrong += directory->send(id, WM_DICTIONARY_JOB, 7, 2) != 0;
+  wrong += directory->send(id, WM_DICTIONARY_JOB, 7, 4) != 0;
+  wrong += directory->send(id, WM_TRANSLATE_REQUEST, 0, 1, std::vector<std::uint8_t>{'a', 0}) != 0;
+  directory->send(id, kQuit);
+  ::_exit(wrong);
+}
+
+TEST(CMainFrame, MessagesFromAnotherProgram) {
+  platform::testing::ScratchHome home;
+  Frame f;
+  f.shell.read_only = true;
+  platform::FakeEventLoop loop;
+  std::string error;
+  auto directory = platform::WindowDirectory::open(loop, error);
+  ASSERT_TRUE(directory) << error;
+  std::atomic<bool> done = false;
+  const platform::TargetId target = loop.add_target([&](const platform::Message& m) -> std::int64_t {
+    if (m.message == kQuit) {
+      done = true;
+      return 1;
+    }
+    return f.frame.OnOutsideMessage(m);
+  });
+  const std::string title = FrameWindowText("a.txt", 4);
+  ASSERT_TRUE(directory->register_window(target, title, error)) << error;
+  const pid_t sender = StartSender(title);
+  Serve(loop, *directory, done);
+  int status = 0;
+  ::waitpid(sender, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(f.view.calls, (std::vector<std::string>{"GoToLastSentence", "TranslateClipboard"}));
+  EXPECT_EQ(f.services.merges, std::vector<int>{7});
+  EXPECT_TRUE(f.jk.transfer.calls.empty());  // the request was refused
+  EXPECT_TRUE(f.view.results.empty());
+}
+
+TEST(CMainFrame, APeerOfAnotherUserIsRefused) {
+  platform::testing::ScratchHome home;
+  Frame f;
+  platform::FakeEventLoop loop;
+  std::string error;
+  auto directory = platform::WindowDirectory::open(loop, error);
+  ASSERT_TRUE(directory) << error;
+  directory->set_peer_uid_source([](int) -> std::optional<uid_t> { return ::getuid() + 1; });
+  std::atomic<bool> done = false;
+  const platform::TargetId target = loop.add_target([&](const platform::Message& m) -> std::int64_t {
+    return f.frame.OnOutsideMessage(m);
+  });
+  const std::string title = FrameWindowText("b.txt", 5);
+  ASSERT_TRUE(directory->register_window(target, title, error)) << error;
+  const pid_t sender = StartSender(title);
+  // Serve until the sender has given up on every message.
+  std::thread stopper([&] {
+    int status = 0;
+    ::waitpid(sender, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    done = true;
+  });
+  Serve(loop, *directory, done);
+  stopper.join();
+  EXPECT_TRUE(f.view.calls.empty());
+  EXPECT_TRUE(f.services.merges.empty());
+}
+
+TEST(CMainFrame, PlacementTable) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> rect;
+    std::optional<int> show;
+    int show_in;
+    WindowRect expected_rect;
+    int expected_show;
+  };
+  FrameMetrics m;  // 8 x 16 base units
+  const WindowRect def = DefaultRect(m);
+  EXPECT_EQ(def, (WindowRect{0, 0, 80 * 8 + 16 + 16, 1024 * 9 / 10}));
+  const Case cases[] = {
+      {"saved", "10,20,600,500", 3, 1, {10, 20, 600, 500}, 3},
+      {"too narrow", "10,20,200,500", 1, 1, def, 1},
+      {"too low", "10,20,600,200", 1, 1, def, 1},
+      {"missing", std::nullopt, std::nullopt, 1, def, 1},
+      {"three numbers", "10,20,600", 1, 1, def, 1},
+      {"trailing text", "10,20,600,500x", 1, 1, def, 1},
+      {"minimised restores as normal", "10,20,600,500", 2, 1, {10, 20, 600, 500}, 1},
+      {"a passed show command is kept", "10,20,600,500", 3, 6, {10, 20, 600, 500}, 6},
+  };
+  for (const Case& c : cases) {
+    Frame f;
+    if (c.rect) f.settings.WriteString("Window size", std::string_view("Rect"), std::string_view(*c.rect));
+    if (c.show) f.settings.WriteInt("Window size", "showCmd", *c.show);
+    EXPECT_EQ(f.frame.ActivateFrame(c.show_in), c.expected_show) << c.what;
+    ASSERT_EQ(f.window.applied.size(), 1u) << c.what;
+    EXPECT_EQ(f.window.applied[0].normal, c.expected_rect) << c.what;
+    f.frame.ActivateFrame(1);
+    EXPECT_EQ(f.window.applied.size(), 1u) << c.what;  // only the first activation restores
+  }
+  Frame hidden;
+  hidden.settings.WriteInt("Window size", "tool", 0);
+  hidden.frame.ActivateFrame(1);
+  EXPECT_FALSE(hidden.window.toolbar);
+  EXPECT_TRUE(hidden.window.status_bar);
+}
+
+TEST(CMainFrame, DestroyWritesPlacementAndLog) {
+  platform::testing::ScratchHome home;
+  testing::TempFolder folder;
+  Frame f;
+  f.shell.log_file_path = folder.File("log");
+  f.window.placement = {{1, 2, 703, 804}, 3};
+  f.window.status_bar = false;
+  f.frame.OnDestroy();
+  EXPECT_EQ(f.settings.GetString("Window size", "Rect"), "1,2,703,804");
+  EXPECT_EQ(f.settings.GetInt("Window size", "showCmd", 0), 3);
+  EXPECT_EQ(f.settings.GetInt("Window size", "tool", 0), 1);
+  EXPECT_EQ(f.settings.GetInt("Window size", "status", 1), 0);
+  EXPECT_EQ(testing::ReadBytes(f.shell.log_file_path), "<<JC_TERMINATE>>\n");
+  EXPECT_EQ(f.services.saved_states, 1);
+  EXPECT_EQ(f.dde_stops, 1);
+}
+
+TEST(CMainFrame, ThirdPane) {
+  Frame f;
+  f.doc.Text(0, kThirdPaneText) = "kept";
+  f.shell.selection_linkage = false;
+  f.frame.ThirdPaneSelect(1);
+  EXPECT_TRUE(f.shell.third_pane_shown);
+  EXPECT_TRUE(f.shell.third_pane_confirm);
+  EXPECT_EQ(f.doc.Text(0, kThirdPaneText), "");  // another mode empties the texts
+  EXPECT_EQ(f.view.calls, (std::vector<std::string>{"LayoutThreeColumns", "RecalcLayout"}));  // no run
+  f.doc.Text(0, kThirdPaneText) = "kept";
+  f.view.calls.clear();
+  f.frame.ThirdPaneSelect(1);  // the current mode keeps them
+  EXPECT_EQ(f.doc.Text(0, kThirdPaneText), "kept");
+  EXPECT_TRUE(f.view.calls.empty());
+  EXPECT_FALSE(f.doc.IsModified());
+  EXPECT_EQ(f.frame.ThirdPaneIndex(), 1);
+
+  // With "SentakuRendou" on, choosing a mode fills the pane.
+  f.shell.selection_linkage = true;
+  f.view.calls.clear();
+  f.frame.ThirdPaneSelect(2);
+  EXPECT_EQ(f.view.calls.back(), "ThirdPaneKatakanaAll");
+  f.frame.ThirdPaneSelect(1);
+  EXPECT_EQ(f.view.calls.back(), "ThirdPaneConfirmAll");
+
+  // Memory mode without the translation memory starts nothing.
+  f.view.calls.clear();
+  f.frame.ThirdPaneSelect(3);
+  EXPECT_EQ(f.window.messages, std::vector<std::string>{kMemoryUnusedMessage});
+  f.frame.ThirdFaceSentence();
+  EXPECT_EQ(f.window.messages.size(), 2u);
+  for (const std::string& call : f.view.calls) EXPECT_EQ(call.find("Memory"), std::string::npos) << call;
+
+  f.frame.ThirdPaneSelect(0);
+  EXPECT_FALSE(f.shell.third_pane_shown);
+  EXPECT_EQ(f.frame.ThirdPaneIndex(), 0);
+  EXPECT_EQ(f.view.calls.back(), "LayoutTwoColumns");
+  EXPECT_FALSE(f.doc.IsModified());
+}
+
+TEST(CMainFrame, EnablingTable) {
+  Frame f;
+  using platform::CommandId;
+  const CommandId always[] = {kCmdDicSelect, kCmdDicMerge};
+  const CommandId with_dics[] = {kCmdDicEdit, kCmdDicBulkRegister};
+  for (CommandId id : always) EXPECT_TRUE(f.router.state(id).enabled) << id;
+  for (CommandId id : with_dics) EXPECT_FALSE(f.router.state(id).enabled) << id;
+  f.shell.user_dics[0].any = true;
+  for (CommandId id : with_dics) EXPECT_TRUE(f.router.state(id).enabled) << id;
+  EXPECT_FALSE(f.router.state(kCmdThirdFaceAll).enabled);
+  f.shell.third_pane_shown = true;
+  EXPECT_TRUE(f.router.state(kCmdThirdFaceAll).enabled);
+  struct Busy {
+    const char* what;
+    std::function<void(Frame&)> make;
+  };
+  const Busy causes[] = {{"batch", [](Frame& x) { x.shell.batch_running = true; }},
+                         {"translating", [](Frame& x) { x.view.translating = true; }},
+                         {"dictionary edit", [](Frame& x) { x.services.edit_open = true; }}};
+  for (const Busy& cause : causes) {
+    Frame b;
+    b.shell.user_dics[0].any = true;
+    b.shell.third_pane_shown = true;
+    cause.make(b);
+    for (CommandId id : {kCmdDicSelect, kCmdDicMerge, kCmdDicRecover, kCmdDicEdit, kCmdDicBulkRegister,
+                         kCmdThirdFaceAll, kCmdThirdFaceSentence}) {
+      EXPECT_FALSE(b.router.state(id).enabled) << cause.what << " " << id;
+    }
+  }
+  f.view.translating = true;
+  EXPECT_FALSE(f.router.state(kCmdThirdPaneSelect).enabled);
+}
+
+TEST(CMainFrame, DictionaryCommandsAndDirection) {
+  Frame f;
+  ASSERT_TRUE(f.router.execute(kCmdDicSelect));
+  EXPECT_EQ(f.reloads, 1);
+  EXPECT_EQ(f.jk.configurations.size(), 1u);
+  EXPECT_TRUE(f.kj.configurations.empty());
+  f.services.recover_path = "/d/user.dic";
+  ASSERT_TRUE(f.router.execute(kCmdDicRecover));
+  f.window.direction_item = 1;
+  ASSERT_TRUE(f.router.execute(kCmdDirectionSelector));
+  EXPECT_EQ(f.view.calls, (std::vector<std::string>{"TakeFocus", "Swap1"}));
+  f.frame.OnActivate(true, false);
+  EXPECT_EQ(f.view.pending_layout_switch, true);
+  f.frame.OnActivate(true, true);
+  EXPECT_EQ(f.view.pending_layout_switch, false);
+  ASSERT_TRUE(f.router.execute(kCmdViewToolbar));
+  EXPECT_FALSE(f.window.toolbar);
+}
+
+}  // namespace
+}  // namespace qvt::editor
