@@ -73,6 +73,13 @@ class DialogView {
 
   virtual void set_tab_look(ControlId id, const TabLook& look) = 0;
 
+  // The dialog's window: its rectangle on the screen, its client area and
+  // the smallest size the user may drag it to.
+  virtual Rect window_rect() const = 0;
+  virtual void move_window(const Rect& rect) = 0;
+  virtual Extent client_size() const = 0;
+  virtual void set_min_size(const Extent& size) = 0;
+
   // Ends the dialog: its run returns `result`.
   virtual void end(int result) = 0;
 };
@@ -92,6 +99,7 @@ enum class DialogEventKind {
   LineDown,
   Command,           // a menu command: `id` is the command
   Close,             // the window's close box
+  Resized,           // the window's client area changed size
 };
 
 // Key codes the models look at, as the system numbers them.

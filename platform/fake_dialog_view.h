@@ -58,6 +58,12 @@ class FakeDialogView final : public DialogView {
   void replace_edit_selection(ControlId id, std::string_view text, bool can_undo) override;
   void set_tab_look(ControlId id, const TabLook& look) override { controls_[id].tab_look = look; }
   void end(int result) override { ended_ = result; }
+  Rect window_rect() const override { return window_; }
+  // The client area is the whole window here.
+  void move_window(const Rect& rect) override { window_ = rect; }
+  Extent client_size() const override { return {window_.width(), window_.height()}; }
+  void set_min_size(const Extent& size) override { min_size_ = size; }
+  const Extent& min_size() const { return min_size_; }
 
  private:
   const Control* find(ControlId id) const;
@@ -66,6 +72,8 @@ class FakeDialogView final : public DialogView {
   std::string caption_;
   ControlId focus_ = kNone;
   int ended_ = kNone;
+  Rect window_{0, 0, 600, 424};
+  Extent min_size_;
 };
 
 }  // namespace qvt::platform

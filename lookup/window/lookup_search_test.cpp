@@ -27,7 +27,6 @@ TEST_F(SearchTest, StartsOnTheKoreanDictionaryTab) {
   EXPECT_EQ(w.view.focus(), id::kKoreanBox);
   EXPECT_TRUE(w.view.visible(korean_list));
   EXPECT_FALSE(w.view.visible(ListOf(0, kDictionaryKind)));
-  EXPECT_EQ(w.host.loads, 1);
   EXPECT_EQ(w.view.control(id::kKindTab).tab_look,
             (platform::TabLook{600, {0, 0, 0xFF}, 500, {0x32, 0x32, 0x32}, true}));
 }
@@ -45,8 +44,8 @@ TEST_F(SearchTest, TypingInTheWordBookTabDoesNotSearchButEnterDoes) {
   EXPECT_EQ(w.Selected(korean_list), "[사람]");
   EXPECT_NE(w.Pane(PaneOf(1, 1)).last().find(u"body of 사람"), std::u16string::npos);
   EXPECT_EQ(w.view.focus(), korean_list);
-  EXPECT_EQ(w.host.input_history, (std::vector<std::pair<int, std::string>>{{1, "\xBB\xE7\xB6\xF7"}}));
-  EXPECT_EQ(w.host.history, (std::vector<std::int32_t>{2}));
+  EXPECT_EQ(w.BoxItems(id::kKoreanBox), (std::vector<std::string>{"사람"}));
+  EXPECT_EQ(w.Items(ListOf(1, kHistoryKind)), (std::vector<std::string>{"[사람]"}));
 }
 
 TEST_F(SearchTest, TypingListsHitsWithoutSelectingAndTheFirstChoiceFeedsTheInputHistory) {
@@ -54,14 +53,14 @@ TEST_F(SearchTest, TypingListsHitsWithoutSelectingAndTheFirstChoiceFeedsTheInput
   EXPECT_EQ(w.Items(korean_list), (std::vector<std::string>{"[사람]", "[사랑]", "[산]"}));
   EXPECT_EQ(w.view.selection(korean_list), -1);
   EXPECT_FALSE(w.view.enabled(id::kRegister));
-  EXPECT_TRUE(w.host.input_history.empty());
+  EXPECT_TRUE(w.BoxItems(id::kKoreanBox).empty());
   w.view.set_selection(korean_list, 1);
   w.Event(DialogEventKind::SelectionChanged, korean_list);
-  EXPECT_EQ(w.host.input_history.size(), 1u);
+  EXPECT_EQ(w.BoxItems(id::kKoreanBox), (std::vector<std::string>{"사"}));
   EXPECT_TRUE(w.view.enabled(id::kRegister));
   w.view.set_selection(korean_list, 2);
   w.Event(DialogEventKind::SelectionChanged, korean_list);
-  EXPECT_EQ(w.host.input_history.size(), 1u);
+  EXPECT_EQ(w.BoxItems(id::kKoreanBox).size(), 1u);
 }
 
 TEST_F(SearchTest, PrefixMethodMakesAWildcardSearchThatSelectsNothing) {
@@ -107,10 +106,10 @@ TEST_F(SearchTest, EnterOnTheRegisterButtonPressesItAndOnAListDoesNothing) {
   w.view.control(id::kKoreanBox).text = Utf8(u"산");
   w.Enter(id::kKoreanBox);
   w.Enter(korean_list);
-  EXPECT_EQ(w.host.registers, 0);
-  EXPECT_EQ(w.host.input_history.size(), 1u);
+  EXPECT_TRUE(w.Items(ListOf(1, kWordBookKind)).empty());
+  EXPECT_TRUE(w.notifier.events().empty());
   w.Enter(id::kRegister);
-  EXPECT_EQ(w.host.registers, 1);
+  EXPECT_EQ(w.Items(ListOf(1, kWordBookKind)), (std::vector<std::string>{"[산]"}));
 }
 
 TEST_F(SearchTest, WordBookTabTurnsTheButtonIntoDeleteEnabledWithASelection) {
@@ -183,7 +182,7 @@ TEST_F(SearchTest, CommandsOfTheMenu) {
   w.Event(DialogEventKind::Escape, id::kKoreanBox);
   EXPECT_EQ(w.view.ended(), platform::DialogView::kNone);
   w.Event(DialogEventKind::Close, 0);
-  EXPECT_EQ(w.host.saves, 1);
+  EXPECT_EQ(w.user_files.files.count("KJDIC/wordbook.dat"), 1u);
   EXPECT_EQ(w.view.ended(), platform::kDialogOk);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -120,6 +121,10 @@ gboolean OnContainerKey(GtkWidget*, GdkEventKey* event, gpointer data) {
   return TRUE;
 }
 
+void OnContainerSize(GtkWidget*, GdkRectangle* allocation, gpointer data) {
+  static_cast<GtkDialogView*>(data)->on_size(allocation->width, allocation->height);
+}
+
 // Positions in a UTF-8 text: characters <-> UTF-16 units.
 int UnitsBefore(const char* text, int chars) {
   int units = 0;
@@ -141,9 +146,10 @@ GtkTreePath* PathOf(int index) { return gtk_tree_path_new_from_indices(index, -1
 }  // namespace
 
 GtkDialogView::GtkDialogView(std::span<const ControlSpec> controls, DialogEventSink sink)
-    : fixed_(gtk_fixed_new()), sink_(std::move(sink)) {
+    : fixed_(gtk_layout_new(nullptr, nullptr)), sink_(std::move(sink)) {
   g_object_ref_sink(fixed_);
   g_signal_connect(fixed_, "key-press-event", G_CALLBACK(OnContainerKey), this);
+  g_signal_connect(fixed_, "size-allocate", G_CALLBACK(OnContainerSize), this);
   for (const ControlSpec& spec : controls) build(spec);
 }
 
@@ -226,7 +232,7 @@ void GtkDialogView::build(const ControlSpec& spec) {
     g_signal_connect(c->inner, "focus-in-event", G_CALLBACK(OnFocusIn), raw);
     g_signal_connect(c->inner, "focus-out-event", G_CALLBACK(OnFocusOut), raw);
   }
-  gtk_fixed_put(GTK_FIXED(fixed_), c->outer, spec.rect.left, spec.rect.top);
+  gtk_layout_put(GTK_LAYOUT(fixed_), c->outer, spec.rect.left, spec.rect.top);
   gtk_widget_set_size_request(c->outer, spec.rect.width(), spec.rect.height());
   controls_[spec.id] = std::move(c);
 }
@@ -336,7 +342,7 @@ ControlId GtkDialogView::focus() const {
 void GtkDialogView::place(ControlId id, const Rect& rect) {
   Control* c = find(id);
   if (c == nullptr) return;
-  gtk_fixed_move(GTK_FIXED(fixed_), c->outer, rect.left, rect.top);
+  gtk_layout_move(GTK_LAYOUT(fixed_), c->outer, rect.left, rect.top);
   gtk_widget_set_size_request(c->outer, std::max(rect.width(), 1), std::max(rect.height(), 1));
 }
 
@@ -596,6 +602,40 @@ void GtkDialogView::restyle_tabs(Control& c) {
     gtk_widget_set_valign(label, lower ? GTK_ALIGN_END : GTK_ALIGN_CENTER);
     gtk_widget_set_margin_top(label, lower ? 4 : 0);
   }
+}
+
+Rect GtkDialogView::window_rect() const {
+  if (window_ == nullptr) return {};
+  gint x = 0, y = 0, width = 0, height = 0;
+  gtk_window_get_position(window_, &x, &y);
+  gtk_window_get_size(window_, &width, &height);
+  return {x, y, x + width, y + height};
+}
+
+void GtkDialogView::move_window(const Rect& rect) {
+  if (window_ == nullptr) return;
+  gtk_window_move(window_, rect.left, rect.top);
+  gtk_window_resize(window_, std::max(rect.width(), 1), std::max(rect.height(), 1));
+}
+
+Extent GtkDialogView::client_size() const {
+  if (size_.width > 1 && size_.height > 1) return size_;
+  Rect window = window_rect();
+  return {window.width(), window.height()};
+}
+
+void GtkDialogView::set_min_size(const Extent& size) {
+  if (window_ == nullptr) return;
+  GdkGeometry hints{};
+  hints.min_width = size.width;
+  hints.min_height = size.height;
+  gtk_window_set_geometry_hints(window_, nullptr, &hints, GDK_HINT_MIN_SIZE);
+}
+
+void GtkDialogView::on_size(int width, int height) {
+  if (width == size_.width && height == size_.height) return;
+  size_ = {width, height};
+  emit({DialogEventKind::Resized, kNone, 0, false});
 }
 
 void GtkDialogView::end(int result) {

@@ -1,7 +1,8 @@
 #pragma once
 // DialogView on GTK 3: the controls of a dialog template built from a table
-// into a fixed container, placed where the table (or the model, later) puts
-// them. What the user does comes back through the event sink; the sink's
+// into a layout container, placed where the table (or the model, later)
+// puts them; the container asks for no size of its own, so the window may
+// shrink below its controls. What the user does comes back through the event sink; the sink's
 // answer to a key press says whether the key was taken. Changes made
 // through the port raise no events. The window around the container, and
 // what ending the dialog means, belong to the caller. For the GTK thread.
@@ -45,7 +46,7 @@ class GtkDialogView final : public DialogView {
   GtkDialogView(const GtkDialogView&) = delete;
   GtkDialogView& operator=(const GtkDialogView&) = delete;
 
-  // The fixed container holding every control.
+  // The container holding every control (a GtkLayout).
   GtkWidget* widget() const { return fixed_; }
   // The window whose title is the caption (may be null).
   void set_window(GtkWindow* window) { window_ = window; }
@@ -81,6 +82,10 @@ class GtkDialogView final : public DialogView {
   void replace_edit_selection(ControlId id, std::string_view text, bool can_undo) override;
   void set_tab_look(ControlId id, const TabLook& look) override;
   void end(int result) override;
+  Rect window_rect() const override;
+  void move_window(const Rect& rect) override;
+  Extent client_size() const override;
+  void set_min_size(const Extent& size) override;
 
   // For the signal handlers.
   struct Control;
@@ -88,6 +93,7 @@ class GtkDialogView final : public DialogView {
   bool quiet() const { return quiet_ > 0; }
   std::set<guint>& held_keys() { return held_keys_; }
   void restyle_tabs(Control& control);
+  void on_size(int width, int height);
 
  private:
   Control* find(ControlId id) const;
@@ -100,6 +106,7 @@ class GtkDialogView final : public DialogView {
   std::map<ControlId, std::unique_ptr<Control>> controls_;
   std::set<guint> held_keys_;
   int quiet_ = 0;
+  Extent size_;
 };
 
 }  // namespace qvt::platform

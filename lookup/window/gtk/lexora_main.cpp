@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "lookup/window/gtk/lookup_window.h"
+#include "platform/settings_file.h"
 
 namespace {
 
@@ -17,25 +18,17 @@ std::string ProgramFolder() {
   return error ? std::string(".") : self.parent_path().string();
 }
 
-// What is kept between runs and the settings dialogs come later; until then
-// the window runs without them.
+// The settings dialogs come later; until then their commands do nothing.
 class ProgramHost final : public lookup::LookupHost {
  public:
   explicit ProgramHost(platform::Notifier& notifier) : notifier_(notifier) {}
-  void LoadLists() override {}
-  void SaveAll() override {}
-  void AddToHistory(int, const lookup::HitCursor&) override {}
-  void AddToInputHistory(int, const std::string&) override {}
-  void RegisterWord(int) override {}
-  void DeleteWord(int) override {}
-  void FontDialog() override {}
-  void InputDialog() override {}
+  bool FontDialog(lookup::LookupSettings&) override { return false; }
+  bool InputDialog(lookup::LookupSettings&) override { return false; }
   void SpeechDialog() override {}
   void About() override {
     notifier_.message_box(lookup::text::kMessageTitle, lookup::text::kCaption, platform::NotifyIcon::Information);
   }
   void PrintPane(int) override {}
-  void ActivateKeyboard(int) override {}
 
  private:
   platform::Notifier& notifier_;
@@ -64,7 +57,9 @@ int main(int argc, char** argv) {
   platform::GtkNotifier notifier;
   ProgramHost host(notifier);
   SpeechOff speech;
-  lookup::LookupWindow window(loop, *directory, host, speech, ProgramFolder(), {});
+  lookup::FolderUserFiles user_files(lookup::LookupUserFolder());
+  lookup::LookupWindow window(loop, *directory, host, speech, user_files, platform::user_settings_registry(),
+                              ProgramFolder(), {});
   if (!window.Open()) return 0;
   window.Run();
   return 0;

@@ -15,6 +15,7 @@
 
 #include "lookup/dict/dict_writer.h"
 #include "lookup/window/window_test_support.h"
+#include "platform/settings_file.h"
 #include "platform/testing/scratch_home.h"
 
 namespace qvt::lookup {
@@ -82,15 +83,38 @@ int BluePixels(GdkPixbuf* shot, const platform::Rect& area) {
   return n;
 }
 
-TEST(LookupWindowGtk, SearchesShowsTheEntryAndSavesOnceOnClose) {
-  const std::string folder = WriteProgramFolder();
+// Message boxes would wait for a click: every one is answered at once.
+void AnswerMessageBoxes() {
+  g_timeout_add(100, [](gpointer) -> gboolean {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* l = windows; l != nullptr; l = l->next)
+      if (GTK_IS_MESSAGE_DIALOG(l->data)) gtk_dialog_response(GTK_DIALOG(l->data), GTK_RESPONSE_OK);
+    g_list_free(windows);
+    return G_SOURCE_CONTINUE;
+  }, nullptr);
+}
+
+struct Program {
   platform::GtkEventLoop loop;
-  std::string error;
-  auto directory = platform::WindowDirectory::open(loop, error);
-  ASSERT_TRUE(directory) << error;
+  std::unique_ptr<platform::WindowDirectory> directory;
   test::RecordingHost host;
   test::RecordingSpeech speech;
-  LookupWindow window(loop, *directory, host, speech, folder, {});
+  FolderUserFiles user_files{std::string(std::getenv("XDG_CACHE_HOME")) + "/user"};
+  std::unique_ptr<LookupWindow> window;
+
+  explicit Program(const std::string& folder) {
+    std::string error;
+    directory = platform::WindowDirectory::open(loop, error);
+    EXPECT_TRUE(directory) << error;
+    window = std::make_unique<LookupWindow>(loop, *directory, host, speech, user_files,
+                                            platform::user_settings_registry(), folder, LookupStart{});
+  }
+};
+
+TEST(LookupWindowGtk, SearchesShowsTheEntryAndSavesOnClose) {
+  const std::string folder = WriteProgramFolder();
+  Program program(folder);
+  LookupWindow& window = *program.window;
   ASSERT_TRUE(window.Open());
   ASSERT_TRUE(window.frame().registered());
   EXPECT_STREQ(gtk_window_get_title(window.frame().window()), "青葉書房韓日・日韓辞典");
@@ -123,28 +147,32 @@ TEST(LookupWindowGtk, SearchesShowsTheEntryAndSavesOnceOnClose) {
   EXPECT_GT(BluePixels(shot, {tabs.x, tabs.y, tabs.x + tabs.width, tabs.y + tabs.height}), 20);
   g_object_unref(shot);
 
+  gtk_button_clicked(GTK_BUTTON(window.view().inner(id::kRegister)));
+  EXPECT_EQ(window.view().item_count(ListOf(0, kWordBookKind)), 1);
+
   gtk_window_close(window.frame().window());
   EXPECT_TRUE(SpinUntil([&] { return window.ended(); }));
-  EXPECT_EQ(host.saves, 1);
   EXPECT_EQ(window.result(), platform::kDialogOk);
+  const platform::Rect placed = window.view().window_rect();
+  program.window.reset();
+
+  auto stored = platform::user_settings_registry().get(kLookupSettingsKey, "WindowPos");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(ParseWindowPos(stored->bytes)->normal, placed);
+
+  Program next(folder);
+  ASSERT_TRUE(next.window->Open());
+  gtk_notebook_set_current_page(GTK_NOTEBOOK(next.window->view().inner(id::kKindTab)), 3);
+  EXPECT_EQ(next.window->dialog().state(1).kind, kWordBookKind);
+  EXPECT_EQ(next.window->view().item_text(ListOf(0, kWordBookKind), 0), "[読む]");
+  gtk_window_close(next.window->frame().window());
+  EXPECT_TRUE(SpinUntil([&] { return next.window->ended(); }));
 }
 
 TEST(LookupWindowGtk, MissingDataEndsTheWindowAtOnce) {
-  platform::GtkEventLoop loop;
-  std::string error;
-  auto directory = platform::WindowDirectory::open(loop, error);
-  ASSERT_TRUE(directory) << error;
-  test::RecordingHost host;
-  test::RecordingSpeech speech;
-  LookupWindow window(loop, *directory, host, speech, "/nonexistent", {});
-  // The warning box would wait for a click: answer it at once.
-  g_timeout_add(200, [](gpointer) -> gboolean {
-    for (GList* l = gtk_window_list_toplevels(); l != nullptr; l = l->next)
-      if (GTK_IS_MESSAGE_DIALOG(l->data)) gtk_dialog_response(GTK_DIALOG(l->data), GTK_RESPONSE_OK);
-    return G_SOURCE_CONTINUE;
-  }, nullptr);
-  EXPECT_FALSE(window.Open());
-  EXPECT_EQ(window.result(), platform::kDialogCancel);
+  Program program("/nonexistent");
+  EXPECT_FALSE(program.window->Open());
+  EXPECT_EQ(program.window->result(), platform::kDialogCancel);
 }
 
 }  // namespace
@@ -163,5 +191,6 @@ int main(int argc, char** argv) {
     std::cerr << "no display: window test skipped\n";
     return 77;
   }
+  qvt::lookup::AnswerMessageBoxes();
   return RUN_ALL_TESTS();
 }
