@@ -194,6 +194,8 @@ void GtkDialogView::build(const ControlSpec& spec) {
     case ControlKind::ComboDropDown:
       c->outer = gtk_combo_box_text_new_with_entry();
       c->inner = gtk_bin_get_child(GTK_BIN(c->outer));
+      // The control's width is the template's, not what the entry would like.
+      gtk_entry_set_width_chars(GTK_ENTRY(c->inner), 1);
       g_signal_connect(c->outer, "changed", G_CALLBACK(OnComboChanged), raw);
       g_signal_connect(c->inner, "changed", G_CALLBACK(OnEntryChanged), raw);
       g_signal_connect(c->inner, "activate", G_CALLBACK(OnActivate), raw);
