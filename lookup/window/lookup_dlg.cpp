@@ -4,6 +4,7 @@
 
 #include "lookup/controls/control_text.h"
 #include "lookup/dict/url_codec.h"
+#include "lookup/request/lookup_request.h"
 #include "platform/code_page.h"
 
 namespace qvt::lookup {
@@ -286,6 +287,8 @@ bool CLookupDlg::OnEvent(const platform::DialogEvent& event) {
     case DialogEventKind::Resized:
       if (initialised_) Layout();
       return true;
+    case DialogEventKind::PositionChanged:
+      return false;
   }
   return false;
 }
@@ -390,7 +393,7 @@ void CLookupDlg::ReceiveLookup(int direction, int method, std::string_view encod
     ports_.view.set_selection(id::kMethodBox, method_);
   }
   std::array<char16_t, kHandOverUnits + 1> decoded{};
-  int units = UrlDecodeWide(decoded.data(), kHandOverUnits, encoded_word.data(),
+  int units = UrlDecodeWide(decoded.data(), static_cast<int>(decoded.size()), encoded_word.data(),
                             static_cast<int>(encoded_word.size()));
   if (units <= 0) return;
   std::u16string_view word(decoded.data(), static_cast<std::size_t>(units));
@@ -402,6 +405,13 @@ void CLookupDlg::ReceiveLookup(int direction, int method, std::string_view encod
   current_word_ = bytes;
   state(direction_).tab(kDictionaryKind).selected = -1;
   Search(&bytes, -1, true);
+}
+
+std::int64_t CLookupDlg::OnCopyData(std::span<const std::uint8_t> record) {
+  std::optional<HandOver> request = DecodeLookupCopyData(record);
+  if (!request) return 0;
+  ReceiveLookup(request->direction, request->method, request->word);
+  return 1;
 }
 
 void CLookupDlg::OnClose() {

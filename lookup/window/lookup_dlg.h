@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,9 @@ class CLookupDlg final : public LookupDialogPort, public EntryHistory {
   bool SelectTab(int direction, int kind);
   // A hand-over or start-up word: shown in the direction's box and searched.
   void ReceiveLookup(int direction, int method, std::string_view encoded_word);
+  // A LookupCopyData record from another program: 1 when it was taken and
+  // searched, 0 for a record that is not one.
+  std::int64_t OnCopyData(std::span<const std::uint8_t> record);
   void OnClose();
 
   // The user's lists: word book, entry history and input history.

@@ -1,6 +1,7 @@
 // The look-up window's searches, commands and tabs on a fake view.
 #include <gtest/gtest.h>
 
+#include "lookup/request/lookup_request.h"
 #include "lookup/window/window_test_support.h"
 
 namespace qvt::lookup {
@@ -160,6 +161,28 @@ TEST_F(SearchTest, HandOverPutsTheWordIntoTheBoxAndSearches) {
   EXPECT_EQ(w.Selected(ListOf(0, 1)), "[本]");
 }
 
+TEST_F(SearchTest, HandOverRecordsAreCheckedBeforeTheyAreTaken) {
+  const std::vector<std::uint8_t> good = EncodeLookupCopyData("%uC0AC%uB78C", 1, 0);
+  std::vector<std::uint8_t> unterminated = good;
+  std::fill(unterminated.begin(), unterminated.begin() + 256, 'A');
+  const std::vector<std::vector<std::uint8_t>> bad = {
+      std::vector<std::uint8_t>(good.begin(), good.end() - 4), unterminated, EncodeLookupCopyData("a", 2, 0),
+      EncodeLookupCopyData("a", 0, 3)};
+  for (const auto& record : bad) {
+    EXPECT_EQ(w.dlg->OnCopyData(record), 0);
+    EXPECT_TRUE(w.Items(korean_list).empty());
+    EXPECT_EQ(w.view.text(id::kKoreanBox), "");
+    EXPECT_EQ(w.dlg->method(), 0);
+  }
+  w.view.set_selection(id::kDirectionTab, 1);
+  w.Event(DialogEventKind::SelectionChanged, id::kDirectionTab);
+  EXPECT_EQ(w.dlg->OnCopyData(good), 1);
+  EXPECT_EQ(w.dlg->direction(), 1);
+  EXPECT_EQ(w.view.text(id::kKoreanBox), "사람");
+  EXPECT_EQ(w.Selected(korean_list), "[사람]");
+  EXPECT_EQ(w.BoxItems(id::kKoreanBox), (std::vector<std::string>{"사람"})) << "a committed search";
+}
+
 TEST_F(SearchTest, CommandsOfTheMenu) {
   w.Event(DialogEventKind::Command, id::kHelpTopics);
   EXPECT_EQ(w.speech.help, (std::vector<int>{200}));
@@ -193,6 +216,15 @@ TEST(LookupInit, MissingDataEndsTheWindowWithCancel) {
   EXPECT_EQ(w.notifier.events()[0].text, "辞書の読み込みに失敗しました。");
   EXPECT_EQ(w.notifier.events()[0].icon, platform::NotifyIcon::Warning);
   EXPECT_EQ(w.view.ended(), platform::kDialogCancel);
+}
+
+TEST(LookupInit, AnEmptyStartWordSelectsTheMethodAndSearchesNothing) {
+  Window w(Japanese(), Korean(), {0, 2, ""});
+  ASSERT_TRUE(w.dlg->OnInitDialog());
+  EXPECT_EQ(w.dlg->direction(), 1);
+  EXPECT_EQ(w.view.selection(id::kMethodBox), 2);
+  EXPECT_TRUE(w.Items(ListOf(0, kDictionaryKind)).empty());
+  EXPECT_TRUE(w.Items(ListOf(1, kDictionaryKind)).empty());
 }
 
 TEST(LookupInit, TwoKeysOfOneEntryGiveOneItem) {

@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/binary_io.h"
 #include "platform/text_bounds.h"
 
 namespace qvt::lookup {
 namespace {
 
 void PutInt32(std::string& out, std::int32_t value) {
-  auto v = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  std::uint8_t bytes[4];
+  platform::store_u32(bytes, 0, static_cast<std::uint32_t>(value));
+  out.append(reinterpret_cast<const char*>(bytes), 4);
 }
 
 std::int32_t GetInt32(std::string_view bytes) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-  return static_cast<std::int32_t>(v);
+  return static_cast<std::int32_t>(
+      platform::load_u32(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0));
 }
 
 // "##d\tD" with d 0 or 1 and D 0 to 8, nothing after: the direction, else -1.

@@ -1,11 +1,15 @@
-// Lexora, the dictionary look-up program.
+// Lexora, the dictionary look-up program. Started with a LookupRequest
+// command line; with reuse set it hands the request to an open look-up
+// window and ends.
 #include <gtk/gtk.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
 
+#include "lookup/request/lookup_request.h"
+#include "lookup/speech/speech_output.h"
 #include "lookup/window/gtk/lookup_window.h"
+#include "platform/alsa/alsa_sound_player.h"
 #include "platform/settings_file.h"
 
 namespace {
@@ -34,16 +38,11 @@ class ProgramHost final : public lookup::LookupHost {
   platform::Notifier& notifier_;
 };
 
-class SpeechOff final : public lookup::SpeechPort {
- public:
-  bool loaded() const override { return false; }
-  bool Speak(std::string_view) override { return false; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gtk_init_check(&argc, &argv)) {
+  const lookup::LookupRequest request = lookup::ParseLookupRequest(lookup::JoinArguments(argc, argv));
+  if (!gtk_init_check(nullptr, nullptr)) {
     std::cerr << "Lexora: no display\n";
     return 1;
   }
@@ -54,13 +53,27 @@ int main(int argc, char** argv) {
     std::cerr << "Lexora: " << error << "\n";
     return 1;
   }
-  platform::GtkNotifier notifier;
-  ProgramHost host(notifier);
-  SpeechOff speech;
-  lookup::FolderUserFiles user_files(lookup::LookupUserFolder());
-  lookup::LookupWindow window(loop, *directory, host, speech, user_files, platform::user_settings_registry(),
-                              ProgramFolder(), {});
-  if (!window.Open()) return 0;
-  window.Run();
+  lookup::LinkedSpeakwell speakwell;
+  platform::AlsaSoundPlayer player;
+  lookup::SpeechSettings speech_settings;
+  const std::string speech_path = lookup::SpeechFilePath();
+
+  lookup::LookupAppPorts ports{
+      *directory, [&] { return speakwell.LoadSAITEngine("", 16000, 0); }, [&] { speakwell.UnLoadSAITEngine(); },
+      [&](const lookup::LookupRequest& r, bool speech_loaded) {
+        platform::GtkNotifier notifier;
+        ProgramHost host(notifier);
+        lookup::SpeechPlayer speech_player(player, notifier, speech_path);
+        lookup::LookupSpeech speech(speakwell, notifier, speech_player, speech_settings, speech_loaded);
+        lookup::FolderUserFiles user_files(lookup::LookupUserFolder());
+        lookup::LookupWindow window(loop, *directory, host, speech, user_files, platform::user_settings_registry(),
+                                    ProgramFolder(), {r.direction, r.method, r.word});
+        notifier.set_parent(window.frame().window());
+        if (window.Open()) window.Run();
+        player.Stop();
+      }};
+  lookup::RunLookupApp(request, ports);
+  std::error_code ignored;
+  std::filesystem::remove(speech_path, ignored);
   return 0;
 }

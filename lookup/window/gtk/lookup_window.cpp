@@ -236,6 +236,13 @@ void LookupWindow::Print(int pane_id) {
 std::int64_t LookupWindow::OnMessage(const platform::Message& message) {
   if (message.message == platform::kCloseMessage)
     dlg_->OnEvent({platform::DialogEventKind::Close, platform::DialogView::kNone, 0, false});
+  if (message.message == platform::kCopyDataMessage && message.wparam == 0 && !ended_) {
+    const std::int64_t answer = dlg_->OnCopyData(message.payload);
+    // The sender cannot raise another program's window here: the window
+    // that takes a hand-over raises itself.
+    if (answer != 0) gtk_window_present(frame_.window());
+    return answer;
+  }
   return 0;
 }
 

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 #include <webkit2/webkit2.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -169,6 +173,60 @@ TEST(LookupWindowGtk, SearchesShowsTheEntryAndSavesOnClose) {
   EXPECT_TRUE(SpinUntil([&] { return next.window->ended(); }));
 }
 
+extern "C" char** environ;
+
+// Starts the real program with one argument; its process id.
+pid_t StartLexora(const std::string& argument) {
+  const std::string program = std::string(QVT_BINARY_DIR) + "/bin/Lexora";
+  std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  return pid;
+}
+
+// Spins this program's loop (it may be the one handed to) until `pid` ends;
+// its exit code, or -1.
+int WaitFor(pid_t pid) {
+  int status = 0;
+  bool ended = SpinUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 60);
+  if (!ended) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<platform::EndpointInfo> LookupWindows(platform::WindowDirectory& directory) {
+  std::vector<platform::EndpointInfo> out;
+  for (const auto& w : directory.enumerate())
+    if (w.title.find("韓日・日韓辞典") != std::string::npos) out.push_back(w);
+  return out;
+}
+
+TEST(LookupWindowGtk, ASecondStartHandsItsWordToTheOpenWindow) {
+  Program program(WriteProgramFolder());
+  LookupWindow& window = *program.window;
+  ASSERT_TRUE(window.Open());
+
+  EXPECT_EQ(WaitFor(StartLexora(" %u672C,0,0,1")), 0);
+  EXPECT_EQ(LookupWindows(*program.directory).size(), 1u);
+  EXPECT_EQ(window.view().text(id::kJapaneseBox), "本");
+  EXPECT_EQ(window.view().item_text(ListOf(0, kDictionaryKind), window.view().selection(ListOf(0, kDictionaryKind))),
+            "[本]");
+
+  // Without reuse the program opens a window of its own (on the packed data).
+  const pid_t second = StartLexora("%uC0AC%uB78C,1,0,0");
+  EXPECT_TRUE(SpinUntil([&] { return LookupWindows(*program.directory).size() == 2; }, 60));
+  for (const auto& w : LookupWindows(*program.directory))
+    if (w.pid == second) program.directory->send(w.id, platform::kCloseMessage);
+  EXPECT_EQ(WaitFor(second), 0);
+  EXPECT_EQ(LookupWindows(*program.directory).size(), 1u);
+
+  gtk_window_close(window.frame().window());
+  EXPECT_TRUE(SpinUntil([&] { return window.ended(); }));
+}
+
 TEST(LookupWindowGtk, MissingDataEndsTheWindowAtOnce) {
   Program program("/nonexistent");
   EXPECT_FALSE(program.window->Open());
@@ -182,6 +240,8 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   qvt::platform::testing::ScratchHome home;
+  // The user's lists of the programs started here stay in the scratch home.
+  ::setenv("XDG_DATA_HOME", (std::string(std::getenv("XDG_CACHE_HOME")) + "/data").c_str(), 1);
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* ci = std::getenv("CI");
     if (ci != nullptr && std::strcmp(ci, "true") == 0) {
