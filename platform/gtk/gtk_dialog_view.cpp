@@ -2,6 +2,8 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "platform/gtk/cairo_canvas.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -106,6 +108,22 @@ gboolean OnListScroll(GtkWidget*, GdkEventScroll* event, gpointer data) {
       event->direction == GDK_SCROLL_DOWN || (event->direction == GDK_SCROLL_SMOOTH && event->delta_y > 0);
   if (up || down) c->owner->emit({up ? DialogEventKind::LineUp : DialogEventKind::LineDown, c->id, 0, false});
   return FALSE;
+}
+
+void OnToggled(GtkToggleButton* button, gpointer data) {
+  if (gtk_toggle_button_get_active(button) || !GTK_IS_RADIO_BUTTON(button))
+    Emit(static_cast<Control*>(data), DialogEventKind::Clicked);
+}
+
+void OnSliderMoved(GtkRange*, gpointer data) { Emit(static_cast<Control*>(data), DialogEventKind::PositionChanged); }
+
+gboolean OnCanvasDraw(GtkWidget* widget, cairo_t* cr, gpointer data) {
+  auto* c = static_cast<Control*>(data);
+  if (!c->owner->painter()) return FALSE;
+  CairoCanvas canvas(cr);
+  c->owner->painter()(c->id, canvas,
+                      {gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget)});
+  return TRUE;
 }
 
 void OnSwitchPage(GtkNotebook*, GtkWidget*, guint, gpointer data) {
@@ -229,7 +247,28 @@ void GtkDialogView::build(const ControlSpec& spec) {
     case ControlKind::Placeholder:
       c->outer = c->inner = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
       break;
+    case ControlKind::Radio:
+      c->outer = c->inner = last_radio_ != nullptr
+                                ? gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(last_radio_), spec.text)
+                                : gtk_radio_button_new_with_label(nullptr, spec.text);
+      last_radio_ = c->inner;
+      g_signal_connect(c->inner, "toggled", G_CALLBACK(OnToggled), raw);
+      break;
+    case ControlKind::Check:
+      c->outer = c->inner = gtk_check_button_new_with_label(spec.text);
+      g_signal_connect(c->inner, "toggled", G_CALLBACK(OnToggled), raw);
+      break;
+    case ControlKind::Slider:
+      c->outer = c->inner = gtk_scale_new_with_range(GTK_ORIENTATION_HORIZONTAL, 0, 100, 1);
+      gtk_scale_set_draw_value(GTK_SCALE(c->inner), FALSE);
+      g_signal_connect(c->inner, "value-changed", G_CALLBACK(OnSliderMoved), raw);
+      break;
+    case ControlKind::Canvas:
+      c->outer = c->inner = gtk_drawing_area_new();
+      g_signal_connect(c->inner, "draw", G_CALLBACK(OnCanvasDraw), raw);
+      break;
   }
+  if (spec.kind != ControlKind::Radio) last_radio_ = nullptr;
   if (spec.kind != ControlKind::Static && spec.kind != ControlKind::Group) {
     g_signal_connect(c->inner, "focus-in-event", G_CALLBACK(OnFocusIn), raw);
     g_signal_connect(c->inner, "focus-out-event", G_CALLBACK(OnFocusOut), raw);
@@ -604,6 +643,42 @@ void GtkDialogView::restyle_tabs(Control& c) {
     gtk_widget_set_valign(label, lower ? GTK_ALIGN_END : GTK_ALIGN_CENTER);
     gtk_widget_set_margin_top(label, lower ? 4 : 0);
   }
+}
+
+void GtkDialogView::set_check(ControlId id, bool on) {
+  Control* c = find(id);
+  if (c == nullptr || !GTK_IS_TOGGLE_BUTTON(c->inner)) return;
+  Quiet q(quiet_);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c->inner), on);
+}
+
+bool GtkDialogView::checked(ControlId id) const {
+  Control* c = find(id);
+  return c != nullptr && GTK_IS_TOGGLE_BUTTON(c->inner) && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(c->inner));
+}
+
+void GtkDialogView::set_range(ControlId id, int low, int high) {
+  Control* c = find(id);
+  if (c == nullptr || c->kind != ControlKind::Slider) return;
+  Quiet q(quiet_);
+  gtk_range_set_range(GTK_RANGE(c->inner), low, std::max(high, low + 1));
+}
+
+void GtkDialogView::set_position(ControlId id, int position) {
+  Control* c = find(id);
+  if (c == nullptr || c->kind != ControlKind::Slider) return;
+  Quiet q(quiet_);
+  gtk_range_set_value(GTK_RANGE(c->inner), position);
+}
+
+int GtkDialogView::position(ControlId id) const {
+  Control* c = find(id);
+  if (c == nullptr || c->kind != ControlKind::Slider) return 0;
+  return static_cast<int>(gtk_range_get_value(GTK_RANGE(c->inner)) + 0.5);
+}
+
+void GtkDialogView::redraw(ControlId id) {
+  if (Control* c = find(id)) gtk_widget_queue_draw(c->inner);
 }
 
 Rect GtkDialogView::window_rect() const {

@@ -28,6 +28,10 @@ enum class ControlKind {
   List,
   Tab,            // a row of tabs without pages of their own
   Placeholder,    // an empty place for a widget of the caller's (attach)
+  Radio,          // joins the group of the radio button just before it in the table
+  Check,
+  Slider,
+  Canvas,         // drawn by the painter
 };
 
 struct ControlSpec {
@@ -38,6 +42,8 @@ struct ControlSpec {
 };
 
 using DialogEventSink = std::function<bool(const DialogEvent&)>;
+// Draws control `id` on a canvas of its size.
+using DialogPainter = std::function<void(ControlId id, Canvas& canvas, Extent size)>;
 
 class GtkDialogView final : public DialogView {
  public:
@@ -57,6 +63,8 @@ class GtkDialogView final : public DialogView {
   GtkWidget* inner(ControlId id) const;
   // Sends the key to the window's focused control as the user would.
   void set_sink(DialogEventSink sink) { sink_ = std::move(sink); }
+  void set_painter(DialogPainter painter) { painter_ = std::move(painter); }
+  const DialogPainter& painter() const { return painter_; }
 
   void set_caption(std::string_view text) override;
   void set_text(ControlId id, std::string_view text) override;
@@ -82,6 +90,12 @@ class GtkDialogView final : public DialogView {
   void replace_edit_selection(ControlId id, std::string_view text, bool can_undo) override;
   void set_tab_look(ControlId id, const TabLook& look) override;
   void end(int result) override;
+  void set_check(ControlId id, bool on) override;
+  bool checked(ControlId id) const override;
+  void set_range(ControlId id, int low, int high) override;
+  void set_position(ControlId id, int position) override;
+  int position(ControlId id) const override;
+  void redraw(ControlId id) override;
   Rect window_rect() const override;
   void move_window(const Rect& rect) override;
   Extent client_size() const override;
@@ -102,6 +116,8 @@ class GtkDialogView final : public DialogView {
   GtkWidget* fixed_;
   GtkWindow* window_ = nullptr;
   DialogEventSink sink_;
+  DialogPainter painter_;
+  GtkWidget* last_radio_ = nullptr;
   std::function<void(int)> end_handler_;
   std::map<ControlId, std::unique_ptr<Control>> controls_;
   std::set<guint> held_keys_;
