@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "lookup/dialogs/gtk/lookup_dialogs_gtk.h"
 #include "lookup/request/lookup_request.h"
 #include "lookup/speech/speech_output.h"
 #include "lookup/window/gtk/lookup_window.h"
 #include "platform/alsa/alsa_sound_player.h"
+#include "platform/gtk/gtk_input_method.h"
 #include "platform/settings_file.h"
 
 namespace {
@@ -21,22 +23,6 @@ std::string ProgramFolder() {
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::string(".") : self.parent_path().string();
 }
-
-// The settings dialogs come later; until then their commands do nothing.
-class ProgramHost final : public lookup::LookupHost {
- public:
-  explicit ProgramHost(platform::Notifier& notifier) : notifier_(notifier) {}
-  bool FontDialog(lookup::LookupSettings&) override { return false; }
-  bool InputDialog(lookup::LookupSettings&) override { return false; }
-  void SpeechDialog() override {}
-  void About() override {
-    notifier_.message_box(lookup::text::kMessageTitle, lookup::text::kCaption, platform::NotifyIcon::Information);
-  }
-  void PrintPane(int) override {}
-
- private:
-  platform::Notifier& notifier_;
-};
 
 }  // namespace
 
@@ -62,13 +48,17 @@ int main(int argc, char** argv) {
       *directory, [&] { return speakwell.LoadSAITEngine("", 16000, 0); }, [&] { speakwell.UnLoadSAITEngine(); },
       [&](const lookup::LookupRequest& r, bool speech_loaded) {
         platform::GtkNotifier notifier;
-        ProgramHost host(notifier);
+        platform::GtkInputMethod ime;
         lookup::SpeechPlayer speech_player(player, notifier, speech_path);
         lookup::LookupSpeech speech(speakwell, notifier, speech_player, speech_settings, speech_loaded);
+        lookup::FileSpeechTester tester(speakwell, notifier, speech_player);
+        lookup::GtkLookupDialogs host(
+            {ime, platform::user_settings_registry(), notifier, speech_settings, tester});
         lookup::FolderUserFiles user_files(lookup::LookupUserFolder());
         lookup::LookupWindow window(loop, *directory, host, speech, user_files, platform::user_settings_registry(),
                                     ProgramFolder(), {r.direction, r.method, r.word});
         notifier.set_parent(window.frame().window());
+        host.set_parent(window.frame().window());
         if (window.Open()) window.Run();
         player.Stop();
       }};
