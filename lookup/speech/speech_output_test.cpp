@@ -214,5 +214,36 @@ TEST_F(RealSpeech, AKoreanSentenceIsSpokenAt16000Hz) {
   EXPECT_NE(male, wave);
 }
 
+// A caller that frees every chunk at once (as the editor does) and one that
+// frees none both leave nothing behind once the handle goes.
+TEST_F(RealSpeech, ChunksFreedEarlyOrLeftToTheLibrary) {
+  struct Count {
+    int chunks = 0;
+    std::uint32_t bytes = 0;
+  } freeing, keeping;
+  auto run = [&](Count& count, SpeakwellCallback callback) {
+    SpeakwellHandle handle = real.CreateTTSThread(&count, callback, 0);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(real.TextToSpeech(handle, "\xC7\xD1\xB1\xB9"), 1);  // 한국
+    real.DeleteTTSThread(handle);
+  };
+  run(freeing, [](void* user, SpeakwellChunk* chunk) {
+    auto* c = static_cast<Count*>(user);
+    ++c->chunks;
+    c->bytes += chunk->size;
+    FreeSynRes(chunk);
+    FreeSynRes(chunk);  // twice is harmless
+    return 0;
+  });
+  run(keeping, [](void* user, SpeakwellChunk* chunk) {
+    auto* c = static_cast<Count*>(user);
+    ++c->chunks;
+    c->bytes += chunk->size;
+    return 0;
+  });
+  EXPECT_GT(freeing.chunks, 0);
+  EXPECT_EQ(freeing.bytes, keeping.bytes);
+}
+
 }  // namespace
 }  // namespace qvt::lookup

@@ -27,6 +27,9 @@ constexpr std::size_t kChunkSamples = 4096;
 std::mutex engine_mutex;  // espeak-ng and the load count
 int load_count = 0;
 int engine_rate = 22050;
+// espeak-ng cannot start again once terminated, so it starts once and stays
+// for the life of the process; unloading only marks the engine unusable.
+bool engine_started = false;
 
 struct Handle;
 Handle* synthesising = nullptr;  // under engine_mutex: whose samples arrive
@@ -79,9 +82,9 @@ struct Handle {
     espeak_ng_SetParameter(espeakPITCH, settings.pitch, 0);
     resampler = std::make_unique<Resampler>(engine_rate, kOutputRate);
     synthesising = this;
+    // In synchronous mode the call returns once every sample was delivered.
     espeak_ng_STATUS status = espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                                                    espeakCHARS_UTF8, nullptr, this);
-    if (status == ENS_OK) status = espeak_ng_Synchronize();
     synthesising = nullptr;
     Deliver(true);
     return status == ENS_OK;
@@ -128,24 +131,23 @@ __attribute__((visibility("default"))) int LoadSAITEngine(const char* data_folde
     ++load_count;
     return 0;
   }
-  const std::string folder = data_folder != nullptr ? data_folder : "";
-  espeak_ng_InitializePath(HasEspeakData(folder) ? folder.c_str() : nullptr);
-  if (espeak_ng_Initialize(nullptr) != ENS_OK) return 1;
-  if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK ||
-      espeak_ng_SetVoiceByName("ko") != ENS_OK) {
-    espeak_ng_Terminate();
-    return 2;
+  if (!engine_started) {
+    const std::string folder = data_folder != nullptr ? data_folder : "";
+    espeak_ng_InitializePath(HasEspeakData(folder) ? folder.c_str() : nullptr);
+    if (espeak_ng_Initialize(nullptr) != ENS_OK) return 1;
+    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) return 2;
+    engine_rate = espeak_ng_GetSampleRate();
+    espeak_SetSynthCallback(OnSamples);
+    engine_started = true;
   }
-  engine_rate = espeak_ng_GetSampleRate();
-  espeak_SetSynthCallback(OnSamples);
+  if (espeak_ng_SetVoiceByName("ko") != ENS_OK) return 3;  // no Korean voice
   load_count = 1;
   return 0;
 }
 
 __attribute__((visibility("default"))) void UnLoadSAITEngine(void) {
   std::lock_guard<std::mutex> engine(engine_mutex);
-  if (load_count == 0) return;
-  if (--load_count == 0) espeak_ng_Terminate();
+  if (load_count > 0) --load_count;
 }
 
 __attribute__((visibility("default"))) SpeakwellHandle CreateTTSThread(void* user, SpeakwellCallback callback, int voice, int) {
