@@ -7,6 +7,7 @@
 #include "engine/jk/input_text.h"
 #include "engine/jk/output_text.h"
 #include "engine/jk/translator.h"
+#include "engine/user_dic/slot_functions.h"
 
 namespace qvt::jk {
 namespace {
@@ -130,50 +131,20 @@ const engine::EngineGrammar_JK* Engine_JK::grammar() const {
 std::int32_t Engine_JK::VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor,
                                        std::string& problem) {
   if (!language_) return -21;
-  std::lock_guard lock(slot_locks_[3]);
+  user_dic::SlotLock lock(*this, '4');
   return language_->VisitSystemDic(text, visitor, problem);
 }
 
-std::mutex* Engine_JK::slot_mutex(char slot) {
-  switch (slot) {
-    case '0': return &slot_locks_[0];
-    case '1': return &slot_locks_[1];
-    case '2': return &slot_locks_[2];
-    case '4': return &slot_locks_[3];
-    default: return nullptr;
-  }
-}
+void Engine_JK::LockDicSlot(char slot) { slots_.Lock(slot); }
 
-void Engine_JK::LockDicSlot(char slot) {
-  if (std::mutex* m = slot_mutex(slot)) m->lock();
-}
+void Engine_JK::UnlockDicSlot(char slot) { slots_.Unlock(slot); }
 
-void Engine_JK::UnlockDicSlot(char slot) {
-  // Whoever held a user slot may have changed its files or its path.
-  if (const int n = slot - '0'; n >= 0 && n < 3) ++dic_changes_[static_cast<std::size_t>(n)];
-  UnlockDicSlotUnchanged(slot);
-}
-
-void Engine_JK::UnlockDicSlotUnchanged(char slot) {
-  if (std::mutex* m = slot_mutex(slot)) m->unlock();
-}
+void Engine_JK::UnlockDicSlotUnchanged(char slot) { slots_.UnlockUnchanged(slot); }
 
 int Engine_JK::Configure(const TransConfig_JK& config) {
   ReadConfig read = ReadTransConfig(config);
   std::lock_guard configuring(configure_lock_);
-  if (read.dic_paths != configured_paths_ || paths_cleared_.exchange(false)) {
-    LockDicSlot('0');
-    LockDicSlot('1');
-    LockDicSlot('2');
-    {
-      std::lock_guard paths(paths_lock_);
-      dic_paths_ = read.dic_paths;
-    }
-    UnlockDicSlot('2');
-    UnlockDicSlot('1');
-    UnlockDicSlot('0');
-    configured_paths_ = read.dic_paths;
-  }
+  slots_.Configure(read.dic_paths);
   auto options = std::make_shared<const EngineOptions>(std::move(read.options));
   {
     std::lock_guard lock(options_lock_);
@@ -186,18 +157,9 @@ int Engine_JK::Configure(const TransConfig_JK& config) {
   return 1;
 }
 
-std::string Engine_JK::dic_path_snapshot(int slot) const {
-  std::lock_guard paths(paths_lock_);
-  return dic_paths_.at(static_cast<std::size_t>(slot));
-}
+std::string Engine_JK::dic_path_snapshot(int slot) const { return slots_.path_snapshot(slot); }
 
-void Engine_JK::ClearDicPathLocked(int slot) {
-  {
-    std::lock_guard paths(paths_lock_);
-    dic_paths_.at(static_cast<std::size_t>(slot)).clear();
-  }
-  paths_cleared_ = true;
-}
+void Engine_JK::ClearDicPathLocked(int slot) { slots_.ClearPathLocked(slot); }
 
 int Engine_JK::Transfer(int mode, int input_code_page, int output_code_page, const char* source, char* output,
                         std::int32_t* output_size, engine::PosRecord* table, std::int32_t* table_capacity) {
@@ -257,10 +219,7 @@ int Engine_JK::ReHanModerate(char* output, int output_size, engine::PosRecord* t
 }
 
 int Engine_JK::RemoveSystemIdx() {
-  std::lock_guard lock(order_lock_);
-  std::error_code ignored;
-  std::filesystem::remove(folders_.order_file, ignored);
-  return 0;
+  return user_dic::RemoveOrderFile(*this);
 }
 
 std::string Engine_JK::log_stamp() const {

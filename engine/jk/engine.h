@@ -13,8 +13,6 @@
 // options are published whole under a lock and each translation works on its
 // own snapshot; the dictionary paths change under their slot locks, taken in
 // the order '0', '1', '2'; the task counters and the log under the task lock.
-#include <array>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -97,10 +95,10 @@ class Engine_JK final : public user_dic::DicHost {
   void UnlockDicSlotUnchanged(char slot);
   // How often user slot 0..2 was held by something that may have changed it;
   // the caller holds that slot's lock.
-  std::uint64_t dic_changes_locked(int slot) const { return dic_changes_.at(static_cast<std::size_t>(slot)); }
-  std::mutex& order_file_lock() override { return order_lock_; }
+  std::uint64_t dic_changes_locked(int slot) const { return slots_.changes_locked(slot); }
+  std::mutex& order_file_lock() override { return slots_.order_file_lock(); }
   // The configured path of user slot 0..2; the caller holds that slot's lock.
-  const std::string& dic_path_locked(int slot) const override { return dic_paths_.at(static_cast<std::size_t>(slot)); }
+  const std::string& dic_path_locked(int slot) const override { return slots_.path_locked(slot); }
   // A copy of the path of user slot 0..2, for callers that hold no slot lock.
   std::string dic_path_snapshot(int slot) const override;
   // Empties the path of user slot 0..2 until the next configuration, which
@@ -126,8 +124,6 @@ class Engine_JK final : public user_dic::DicHost {
   std::int32_t active_calls() const;
 
  private:
-  std::mutex* slot_mutex(char slot);
-
   StartInputs inputs_;
   EngineFolders folders_;
   std::optional<platform::LoadedLibrary> lexcut_;
@@ -139,17 +135,11 @@ class Engine_JK final : public user_dic::DicHost {
   engine::ReHanModerateFn regenerate_ = nullptr;
   engine::TerminateJpnParseFn terminate_parser_ = nullptr;
 
-  std::array<std::mutex, 4> slot_locks_;  // '0', '1', '2', '4'
-  std::array<std::uint64_t, 3> dic_changes_{};  // each under its slot lock
-  std::mutex order_lock_;
+  user_dic::DicSlotTable slots_;  // slot locks, paths, change counts, order-file lock
   mutable std::mutex task_lock_;
   std::optional<TaskLog> task_log_;  // under task_lock_
 
-  std::mutex configure_lock_;           // one configuration at a time
-  std::array<std::string, 3> configured_paths_;  // under configure_lock_
-  std::array<std::string, 3> dic_paths_;         // each under its slot lock, and paths_lock_ to change
-  mutable std::mutex paths_lock_;                // taken last, held only to copy dic_paths_
-  std::atomic<bool> paths_cleared_{false};       // a path was cleared since the last configuration
+  std::mutex configure_lock_;  // one configuration at a time
   mutable std::mutex options_lock_;
   std::shared_ptr<const EngineOptions> options_;  // under options_lock_
 };

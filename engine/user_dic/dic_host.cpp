@@ -25,6 +25,11 @@ void DicSlotTable::Lock(char slot) {
 }
 
 void DicSlotTable::Unlock(char slot) {
+  if (const int n = UserSlotNumber(slot); n >= 0) ++changes_[static_cast<std::size_t>(n)];
+  UnlockUnchanged(slot);
+}
+
+void DicSlotTable::UnlockUnchanged(char slot) {
   if (std::mutex* m = slot_mutex(slot)) m->unlock();
 }
 

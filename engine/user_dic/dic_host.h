@@ -5,8 +5,9 @@
 // failure. SlotLock and UserSlotLocks hold slot locks for a scope.
 //
 // DicSlotTable is the slot state an engine keeps for its host: locks '0',
-// '1', '2' and '4', the three paths and the order-file lock. Every method may
-// be called from any thread at once; the paths change under their slot
+// '1', '2' and '4', the three paths, how often each user slot was held by
+// something that may have changed it, and the order-file lock. Every method
+// may be called from any thread at once; the paths change under their slot
 // locks, taken in the order '0', '1', '2'.
 #include <array>
 #include <cstdint>
@@ -80,8 +81,15 @@ class UserSlotLocks {
 
 class DicSlotTable {
  public:
+  // Any character but '0', '1', '2' and '4' does nothing. Unlocking a user
+  // slot counts as a change of its files or path (changes_locked), unless
+  // the holder only read them.
   void Lock(char slot);
   void Unlock(char slot);
+  void UnlockUnchanged(char slot);
+  // How often user slot 0..2 was held by something that may have changed
+  // it; the caller holds that slot's lock.
+  std::uint64_t changes_locked(int slot) const { return changes_.at(static_cast<std::size_t>(slot)); }
   const std::string& path_locked(int slot) const { return paths_.at(static_cast<std::size_t>(slot)); }
   std::string path_snapshot(int slot) const;
   void ClearPathLocked(int slot);
@@ -94,6 +102,7 @@ class DicSlotTable {
   std::mutex* slot_mutex(char slot);
 
   std::array<std::mutex, 4> slot_locks_;  // '0', '1', '2', '4'
+  std::array<std::uint64_t, 3> changes_{};  // each under its slot lock
   std::mutex configure_lock_;
   std::array<std::string, 3> configured_;  // under configure_lock_
   std::array<std::string, 3> paths_;       // each under its slot lock, and paths_lock_ to change

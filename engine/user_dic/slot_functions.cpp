@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <mutex>
 
 #include "engine/frame/config_options.h"
 
@@ -35,6 +37,13 @@ int GetUserDicInfo(DicHost& host, char* slot, char* path, int* count, const Coun
 void ClearSlotsOf(DicHost& host, const std::string& path) {
   for (int n = 0; n < 3; ++n)
     if (host.dic_path_locked(n) == path) host.ClearDicPathLocked(n);
+}
+
+int RemoveOrderFile(DicHost& host) {
+  std::lock_guard lock(host.order_file_lock());
+  std::error_code ignored;
+  std::filesystem::remove(host.folders().order_file, ignored);
+  return 0;
 }
 
 }  // namespace qvt::user_dic

@@ -30,6 +30,10 @@ int GetUserDicInfo(DicHost& host, char* slot, char* path, int* count, const Coun
 // user-slot locks.
 void ClearSlotsOf(DicHost& host, const std::string& path);
 
+// nRemoveSystemIdx: removes the translation-order file under the order-file
+// lock; 0.
+int RemoveOrderFile(DicHost& host);
+
 // Moves a list's start one live record on (`step` 2) or back (`step` -2)
 // from the record `rc` a search found; other steps keep it.
 template <typename Dic>

@@ -1,8 +1,5 @@
 // Checking, creating and counting Korean-to-Japanese user dictionaries,
 // paging through one, and removing the translation-order file.
-#include <filesystem>
-#include <mutex>
-
 #include "engine/common/user_dic_kj.h"
 #include "engine/kj/user_dic/user_dic_check_kj.h"
 #include "engine/kj/user_dic/user_dic_functions_kj.h"
@@ -78,11 +75,6 @@ int ListUserDic(const UserDicContext_KJ& ctx, const char* path, char slot, int s
   });
 }
 
-int RemoveSystemIdx(DicHost& host) {
-  std::lock_guard lock(host.order_file_lock());
-  std::error_code ignored;
-  std::filesystem::remove(host.folders().order_file, ignored);
-  return 0;
-}
+int RemoveSystemIdx(DicHost& host) { return user_dic::RemoveOrderFile(host); }
 
 }  // namespace qvt::kj
