@@ -73,6 +73,23 @@ class DialogView {
 
   virtual void set_tab_look(ControlId id, const TabLook& look) = 0;
 
+  // Radio buttons and check boxes.
+  virtual void set_check(ControlId id, bool on) = 0;
+  virtual bool checked(ControlId id) const = 0;
+  // Sliders.
+  virtual void set_range(ControlId id, int low, int high) = 0;
+  virtual void set_position(ControlId id, int position) = 0;
+  virtual int position(ControlId id) const = 0;
+  // A drawn control is drawn again (through the painter its view was given).
+  virtual void redraw(ControlId id) = 0;
+
+  // The dialog's window: its rectangle on the screen, its client area and
+  // the smallest size the user may drag it to.
+  virtual Rect window_rect() const = 0;
+  virtual void move_window(const Rect& rect) = 0;
+  virtual Extent client_size() const = 0;
+  virtual void set_min_size(const Extent& size) = 0;
+
   // Ends the dialog: its run returns `result`.
   virtual void end(int result) = 0;
 };
@@ -92,6 +109,8 @@ enum class DialogEventKind {
   LineDown,
   Command,           // a menu command: `id` is the command
   Close,             // the window's close box
+  Resized,           // the window's client area changed size
+  PositionChanged,   // a slider moved
 };
 
 // Key codes the models look at, as the system numbers them.

@@ -109,4 +109,16 @@ void FakeDialogView::replace_edit_selection(ControlId id, std::string_view text,
   c.edit_start = c.edit_end = static_cast<int>(start + text.size());
 }
 
+void FakeDialogView::set_range(ControlId id, int low, int high) {
+  Control& c = controls_[id];
+  c.low = low;
+  c.high = high;
+  c.position = std::clamp(c.position, low, std::max(low, high));
+}
+
+void FakeDialogView::set_position(ControlId id, int position) {
+  Control& c = controls_[id];
+  c.position = std::clamp(position, c.low, std::max(c.low, c.high));
+}
+
 }  // namespace qvt::platform

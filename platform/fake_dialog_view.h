@@ -26,6 +26,9 @@ class FakeDialogView final : public DialogView {
     TabLook tab_look;
     int edit_start = 0;
     int edit_end = 0;
+    bool checked = false;
+    int low = 0, high = 100, position = 0;
+    int redraws = 0;
   };
 
   Control& control(ControlId id) { return controls_[id]; }
@@ -58,6 +61,24 @@ class FakeDialogView final : public DialogView {
   void replace_edit_selection(ControlId id, std::string_view text, bool can_undo) override;
   void set_tab_look(ControlId id, const TabLook& look) override { controls_[id].tab_look = look; }
   void end(int result) override { ended_ = result; }
+  void set_check(ControlId id, bool on) override { controls_[id].checked = on; }
+  bool checked(ControlId id) const override {
+    const Control* c = find(id);
+    return c != nullptr && c->checked;
+  }
+  void set_range(ControlId id, int low, int high) override;
+  void set_position(ControlId id, int position) override;
+  int position(ControlId id) const override {
+    const Control* c = find(id);
+    return c ? c->position : 0;
+  }
+  void redraw(ControlId id) override { ++controls_[id].redraws; }
+  Rect window_rect() const override { return window_; }
+  // The client area is the whole window here.
+  void move_window(const Rect& rect) override { window_ = rect; }
+  Extent client_size() const override { return {window_.width(), window_.height()}; }
+  void set_min_size(const Extent& size) override { min_size_ = size; }
+  const Extent& min_size() const { return min_size_; }
 
  private:
   const Control* find(ControlId id) const;
@@ -66,6 +87,8 @@ class FakeDialogView final : public DialogView {
   std::string caption_;
   ControlId focus_ = kNone;
   int ended_ = kNone;
+  Rect window_{0, 0, 600, 424};
+  Extent min_size_;
 };
 
 }  // namespace qvt::platform

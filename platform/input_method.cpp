@@ -24,8 +24,8 @@ void FakeInputMethod::set_open(ImeWindow window, bool open) {
   steps_.push_back({open ? Step::Kind::Open : Step::Kind::Close, 0, window});
 }
 
-void FakeInputMethod::install(KeyboardLayout layout, std::string ime_file) {
-  installed_.push_back({layout, std::move(ime_file)});
+void FakeInputMethod::install(KeyboardLayout layout, std::string ime_file, std::string description) {
+  installed_.push_back({layout, std::move(ime_file), std::move(description)});
 }
 
 void FakeInputMethod::set_open_state(ImeWindow window, bool open) {

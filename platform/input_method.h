@@ -22,7 +22,9 @@ inline constexpr KeyboardLayout kKoreanLayout = 0x04120412;
 
 struct InstalledLayout {
   KeyboardLayout layout = 0;
-  std::string ime_file;  // input-method file name; empty for a plain keyboard
+  std::string ime_file;     // input-method file name; empty for a plain keyboard
+  std::string description;  // the input method's name as the system shows it (UTF-8)
+  std::uint16_t language() const { return static_cast<std::uint16_t>(layout & 0xFFFF); }
 };
 
 class InputMethodPort {
@@ -54,7 +56,7 @@ class FakeInputMethod final : public InputMethodPort {
   bool is_open(ImeWindow window) const override;
   void set_open(ImeWindow window, bool open) override;
 
-  void install(KeyboardLayout layout, std::string ime_file);
+  void install(KeyboardLayout layout, std::string ime_file, std::string description = {});
   void set_current(KeyboardLayout layout) { current_ = layout; }
   void set_open_state(ImeWindow window, bool open);  // not recorded
   const std::vector<Step>& steps() const { return steps_; }

@@ -4,6 +4,7 @@
 
 #include "lookup/controls/control_text.h"
 #include "lookup/dict/url_codec.h"
+#include "lookup/request/lookup_request.h"
 #include "platform/code_page.h"
 
 namespace qvt::lookup {
@@ -25,6 +26,9 @@ std::pair<int, int> ListPlace(int list) {
 // The tabs draw the selected caption bold in blue, the others lighter in
 // dark grey at the bottom of their tab.
 constexpr platform::TabLook kTabLook{600, {0x00, 0x00, 0xFF}, 500, {0x32, 0x32, 0x32}, true};
+
+// The template's width: the window is never laid out narrower.
+constexpr int kInitialWidth = 594;
 
 }  // namespace
 
@@ -55,8 +59,18 @@ void CLookupDlg::BuildCommands() {
   commands_.on_command(id::kPrint, [this] { ports_.host.PrintPane(PaneOf(direction_, state(direction_).kind)); });
   commands_.on_command(id::kExit, [this] { OnClose(); });
   commands_.on_command(id::kOk, [this] { OnClose(); });
-  commands_.on_command(id::kFontSettings, [this] { ports_.host.FontDialog(); });
-  commands_.on_command(id::kInputSettings, [this] { ports_.host.InputDialog(); });
+  commands_.on_command(id::kFontSettings, [this] {
+    if (!ports_.host.FontDialog(settings_)) return;
+    ApplySettingsToStyle();
+    CreateListFonts();
+    RedrawPage();
+  });
+  commands_.on_command(id::kInputSettings, [this] {
+    if (!ports_.host.InputDialog(settings_)) return;
+    layouts_ = FindKeyboardLayouts(ports_.ime, settings_.japanese_ime, settings_.korean_ime);
+    const int focus = ports_.view.focus();
+    if (IsBox(focus)) ActivateKeyboard(DirectionOfBox(focus));
+  });
   commands_.on_command(id::kSpeechSettings, [this] { ports_.host.SpeechDialog(); });
   commands_.on_update(id::kSpeechSettings, [this](platform::CommandUi& ui) { ui.enable(ports_.speech.loaded()); });
   commands_.on_command(id::kHelpTopics, [this] { ports_.help.OpenHelp(kHelpContext); });
@@ -81,19 +95,98 @@ bool CLookupDlg::OnInitDialog() {
     return false;
   }
 
+  settings_ = LoadLookupSettings(ports_.registry, ports_.notifier);
+  ApplySettingsToStyle();
+  if (settings_.stored) view.move_window(settings_.placement.normal);
   view.clear_items(id::kDirectionTab);
   for (std::string_view t : text::kDirectionTabs) view.insert_item(id::kDirectionTab, platform::DialogView::kNone, t);
   view.set_text(id::kKoreanSearch, text::kSearch);
   view.set_text(id::kJapaneseSearch, text::kSearch);
   for (int list : kAllLists) view.clear_items(list);
-  ports_.host.LoadLists();
+  view.set_font(id::kJapaneseBox, {"ＭＳ ゴシック", screen_.dpi * 16 / 96, 400, platform::kShiftJisCharset});
+  view.set_font(id::kKoreanBox, {"KS Gothic", screen_.dpi * 16 / 96, 400, platform::kHangulCharset});
+  view.set_min_size(MinimumTrackingSize(kInitialWidth, screen_.cx));
+  Layout();
+  CreateListFonts();
+  LoadLists();
   view.set_tab_look(id::kDirectionTab, kTabLook);
   view.set_tab_look(id::kKindTab, kTabLook);
   SelectTab(1, kDictionaryKind);
+  initialised_ = true;
   if (!start_.encoded_word.empty()) ReceiveLookup(start_.direction, start_.method, start_.encoded_word);
-  ports_.host.ActivateKeyboard(direction_);
+  layouts_ = FindKeyboardLayouts(ports_.ime, settings_.japanese_ime, settings_.korean_ime);
+  ActivateKeyboard(direction_);
+  const auto window = static_cast<platform::ImeWindow>(BoxOf(direction_));
+  if (layouts_.of(direction_) != 0 && !ports_.ime.is_open(window)) ports_.ime.set_open(window, true);
   view.set_focus(BoxOf(direction_));
   return true;
+}
+
+void CLookupDlg::ApplySettingsToStyle() {
+  style_.japanese_face = settings_.japanese_face;
+  style_.korean_face = settings_.korean_face;
+  style_.size_tenths = settings_.size_tenths;
+  style_.japanese_color = settings_.japanese_color;
+  style_.korean_color = settings_.korean_color;
+}
+
+platform::FontSpec CLookupDlg::ListFont(int direction) const {
+  const int height = FontHeightFor(settings_.size_tenths, screen_.dpi);
+  return {direction == 1 ? settings_.korean_face : settings_.japanese_face, height, 400,
+          direction == 1 ? platform::kHangulCharset : platform::kShiftJisCharset};
+}
+
+void CLookupDlg::CreateListFonts() {
+  for (int direction = 0; direction < kDirectionCount; ++direction) {
+    platform::FontSpec font = ListFont(direction);
+    for (int kind : {kDictionaryKind, kHistoryKind, kWordBookKind}) ports_.view.set_font(ListOf(direction, kind), font);
+  }
+  page_size_ = PageSizeFor(screen_.height, ListFont(1).height + 2);
+}
+
+void CLookupDlg::Layout(std::optional<int> list_width) {
+  LayoutInput in;
+  const platform::Extent client = ports_.view.client_size();
+  in.client = {0, 0, client.width, client.height};
+  in.initial_width = kInitialWidth;
+  in.cx = screen_.cx;
+  in.cy = screen_.cy;
+  in.list_width = list_width.value_or(settings_.list_width);
+  layout_ = LayOut(in);
+  platform::DialogView& view = ports_.view;
+  for (int direction = 0; direction < kDirectionCount; ++direction)
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+      if (kind != kExamplesKind) view.place(ListOf(direction, kind), layout_.list);
+      view.place(PaneOf(direction, kind), kind == kExamplesKind ? layout_.examples_pane : layout_.pane);
+    }
+  view.place(id::kKindTab, layout_.kind_tab);
+  view.place(id::kKoreanGroup, layout_.groups[0]);
+  view.place(id::kKoreanBox, layout_.boxes[0]);
+  view.place(id::kKoreanSearch, layout_.buttons[0]);
+  view.place(id::kJapaneseGroup, layout_.groups[1]);
+  view.place(id::kJapaneseBox, layout_.boxes[1]);
+  view.place(id::kJapaneseSearch, layout_.buttons[1]);
+}
+
+void CLookupDlg::OnSplitterDrop(int x) {
+  settings_.list_width = ClampSplitter(x, ports_.view.client_size().width);
+  Layout();
+}
+
+void CLookupDlg::ActivateKeyboard(int direction) {
+  SwitchKeyboardLayout(ports_.ime, static_cast<platform::ImeWindow>(BoxOf(direction)), layouts_.of(direction));
+}
+
+void CLookupDlg::RedrawPage() {
+  DirectionState& d = state(direction_);
+  if (d.kind == kExamplesKind) {
+    WriteExamples(false);
+    return;
+  }
+  TabState& tab = d.tab(d.kind);
+  if (tab.selected < 0) return;
+  EntryPageContext context{ports_.set, buffer_, PaneFor(direction_, d.kind), style_, data_folder_, nullptr, d.kind};
+  WriteEntryHtml(context, tab, current_, tab.selected);
 }
 
 bool CLookupDlg::SelectTab(int direction, int kind) {
@@ -165,7 +258,7 @@ bool CLookupDlg::OnEvent(const platform::DialogEvent& event) {
       }
       return true;
     case DialogEventKind::FocusIn:
-      if (IsBox(control)) ports_.host.ActivateKeyboard(DirectionOfBox(control));
+      if (IsBox(control)) ActivateKeyboard(DirectionOfBox(control));
       return true;
     case DialogEventKind::FocusOut:
       if (IsBox(control)) {
@@ -191,6 +284,11 @@ bool CLookupDlg::OnEvent(const platform::DialogEvent& event) {
     case DialogEventKind::Close:
       OnClose();
       return true;
+    case DialogEventKind::Resized:
+      if (initialised_) Layout();
+      return true;
+    case DialogEventKind::PositionChanged:
+      return false;
   }
   return false;
 }
@@ -241,7 +339,7 @@ void CLookupDlg::ShowEntry(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= tab.hits.size()) return;
   if (tab.history_pending) {
     tab.history_pending = false;
-    if (!tab.word.empty()) ports_.host.AddToInputHistory(direction_, tab.word);
+    AddToInputHistory(direction_, tab.word);
   }
   ports_.view.enable(id::kRegister, true);
   tab.selected = index;
@@ -250,13 +348,11 @@ void CLookupDlg::ShowEntry(int index) {
   WriteEntryHtml(context, tab, current_, index);
 }
 
-void CLookupDlg::AddToHistory(const HitCursor& hit) { ports_.host.AddToHistory(hit.direction(), hit); }
-
 void CLookupDlg::OnRegisterButton() {
   if (state(direction_).kind == kWordBookKind)
-    ports_.host.DeleteWord(direction_);
+    OnDeleteWord();
   else
-    ports_.host.RegisterWord(direction_);
+    OnRegisterWord();
 }
 
 void CLookupDlg::WriteExamples(bool new_search) {
@@ -297,7 +393,7 @@ void CLookupDlg::ReceiveLookup(int direction, int method, std::string_view encod
     ports_.view.set_selection(id::kMethodBox, method_);
   }
   std::array<char16_t, kHandOverUnits + 1> decoded{};
-  int units = UrlDecodeWide(decoded.data(), kHandOverUnits, encoded_word.data(),
+  int units = UrlDecodeWide(decoded.data(), static_cast<int>(decoded.size()), encoded_word.data(),
                             static_cast<int>(encoded_word.size()));
   if (units <= 0) return;
   std::u16string_view word(decoded.data(), static_cast<std::size_t>(units));
@@ -311,8 +407,19 @@ void CLookupDlg::ReceiveLookup(int direction, int method, std::string_view encod
   Search(&bytes, -1, true);
 }
 
+std::int64_t CLookupDlg::OnCopyData(std::span<const std::uint8_t> record) {
+  std::optional<HandOver> request = DecodeLookupCopyData(record);
+  if (!request) return 0;
+  ReceiveLookup(request->direction, request->method, request->word);
+  return 1;
+}
+
 void CLookupDlg::OnClose() {
-  ports_.host.SaveAll();
+  SaveLists();
+  if (initialised_) {
+    settings_.placement.normal = ports_.view.window_rect();
+    SaveLookupSettings(ports_.registry, settings_);
+  }
   ports_.view.end(platform::kDialogOk);
 }
 

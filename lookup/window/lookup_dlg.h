@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,17 @@
 #include "lookup/pages/help_viewer.h"
 #include "lookup/pages/html_pane.h"
 #include "lookup/pages/pane_actions.h"
+#include "lookup/window/keyboard_layouts.h"
 #include "lookup/window/lookup_host.h"
 #include "lookup/window/lookup_ids.h"
+#include "lookup/window/lookup_layout.h"
+#include "lookup/window/lookup_settings.h"
+#include "lookup/window/user_files.h"
 #include "platform/command_router.h"
 #include "platform/dialog_view.h"
+#include "platform/input_method.h"
 #include "platform/notifier.h"
+#include "platform/settings_registry.h"
 
 namespace qvt::lookup {
 
@@ -54,10 +61,13 @@ struct LookupStart {
   std::string encoded_word;  // percent-encoded; empty for none
 };
 
-// The screen's height and a list item's, in pixels.
+// The screen's height and a list item's, in pixels, its vertical
+// resolution and the widths of a dialog frame.
 struct LookupScreen {
   int height = 768;
   int item_height = 14;
+  int dpi = 96;
+  int cx = 3, cy = 3;
 };
 
 // The number of hits read per search: a screenful of list items.
@@ -84,6 +94,9 @@ class CLookupDlg final : public LookupDialogPort, public EntryHistory {
     SpeechPort& speech;
     FileSystem& files;
     Clock& clock;
+    UserFiles& user_files;
+    platform::SettingsRegistry& registry;
+    platform::InputMethodPort& ime;
   };
   using Screen = LookupScreen;
 
@@ -104,7 +117,28 @@ class CLookupDlg final : public LookupDialogPort, public EntryHistory {
   bool SelectTab(int direction, int kind);
   // A hand-over or start-up word: shown in the direction's box and searched.
   void ReceiveLookup(int direction, int method, std::string_view encoded_word);
+  // A LookupCopyData record from another program: 1 when it was taken and
+  // searched, 0 for a record that is not one.
+  std::int64_t OnCopyData(std::span<const std::uint8_t> record);
   void OnClose();
+
+  // The user's lists: word book, entry history and input history.
+  void OnRegisterWord();
+  void OnDeleteWord();
+  void AddToInputHistory(int direction, const std::string& word);
+  void LoadLists();
+  // False when a list could not be written (the user was told).
+  bool SaveLists();
+
+  // Geometry and fonts.
+  void Layout(std::optional<int> list_width = std::nullopt);
+  void OnSplitterDrop(int x);
+  void CreateListFonts();
+  platform::FontSpec ListFont(int direction) const;
+  const LookupLayout& layout() const { return layout_; }
+  LookupSettings& settings() { return settings_; }
+  const KeyboardLayouts& keyboard_layouts() const { return layouts_; }
+  void ActivateKeyboard(int direction);
 
   // LookupDialogPort, for the panes' links.
   bool SearchById(std::int32_t id) override;
@@ -146,6 +180,11 @@ class CLookupDlg final : public LookupDialogPort, public EntryHistory {
   void OnLineScroll(int list, bool down);
   void ShowEntry(int index);
   void OnRegisterButton();
+  void RedrawPage();
+  void LoadList(int direction, int kind, const std::string& name, std::size_t capacity);
+  std::string SaveList(int direction, int kind, const std::string& name);
+  void RemoveItem(TabState& tab, int list, int index);
+  void ApplySettingsToStyle();
 
   std::optional<std::u16string> SearchText(const std::string& word);
   void FillList(TabState& tab, int list);
@@ -172,6 +211,10 @@ class CLookupDlg final : public LookupDialogPort, public EntryHistory {
   PageStyle style_;
   KeyRepeatFlag repeat_;
   platform::CommandTarget commands_;
+  LookupSettings settings_;
+  LookupLayout layout_;
+  KeyboardLayouts layouts_;
+  bool initialised_ = false;
 };
 
 }  // namespace qvt::lookup

@@ -62,6 +62,14 @@ inline constexpr std::string_view kSearch = "検索";
 inline constexpr std::array<std::string_view, 2> kDirectionTabs{"　　韓日辞典 　　", "　　日韓辞典 　　"};
 inline constexpr std::array<std::string_view, 4> kKindTabs{"　辞書　", "　例文　", "　履歴　", "My単語帳"};
 inline constexpr std::array<std::string_view, 3> kMethods{"標準", "前方一致", "後方一致"};
+inline constexpr std::string_view kWordBookTitle = "単語帳";
+inline constexpr std::string_view kAlreadyRegistered = "既に登録されています";
+inline constexpr std::string_view kWordBookFull = "これ以上登録できません。\n不必要な単語を削除してください。";
+inline constexpr std::string_view kRegistered = "単語帳に登録しました";
+inline constexpr std::string_view kAskDelete = "削除しますか？";
+inline constexpr std::string_view kInputHistoryNotSaved = "和英辞典の検索履歴を保存できませんでした。";
+inline constexpr std::string_view kWordBookNotSaved = "単語帳を保存できませんでした。";
+inline constexpr std::string_view kHistoryNotSaved = "履歴を保存できませんでした。";
 }  // namespace text
 
 // Limits of the hit lists.

@@ -93,7 +93,7 @@ bool CLookupDlg::Search(const std::string* word, std::int32_t id, bool committed
   tab.word = used;
   if (committed) {
     tab.history_pending = false;
-    if (!used.empty()) ports_.host.AddToInputHistory(direction_, used);
+    if (!used.empty()) AddToInputHistory(direction_, used);
   } else {
     tab.history_pending = true;
   }

@@ -1,6 +1,7 @@
 // The look-up window's searches, commands and tabs on a fake view.
 #include <gtest/gtest.h>
 
+#include "lookup/request/lookup_request.h"
 #include "lookup/window/window_test_support.h"
 
 namespace qvt::lookup {
@@ -27,7 +28,6 @@ TEST_F(SearchTest, StartsOnTheKoreanDictionaryTab) {
   EXPECT_EQ(w.view.focus(), id::kKoreanBox);
   EXPECT_TRUE(w.view.visible(korean_list));
   EXPECT_FALSE(w.view.visible(ListOf(0, kDictionaryKind)));
-  EXPECT_EQ(w.host.loads, 1);
   EXPECT_EQ(w.view.control(id::kKindTab).tab_look,
             (platform::TabLook{600, {0, 0, 0xFF}, 500, {0x32, 0x32, 0x32}, true}));
 }
@@ -45,8 +45,8 @@ TEST_F(SearchTest, TypingInTheWordBookTabDoesNotSearchButEnterDoes) {
   EXPECT_EQ(w.Selected(korean_list), "[사람]");
   EXPECT_NE(w.Pane(PaneOf(1, 1)).last().find(u"body of 사람"), std::u16string::npos);
   EXPECT_EQ(w.view.focus(), korean_list);
-  EXPECT_EQ(w.host.input_history, (std::vector<std::pair<int, std::string>>{{1, "\xBB\xE7\xB6\xF7"}}));
-  EXPECT_EQ(w.host.history, (std::vector<std::int32_t>{2}));
+  EXPECT_EQ(w.BoxItems(id::kKoreanBox), (std::vector<std::string>{"사람"}));
+  EXPECT_EQ(w.Items(ListOf(1, kHistoryKind)), (std::vector<std::string>{"[사람]"}));
 }
 
 TEST_F(SearchTest, TypingListsHitsWithoutSelectingAndTheFirstChoiceFeedsTheInputHistory) {
@@ -54,14 +54,14 @@ TEST_F(SearchTest, TypingListsHitsWithoutSelectingAndTheFirstChoiceFeedsTheInput
   EXPECT_EQ(w.Items(korean_list), (std::vector<std::string>{"[사람]", "[사랑]", "[산]"}));
   EXPECT_EQ(w.view.selection(korean_list), -1);
   EXPECT_FALSE(w.view.enabled(id::kRegister));
-  EXPECT_TRUE(w.host.input_history.empty());
+  EXPECT_TRUE(w.BoxItems(id::kKoreanBox).empty());
   w.view.set_selection(korean_list, 1);
   w.Event(DialogEventKind::SelectionChanged, korean_list);
-  EXPECT_EQ(w.host.input_history.size(), 1u);
+  EXPECT_EQ(w.BoxItems(id::kKoreanBox), (std::vector<std::string>{"사"}));
   EXPECT_TRUE(w.view.enabled(id::kRegister));
   w.view.set_selection(korean_list, 2);
   w.Event(DialogEventKind::SelectionChanged, korean_list);
-  EXPECT_EQ(w.host.input_history.size(), 1u);
+  EXPECT_EQ(w.BoxItems(id::kKoreanBox).size(), 1u);
 }
 
 TEST_F(SearchTest, PrefixMethodMakesAWildcardSearchThatSelectsNothing) {
@@ -107,10 +107,10 @@ TEST_F(SearchTest, EnterOnTheRegisterButtonPressesItAndOnAListDoesNothing) {
   w.view.control(id::kKoreanBox).text = Utf8(u"산");
   w.Enter(id::kKoreanBox);
   w.Enter(korean_list);
-  EXPECT_EQ(w.host.registers, 0);
-  EXPECT_EQ(w.host.input_history.size(), 1u);
+  EXPECT_TRUE(w.Items(ListOf(1, kWordBookKind)).empty());
+  EXPECT_TRUE(w.notifier.events().empty());
   w.Enter(id::kRegister);
-  EXPECT_EQ(w.host.registers, 1);
+  EXPECT_EQ(w.Items(ListOf(1, kWordBookKind)), (std::vector<std::string>{"[산]"}));
 }
 
 TEST_F(SearchTest, WordBookTabTurnsTheButtonIntoDeleteEnabledWithASelection) {
@@ -161,6 +161,28 @@ TEST_F(SearchTest, HandOverPutsTheWordIntoTheBoxAndSearches) {
   EXPECT_EQ(w.Selected(ListOf(0, 1)), "[本]");
 }
 
+TEST_F(SearchTest, HandOverRecordsAreCheckedBeforeTheyAreTaken) {
+  const std::vector<std::uint8_t> good = EncodeLookupCopyData("%uC0AC%uB78C", 1, 0);
+  std::vector<std::uint8_t> unterminated = good;
+  std::fill(unterminated.begin(), unterminated.begin() + 256, 'A');
+  const std::vector<std::vector<std::uint8_t>> bad = {
+      std::vector<std::uint8_t>(good.begin(), good.end() - 4), unterminated, EncodeLookupCopyData("a", 2, 0),
+      EncodeLookupCopyData("a", 0, 3)};
+  for (const auto& record : bad) {
+    EXPECT_EQ(w.dlg->OnCopyData(record), 0);
+    EXPECT_TRUE(w.Items(korean_list).empty());
+    EXPECT_EQ(w.view.text(id::kKoreanBox), "");
+    EXPECT_EQ(w.dlg->method(), 0);
+  }
+  w.view.set_selection(id::kDirectionTab, 1);
+  w.Event(DialogEventKind::SelectionChanged, id::kDirectionTab);
+  EXPECT_EQ(w.dlg->OnCopyData(good), 1);
+  EXPECT_EQ(w.dlg->direction(), 1);
+  EXPECT_EQ(w.view.text(id::kKoreanBox), "사람");
+  EXPECT_EQ(w.Selected(korean_list), "[사람]");
+  EXPECT_EQ(w.BoxItems(id::kKoreanBox), (std::vector<std::string>{"사람"})) << "a committed search";
+}
+
 TEST_F(SearchTest, CommandsOfTheMenu) {
   w.Event(DialogEventKind::Command, id::kHelpTopics);
   EXPECT_EQ(w.speech.help, (std::vector<int>{200}));
@@ -183,7 +205,7 @@ TEST_F(SearchTest, CommandsOfTheMenu) {
   w.Event(DialogEventKind::Escape, id::kKoreanBox);
   EXPECT_EQ(w.view.ended(), platform::DialogView::kNone);
   w.Event(DialogEventKind::Close, 0);
-  EXPECT_EQ(w.host.saves, 1);
+  EXPECT_EQ(w.user_files.files.count("KJDIC/wordbook.dat"), 1u);
   EXPECT_EQ(w.view.ended(), platform::kDialogOk);
 }
 
@@ -194,6 +216,15 @@ TEST(LookupInit, MissingDataEndsTheWindowWithCancel) {
   EXPECT_EQ(w.notifier.events()[0].text, "辞書の読み込みに失敗しました。");
   EXPECT_EQ(w.notifier.events()[0].icon, platform::NotifyIcon::Warning);
   EXPECT_EQ(w.view.ended(), platform::kDialogCancel);
+}
+
+TEST(LookupInit, AnEmptyStartWordSelectsTheMethodAndSearchesNothing) {
+  Window w(Japanese(), Korean(), {0, 2, ""});
+  ASSERT_TRUE(w.dlg->OnInitDialog());
+  EXPECT_EQ(w.dlg->direction(), 1);
+  EXPECT_EQ(w.view.selection(id::kMethodBox), 2);
+  EXPECT_TRUE(w.Items(ListOf(0, kDictionaryKind)).empty());
+  EXPECT_TRUE(w.Items(ListOf(1, kDictionaryKind)).empty());
 }
 
 TEST(LookupInit, TwoKeysOfOneEntryGiveOneItem) {

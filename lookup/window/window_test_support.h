@@ -2,6 +2,7 @@
 // A look-up window on a fake view over a small dictionary written into
 // memory, with everything around it recorded.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,28 +13,31 @@
 #include "lookup/window/lookup_dlg.h"
 #include "platform/code_page.h"
 #include "platform/fake_dialog_view.h"
+#include "platform/input_method.h"
+#include "platform/settings_registry.h"
 
 namespace qvt::lookup::test {
 
 inline constexpr const char* kProgramFolder = "/prog";
 
+// Dialogs answer OK after applying `font_change` / `input_change`.
 struct RecordingHost final : LookupHost {
-  int loads = 0, saves = 0, registers = 0, deletes = 0, fonts = 0, inputs = 0, speeches = 0, abouts = 0;
-  std::vector<int> printed, keyboards;
-  std::vector<std::int32_t> history;
-  std::vector<std::pair<int, std::string>> input_history;
-  void LoadLists() override { ++loads; }
-  void SaveAll() override { ++saves; }
-  void AddToHistory(int, const HitCursor& hit) override { history.push_back(hit.id); }
-  void AddToInputHistory(int direction, const std::string& word) override { input_history.emplace_back(direction, word); }
-  void RegisterWord(int) override { ++registers; }
-  void DeleteWord(int) override { ++deletes; }
-  void FontDialog() override { ++fonts; }
-  void InputDialog() override { ++inputs; }
+  int fonts = 0, inputs = 0, speeches = 0, abouts = 0;
+  std::vector<int> printed;
+  std::function<void(LookupSettings&)> font_change, input_change;
+  bool FontDialog(LookupSettings& s) override {
+    ++fonts;
+    if (font_change) font_change(s);
+    return static_cast<bool>(font_change);
+  }
+  bool InputDialog(LookupSettings& s) override {
+    ++inputs;
+    if (input_change) input_change(s);
+    return static_cast<bool>(input_change);
+  }
   void SpeechDialog() override { ++speeches; }
   void About() override { ++abouts; }
   void PrintPane(int pane) override { printed.push_back(pane); }
-  void ActivateKeyboard(int direction) override { keyboards.push_back(direction); }
 };
 
 struct RecordingSpeech final : SpeechPort, HelpPort {
@@ -67,11 +71,14 @@ struct Window {
   platform::RecordingNotifier notifier;
   RecordingHost host;
   RecordingSpeech speech;
+  MemoryUserFiles user_files;
+  platform::MemorySettingsRegistry registry;
+  platform::FakeInputMethod ime;
   std::array<RecordingPane, kAllPanes.size()> panes;
   std::unique_ptr<CLookupDlg> dlg;
 
   Window(const DictSource& japanese, const DictSource& korean, LookupStart start = {},
-         CLookupDlg::Screen screen = {196, 14}) {
+         CLookupDlg::Screen screen = {196, 14, 96, 3, 3}) {
     for (const DictSource* source : {&japanese, &korean}) {
       DictWriteResult r = WriteDictionary(*source);
       if (!r.ok()) throw std::runtime_error(r.error);
@@ -82,11 +89,18 @@ struct Window {
     }
     Make(start, screen);
   }
-  explicit Window(LookupStart start = {}) { Make(start, {196, 14}); }  // no data
+  explicit Window(LookupStart start = {}) { Make(start, {196, 14, 96, 3, 3}); }  // no data
+  // A second window over the same files and settings, as the next run.
+  void Restart() {
+    dlg.reset();
+    view = platform::FakeDialogView();
+    Make({}, {196, 14, 96, 3, 3});
+  }
 
   void Make(const LookupStart& start, CLookupDlg::Screen screen) {
     dlg = std::make_unique<CLookupDlg>(
-        CLookupDlg::Ports{set, view, notifier, host, speech, speech, files, clock}, kProgramFolder, start, screen);
+        CLookupDlg::Ports{set, view, notifier, host, speech, speech, files, clock, user_files, registry, ime},
+        kProgramFolder, start, screen);
     for (std::size_t i = 0; i < panes.size(); ++i) {
       panes[i].FinishLoading();
       dlg->SetPane(kAllPanes[i], &panes[i]);
@@ -111,11 +125,8 @@ struct Window {
       if (kAllPanes[i] == pane_id) return panes[i];
     throw std::out_of_range("pane");
   }
-  std::size_t PagesWritten() {
-    std::size_t n = 0;
-    for (auto& p : panes) n += p.written().size();
-    return n;
-  }
+  // The words of an input box's history, top first.
+  std::vector<std::string> BoxItems(int box) { return view.control(box).items; }
 };
 
 }  // namespace qvt::lookup::test

@@ -2,6 +2,9 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "platform/gtk/cairo_canvas.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -107,6 +110,22 @@ gboolean OnListScroll(GtkWidget*, GdkEventScroll* event, gpointer data) {
   return FALSE;
 }
 
+void OnToggled(GtkToggleButton* button, gpointer data) {
+  if (gtk_toggle_button_get_active(button) || !GTK_IS_RADIO_BUTTON(button))
+    Emit(static_cast<Control*>(data), DialogEventKind::Clicked);
+}
+
+void OnSliderMoved(GtkRange*, gpointer data) { Emit(static_cast<Control*>(data), DialogEventKind::PositionChanged); }
+
+gboolean OnCanvasDraw(GtkWidget* widget, cairo_t* cr, gpointer data) {
+  auto* c = static_cast<Control*>(data);
+  if (!c->owner->painter()) return FALSE;
+  CairoCanvas canvas(cr);
+  c->owner->painter()(c->id, canvas,
+                      {gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget)});
+  return TRUE;
+}
+
 void OnSwitchPage(GtkNotebook*, GtkWidget*, guint, gpointer data) {
   auto* c = static_cast<Control*>(data);
   c->owner->restyle_tabs(*c);
@@ -118,6 +137,10 @@ gboolean OnContainerKey(GtkWidget*, GdkEventKey* event, gpointer data) {
   if (event->keyval != GDK_KEY_Escape) return FALSE;
   view->emit({DialogEventKind::Escape, view->focus(), 0, false});
   return TRUE;
+}
+
+void OnContainerSize(GtkWidget*, GdkRectangle* allocation, gpointer data) {
+  static_cast<GtkDialogView*>(data)->on_size(allocation->width, allocation->height);
 }
 
 // Positions in a UTF-8 text: characters <-> UTF-16 units.
@@ -141,9 +164,10 @@ GtkTreePath* PathOf(int index) { return gtk_tree_path_new_from_indices(index, -1
 }  // namespace
 
 GtkDialogView::GtkDialogView(std::span<const ControlSpec> controls, DialogEventSink sink)
-    : fixed_(gtk_fixed_new()), sink_(std::move(sink)) {
+    : fixed_(gtk_layout_new(nullptr, nullptr)), sink_(std::move(sink)) {
   g_object_ref_sink(fixed_);
   g_signal_connect(fixed_, "key-press-event", G_CALLBACK(OnContainerKey), this);
+  g_signal_connect(fixed_, "size-allocate", G_CALLBACK(OnContainerSize), this);
   for (const ControlSpec& spec : controls) build(spec);
 }
 
@@ -188,6 +212,8 @@ void GtkDialogView::build(const ControlSpec& spec) {
     case ControlKind::ComboDropDown:
       c->outer = gtk_combo_box_text_new_with_entry();
       c->inner = gtk_bin_get_child(GTK_BIN(c->outer));
+      // The control's width is the template's, not what the entry would like.
+      gtk_entry_set_width_chars(GTK_ENTRY(c->inner), 1);
       g_signal_connect(c->outer, "changed", G_CALLBACK(OnComboChanged), raw);
       g_signal_connect(c->inner, "changed", G_CALLBACK(OnEntryChanged), raw);
       g_signal_connect(c->inner, "activate", G_CALLBACK(OnActivate), raw);
@@ -221,12 +247,33 @@ void GtkDialogView::build(const ControlSpec& spec) {
     case ControlKind::Placeholder:
       c->outer = c->inner = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
       break;
+    case ControlKind::Radio:
+      c->outer = c->inner = last_radio_ != nullptr
+                                ? gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(last_radio_), spec.text)
+                                : gtk_radio_button_new_with_label(nullptr, spec.text);
+      last_radio_ = c->inner;
+      g_signal_connect(c->inner, "toggled", G_CALLBACK(OnToggled), raw);
+      break;
+    case ControlKind::Check:
+      c->outer = c->inner = gtk_check_button_new_with_label(spec.text);
+      g_signal_connect(c->inner, "toggled", G_CALLBACK(OnToggled), raw);
+      break;
+    case ControlKind::Slider:
+      c->outer = c->inner = gtk_scale_new_with_range(GTK_ORIENTATION_HORIZONTAL, 0, 100, 1);
+      gtk_scale_set_draw_value(GTK_SCALE(c->inner), FALSE);
+      g_signal_connect(c->inner, "value-changed", G_CALLBACK(OnSliderMoved), raw);
+      break;
+    case ControlKind::Canvas:
+      c->outer = c->inner = gtk_drawing_area_new();
+      g_signal_connect(c->inner, "draw", G_CALLBACK(OnCanvasDraw), raw);
+      break;
   }
+  if (spec.kind != ControlKind::Radio) last_radio_ = nullptr;
   if (spec.kind != ControlKind::Static && spec.kind != ControlKind::Group) {
     g_signal_connect(c->inner, "focus-in-event", G_CALLBACK(OnFocusIn), raw);
     g_signal_connect(c->inner, "focus-out-event", G_CALLBACK(OnFocusOut), raw);
   }
-  gtk_fixed_put(GTK_FIXED(fixed_), c->outer, spec.rect.left, spec.rect.top);
+  gtk_layout_put(GTK_LAYOUT(fixed_), c->outer, spec.rect.left, spec.rect.top);
   gtk_widget_set_size_request(c->outer, spec.rect.width(), spec.rect.height());
   controls_[spec.id] = std::move(c);
 }
@@ -336,7 +383,7 @@ ControlId GtkDialogView::focus() const {
 void GtkDialogView::place(ControlId id, const Rect& rect) {
   Control* c = find(id);
   if (c == nullptr) return;
-  gtk_fixed_move(GTK_FIXED(fixed_), c->outer, rect.left, rect.top);
+  gtk_layout_move(GTK_LAYOUT(fixed_), c->outer, rect.left, rect.top);
   gtk_widget_set_size_request(c->outer, std::max(rect.width(), 1), std::max(rect.height(), 1));
 }
 
@@ -596,6 +643,76 @@ void GtkDialogView::restyle_tabs(Control& c) {
     gtk_widget_set_valign(label, lower ? GTK_ALIGN_END : GTK_ALIGN_CENTER);
     gtk_widget_set_margin_top(label, lower ? 4 : 0);
   }
+}
+
+void GtkDialogView::set_check(ControlId id, bool on) {
+  Control* c = find(id);
+  if (c == nullptr || !GTK_IS_TOGGLE_BUTTON(c->inner)) return;
+  Quiet q(quiet_);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c->inner), on);
+}
+
+bool GtkDialogView::checked(ControlId id) const {
+  Control* c = find(id);
+  return c != nullptr && GTK_IS_TOGGLE_BUTTON(c->inner) && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(c->inner));
+}
+
+void GtkDialogView::set_range(ControlId id, int low, int high) {
+  Control* c = find(id);
+  if (c == nullptr || c->kind != ControlKind::Slider) return;
+  Quiet q(quiet_);
+  gtk_range_set_range(GTK_RANGE(c->inner), low, std::max(high, low + 1));
+}
+
+void GtkDialogView::set_position(ControlId id, int position) {
+  Control* c = find(id);
+  if (c == nullptr || c->kind != ControlKind::Slider) return;
+  Quiet q(quiet_);
+  gtk_range_set_value(GTK_RANGE(c->inner), position);
+}
+
+int GtkDialogView::position(ControlId id) const {
+  Control* c = find(id);
+  if (c == nullptr || c->kind != ControlKind::Slider) return 0;
+  return static_cast<int>(gtk_range_get_value(GTK_RANGE(c->inner)) + 0.5);
+}
+
+void GtkDialogView::redraw(ControlId id) {
+  if (Control* c = find(id)) gtk_widget_queue_draw(c->inner);
+}
+
+Rect GtkDialogView::window_rect() const {
+  if (window_ == nullptr) return {};
+  gint x = 0, y = 0, width = 0, height = 0;
+  gtk_window_get_position(window_, &x, &y);
+  gtk_window_get_size(window_, &width, &height);
+  return {x, y, x + width, y + height};
+}
+
+void GtkDialogView::move_window(const Rect& rect) {
+  if (window_ == nullptr) return;
+  gtk_window_move(window_, rect.left, rect.top);
+  gtk_window_resize(window_, std::max(rect.width(), 1), std::max(rect.height(), 1));
+}
+
+Extent GtkDialogView::client_size() const {
+  if (size_.width > 1 && size_.height > 1) return size_;
+  Rect window = window_rect();
+  return {window.width(), window.height()};
+}
+
+void GtkDialogView::set_min_size(const Extent& size) {
+  if (window_ == nullptr) return;
+  GdkGeometry hints{};
+  hints.min_width = size.width;
+  hints.min_height = size.height;
+  gtk_window_set_geometry_hints(window_, nullptr, &hints, GDK_HINT_MIN_SIZE);
+}
+
+void GtkDialogView::on_size(int width, int height) {
+  if (width == size_.width && height == size_.height) return;
+  size_ = {width, height};
+  emit({DialogEventKind::Resized, kNone, 0, false});
 }
 
 void GtkDialogView::end(int result) {

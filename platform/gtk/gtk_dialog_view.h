@@ -1,7 +1,8 @@
 #pragma once
 // DialogView on GTK 3: the controls of a dialog template built from a table
-// into a fixed container, placed where the table (or the model, later) puts
-// them. What the user does comes back through the event sink; the sink's
+// into a layout container, placed where the table (or the model, later)
+// puts them; the container asks for no size of its own, so the window may
+// shrink below its controls. What the user does comes back through the event sink; the sink's
 // answer to a key press says whether the key was taken. Changes made
 // through the port raise no events. The window around the container, and
 // what ending the dialog means, belong to the caller. For the GTK thread.
@@ -27,6 +28,10 @@ enum class ControlKind {
   List,
   Tab,            // a row of tabs without pages of their own
   Placeholder,    // an empty place for a widget of the caller's (attach)
+  Radio,          // joins the group of the radio button just before it in the table
+  Check,
+  Slider,
+  Canvas,         // drawn by the painter
 };
 
 struct ControlSpec {
@@ -37,6 +42,8 @@ struct ControlSpec {
 };
 
 using DialogEventSink = std::function<bool(const DialogEvent&)>;
+// Draws control `id` on a canvas of its size.
+using DialogPainter = std::function<void(ControlId id, Canvas& canvas, Extent size)>;
 
 class GtkDialogView final : public DialogView {
  public:
@@ -45,7 +52,7 @@ class GtkDialogView final : public DialogView {
   GtkDialogView(const GtkDialogView&) = delete;
   GtkDialogView& operator=(const GtkDialogView&) = delete;
 
-  // The fixed container holding every control.
+  // The container holding every control (a GtkLayout).
   GtkWidget* widget() const { return fixed_; }
   // The window whose title is the caption (may be null).
   void set_window(GtkWindow* window) { window_ = window; }
@@ -56,6 +63,8 @@ class GtkDialogView final : public DialogView {
   GtkWidget* inner(ControlId id) const;
   // Sends the key to the window's focused control as the user would.
   void set_sink(DialogEventSink sink) { sink_ = std::move(sink); }
+  void set_painter(DialogPainter painter) { painter_ = std::move(painter); }
+  const DialogPainter& painter() const { return painter_; }
 
   void set_caption(std::string_view text) override;
   void set_text(ControlId id, std::string_view text) override;
@@ -81,6 +90,16 @@ class GtkDialogView final : public DialogView {
   void replace_edit_selection(ControlId id, std::string_view text, bool can_undo) override;
   void set_tab_look(ControlId id, const TabLook& look) override;
   void end(int result) override;
+  void set_check(ControlId id, bool on) override;
+  bool checked(ControlId id) const override;
+  void set_range(ControlId id, int low, int high) override;
+  void set_position(ControlId id, int position) override;
+  int position(ControlId id) const override;
+  void redraw(ControlId id) override;
+  Rect window_rect() const override;
+  void move_window(const Rect& rect) override;
+  Extent client_size() const override;
+  void set_min_size(const Extent& size) override;
 
   // For the signal handlers.
   struct Control;
@@ -88,6 +107,7 @@ class GtkDialogView final : public DialogView {
   bool quiet() const { return quiet_ > 0; }
   std::set<guint>& held_keys() { return held_keys_; }
   void restyle_tabs(Control& control);
+  void on_size(int width, int height);
 
  private:
   Control* find(ControlId id) const;
@@ -96,10 +116,13 @@ class GtkDialogView final : public DialogView {
   GtkWidget* fixed_;
   GtkWindow* window_ = nullptr;
   DialogEventSink sink_;
+  DialogPainter painter_;
+  GtkWidget* last_radio_ = nullptr;
   std::function<void(int)> end_handler_;
   std::map<ControlId, std::unique_ptr<Control>> controls_;
   std::set<guint> held_keys_;
   int quiet_ = 0;
+  Extent size_;
 };
 
 }  // namespace qvt::platform

@@ -1,11 +1,18 @@
-// Lexora, the dictionary look-up program.
+// Lexora, the dictionary look-up program. Started with a LookupRequest
+// command line; with reuse set it hands the request to an open look-up
+// window and ends.
 #include <gtk/gtk.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
 
+#include "lookup/dialogs/gtk/lookup_dialogs_gtk.h"
+#include "lookup/request/lookup_request.h"
+#include "lookup/speech/speech_output.h"
 #include "lookup/window/gtk/lookup_window.h"
+#include "platform/alsa/alsa_sound_player.h"
+#include "platform/gtk/gtk_input_method.h"
+#include "platform/settings_file.h"
 
 namespace {
 
@@ -17,40 +24,11 @@ std::string ProgramFolder() {
   return error ? std::string(".") : self.parent_path().string();
 }
 
-// What is kept between runs and the settings dialogs come later; until then
-// the window runs without them.
-class ProgramHost final : public lookup::LookupHost {
- public:
-  explicit ProgramHost(platform::Notifier& notifier) : notifier_(notifier) {}
-  void LoadLists() override {}
-  void SaveAll() override {}
-  void AddToHistory(int, const lookup::HitCursor&) override {}
-  void AddToInputHistory(int, const std::string&) override {}
-  void RegisterWord(int) override {}
-  void DeleteWord(int) override {}
-  void FontDialog() override {}
-  void InputDialog() override {}
-  void SpeechDialog() override {}
-  void About() override {
-    notifier_.message_box(lookup::text::kMessageTitle, lookup::text::kCaption, platform::NotifyIcon::Information);
-  }
-  void PrintPane(int) override {}
-  void ActivateKeyboard(int) override {}
-
- private:
-  platform::Notifier& notifier_;
-};
-
-class SpeechOff final : public lookup::SpeechPort {
- public:
-  bool loaded() const override { return false; }
-  bool Speak(std::string_view) override { return false; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gtk_init_check(&argc, &argv)) {
+  const lookup::LookupRequest request = lookup::ParseLookupRequest(lookup::JoinArguments(argc, argv));
+  if (!gtk_init_check(nullptr, nullptr)) {
     std::cerr << "Lexora: no display\n";
     return 1;
   }
@@ -61,11 +39,31 @@ int main(int argc, char** argv) {
     std::cerr << "Lexora: " << error << "\n";
     return 1;
   }
-  platform::GtkNotifier notifier;
-  ProgramHost host(notifier);
-  SpeechOff speech;
-  lookup::LookupWindow window(loop, *directory, host, speech, ProgramFolder(), {});
-  if (!window.Open()) return 0;
-  window.Run();
+  lookup::LinkedSpeakwell speakwell;
+  platform::AlsaSoundPlayer player;
+  lookup::SpeechSettings speech_settings;
+  const std::string speech_path = lookup::SpeechFilePath();
+
+  lookup::LookupAppPorts ports{
+      *directory, [&] { return speakwell.LoadSAITEngine("", 16000, 0); }, [&] { speakwell.UnLoadSAITEngine(); },
+      [&](const lookup::LookupRequest& r, bool speech_loaded) {
+        platform::GtkNotifier notifier;
+        platform::GtkInputMethod ime;
+        lookup::SpeechPlayer speech_player(player, notifier, speech_path);
+        lookup::LookupSpeech speech(speakwell, notifier, speech_player, speech_settings, speech_loaded);
+        lookup::FileSpeechTester tester(speakwell, notifier, speech_player);
+        lookup::GtkLookupDialogs host(
+            {ime, platform::user_settings_registry(), notifier, speech_settings, tester});
+        lookup::FolderUserFiles user_files(lookup::LookupUserFolder());
+        lookup::LookupWindow window(loop, *directory, host, speech, user_files, platform::user_settings_registry(),
+                                    ProgramFolder(), {r.direction, r.method, r.word});
+        notifier.set_parent(window.frame().window());
+        host.set_parent(window.frame().window());
+        if (window.Open()) window.Run();
+        player.Stop();
+      }};
+  lookup::RunLookupApp(request, ports);
+  std::error_code ignored;
+  std::filesystem::remove(speech_path, ignored);
   return 0;
 }

@@ -13,6 +13,8 @@ using platform::ControlSpec;
 constexpr platform::Rect R(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
 
 constexpr int kListTop = 128;
+constexpr int kSplitterBar = 9001;  // the bar drawn while the splitter is dragged
+constexpr int kSplitterStrip = 5;
 constexpr int kListHeight = 240;
 
 const std::vector<ControlSpec>& Controls() {
@@ -36,6 +38,7 @@ const std::vector<ControlSpec>& Controls() {
       c.push_back({pane, ControlKind::Placeholder, "",
                    examples ? R(4, kListTop, 586, kListHeight) : R(209, kListTop, 381, kListHeight)});
     }
+    c.push_back({kSplitterBar, ControlKind::Placeholder, "", R(0, kListTop, 3, kListHeight)});
     return c;
   }();
   return controls;
@@ -60,14 +63,19 @@ const std::vector<Menu>& Menus() {
   return menus;
 }
 
-int ScreenHeight() {
+LookupScreen ScreenOf() {
+  LookupScreen screen;
   GdkDisplay* display = gdk_display_get_default();
   GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
   if (monitor == nullptr && gdk_display_get_n_monitors(display) > 0) monitor = gdk_display_get_monitor(display, 0);
-  if (monitor == nullptr) return 768;
-  GdkRectangle area;
-  gdk_monitor_get_geometry(monitor, &area);
-  return area.height;
+  if (monitor != nullptr) {
+    GdkRectangle area;
+    gdk_monitor_get_geometry(monitor, &area);
+    screen.height = area.height;
+  }
+  const double dpi = gdk_screen_get_resolution(gdk_screen_get_default());
+  if (dpi > 0) screen.dpi = static_cast<int>(dpi + 0.5);
+  return screen;
 }
 
 }  // namespace
@@ -79,20 +87,11 @@ std::span<const platform::ControlSpec> LookupControls() { return Controls(); }
 class LookupWindow::PaneHost final : public LookupHost {
  public:
   PaneHost(LookupHost& outer, LookupWindow& window) : outer_(outer), window_(window) {}
-  void LoadLists() override { outer_.LoadLists(); }
-  void SaveAll() override { outer_.SaveAll(); }
-  void AddToHistory(int direction, const HitCursor& hit) override { outer_.AddToHistory(direction, hit); }
-  void AddToInputHistory(int direction, const std::string& word) override {
-    outer_.AddToInputHistory(direction, word);
-  }
-  void RegisterWord(int direction) override { outer_.RegisterWord(direction); }
-  void DeleteWord(int direction) override { outer_.DeleteWord(direction); }
-  void FontDialog() override { outer_.FontDialog(); }
-  void InputDialog() override { outer_.InputDialog(); }
+  bool FontDialog(LookupSettings& settings) override { return outer_.FontDialog(settings); }
+  bool InputDialog(LookupSettings& settings) override { return outer_.InputDialog(settings); }
   void SpeechDialog() override { outer_.SpeechDialog(); }
   void About() override { outer_.About(); }
   void PrintPane(int pane) override { window_.Print(pane); }
-  void ActivateKeyboard(int direction) override { outer_.ActivateKeyboard(direction); }
 
  private:
   LookupHost& outer_;
@@ -100,7 +99,8 @@ class LookupWindow::PaneHost final : public LookupHost {
 };
 
 LookupWindow::LookupWindow(platform::GtkEventLoop& loop, platform::WindowDirectory& directory, LookupHost& host,
-                           SpeechPort& speech, std::string program_folder, LookupStart start)
+                           SpeechPort& speech, UserFiles& user_files, platform::SettingsRegistry& registry,
+                           std::string program_folder, LookupStart start)
     : loop_(loop),
       frame_(loop, directory, [this](const platform::Message& m) { return OnMessage(m); }, text::kCaption),
       view_(Controls(), [this](const platform::DialogEvent& e) { return dlg_ && dlg_->OnEvent(e); }),
@@ -108,8 +108,8 @@ LookupWindow::LookupWindow(platform::GtkEventLoop& loop, platform::WindowDirecto
       help_(program_folder, shell_),
       host_(std::make_unique<PaneHost>(host, *this)) {
   dlg_ = std::make_unique<CLookupDlg>(
-      CLookupDlg::Ports{set_, view_, notifier_, *host_, help_, speech, files_, clock_}, program_folder,
-      std::move(start), LookupScreen{ScreenHeight(), 20});
+      CLookupDlg::Ports{set_, view_, notifier_, *host_, help_, speech, files_, clock_, user_files, registry, ime_},
+      program_folder, std::move(start), ScreenOf());
   actions_ = std::make_unique<PaneActions>(*dlg_, help_, speech);
   const std::string data_folder = program_folder + "/LXDICDATA";
   for (std::size_t i = 0; i < kAllPanes.size(); ++i) {
@@ -128,8 +128,68 @@ LookupWindow::LookupWindow(platform::GtkEventLoop& loop, platform::WindowDirecto
   gtk_box_pack_start(GTK_BOX(box), BuildMenu(), FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(box), view_.widget(), TRUE, TRUE, 0);
   gtk_container_add(GTK_CONTAINER(frame_.window()), box);
-  gtk_window_set_default_size(frame_.window(), 594, 398);
   gtk_widget_show_all(box);
+
+  GtkWidget* bar = gtk_drawing_area_new();
+  g_signal_connect(bar, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t* cr, gpointer) -> gboolean {
+                     cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+                     cairo_paint(cr);
+                     return TRUE;
+                   }),
+                   nullptr);
+  view_.attach(kSplitterBar, bar);
+  view_.show(kSplitterBar, false);
+  gtk_widget_add_events(view_.widget(), GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+  for (const char* signal : {"motion-notify-event", "button-press-event", "button-release-event"})
+    g_signal_connect(view_.widget(), signal, G_CALLBACK(OnPointer), this);
+}
+
+bool LookupWindow::OverSplitter(double x, double y) const {
+  const LookupLayout& l = dlg_->layout();
+  return x >= l.list.right && x < l.list.right + kSplitterStrip + 2 && y >= l.list.top && y < l.list.bottom;
+}
+
+// The splitter: a west-east arrow over the strip right of the lists; a drag
+// shows a bar that stays 50 pixels inside both sides, and the release lays
+// the window out again.
+gboolean LookupWindow::OnPointer(GtkWidget* widget, GdkEvent* event, gpointer self) {
+  auto* w = static_cast<LookupWindow*>(self);
+  GdkWindow* bin = gtk_layout_get_bin_window(GTK_LAYOUT(widget));
+  const int width = w->view_.client_size().width;
+  const LookupLayout& l = w->dlg_->layout();
+  switch (event->type) {
+    case GDK_MOTION_NOTIFY: {
+      const double x = event->motion.x, y = event->motion.y;
+      if (w->dragging_) {
+        if (x >= 50 && x <= width - 50) {
+          w->bar_x_ = static_cast<int>(x);
+          w->view_.place(kSplitterBar, {w->bar_x_, l.list.top, w->bar_x_ + 3, l.list.bottom});
+        }
+        return TRUE;
+      }
+      GdkCursor* cursor = w->OverSplitter(x, y)
+                              ? gdk_cursor_new_from_name(gdk_window_get_display(bin), "ew-resize")
+                              : nullptr;
+      gdk_window_set_cursor(bin, cursor);
+      if (cursor != nullptr) g_object_unref(cursor);
+      return FALSE;
+    }
+    case GDK_BUTTON_PRESS:
+      if (event->button.button != 1 || !w->OverSplitter(event->button.x, event->button.y)) return FALSE;
+      w->dragging_ = true;
+      w->bar_x_ = l.list.right;
+      w->view_.place(kSplitterBar, {w->bar_x_, l.list.top, w->bar_x_ + 3, l.list.bottom});
+      w->view_.show(kSplitterBar, true);
+      return TRUE;
+    case GDK_BUTTON_RELEASE:
+      if (!w->dragging_) return FALSE;
+      w->dragging_ = false;
+      w->view_.show(kSplitterBar, false);
+      w->dlg_->OnSplitterDrop(w->bar_x_);
+      return TRUE;
+    default:
+      return FALSE;
+  }
 }
 
 LookupWindow::~LookupWindow() {
@@ -176,6 +236,13 @@ void LookupWindow::Print(int pane_id) {
 std::int64_t LookupWindow::OnMessage(const platform::Message& message) {
   if (message.message == platform::kCloseMessage)
     dlg_->OnEvent({platform::DialogEventKind::Close, platform::DialogView::kNone, 0, false});
+  if (message.message == platform::kCopyDataMessage && message.wparam == 0 && !ended_) {
+    const std::int64_t answer = dlg_->OnCopyData(message.payload);
+    // The sender cannot raise another program's window here: the window
+    // that takes a hand-over raises itself.
+    if (answer != 0) gtk_window_present(frame_.window());
+    return answer;
+  }
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "lookup/window/lookup_dlg.h"
 #include "platform/gtk/frame_window.h"
 #include "platform/gtk/gtk_dialog_view.h"
+#include "platform/gtk/gtk_input_method.h"
 #include "platform/gtk/gtk_notifier.h"
 #include "platform/shell_open.h"
 
@@ -23,8 +24,10 @@ std::span<const platform::ControlSpec> LookupControls();
 
 class LookupWindow {
  public:
+  // The user's lists are kept in `user_files`, the settings in `registry`.
   LookupWindow(platform::GtkEventLoop& loop, platform::WindowDirectory& directory, LookupHost& host,
-               SpeechPort& speech, std::string program_folder, LookupStart start);
+               SpeechPort& speech, UserFiles& user_files, platform::SettingsRegistry& registry,
+               std::string program_folder, LookupStart start);
   ~LookupWindow();
   LookupWindow(const LookupWindow&) = delete;
   LookupWindow& operator=(const LookupWindow&) = delete;
@@ -46,11 +49,14 @@ class LookupWindow {
   GtkWidget* BuildMenu();
   void Print(int pane_id);
   std::int64_t OnMessage(const platform::Message& message);
+  static gboolean OnPointer(GtkWidget* widget, GdkEvent* event, gpointer self);
+  bool OverSplitter(double x, double y) const;
 
   platform::GtkEventLoop& loop_;
   platform::FrameWindow frame_;
   platform::GtkDialogView view_;
   platform::GtkNotifier notifier_;
+  platform::GtkInputMethod ime_;
   PosixFiles files_;
   SystemClock clock_;
   DictionarySet set_{files_, clock_};
@@ -60,6 +66,8 @@ class LookupWindow {
   std::unique_ptr<CLookupDlg> dlg_;
   std::unique_ptr<PaneActions> actions_;
   std::array<std::unique_ptr<WebKitPane>, kAllPanes.size()> panes_;
+  bool dragging_ = false;
+  int bar_x_ = 0;
   int result_ = platform::kDialogCancel;
   bool ended_ = false;
 };

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 #include <webkit2/webkit2.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +19,7 @@
 
 #include "lookup/dict/dict_writer.h"
 #include "lookup/window/window_test_support.h"
+#include "platform/settings_file.h"
 #include "platform/testing/scratch_home.h"
 
 namespace qvt::lookup {
@@ -82,15 +87,38 @@ int BluePixels(GdkPixbuf* shot, const platform::Rect& area) {
   return n;
 }
 
-TEST(LookupWindowGtk, SearchesShowsTheEntryAndSavesOnceOnClose) {
-  const std::string folder = WriteProgramFolder();
+// Message boxes would wait for a click: every one is answered at once.
+void AnswerMessageBoxes() {
+  g_timeout_add(100, [](gpointer) -> gboolean {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* l = windows; l != nullptr; l = l->next)
+      if (GTK_IS_MESSAGE_DIALOG(l->data)) gtk_dialog_response(GTK_DIALOG(l->data), GTK_RESPONSE_OK);
+    g_list_free(windows);
+    return G_SOURCE_CONTINUE;
+  }, nullptr);
+}
+
+struct Program {
   platform::GtkEventLoop loop;
-  std::string error;
-  auto directory = platform::WindowDirectory::open(loop, error);
-  ASSERT_TRUE(directory) << error;
+  std::unique_ptr<platform::WindowDirectory> directory;
   test::RecordingHost host;
   test::RecordingSpeech speech;
-  LookupWindow window(loop, *directory, host, speech, folder, {});
+  FolderUserFiles user_files{std::string(std::getenv("XDG_CACHE_HOME")) + "/user"};
+  std::unique_ptr<LookupWindow> window;
+
+  explicit Program(const std::string& folder) {
+    std::string error;
+    directory = platform::WindowDirectory::open(loop, error);
+    EXPECT_TRUE(directory) << error;
+    window = std::make_unique<LookupWindow>(loop, *directory, host, speech, user_files,
+                                            platform::user_settings_registry(), folder, LookupStart{});
+  }
+};
+
+TEST(LookupWindowGtk, SearchesShowsTheEntryAndSavesOnClose) {
+  const std::string folder = WriteProgramFolder();
+  Program program(folder);
+  LookupWindow& window = *program.window;
   ASSERT_TRUE(window.Open());
   ASSERT_TRUE(window.frame().registered());
   EXPECT_STREQ(gtk_window_get_title(window.frame().window()), "青葉書房韓日・日韓辞典");
@@ -123,28 +151,86 @@ TEST(LookupWindowGtk, SearchesShowsTheEntryAndSavesOnceOnClose) {
   EXPECT_GT(BluePixels(shot, {tabs.x, tabs.y, tabs.x + tabs.width, tabs.y + tabs.height}), 20);
   g_object_unref(shot);
 
+  gtk_button_clicked(GTK_BUTTON(window.view().inner(id::kRegister)));
+  EXPECT_EQ(window.view().item_count(ListOf(0, kWordBookKind)), 1);
+
   gtk_window_close(window.frame().window());
   EXPECT_TRUE(SpinUntil([&] { return window.ended(); }));
-  EXPECT_EQ(host.saves, 1);
   EXPECT_EQ(window.result(), platform::kDialogOk);
+  const platform::Rect placed = window.view().window_rect();
+  program.window.reset();
+
+  auto stored = platform::user_settings_registry().get(kLookupSettingsKey, "WindowPos");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(ParseWindowPos(stored->bytes)->normal, placed);
+
+  Program next(folder);
+  ASSERT_TRUE(next.window->Open());
+  gtk_notebook_set_current_page(GTK_NOTEBOOK(next.window->view().inner(id::kKindTab)), 3);
+  EXPECT_EQ(next.window->dialog().state(1).kind, kWordBookKind);
+  EXPECT_EQ(next.window->view().item_text(ListOf(0, kWordBookKind), 0), "[読む]");
+  gtk_window_close(next.window->frame().window());
+  EXPECT_TRUE(SpinUntil([&] { return next.window->ended(); }));
+}
+
+extern "C" char** environ;
+
+// Starts the real program with one argument; its process id.
+pid_t StartLexora(const std::string& argument) {
+  const std::string program = std::string(QVT_BINARY_DIR) + "/bin/Lexora";
+  std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  return pid;
+}
+
+// Spins this program's loop (it may be the one handed to) until `pid` ends;
+// its exit code, or -1.
+int WaitFor(pid_t pid) {
+  int status = 0;
+  bool ended = SpinUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 60);
+  if (!ended) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<platform::EndpointInfo> LookupWindows(platform::WindowDirectory& directory) {
+  std::vector<platform::EndpointInfo> out;
+  for (const auto& w : directory.enumerate())
+    if (w.title.find("韓日・日韓辞典") != std::string::npos) out.push_back(w);
+  return out;
+}
+
+TEST(LookupWindowGtk, ASecondStartHandsItsWordToTheOpenWindow) {
+  Program program(WriteProgramFolder());
+  LookupWindow& window = *program.window;
+  ASSERT_TRUE(window.Open());
+
+  EXPECT_EQ(WaitFor(StartLexora(" %u672C,0,0,1")), 0);
+  EXPECT_EQ(LookupWindows(*program.directory).size(), 1u);
+  EXPECT_EQ(window.view().text(id::kJapaneseBox), "本");
+  EXPECT_EQ(window.view().item_text(ListOf(0, kDictionaryKind), window.view().selection(ListOf(0, kDictionaryKind))),
+            "[本]");
+
+  // Without reuse the program opens a window of its own (on the packed data).
+  const pid_t second = StartLexora("%uC0AC%uB78C,1,0,0");
+  EXPECT_TRUE(SpinUntil([&] { return LookupWindows(*program.directory).size() == 2; }, 60));
+  for (const auto& w : LookupWindows(*program.directory))
+    if (w.pid == second) program.directory->send(w.id, platform::kCloseMessage);
+  EXPECT_EQ(WaitFor(second), 0);
+  EXPECT_EQ(LookupWindows(*program.directory).size(), 1u);
+
+  gtk_window_close(window.frame().window());
+  EXPECT_TRUE(SpinUntil([&] { return window.ended(); }));
 }
 
 TEST(LookupWindowGtk, MissingDataEndsTheWindowAtOnce) {
-  platform::GtkEventLoop loop;
-  std::string error;
-  auto directory = platform::WindowDirectory::open(loop, error);
-  ASSERT_TRUE(directory) << error;
-  test::RecordingHost host;
-  test::RecordingSpeech speech;
-  LookupWindow window(loop, *directory, host, speech, "/nonexistent", {});
-  // The warning box would wait for a click: answer it at once.
-  g_timeout_add(200, [](gpointer) -> gboolean {
-    for (GList* l = gtk_window_list_toplevels(); l != nullptr; l = l->next)
-      if (GTK_IS_MESSAGE_DIALOG(l->data)) gtk_dialog_response(GTK_DIALOG(l->data), GTK_RESPONSE_OK);
-    return G_SOURCE_CONTINUE;
-  }, nullptr);
-  EXPECT_FALSE(window.Open());
-  EXPECT_EQ(window.result(), platform::kDialogCancel);
+  Program program("/nonexistent");
+  EXPECT_FALSE(program.window->Open());
+  EXPECT_EQ(program.window->result(), platform::kDialogCancel);
 }
 
 }  // namespace
@@ -154,6 +240,8 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   qvt::platform::testing::ScratchHome home;
+  // The user's lists of the programs started here stay in the scratch home.
+  ::setenv("XDG_DATA_HOME", (std::string(std::getenv("XDG_CACHE_HOME")) + "/data").c_str(), 1);
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* ci = std::getenv("CI");
     if (ci != nullptr && std::strcmp(ci, "true") == 0) {
@@ -163,5 +251,6 @@ int main(int argc, char** argv) {
     std::cerr << "no display: window test skipped\n";
     return 77;
   }
+  qvt::lookup::AnswerMessageBoxes();
   return RUN_ALL_TESTS();
 }

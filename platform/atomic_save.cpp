@@ -1,4 +1,4 @@
-#include "editor/app/atomic_save.h"
+#include "platform/atomic_save.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,21 +11,21 @@
 
 #include "platform/unique_fd.h"
 
-namespace qvt::editor {
+namespace qvt::platform {
 namespace {
 
 std::string Reason(std::string_view step, int error_number) {
   return std::string(step) + ": " + std::strerror(error_number);
 }
 
-// A fresh temporary beside the target. O_EXCL with mode 0666 lets the kernel
+// A fresh temporary beside the target. O_EXCL with the mode lets the kernel
 // apply the umask, so the umask is never read or changed here.
-int CreateTemporary(const std::string& path, std::string& temp_path) {
+int CreateTemporary(const std::string& path, std::string& temp_path, mode_t mode) {
   std::random_device seed;
   std::mt19937 random(seed());
   for (int attempt = 0; attempt < 32; ++attempt) {
     temp_path = path + ".tmp" + std::to_string(random() % 1000000000u);
-    const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -50,12 +50,13 @@ bool WriteAll(int fd, std::string_view bytes, const FileWriter& writer) {
 
 }  // namespace
 
-SaveOutcome SaveFileAtomically(const std::string& path, std::string_view bytes, const FileWriter& writer) {
+SaveOutcome SaveFileAtomically(const std::string& path, std::string_view bytes, const FileWriter& writer,
+                               mode_t new_mode) {
   SaveOutcome outcome;
   struct stat old_file {};
   const bool replacing = ::stat(path.c_str(), &old_file) == 0;
   std::string temp_path;
-  platform::UniqueFd fd(CreateTemporary(path, temp_path));
+  UniqueFd fd(CreateTemporary(path, temp_path, new_mode));
   if (!fd.ok()) {
     outcome.error = Reason("cannot create a file beside " + path, errno);
     return outcome;
@@ -73,10 +74,10 @@ SaveOutcome SaveFileAtomically(const std::string& path, std::string_view bytes, 
   // The rename itself must reach the disk too.
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (folder.empty()) folder = ".";
-  platform::UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.ok()) ::fsync(dir.get());
   outcome.ok = true;
   return outcome;
 }
 
-}  // namespace qvt::editor
+}  // namespace qvt::platform
