@@ -18,6 +18,7 @@ constexpr int kRecordFailed = -1;
 constexpr int kSecondNotOpen = -2;
 constexpr int kFirstNotOpen = -11;
 constexpr int kWorkingNotOpen = -12;
+constexpr int kSameDictionary = -1;  // the code of any other failure
 
 int copy_groups(const std::string& first_stem, const std::string& working_stem) {
   engine::UserDic_KJ first, working;
@@ -52,6 +53,9 @@ int copy_groups(const std::string& first_stem, const std::string& working_stem) 
 int MergeUserDic(const UserDicContext_KJ& ctx, const std::string& first_path, const std::string& second_path) {
   const std::string first_stem = user_dic::DicStemOf(first_path);
   const std::string second_stem = user_dic::DicStemOf(second_path);
+  // One dictionary under two spellings would be copied over itself, and a
+  // merge that drops its input would take it out of use.
+  if (user_dic::SameDicFileSet(first_stem, second_stem)) return kSameDictionary;
   // Both dictionaries must be sound before anything is copied; the repair
   // of a damaged dictionary is the recovery's.
   if (!CheckUserDicThoroughly_KJ(first_stem).ok()) return kFirstNotOpen;

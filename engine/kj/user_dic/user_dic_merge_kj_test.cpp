@@ -44,6 +44,16 @@ TEST_F(UserDicMergeKJ, ADamagedGroupEndsTheMergeWithTheTargetUntouched) {
   EXPECT_EQ(user_dic::test::ImageOf(dics()), before);
 }
 
+TEST_F(UserDicMergeKJ, ADictionaryIsNotMergedIntoItself) {
+  Append(first_, {{"책", "本"}, {"나무", "木"}});
+  const auto before = user_dic::test::ImageOf(dics());
+  for (const std::string& same : {first_, first_ + ".DDB"}) {
+    SCOPED_TRACE(same);
+    EXPECT_EQ(MergeUserDics(ctx(), first_.c_str(), same.c_str(), 0), -1);
+    EXPECT_EQ(user_dic::test::ImageOf(dics()), before);
+  }
+}
+
 TEST_F(UserDicMergeKJ, FailingEachWriteOrRenameLeavesTheFolderAsItWas) {
   Append(first_, {{"책", "本"}, {"나무", "木"}});
   Append(second_, {{"하늘", "空"}});
