@@ -11,12 +11,6 @@
 namespace qvt::jk {
 namespace {
 
-std::string load_failure_text(const platform::LoadFailure& failure) {
-  if (failure.kind == platform::LoadFailureKind::ExportMissing)
-    return failure.file.string() + " lacks the export " + failure.detail;
-  return failure.file.string() + " cannot be loaded: " + failure.detail;
-}
-
 // The engine as one translation call's analysis sees it.
 class EngineAnalysisHost final : public AnalysisHost_JK {
  public:
@@ -66,18 +60,12 @@ std::unique_ptr<Engine_JK> Engine_JK::Start(StartInputs inputs, StartStatus& sta
     Engine_JK& e = *engine;
     e.folders_ = EngineFolders::Resolve(frame::kIdentity_JK, e.inputs_.folder);
 
-    platform::LibraryLoad lexcut = platform::LoadedLibrary::open(e.folders_.engine, "Lexcut", kLexcutExports);
-    if (!lexcut.ok())
-      return fail(lexcut.failure.kind == platform::LoadFailureKind::ExportMissing ? StartFailure::LexcutExportMissing
-                                                                                  : StartFailure::LexcutNotLoaded,
-                  load_failure_text(lexcut.failure));
-    e.lexcut_ = std::move(lexcut.library);
-    platform::LibraryLoad hanmod = platform::LoadedLibrary::open(e.folders_.engine, "HanMod", kHanModExports);
-    if (!hanmod.ok())
-      return fail(hanmod.failure.kind == platform::LoadFailureKind::ExportMissing ? StartFailure::HanModExportMissing
-                                                                                  : StartFailure::HanModNotLoaded,
-                  load_failure_text(hanmod.failure));
-    e.hanmod_ = std::move(hanmod.library);
+    e.lexcut_ = frame::LoadCompanion(e.folders_.engine, "Lexcut", kLexcutExports, StartFailure::LexcutNotLoaded,
+                                     StartFailure::LexcutExportMissing, status);
+    if (!e.lexcut_) return nullptr;
+    e.hanmod_ = frame::LoadCompanion(e.folders_.engine, "HanMod", kHanModExports, StartFailure::HanModNotLoaded,
+                                     StartFailure::HanModExportMissing, status);
+    if (!e.hanmod_) return nullptr;
     e.parse_ = e.lexcut_->entry_as<engine::JpnParseFn>(kJpnParse);
     e.terminate_parser_ = e.lexcut_->entry_as<engine::TerminateJpnParseFn>(kTerminateJpnParse);
     e.generate_ = e.hanmod_->entry_as<engine::HanModerateFn>(kHanModerate);
@@ -98,8 +86,7 @@ std::unique_ptr<Engine_JK> Engine_JK::Start(StartInputs inputs, StartStatus& sta
     if (init != 0) return fail(StartFailure::ParserInit, "InitJpnParse answered " + std::to_string(init));
     e.parser_started_ = true;
 
-    e.task_log_.emplace(frame::kIdentity_JK, e.folders_.log, e.inputs_.clock);
-    e.options_ = std::make_shared<const EngineOptions>();
+    e.tasks_.emplace(frame::kIdentity_JK, e.folders_.log, e.inputs_.clock);
     return engine;
   } catch (const std::exception& ex) {
     return fail(StartFailure::Internal, ex.what());
@@ -115,11 +102,6 @@ Engine_JK::~Engine_JK() {
   lexcut_.reset();
 }
 
-std::shared_ptr<const EngineOptions> Engine_JK::options() const {
-  std::lock_guard lock(options_lock_);
-  return options_;
-}
-
 const engine::EngineGrammar_JK* Engine_JK::grammar() const {
   return language_ ? language_->grammar() : nullptr;
 }
@@ -127,111 +109,32 @@ const engine::EngineGrammar_JK* Engine_JK::grammar() const {
 std::int32_t Engine_JK::VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor,
                                        std::string& problem) {
   if (!language_) return -21;
-  std::lock_guard lock(slot_locks_[3]);
+  const auto lock = slots_.LockSystem();
   return language_->VisitSystemDic(text, visitor, problem);
-}
-
-std::mutex* Engine_JK::slot_mutex(char slot) {
-  switch (slot) {
-    case '0': return &slot_locks_[0];
-    case '1': return &slot_locks_[1];
-    case '2': return &slot_locks_[2];
-    case '4': return &slot_locks_[3];
-    default: return nullptr;
-  }
-}
-
-void Engine_JK::LockDicSlot(char slot) {
-  if (std::mutex* m = slot_mutex(slot)) m->lock();
-}
-
-void Engine_JK::UnlockDicSlot(char slot) {
-  // Whoever held a user slot may have changed its files or its path.
-  if (const int n = slot - '0'; n >= 0 && n < 3) ++dic_changes_[static_cast<std::size_t>(n)];
-  UnlockDicSlotUnchanged(slot);
-}
-
-void Engine_JK::UnlockDicSlotUnchanged(char slot) {
-  if (std::mutex* m = slot_mutex(slot)) m->unlock();
 }
 
 int Engine_JK::Configure(const TransConfig_JK& config) {
   ReadConfig read = ReadTransConfig(config);
   std::lock_guard configuring(configure_lock_);
-  if (read.dic_paths != configured_paths_ || paths_cleared_.exchange(false)) {
-    LockDicSlot('0');
-    LockDicSlot('1');
-    LockDicSlot('2');
-    {
-      std::lock_guard paths(paths_lock_);
-      dic_paths_ = read.dic_paths;
-    }
-    UnlockDicSlot('2');
-    UnlockDicSlot('1');
-    UnlockDicSlot('0');
-    configured_paths_ = read.dic_paths;
-  }
+  slots_.Configure(read.dic_paths);
   auto options = std::make_shared<const EngineOptions>(std::move(read.options));
-  {
-    std::lock_guard lock(options_lock_);
-    options_ = options;
-  }
-  if (options->log_mode == LogMode::TaskLog) {
-    std::lock_guard lock(task_lock_);
-    task_log_->Write("Set JK Configuration", task_log_->active_calls, options->log_suffix);
-  }
+  options_.publish(options);
+  tasks_->LogConfiguration("Set JK Configuration", *options);
   return 1;
-}
-
-std::string Engine_JK::dic_path_snapshot(int slot) const {
-  std::lock_guard paths(paths_lock_);
-  return dic_paths_.at(static_cast<std::size_t>(slot));
-}
-
-void Engine_JK::ClearDicPathLocked(int slot) {
-  {
-    std::lock_guard paths(paths_lock_);
-    dic_paths_.at(static_cast<std::size_t>(slot)).clear();
-  }
-  paths_cleared_ = true;
 }
 
 int Engine_JK::Transfer(int mode, int input_code_page, int output_code_page, const char* source, char* output,
                         std::int32_t* output_size, engine::PosRecord* table, std::int32_t* table_capacity) {
   if (output == nullptr || output_size == nullptr) return kEngineUnavailable;
   const std::shared_ptr<const EngineOptions> options = this->options();
-  std::int32_t number = 0;
-  SourceCopy source_copy;
-  {
-    std::lock_guard lock(task_lock_);
-    number = ++task_log_->task_number;
-    ++task_log_->active_calls;
-    if (options->log_mode == LogMode::TaskLog) {
-      number = task_log_->Write(source != nullptr ? std::string_view(source) : std::string_view{}, number,
-                                options->log_suffix);
-    } else if (options->log_mode == LogMode::SourceCopy) {
-      source_copy = SourceCopy::Create(frame::kIdentity_JK, folders_.log, SourceBytes(source, input_code_page));
-    }
-  }
-
   std::string sjis, result_text;
-  int result = engine::kResultNoMemory;
-  try {
+  const int result = tasks_->Run(*options, source, input_code_page, [&] {
     sjis = SourceToShiftJis(source, input_code_page);
     EngineAnalysisHost host(*this, *options);
     const TranslatorContext context{&inputs_.parts, &host, parse_, generate_, inputs_.notifier};
     Translator_JK translator(context, *options);
-    result = translator.TranslateText(mode, sjis, result_text, table, table_capacity);
-  } catch (const std::bad_alloc&) {
-    result = engine::kResultNoMemory;
-  }
-
-  {
-    std::lock_guard lock(task_lock_);
-    if (options->log_mode == LogMode::TaskLog) task_log_->Write("Translation is OK", number, options->log_suffix);
-    source_copy.Remove();
-    --task_log_->active_calls;
-  }
+    return translator.TranslateText(mode, sjis, result_text, table, table_capacity);
+  });
 
   if (result != engine::kResultOk && result != engine::kResultTransliterated && result != engine::kResultTableTooSmall) return result;
   if (result != engine::kResultTableTooSmall && table != nullptr && table_capacity != nullptr) {
@@ -258,21 +161,6 @@ int Engine_JK::RemoveSystemIdx() {
   std::error_code ignored;
   std::filesystem::remove(folders_.order_file, ignored);
   return 0;
-}
-
-std::string Engine_JK::log_stamp() const {
-  std::lock_guard lock(task_lock_);
-  return task_log_->stamp();
-}
-
-std::int32_t Engine_JK::task_number() const {
-  std::lock_guard lock(task_lock_);
-  return task_log_->task_number;
-}
-
-std::int32_t Engine_JK::active_calls() const {
-  std::lock_guard lock(task_lock_);
-  return task_log_->active_calls;
 }
 
 }  // namespace qvt::jk

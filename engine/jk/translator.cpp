@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "engine/jk/output_text.h"
-#include "engine/jk/sentence_splitter.h"
+#include "engine/frame/sentence_splitter.h"
 
 namespace qvt::jk {
+
+using frame::MakeWorkingCopy;
+using frame::SentenceSplitter;
+
 namespace {
 
 constexpr std::string_view kCannotTranslate = "翻訳できませんでした。";
