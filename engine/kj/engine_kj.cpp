@@ -2,11 +2,11 @@
 
 #include <span>
 
-#include "engine/frame/dic_access_host.h"
+#include "engine/frame/engine_analysis_host.h"
 #include "engine/frame/output_buffer.h"
 #include "engine/frame/source_text.h"
 #include "engine/kj/analysis/grammar_resources_kj.h"
-#include "engine/kj/analysis_host_kj.h"
+#include "engine/kj/analysis/analysis_host_kj.h"
 #include "engine/kj/translator_kj.h"
 #include "platform/code_page.h"
 
@@ -16,15 +16,13 @@ namespace {
 constexpr std::string_view kLibrary = "QKKJDLL";
 
 // The engine as one translation call's analysis sees it.
-class EngineAnalysisHost_KJ final : public frame::EngineDicAccess<Engine_KJ, AnalysisHost_KJ> {
+class EngineAnalysisHost_KJ final : public frame::EngineAnalysisHostOver<Engine_KJ, AnalysisHost_KJ> {
  public:
   EngineAnalysisHost_KJ(Engine_KJ& engine, const EngineOptions_KJ& options)
-      : EngineDicAccess(engine, kLibrary, options.show_messages), options_(options) {}
+      : EngineAnalysisHostOver(engine, kLibrary, options.show_messages), options_(options) {}
 
-  const engine::EngineGrammar_KJ& grammar() const override { return engine().grammar(); }
+  const engine::EngineGrammar_KJ* grammar() const override { return &engine().grammar(); }
   const EngineOptions_KJ& options() const override { return options_; }
-  const engine::EngineCodec_KJ& codec() const override { return engine().codec(); }
-  engine::KNChangeFn kana_reading() const override { return engine().kana_reading(); }
 
  private:
   const EngineOptions_KJ& options_;

@@ -178,5 +178,94 @@ TEST_F(EngineTransfer_KJ, ModeOneKeepsTheSeparatorsOfTwoSentences) {
   EXPECT_EQ(call.output, "Ka" + kWideStop + " Na" + kWideStop + "\r\nDa");
 }
 
+TEST_F(EngineTransfer_KJ, AUhcSyllableOutsideKsBecomesGetaAndKeepsTheRestAligned) {
+  std::vector<PosRecord> table(8, PosRecord{});
+  std::int32_t capacity = 8;
+  const Call call = transfer(0, platform::utf16_to_le_bytes(u"가똠나"), frame::kCodePageUtf16, 932, 256, table.data(),
+                             &capacity);
+  EXPECT_EQ(call.result, 0);
+  EXPECT_EQ(call.output, "Ka\x81\xacNa");  // 〓 between the two syllables
+  EXPECT_EQ(table[0].target_offset, 3);
+  EXPECT_EQ(table[3].source_offset, 4);
+  EXPECT_EQ(table[3].source_length, 2);
+}
+
+TEST_F(EngineTransfer_KJ, ShiftJisOutputKeepsBytesUnicodeGetsCharacters) {
+  struct Case { int code_page; std::int32_t source_offset, source_length, target_offset, target_length; };
+  for (const Case& c : {Case{932, 2, 2, 2, 2}, Case{1200, 1, 1, 2, 2}, Case{65001, 1, 1, 2, 2}}) {
+    std::vector<PosRecord> table(4, PosRecord{});
+    std::int32_t capacity = 4;
+    const Call call = transfer(0, kUtf8GaNa, frame::kCodePageUtf8, c.code_page, 256, table.data(), &capacity);
+    EXPECT_EQ(call.result, 0) << c.code_page;
+    EXPECT_EQ(capacity, 3) << c.code_page;
+    EXPECT_EQ(table[2].source_offset, c.source_offset) << c.code_page;
+    EXPECT_EQ(table[2].source_length, c.source_length) << c.code_page;
+    EXPECT_EQ(table[2].target_offset, c.target_offset) << c.code_page;
+    EXPECT_EQ(table[2].target_length, c.target_length) << c.code_page;
+  }
+}
+
+TEST_F(EngineTransfer_KJ, SizeProtocolAndShortTable) {
+  const Call small = transfer(0, kUtf8GaNa, frame::kCodePageUtf8, 932, 3);
+  EXPECT_EQ(small.result, engine::kResultOutputTooSmall);
+  EXPECT_EQ(small.size, 5);
+  EXPECT_EQ(small.output, "Ka");
+  std::vector<PosRecord> table(2, PosRecord{});
+  std::int32_t capacity = 2;
+  const Call short_table = transfer(0, kUtf8GaNa, frame::kCodePageUtf8, 932, 256, table.data(), &capacity);
+  EXPECT_EQ(short_table.result, engine::kResultTableTooSmall);
+  EXPECT_EQ(short_table.output, "KaNa") << "the output is complete";
+  EXPECT_EQ(capacity, 3);
+}
+
+TEST_F(EngineTransfer_KJ, AnOverlongUnitIsNotAnalysedInModeZero) {
+  // 각 spells Kak: three letters, six bytes of jamo form each.
+  std::string unit;
+  const std::string gak = engine_code("\xb0\xa2");
+  for (std::size_t i = 0; i < kJamoFormLimit / 6 + 1; ++i) unit += gak;
+  const Call call = transfer(0, unit, frame::kCodePageEngine);
+  EXPECT_EQ(call.result, engine::kResultTransliterated);
+  EXPECT_EQ(call.output.substr(0, 4), "####") << "nothing is written";
+  EXPECT_EQ(transfer(0, unit.substr(0, unit.size() - 2 * gak.size()), frame::kCodePageEngine, 932, 1).result,
+            engine::kResultOutputTooSmall)
+      << "one syllable less fits";
+}
+
+TEST_F(EngineTransfer_KJ, TaskLogEntries) {
+  configure([](TransConfig_KJ& c) {
+    c.WriteLog = 1;
+    std::strcpy(c.LogFileName, "kjrun");
+  });
+  transfer(0, kKsGaNa, frame::kCodePageKs);
+  std::ifstream log(folder_.path() / "Log" / (engine().log_stamp() + "_kjrun.log"), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Set KJ Configuration"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string(kKsGaNa)), std::string::npos) << text;
+  EXPECT_NE(text.find("Translation is OK"), std::string::npos) << text;
+  EXPECT_EQ(engine().active_calls(), 0);
+}
+
+TEST_F(EngineTransfer_KJ, ConcurrentCallsMatchSerialCalls) {
+  const std::vector<std::string> texts = {kUtf8GaNa, utf8(u"잘 가. 내일 봐"), utf8(u"가?  나!\n\n다"),
+                                          utf8(u"한국어 문장입니다.")};
+  std::vector<std::string> serial;
+  for (const auto& t : texts) serial.push_back(transfer(1, t, frame::kCodePageUtf8, frame::kCodePageUtf8, 512).output);
+  std::vector<std::thread> threads;
+  std::vector<int> mismatches(6, 0);
+  for (int t = 0; t < 6; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 20; ++round) {
+        const std::size_t i = static_cast<std::size_t>(t + round) % texts.size();
+        if (transfer(1, texts[i], frame::kCodePageUtf8, frame::kCodePageUtf8, 512).output != serial[i])
+          ++mismatches[static_cast<std::size_t>(t)];
+        if (round % 5 == 0) configure([](TransConfig_KJ& c) { c.WriteLog = 2; });
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (int m : mismatches) EXPECT_EQ(m, 0);
+  EXPECT_EQ(engine().active_calls(), 0);
+}
+
 }  // namespace
 }  // namespace qvt::kj

@@ -9,7 +9,8 @@
 
 #include "engine/analysis/grammar_loader.h"
 #include "engine/common/engine_codec_kj.h"
-#include "engine/kj/analysis_host_kj.h"
+#include "engine/kj/analysis/analysis_host_kj.h"
+#include "engine/frame/sentence_splitter.h"
 #include "engine/kj/testdata/kj_engine_folder.h"
 #include "platform/code_page.h"
 
@@ -35,6 +36,7 @@ std::string engine_text(std::u16string_view text) {
 class NoEngineHost final : public AnalysisHost_KJ {
  public:
   void Report(std::string_view, platform::BeepKind, platform::NotifyIcon) override {}
+  void ReportQuietly(std::string_view, platform::NotifyIcon) override {}
   std::int32_t VisitSystemDic(std::string_view, engine::SysDicVisitor&) override { return 0; }
   void LockDicSlot(char) override {}
   void UnlockDicSlot(char) override {}
@@ -43,10 +45,8 @@ class NoEngineHost final : public AnalysisHost_KJ {
   std::mutex& OrderFileLock() override { return lock_; }
   std::string OrderFileFolder() const override { return {}; }
   std::string SystemDicFolder() const override { return {}; }
-  const engine::EngineGrammar_KJ& grammar() const override { return grammar_; }
+  const engine::EngineGrammar_KJ* grammar() const override { return &grammar_; }
   const EngineOptions_KJ& options() const override { return options_; }
-  const engine::EngineCodec_KJ& codec() const override { return kj::codec(); }
-  engine::KNChangeFn kana_reading() const override { return nullptr; }
 
  private:
   std::mutex lock_;
@@ -264,6 +264,90 @@ TEST_F(TranslatorKJ, ModeZeroGivesAnUnspannedUnitOneRecord) {
   std::int32_t two = 2;
   translator().TranslateText(0, "", output, table.data(), &two);
   EXPECT_EQ(table[0].target_offset, 0);
+}
+
+TEST_F(TranslatorKJ, KoreanTextSplitsWithTheSameSwitches) {
+  // 잘 가. 내일 봐: with PeriodOnly 0 the period and the blank after it end
+  // the first sentence.
+  options_.split.PeriodOnly = 0;
+  std::string output;
+  EXPECT_EQ(translator().TranslateText(1, engine_text(u"잘 가. 내일 봐"), output, nullptr, nullptr), 0);
+  ASSERT_EQ(script.lines_seen.size(), 2u);
+  EXPECT_EQ(count_words(script.lines_seen[0]), 4) << "잘, the blank, 가 and the period";
+  EXPECT_EQ(output, "wwww wwww");
+  // The splitter cuts engine-code Korean as it cuts Shift-JIS: a table of
+  // switches over Korean sentences.
+  struct Case { const char* name; std::u16string text; frame::SplitRules rules; std::vector<std::u16string> sentences; };
+  frame::SplitRules question;
+  question.QuestionMark = 1;
+  frame::SplitRules lines;
+  lines.LineFlag = 0;
+  const Case cases[] = {
+      {"period 1", u"가.나", {}, {u"가.", u"나"}},
+      {"question off", u"가?나", {}, {u"가?나"}},
+      {"question on", u"가?나", question, {u"가?", u"나"}},
+      {"line feed", u"가\n나", lines, {u"가", u"나"}},
+      {"digits keep their period", u"3.5 가", {}, {u"3.5 가"}},
+  };
+  for (const Case& c : cases) {
+    const std::string working = frame::MakeWorkingCopy(engine_text(c.text));
+    frame::SentenceSplitter splitter(working, c.rules);
+    std::vector<std::string> got;
+    std::string separator, sentence;
+    for (bool done = false; !done;) {
+      done = splitter.NextSentence(separator, sentence);
+      got.push_back(sentence);
+    }
+    std::vector<std::string> expected;
+    for (const auto& s : c.sentences) expected.push_back(engine_text(s));
+    EXPECT_EQ(got, expected) << c.name;
+  }
+}
+
+TEST_F(TranslatorKJ, AFailedGenerationGivesNoOutputAndNoTransliteration) {
+  script.answer = -1;
+  std::string output;
+  EXPECT_EQ(translator().TranslateText(0, engine_text(u"가나"), output, nullptr, nullptr),
+            engine::kResultTransliterated);
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(translator().TranslateText(1, engine_text(u"가. 나."), output, nullptr, nullptr), 0);
+  EXPECT_EQ(output, " ") << "only the separator is left";
+  EXPECT_TRUE(notifier_.events().empty());
+}
+
+TEST_F(TranslatorKJ, AnOverlongSentenceIsNotAnalysed) {
+  std::string unit;
+  for (std::size_t i = 0; i < kJamoFormLimit / 6 + 1; ++i) unit += engine_text(u"각");
+  std::string output = "left over";
+  EXPECT_EQ(translator().TranslateSentence(unit, output, nullptr, nullptr), engine::kResultTransliterated);
+  EXPECT_EQ(output, "");
+  EXPECT_TRUE(script.lines_seen.empty()) << "the generator is not called";
+}
+
+TEST_F(TranslatorKJ, NoAnalysisObjectGives100AndTellsAsTheOptionsSay) {
+  analyzer_.refuse_make = true;
+  using Kind = RecordingNotifier::Event::Kind;
+  for (const bool show : {true, false}) {
+    RecordingNotifier notifier;
+    options_.show_messages = show;
+    const TranslatorContext_KJ context{&codec(), &analyzer_, &host_, fake_preprocess, fake_generate, &notifier};
+    Translator_KJ t(context, options_);
+    std::string output;
+    for (const int mode : {0, 1}) EXPECT_EQ(t.TranslateText(mode, engine_text(u"가"), output, nullptr, nullptr), 100);
+    std::vector<std::string> boxes;
+    int beeps = 0;
+    for (const auto& e : notifier.events()) {
+      if (e.kind == Kind::Beep) ++beeps;
+      else boxes.push_back(e.text);
+    }
+    EXPECT_EQ(beeps, 4) << "a beep for the analysis and one for the call, always";
+    if (show) {
+      EXPECT_EQ(boxes, (std::vector<std::string>{"Memory Out!!!(Morph)", "翻訳できませんでした。",
+                                                 "Memory Out!!!(Morph)", "翻訳できませんでした。"}));
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+  }
 }
 
 }  // namespace
