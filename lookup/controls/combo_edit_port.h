@@ -3,6 +3,7 @@
 // sees them: addressed by control id, holding UTF-8 text as the widgets do.
 // The GTK window implements it; FakeComboEditPort stands in for tests.
 // Positions of a selection count UTF-16 units, as the program counts them.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +34,9 @@ class ComboEditPort {
   virtual std::pair<int, int> Selection(int control) = 0;
   virtual void ReplaceSelection(int control, std::string_view text, bool can_undo) = 0;
 };
+
+// The search of FindStringExact over `count` items read through `item_at`.
+int FindExactItem(int count, int start, std::string_view text,
+                  const std::function<std::optional<std::string>(int)>& item_at);
 
 }  // namespace qvt::lookup

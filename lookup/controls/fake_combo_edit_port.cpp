@@ -8,12 +8,6 @@
 namespace qvt::lookup {
 namespace {
 
-bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 bool valid(const std::vector<std::string>& items, int index) {
   return index >= 0 && index < static_cast<int>(items.size());
 }
@@ -31,14 +25,8 @@ int FakeComboEditPort::SetCurSel(int id, int index) {
 
 int FakeComboEditPort::FindStringExact(int id, int start, std::string_view text) {
   const Control& c = control(id);
-  const int n = static_cast<int>(c.items.size());
-  if (n == 0) return kError;
-  int first = valid(c.items, start) ? start + 1 : 0;
-  for (int k = 0; k < n; ++k) {
-    int i = (first + k) % n;
-    if (equal_ignoring_ascii_case(c.items[static_cast<std::size_t>(i)], text)) return i;
-  }
-  return kError;
+  return FindExactItem(static_cast<int>(c.items.size()), start, text,
+                       [&](int i) { return std::optional<std::string>(c.items[static_cast<std::size_t>(i)]); });
 }
 
 std::optional<std::string> FakeComboEditPort::ItemText(int id, int index) {

@@ -1,0 +1,167 @@
+// The look-up window on a virtual display (CTest runs it under xvfb-run),
+// over a small dictionary written into a scratch program folder. Without a
+// display the test is skipped, except on CI.
+#include "lookup/window/gtk/lookup_window.h"
+
+#include <gtest/gtest.h>
+#include <webkit2/webkit2.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+
+#include "lookup/dict/dict_writer.h"
+#include "lookup/window/window_test_support.h"
+#include "platform/testing/scratch_home.h"
+
+namespace qvt::lookup {
+namespace {
+
+bool SpinUntil(const std::function<bool()>& done, int seconds = 20) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    g_main_context_iteration(nullptr, FALSE);
+  }
+  return true;
+}
+
+void Spin(int milliseconds) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  SpinUntil([&] { return std::chrono::steady_clock::now() > until; });
+}
+
+std::string PageText(GtkWidget* view) {
+  struct Result {
+    bool done = false;
+    std::string text;
+  } result;
+  webkit_web_view_evaluate_javascript(
+      WEBKIT_WEB_VIEW(view), "document.body ? document.body.innerText : ''", -1, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* async, gpointer data) {
+        auto* r = static_cast<Result*>(data);
+        if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, nullptr)) {
+          char* text = jsc_value_to_string(value);
+          r->text = text;
+          g_free(text);
+          g_object_unref(value);
+        }
+        r->done = true;
+      },
+      &result);
+  SpinUntil([&] { return result.done; });
+  return result.text;
+}
+
+std::string WriteProgramFolder() {
+  std::string root = (std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "program").string();
+  for (const DictSource& source : {test::Keys(0, {u"本", u"読む", u"読書"}), test::Keys(1, {u"사람", u"사랑"})}) {
+    DictWriteResult r = WriteDictionary(source);
+    EXPECT_TRUE(r.ok()) << r.error;
+    std::string error =
+        WriteFilesToFolder(r.files, root + "/LXDICDATA/" + std::string(DirectionFolder(source.direction)));
+    EXPECT_EQ(error, "");
+  }
+  return root;
+}
+
+// Blue pixels (the selected tab's caption) inside the rectangle.
+int BluePixels(GdkPixbuf* shot, const platform::Rect& area) {
+  const int channels = gdk_pixbuf_get_n_channels(shot);
+  const int stride = gdk_pixbuf_get_rowstride(shot);
+  const guchar* pixels = gdk_pixbuf_get_pixels(shot);
+  int n = 0;
+  for (int y = std::max(area.top, 0); y < std::min(area.bottom, gdk_pixbuf_get_height(shot)); ++y)
+    for (int x = std::max(area.left, 0); x < std::min(area.right, gdk_pixbuf_get_width(shot)); ++x) {
+      const guchar* p = pixels + y * stride + x * channels;
+      if (p[2] > 160 && p[0] < 90 && p[1] < 90) ++n;
+    }
+  return n;
+}
+
+TEST(LookupWindowGtk, SearchesShowsTheEntryAndSavesOnceOnClose) {
+  const std::string folder = WriteProgramFolder();
+  platform::GtkEventLoop loop;
+  std::string error;
+  auto directory = platform::WindowDirectory::open(loop, error);
+  ASSERT_TRUE(directory) << error;
+  test::RecordingHost host;
+  test::RecordingSpeech speech;
+  LookupWindow window(loop, *directory, host, speech, folder, {});
+  ASSERT_TRUE(window.Open());
+  ASSERT_TRUE(window.frame().registered());
+  EXPECT_STREQ(gtk_window_get_title(window.frame().window()), "青葉書房韓日・日韓辞典");
+
+  GtkWidget* box = window.view().inner(id::kJapaneseBox);
+  gtk_widget_grab_focus(box);
+  gtk_entry_set_text(GTK_ENTRY(box), "読");
+  g_signal_emit_by_name(box, "activate");
+  const int list = ListOf(0, kDictionaryKind);
+  EXPECT_EQ(window.view().item_count(list), 3);
+  EXPECT_EQ(window.view().item_text(list, 0), "[読む]");
+  EXPECT_EQ(window.view().selection(list), 0);
+  EXPECT_TRUE(window.view().visible(list));
+  EXPECT_FALSE(window.view().visible(ListOf(1, kDictionaryKind)));
+  GtkWidget* pane = window.pane(PaneOf(0, kDictionaryKind)).widget();
+  EXPECT_TRUE(SpinUntil([&] { return PageText(pane).find("body of 読む") != std::string::npos; }));
+
+  // A user's choice of tab reaches the model; the selected caption is blue.
+  gtk_notebook_set_current_page(GTK_NOTEBOOK(window.view().inner(id::kKindTab)), 2);
+  EXPECT_EQ(window.dialog().state(0).kind, kHistoryKind);
+  gtk_notebook_set_current_page(GTK_NOTEBOOK(window.view().inner(id::kKindTab)), 0);
+  Spin(500);
+  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window.frame().window()));
+  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_window, 0, 0, gdk_window_get_width(gdk_window),
+                                               gdk_window_get_height(gdk_window));
+  ASSERT_NE(shot, nullptr);
+  gdk_pixbuf_save(shot, (std::string(QVT_BINARY_DIR) + "/lexora_window.png").c_str(), "png", nullptr, nullptr);
+  GtkAllocation tabs;
+  gtk_widget_get_allocation(window.view().inner(id::kKindTab), &tabs);
+  EXPECT_GT(BluePixels(shot, {tabs.x, tabs.y, tabs.x + tabs.width, tabs.y + tabs.height}), 20);
+  g_object_unref(shot);
+
+  gtk_window_close(window.frame().window());
+  EXPECT_TRUE(SpinUntil([&] { return window.ended(); }));
+  EXPECT_EQ(host.saves, 1);
+  EXPECT_EQ(window.result(), platform::kDialogOk);
+}
+
+TEST(LookupWindowGtk, MissingDataEndsTheWindowAtOnce) {
+  platform::GtkEventLoop loop;
+  std::string error;
+  auto directory = platform::WindowDirectory::open(loop, error);
+  ASSERT_TRUE(directory) << error;
+  test::RecordingHost host;
+  test::RecordingSpeech speech;
+  LookupWindow window(loop, *directory, host, speech, "/nonexistent", {});
+  // The warning box would wait for a click: answer it at once.
+  g_timeout_add(200, [](gpointer) -> gboolean {
+    for (GList* l = gtk_window_list_toplevels(); l != nullptr; l = l->next)
+      if (GTK_IS_MESSAGE_DIALOG(l->data)) gtk_dialog_response(GTK_DIALOG(l->data), GTK_RESPONSE_OK);
+    return G_SOURCE_CONTINUE;
+  }, nullptr);
+  EXPECT_FALSE(window.Open());
+  EXPECT_EQ(window.result(), platform::kDialogCancel);
+}
+
+}  // namespace
+}  // namespace qvt::lookup
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+  qvt::platform::testing::ScratchHome home;
+  if (!gtk_init_check(nullptr, nullptr)) {
+    const char* ci = std::getenv("CI");
+    if (ci != nullptr && std::strcmp(ci, "true") == 0) {
+      std::cerr << "no display: the window test cannot run\n";
+      return 1;
+    }
+    std::cerr << "no display: window test skipped\n";
+    return 77;
+  }
+  return RUN_ALL_TESTS();
+}
