@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/kj/engine_kj.h"
 #include "engine/kj/qkkjdll.h"
@@ -26,10 +27,15 @@ struct HtmlConfigBlock {
 };
 static_assert(sizeof(HtmlConfigBlock) == 1840);
 
-platform::LoadedLibrary load(const test::KjEngineFolder& folder) {
+// The copy from `folder`, kept loaded until the process ends: unloading a
+// started engine inside the test program leaves an exit handler behind that
+// points into the unloaded copy (under investigation).
+const platform::LoadedLibrary& load(const test::KjEngineFolder& folder) {
+  static auto* kept = new std::vector<platform::LoadedLibrary>();
   platform::LibraryLoad load = platform::LoadedLibrary::open(folder.path(), "QKKJDLL", kExports);
   EXPECT_TRUE(load.ok()) << load.failure.detail;
-  return std::move(*load.library);
+  kept->push_back(std::move(*load.library));
+  return kept->back();
 }
 
 std::string translate(const platform::LoadedLibrary& library, int mode, const char* utf8) {
@@ -42,7 +48,7 @@ std::string translate(const platform::LoadedLibrary& library, int mode, const ch
 
 TEST(ExportsKJ, StartsOnFirstUseAndTakesTheLongerConfigurationBlock) {
   test::KjEngineFolder folder({.engine_library = true});
-  const platform::LoadedLibrary library = load(folder);
+  const platform::LoadedLibrary& library = load(folder);
   EXPECT_EQ(library.entry_as<decltype(&QKKJ_Start)>(kStart)(), 0);
   // Nothing of the frame's inside leaks out.
   EXPECT_FALSE(platform::LoadedLibrary::open(folder.path(), "QKKJDLL",
@@ -82,7 +88,7 @@ TEST(ExportsKJ, EveryExportFailsWhenTheStartFailed) {
   };
   for (const Case& c : cases) {
     test::KjEngineFolder folder(c.contents);
-    const platform::LoadedLibrary library = load(folder);
+    const platform::LoadedLibrary& library = load(folder);
     EXPECT_EQ(library.entry_as<decltype(&QKKJ_Start)>(kStart)(), static_cast<int>(c.failure)) << c.name;
     char message[512];
     const int length = library.entry_as<decltype(&QKKJ_StartMessage)>(kStartMessage)(message, sizeof message);
