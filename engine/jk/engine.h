@@ -31,6 +31,7 @@
 #include "engine/jk/engine_parts.h"
 #include "engine/jk/outside_entry_points.h"
 #include "engine/jk/trans_config.h"
+#include "engine/user_dic/dic_host.h"
 #include "platform/library_loader.h"
 #include "platform/notifier.h"
 
@@ -63,7 +64,7 @@ struct StartInputs {
 // need is missing.
 inline constexpr int kEngineUnavailable = -1;
 
-class Engine_JK {
+class Engine_JK final : public user_dic::DicHost {
   struct Token {};
 
  public:
@@ -90,24 +91,24 @@ class Engine_JK {
   // The slot locks '0', '1', '2' and '4'; any other character does nothing.
   // Unlocking a user slot counts as a change of its files (dic_changes_locked),
   // unless the holder only read them.
-  void LockDicSlot(char slot) { slots_.Lock(slot); }
-  void UnlockDicSlot(char slot) { slots_.Unlock(slot); }
+  void LockDicSlot(char slot) override { slots_.Lock(slot); }
+  void UnlockDicSlot(char slot) override { slots_.Unlock(slot); }
   void UnlockDicSlotUnchanged(char slot) { slots_.UnlockUnchanged(slot); }
   // How often user slot 0..2 was held by something that may have changed it;
   // the caller holds that slot's lock.
   std::uint64_t dic_changes_locked(int slot) const { return slots_.changes_locked(slot); }
-  std::mutex& order_file_lock() { return order_lock_; }
+  std::mutex& order_file_lock() override { return order_lock_; }
   // The configured path of user slot 0..2; the caller holds that slot's lock.
-  const std::string& dic_path_locked(int slot) const { return slots_.path_locked(slot); }
+  const std::string& dic_path_locked(int slot) const override { return slots_.path_locked(slot); }
   // A copy of the path of user slot 0..2, for callers that hold no slot lock.
-  std::string dic_path_snapshot(int slot) const { return slots_.path_snapshot(slot); }
+  std::string dic_path_snapshot(int slot) const override { return slots_.path_snapshot(slot); }
   // Empties the path of user slot 0..2 until the next configuration, which
   // sets it again even when its paths equal the earlier ones. The caller
   // holds that slot's lock.
-  void ClearDicPathLocked(int slot) { slots_.ClearPathLocked(slot); }
+  void ClearDicPathLocked(int slot) override { slots_.ClearPathLocked(slot); }
 
   std::shared_ptr<const EngineOptions> options() const { return options_.snapshot(); }
-  const EngineFolders& folders() const { return folders_; }
+  const EngineFolders& folders() const override { return folders_; }
   const EngineParts& parts() const { return inputs_.parts; }
   // The grammar tables of the language data; nullptr when it holds none.
   const engine::EngineGrammar_JK* grammar() const;
@@ -115,7 +116,9 @@ class Engine_JK {
   // slot lock '4'. A read error closes the dictionary and leaves its report
   // in `problem`.
   std::int32_t VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor, std::string& problem);
-  platform::Notifier& notifier() const { return *inputs_.notifier; }
+  platform::Notifier& notifier() const override { return *inputs_.notifier; }
+  bool show_messages() const override { return options()->show_messages; }
+  std::string_view library_name() const override { return "QKJKDLL"; }
   // The task log's current stamp and the task counters, read under the task lock.
   std::string log_stamp() const { return tasks_->stamp(); }
   std::int32_t task_number() const { return tasks_->task_number(); }

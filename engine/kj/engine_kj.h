@@ -36,6 +36,7 @@
 #include "engine/frame/task_tracker.h"
 #include "engine/kj/sentence_analysis_kj.h"
 #include "engine/kj/trans_config_kj.h"
+#include "engine/user_dic/dic_host.h"
 #include "platform/library_loader.h"
 #include "platform/notifier.h"
 
@@ -74,7 +75,7 @@ inline constexpr std::array<std::string_view, 1> kHanForeExports{"HanForeProcess
 inline constexpr std::array<std::string_view, 2> kWaModExports{"WaModerate", "ReWaModerate"};
 inline constexpr std::array<std::string_view, 1> kSlimcharExports{"KNChange"};
 
-class Engine_KJ {
+class Engine_KJ final : public user_dic::DicHost {
   struct Token {};
 
  public:
@@ -93,24 +94,26 @@ class Engine_KJ {
                std::int32_t* output_size, engine::PosRecord* table, std::int32_t* table_capacity);
 
   // The slot locks '0', '1', '2' and '4'; any other character does nothing.
-  void LockDicSlot(char slot) { slots_.Lock(slot); }
-  void UnlockDicSlot(char slot) { slots_.Unlock(slot); }
+  void LockDicSlot(char slot) override { slots_.Lock(slot); }
+  void UnlockDicSlot(char slot) override { slots_.Unlock(slot); }
   void UnlockDicSlotUnchanged(char slot) { slots_.UnlockUnchanged(slot); }
   std::uint64_t dic_changes_locked(int slot) const { return slots_.changes_locked(slot); }
-  const std::string& dic_path_locked(int slot) const { return slots_.path_locked(slot); }
-  std::string dic_path_snapshot(int slot) const { return slots_.path_snapshot(slot); }
-  void ClearDicPathLocked(int slot) { slots_.ClearPathLocked(slot); }
+  const std::string& dic_path_locked(int slot) const override { return slots_.path_locked(slot); }
+  std::string dic_path_snapshot(int slot) const override { return slots_.path_snapshot(slot); }
+  void ClearDicPathLocked(int slot) override { slots_.ClearPathLocked(slot); }
   // The lock of SYSTEM_KJ.IDX.
-  std::mutex& order_file_lock() { return order_lock_; }
+  std::mutex& order_file_lock() override { return order_lock_; }
 
   std::shared_ptr<const EngineOptions_KJ> options() const { return options_.snapshot(); }
-  const frame::EngineFolders& folders() const { return folders_; }
+  const frame::EngineFolders& folders() const override { return folders_; }
   const engine::EngineCodec_KJ& codec() const { return *codec_; }
   const engine::EngineGrammar_KJ& grammar() const { return grammar_; }
   // Hands KJMAIN's records for `text` to `visitor` under the slot lock '4'.
   // A read error closes the dictionary and leaves its report in `problem`.
   std::int32_t VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor, std::string& problem);
-  platform::Notifier& notifier() const { return *inputs_.notifier; }
+  platform::Notifier& notifier() const override { return *inputs_.notifier; }
+  bool show_messages() const override { return options()->show_messages; }
+  std::string_view library_name() const override { return "QKKJDLL"; }
   // The entry points bound at start.
   engine::ReWaModerateFn regenerate() const { return regenerate_; }
   engine::KNChangeFn kana_reading() const { return kana_reading_; }

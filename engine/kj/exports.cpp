@@ -1,6 +1,7 @@
 // The library's exported functions over the one process-wide engine.
 #include "engine/kj/engine_kj.h"
 #include "engine/kj/qkkjdll.h"
+#include "engine/kj/user_dic/dic_exports_kj.h"
 
 namespace qvt::kj {
 namespace {
@@ -32,6 +33,9 @@ int with_engine(int failure, Work work) {
 }
 
 }  // namespace
+
+user_dic::DicHost* LibraryDicHost() { return started_engine(); }
+
 }  // namespace qvt::kj
 
 using qvt::kj::Engine_KJ;

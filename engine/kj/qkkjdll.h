@@ -1,6 +1,7 @@
 #pragma once
-// The exported functions of libQKKJDLL.so, the Korean-to-Japanese engine;
-// every export of the library is declared here.
+// The exported functions of libQKKJDLL.so, the Korean-to-Japanese engine:
+// the engine's own here, the dictionary functions in
+// user_dic/dic_exports_kj.h.
 //
 // The engine starts on the first call of any export (or of QKKJ_Start): it
 // finds its own folder, loads libHanFore.so, libWaMod.so and libSlimchar.so

@@ -7,21 +7,16 @@
 // index and records agree, since what they copy or add is found through the
 // index.
 //
-// Free functions; every file they open is closed before they return.
-#include <cstdint>
-#include <string>
+// Free functions over engine/user_dic/dic_check.h; every file they open is
+// closed before they return.
 #include <string_view>
+
+#include "engine/user_dic/dic_check.h"
 
 namespace qvt::jk {
 
-enum class UserDicPart { None, Words, Chars };
-
-struct UserDicVerdict {
-  std::int32_t code = 0;                   // 0, or the file-layer code of the failure
-  UserDicPart failed = UserDicPart::None;  // which pair failed
-  std::string message;                     // the file layer's text for the failure
-  bool ok() const { return failed == UserDicPart::None; }
-};
+using user_dic::UserDicPart;
+using user_dic::UserDicVerdict;
 
 // Opens both pairs in `mode` ("r+b" for the functions that write, "rb" for
 // look-ups) and judges them.

@@ -9,21 +9,14 @@ namespace qvt::jk {
 
 int ImportUserDic(const UserDicContext& ctx, const char* text_path, const char* dic_path) {
   if (text_path == nullptr) return kImportTextNotOpen;
-  if (dic_path == nullptr) return WorkingCopyFailure(kCopySourceMissing);
+  if (dic_path == nullptr) return user_dic::WorkingCopyFailure(user_dic::kCopySourceMissing);
   UserSlotLocks locks(ctx.engine);
-  const std::string stem = DicStemOf(dic_path);
+  const std::string stem = user_dic::DicStemOf(dic_path);
   if (int rc = RefuseDamagedTarget(stem); rc != 0) return rc;
-  const auto working = MakeWorkingStem(ctx.files, stem);
-  if (!working) return kWorkingWrite;
-  if (int rc = CopyDicFiles(ctx.files, stem, *working); rc != 0) {
-    DeleteDicFiles(ctx.files, *working);
-    return WorkingCopyFailure(rc);
-  }
-  UserDicImporter_JK importer(ctx.language, ctx.engine.folders().error_log);
-  int rc = importer.ImportUserDicText(text_path, *working);
-  if (rc >= 0 && !ReplaceDicFiles(ctx.files, stem, *working)) rc = kWorkingWrite;
-  if (rc < 0) DeleteDicFiles(ctx.files, *working);
-  return rc;
+  return user_dic::ChangeOnWorkingCopy(ctx.files, kUserDicExtensions, stem, [&](const std::string& working) {
+    UserDicImporter_JK importer(ctx.language, ctx.engine.folders().error_log);
+    return importer.ImportUserDicText(text_path, working);
+  });
 }
 
 }  // namespace qvt::jk

@@ -1,7 +1,6 @@
 #include "engine/jk/user_dic/user_dic_importer.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "engine/common/char_dic_jk.h"
@@ -16,8 +15,9 @@ namespace {
 
 using platform::CodePage;
 
-// A line is read in pieces of at most this many UTF-16 units.
-constexpr std::size_t kPieceUnits = 197;
+using user_dic::OnlyBlanks;
+using user_dic::TrimSpaces;
+
 constexpr std::size_t kTextLimit = 40;
 
 struct PosName {
@@ -56,72 +56,38 @@ std::string reason_text(int reason, const std::string& offending) {
   return to_sjis(text);
 }
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool only_spaces(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
-// The fields of a line: runs of TABs and LFs separate, so an empty field is
-// no field.
-std::vector<std::u16string_view> split_fields(std::u16string_view line) {
-  std::vector<std::u16string_view> fields;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == u'\t' || line[i] == u'\n')) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != u'\t' && line[i] != u'\n') ++i;
-    if (i > start) fields.push_back(line.substr(start, i - start));
-  }
-  return fields;
-}
-
-// Reads the text in pieces: each ends after an LF or when it holds 197 units.
-class PieceReader {
+// Stores the accepted lines of a run in the dictionary's two file pairs.
+class JkSink final : public user_dic::ImportLineSink {
  public:
-  explicit PieceReader(std::FILE* file) : file_(file) {}
-  // False at the end of the file or on an error (see failed()).
-  bool next(std::u16string& piece) {
-    piece.clear();
-    unsigned char unit[2];
-    while (piece.size() < kPieceUnits) {
-      const std::size_t n = std::fread(unit, 1, 2, file_);
-      if (n < 2) break;  // a trailing odd byte is no unit
-      piece.push_back(static_cast<char16_t>(unit[0] | (unit[1] << 8)));
-      if (piece.back() == u'\n') break;
-    }
-    return !piece.empty();
+  JkSink(const UserDicImporter_JK& importer, const std::string& stem) : importer_(importer), stem_(stem) {}
+  int Begin() override {
+    if (chars_.Open(stem_) != 0 || words_.Open(stem_, "r+b") != 0) return kImportStoreFailed;
+    return 0;
   }
-  bool failed() const { return std::ferror(file_) != 0; }
+  int Line(std::u16string_view line, std::string& reason) override;
 
  private:
-  std::FILE* file_;
+  const UserDicImporter_JK& importer_;
+  const std::string& stem_;
+  engine::CharDic_JK chars_;
+  engine::WordDic_JK words_;
 };
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
 UserDicImporter_JK::Verdict UserDicImporter_JK::CheckLine(std::u16string_view line, Word& word) const {
-  const std::vector<std::u16string_view> fields = split_fields(line);
+  const std::vector<std::u16string_view> fields = user_dic::SplitImportFields(line);
   auto field = [&](std::size_t i) { return i < fields.size() ? to_sjis(fields[i]) : std::string(); };
 
   const std::string japanese = field(0);
-  if (only_spaces(japanese)) return {1, {}};
+  if (OnlyBlanks(japanese)) return {1, {}};
   word.headword.clear();
-  engine::EngineCodec_JK::WidenToDoubleByte(word.headword, trim(japanese));
+  engine::EngineCodec_JK::WidenToDoubleByte(word.headword, TrimSpaces(japanese));
   if (word.headword.size() > kTextLimit) return {2, {}};
 
   const std::string pos = field(1);
-  if (only_spaces(pos)) return {1, {}};
-  const std::string_view pos_name = trim(pos);
+  if (OnlyBlanks(pos)) return {1, {}};
+  const std::string_view pos_name = TrimSpaces(pos);
   const PosName* found = nullptr;
   for (const PosName& p : kPosNames)
     if (to_sjis(p.name) == pos_name) {
@@ -138,14 +104,14 @@ UserDicImporter_JK::Verdict UserDicImporter_JK::CheckLine(std::u16string_view li
   word.attributes = found->attributes;
 
   const std::string korean = fields.size() > 2 ? platform::from_utf16(fields[2], CodePage::Cp949).bytes : "";
-  if (only_spaces(korean)) return {1, {}};
+  if (OnlyBlanks(korean)) return {1, {}};
   word.korean = language_.KsToEngine(korean);
   if (word.korean.size() > kTextLimit) return {5, {}};
 
   word.mark = 0;
   const std::string option = field(3);
-  if (!only_spaces(option)) {
-    if (trim(option) != to_sjis(kKanjiOutput)) return {6, {}};
+  if (!OnlyBlanks(option)) {
+    if (TrimSpaces(option) != to_sjis(kKanjiOutput)) return {6, {}};
     if (word.pos_group == kNounGroup && engine::EngineCodec_JK::StringCharClass(word.headword) == kKanjiOnly)
       word.mark = 1;
   }
@@ -165,63 +131,41 @@ UserDicImporter_JK::Verdict UserDicImporter_JK::CheckLine(std::u16string_view li
   return {0, {}};
 }
 
-void UserDicImporter_JK::LogImportError(int rejected_before, const char* text_path, int line,
-                                        const Verdict& verdict) const {
-  File log(std::fopen(error_log_.c_str(), rejected_before == 0 ? "wb" : "ab"));
-  if (!log) return;
-  const std::string entry = std::string(text_path) + "(" + std::to_string(line) + ") : " +
-                            reason_text(verdict.reason, verdict.offending) + "\r\n";
-  std::fwrite(entry.data(), 1, entry.size(), log.get());
+int JkSink::Line(std::u16string_view line, std::string& reason) {
+  UserDicImporter_JK::Word word;
+  const UserDicImporter_JK::Verdict verdict = importer_.CheckLine(line, word);
+  if (verdict.reason != 0) {
+    reason = reason_text(verdict.reason, verdict.offending);
+    return verdict.reason;
+  }
+  engine::DicRecord_JK record{};
+  SetTextField(record.Headword, word.headword);
+  record.PosGroup = static_cast<std::uint8_t>(word.pos_group);
+  record.PosEntry = static_cast<std::uint8_t>(word.pos_entry);
+  SetTextField(record.Korean, word.korean);
+  SetTextField(record.Attributes, word.attributes);
+  record.Mark = word.mark;
+  record.Weight = 10;
+  record.Status = engine::DicRecord_JK::kLive;
+
+  words_.Record() = record;
+  const std::int32_t existing = words_.FindExact();
+  if (existing < 0) return kImportStoreFailed;
+  if (existing > 0) return 0;
+  words_.Record() = record;
+  if (words_.Insert(engine::kPlaceBehind) <= 0) return kImportStoreFailed;
+  if (IsOneCharacter(word.headword)) {
+    chars_.Record() = MirrorCharRecord(record);
+    if (chars_.FindExact() != 0) return kImportStoreFailed;
+    chars_.Record() = MirrorCharRecord(record);
+    if (chars_.Insert(engine::kPlaceBehind) <= 0) return kImportStoreFailed;
+  }
+  return 0;
 }
 
 int UserDicImporter_JK::ImportUserDicText(const char* text_path, const std::string& dic_stem) {
-  File text(std::fopen(text_path, "rb"));
-  if (!text) return kImportTextNotOpen;
-  engine::CharDic_JK chars;
-  engine::WordDic_JK words;
-  if (chars.Open(dic_stem) != 0 || words.Open(dic_stem, "r+b") != 0) return kImportStoreFailed;
-  unsigned char bom[2];
-  if (std::fread(bom, 1, 2, text.get()) != 2 || bom[0] != 0xFF || bom[1] != 0xFE) return kImportNoByteOrderMark;
-
-  PieceReader reader(text.get());
-  std::u16string piece;
-  int line = 0;
-  int rejected = 0;
-  while (reader.next(piece)) {
-    ++line;
-    if (piece.size() >= 2 && piece[piece.size() - 2] == u'\r' && piece.back() == u'\n') piece.erase(piece.size() - 2, 1);
-    if (piece.front() == u'\n') continue;
-    Word word;
-    const Verdict verdict = CheckLine(piece, word);
-    if (verdict.reason != 0) {
-      LogImportError(rejected++, text_path, line, verdict);
-      continue;
-    }
-    engine::DicRecord_JK record{};
-    SetTextField(record.Headword, word.headword);
-    record.PosGroup = static_cast<std::uint8_t>(word.pos_group);
-    record.PosEntry = static_cast<std::uint8_t>(word.pos_entry);
-    SetTextField(record.Korean, word.korean);
-    SetTextField(record.Attributes, word.attributes);
-    record.Mark = word.mark;
-    record.Weight = 10;
-    record.Status = engine::DicRecord_JK::kLive;
-
-    words.Record() = record;
-    const std::int32_t existing = words.FindExact();
-    if (existing < 0) return kImportStoreFailed;
-    if (existing > 0) continue;
-    words.Record() = record;
-    if (words.Insert(engine::kPlaceBehind) <= 0) return kImportStoreFailed;
-    if (IsOneCharacter(word.headword)) {
-      chars.Record() = MirrorCharRecord(record);
-      if (chars.FindExact() != 0) return kImportStoreFailed;
-      chars.Record() = MirrorCharRecord(record);
-      if (chars.Insert(engine::kPlaceBehind) <= 0) return kImportStoreFailed;
-    }
-  }
-  if (reader.failed()) return kImportTextRead;
-  return rejected;
+  JkSink sink(*this, dic_stem);
+  return user_dic::ReadImportText(text_path, error_log_, sink);
 }
 
 }  // namespace qvt::jk

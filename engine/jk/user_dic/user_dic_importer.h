@@ -1,26 +1,26 @@
 #pragma once
-// UserDicImporter_JK: reads a bulk-registration text (UTF-16LE with its
-// byte-order mark, one word a line: headword, part-of-speech name, Korean,
-// optionally the kanji-output keyword, TAB-separated), checks each line and
-// stores the accepted words in a user dictionary. Rejected lines are listed
-// with their reason in the error log.
+// UserDicImporter_JK: reads a bulk-registration text (engine/user_dic/
+// import_text.h; one word a line: headword, part-of-speech name, Korean,
+// optionally the kanji-output keyword), checks each line and stores the
+// accepted words in a user dictionary. Rejected lines are listed with their
+// reason in the error log.
 //
 // One object per run, used by one thread; borrows the language data. The
 // caller holds the user-slot locks and gives it a working copy to write.
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "engine/jk/user_dic/dic_language.h"
+#include "engine/user_dic/import_text.h"
 
 namespace qvt::jk {
 
 // Results of a run besides the count of rejected lines.
-inline constexpr int kImportTextNotOpen = -11;
-inline constexpr int kImportTextRead = -12;
-inline constexpr int kImportStoreFailed = -13;
-inline constexpr int kImportNoByteOrderMark = -14;
+using user_dic::kImportNoByteOrderMark;
+using user_dic::kImportStoreFailed;
+using user_dic::kImportTextNotOpen;
+using user_dic::kImportTextRead;
 
 class UserDicImporter_JK {
  public:
@@ -47,8 +47,6 @@ class UserDicImporter_JK {
   Verdict CheckLine(std::u16string_view line, Word& word) const;
 
  private:
-  void LogImportError(int rejected_before, const char* text_path, int line, const Verdict& verdict) const;
-
   const DicLanguage_JK& language_;
   std::filesystem::path error_log_;
 };

@@ -11,6 +11,7 @@
 #include "engine/common/word_dic_jk.h"
 #include "engine/jk/user_dic/user_dic_check.h"
 #include "engine/jk/user_dic/user_dic_functions.h"
+#include "engine/user_dic/order_steps.h"
 #include "platform/code_page.h"
 
 namespace qvt::jk {
@@ -22,10 +23,8 @@ using engine::DicRecord_JK;
 constexpr std::size_t kWordLimit = 256;
 // The system search area: 998 records and the terminator.
 constexpr std::size_t kSystemResultRecords = 999;
-// Bits of the look-up's flags.
-constexpr int kOrderConsulted = 1;
-constexpr int kOrderFileExists = 2;
-constexpr int kOrderApplied = 4;
+using user_dic::kOrderApplied;
+using user_dic::kOrderConsulted;
 
 // Shift-JIS texts of the endings cut off to find the look-up stem.
 std::string sjis(std::u16string_view text) { return platform::from_utf16(text, platform::CodePage::Cp932).bytes; }
@@ -114,46 +113,15 @@ int look_up_user(const UserDicContext& ctx, std::string_view word, std::string_v
   return hits;
 }
 
-// Moves the hits the order file names to the front, in its order; the
-// others follow in dictionary order.
-void apply_order(UserDicEntry_JK* entries, int hits, const std::vector<std::int32_t>& order) {
-  const std::vector<UserDicEntry_JK> before(entries, entries + hits);
-  std::vector<bool> placed(before.size(), false);
-  int next = 0;
-  for (std::int32_t number : order) {
-    for (std::size_t i = 0; i < before.size(); ++i) {
-      if (placed[i] || before[i].RecordNo != number) continue;
-      placed[i] = true;
-      entries[next++] = before[i];
-      break;
-    }
-  }
-  for (std::size_t i = 0; i < before.size(); ++i)
-    if (!placed[i]) entries[next++] = before[i];
-}
-
 // The record numbers the order file holds for `word`; -1 after reporting a
 // failure, else the flags it adds.
 int read_order(const UserDicContext& ctx, const std::string& word, std::vector<std::int32_t>& order) {
   const EngineFolders& folders = ctx.engine.folders();
   engine::OrderIndex_JK index(folders.order_file.parent_path().string(), folders.dictionary.string());
-  if (!index.Exists()) return 0;
-  auto fail = [&](std::int32_t rc) {
-    ctx.Report(engine::OrderIndex_JK::ErrorMessage(rc));
-    return -1;
-  };
-  // Read-only: the look-up runs without the order-index lock and writes nothing.
-  if (std::int32_t rc = index.Open("rb"); rc != 0) return fail(rc);
-  index.Current().key = word;
-  std::int32_t rc = index.Find();
-  if (rc < 0) return fail(rc);
-  if (rc == 0) return kOrderFileExists;
-  while (rc > 0 && index.Found().key == word) {
-    order.push_back(index.Found().value);
-    rc = index.Next();
-  }
-  if (rc < 0) return fail(rc);
-  return kOrderFileExists | kOrderApplied;
+  const std::int32_t rc = user_dic::ReadOrderRuns(index, std::span(&word, 1), order);
+  if (rc >= 0) return rc;
+  ctx.Report(engine::OrderIndex_JK::ErrorMessage(rc));
+  return -1;
 }
 
 int look_up_system(const UserDicContext& ctx, const std::string& word, std::string_view stem, int dic_no,
@@ -191,7 +159,7 @@ int look_up_system(const UserDicContext& ctx, const std::string& word, std::stri
   const int found = read_order(ctx, word, order);
   if (found < 0) return -1;
   flags = static_cast<std::int16_t>(flags | found);
-  if (found & kOrderApplied) apply_order(entries, hits, order);
+  if (found & kOrderApplied) user_dic::ApplyOrder(entries, hits, order);
   return hits;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/jk/user_dic/user_dic_check.h"
 #include "engine/jk/user_dic/user_dic_file_set.h"
 #include "engine/jk/user_dic/user_dic_functions.h"
+#include "engine/user_dic/slot_functions.h"
 
 namespace qvt::jk {
 namespace {
@@ -49,25 +50,17 @@ int copy_records(const UserDicContext& ctx, const std::string& first_stem, const
 }
 
 int MergeUserDic(const UserDicContext& ctx, const std::string& first_path, const std::string& second_path) {
-  const std::string first_stem = DicStemOf(first_path);
-  const std::string second_stem = DicStemOf(second_path);
+  const std::string first_stem = user_dic::DicStemOf(first_path);
+  const std::string second_stem = user_dic::DicStemOf(second_path);
   // Both dictionaries must be sound before anything is copied: a count
   // beyond the records would make the copy grow without end, and an index
   // that misses records would lose or hide the merged words. The repair of
   // a damaged dictionary is the recovery's.
   if (!CheckUserDicThoroughly(first_stem).ok()) return kFirstNotOpen;
   if (int rc = RefuseDamagedTarget(second_stem); rc != 0) return rc;
-  const auto working = MakeWorkingStem(ctx.files, second_stem);
-  if (!working) return kWorkingWrite;
-  int rc = CopyDicFiles(ctx.files, second_stem, *working);
-  if (rc != 0) {
-    DeleteDicFiles(ctx.files, *working);
-    return WorkingCopyFailure(rc);
-  }
-  rc = copy_records(ctx, first_stem, *working);
-  if (rc == 0 && !ReplaceDicFiles(ctx.files, second_stem, *working)) rc = kWorkingWrite;
-  if (rc != 0) DeleteDicFiles(ctx.files, *working);
-  return rc;
+  return user_dic::ChangeOnWorkingCopy(ctx.files, kUserDicExtensions, second_stem, [&](const std::string& working) {
+    return copy_records(ctx, first_stem, working);
+  });
 }
 
 }  // namespace
@@ -78,9 +71,7 @@ int MergeUserDics(const UserDicContext& ctx, const char* first_path, const char*
   UserSlotLocks locks(ctx.engine);
   const std::string first(first_path);
   const int rc = MergeUserDic(ctx, first, second_path);
-  if (rc == 0 && keep == 0)
-    for (int n = 0; n < 3; ++n)
-      if (ctx.engine.dic_path_locked(n) == first) ctx.engine.ClearDicPathLocked(n);
+  if (rc == 0 && keep == 0) user_dic::ClearSlotsOf(ctx.engine, first);
   return rc;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/common/word_dic_jk.h"
 #include "engine/jk/user_dic/user_dic_check.h"
 #include "engine/jk/user_dic/user_dic_functions.h"
+#include "engine/user_dic/order_steps.h"
 
 namespace qvt::jk {
 namespace {
@@ -23,38 +24,12 @@ bool irregular(const DicRecord_JK& r) { return r.ConjType >= 14 && r.ConjType <=
 // Verbs and adjectives.
 bool verbal(const DicRecord_JK& r) { return r.PosGroup == 2 || r.PosGroup == 3; }
 
-// Stores `values` as the run of `key` in the order file, rewriting the run in
-// place when the key has one and entering a new run otherwise.
+// Stores `values` as the run of `key` in the order file.
 int store_system_order(const UserDicContext& ctx, const std::string& key, const std::vector<std::int32_t>& values) {
   std::lock_guard lock(ctx.engine.order_file_lock());
   const EngineFolders& folders = ctx.engine.folders();
   engine::OrderIndex_JK index(folders.order_file.parent_path().string(), folders.dictionary.string());
-  if (!index.Exists() && index.Create() != 0) return -1;
-  if (index.Open("r+b") != 0) return -1;
-  index.Current().key = key;
-  std::int32_t rc = index.Find();
-  if (rc < 0) return -1;
-  if (rc == 0) {
-    for (std::int32_t value : values) {
-      index.Current() = {key, value};
-      if (index.Insert() != 0) return -1;
-    }
-    return 0;
-  }
-  // The stored run must hold one entry per translation before any is
-  // rewritten, so that a run out of step with the list is left whole.
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0 && index.Next() != 1) return -1;
-    if (index.Found().key != key) return -1;
-  }
-  if (index.Find() != 1) return -1;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0 && index.Next() != 1) return -1;
-    if (index.Found().key != key) return -1;
-    index.Current() = {key, values[i]};
-    if (index.Rewrite() != 0) return -1;
-  }
-  return 0;
+  return user_dic::StoreOrderRun(index, key, values);
 }
 
 // True when the index entry at `position` still names record `number`

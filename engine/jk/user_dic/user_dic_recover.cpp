@@ -68,16 +68,14 @@ int RebuildUserDic(const UserDicContext& ctx, const std::string& old_stem, const
 }
 
 int RecoverUserDic(const UserDicContext& ctx, const std::string& path) {
-  const std::string old_stem = DicStemOf(path);
-  const std::string new_stem = old_stem + "_rcv";
-  const auto working = MakeWorkingStem(ctx.files, new_stem);
-  if (!working) return kNewNotMade;
-  int rc = RebuildUserDic(ctx, old_stem, *working);
-  // Success means a dictionary that every function accepts.
-  if (rc == 0 && !CheckUserDicThoroughly(*working).ok()) rc = kNewNotMade;
-  if (rc == 0 && !ReplaceDicFiles(ctx.files, new_stem, *working)) rc = kNewNotMade;
-  if (rc != 0) DeleteDicFiles(ctx.files, *working);
-  return rc;
+  const std::string old_stem = user_dic::DicStemOf(path);
+  return user_dic::BuildOnWorkingCopy(ctx.files, kUserDicExtensions, old_stem + "_rcv", kNewNotMade,
+                                      [&](const std::string& working) {
+                                        int rc = RebuildUserDic(ctx, old_stem, working);
+                                        // Success means a dictionary that every function accepts.
+                                        if (rc == 0 && !CheckUserDicThoroughly(working).ok()) rc = kNewNotMade;
+                                        return rc;
+                                      });
 }
 
 }  // namespace

@@ -10,9 +10,7 @@
 #include <string>
 
 #include "engine/jk/engine.h"
-#include "engine/jk/user_dic/dic_file_ops.h"
 #include "engine/jk/user_dic/dic_language.h"
-#include "engine/jk/user_dic/system_dic_access.h"
 #include "engine/jk/user_dic/user_dic_context.h"
 
 namespace qvt::jk {

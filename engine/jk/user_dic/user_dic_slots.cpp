@@ -1,19 +1,16 @@
 // Checking, creating and counting user dictionaries, and paging through one.
-#include <algorithm>
-#include <cstring>
 
 #include "engine/common/char_dic_jk.h"
 #include "engine/common/word_dic_jk.h"
 #include "engine/jk/trans_config.h"
 #include "engine/jk/user_dic/user_dic_check.h"
 #include "engine/jk/user_dic/user_dic_functions.h"
+#include "engine/user_dic/slot_functions.h"
 
 namespace qvt::jk {
 namespace {
 
-// The path argument as far as a slot path can reach: one byte more than the
-// longest configured path, so that a longer argument never equals one.
-std::string_view path_argument(const char* path) { return {path, strnlen(path, kDicPathField)}; }
+using user_dic::PathArgument;
 
 // Opens the word files of `stem` and counts their live records; -1 after
 // reporting a failure.
@@ -47,26 +44,8 @@ int CreateUserDic(const char* path) {
 }
 
 int GetUserDicInfo(const UserDicContext& ctx, char* slot, char* path, int* count) {
-  if (path == nullptr || slot == nullptr || count == nullptr) return -1;
-  *count = 0;
-  if (const int n = UserSlotNumber(*slot); n >= 0) {
-    const std::string configured = ctx.engine.dic_path_snapshot(n);
-    // Configured paths are at most 515 bytes, so they fit the caller's 516.
-    const std::size_t length = std::min(configured.size(), kDicPathField - 1);
-    std::memcpy(path, configured.data(), length);
-    path[length] = '\0';
-    if (configured.empty()) return 0;
-    return count_words(ctx, configured, count);
-  }
-  if (*slot != '\0' || path[0] == '\0') return -1;
-  const std::string_view wanted = path_argument(path);
-  for (int n = 0; n < 3; ++n) {
-    const std::string configured = ctx.engine.dic_path_snapshot(n);
-    if (configured.empty() || configured != wanted) continue;
-    *slot = static_cast<char>('0' + n);
-    return count_words(ctx, configured, count);
-  }
-  return 0;
+  return user_dic::GetUserDicInfo(ctx.engine, slot, path, count,
+                                  [&](const std::string& stem, int* n) { return count_words(ctx, stem, n); });
 }
 
 int ListUserDic(const UserDicContext& ctx, const char* path, char slot, int step, UserDicEntry_JK* entries, int n) {
@@ -74,7 +53,7 @@ int ListUserDic(const UserDicContext& ctx, const char* path, char slot, int step
   if (path == nullptr || entries == nullptr || n <= 0 || slot_number < 0) return -1;
   SlotLock lock(ctx.engine, slot);
   const std::string& configured = ctx.engine.dic_path_locked(slot_number);
-  if (configured.empty() || configured != path_argument(path)) return -1;
+  if (configured.empty() || configured != PathArgument(path)) return -1;
   if (!CheckUserDic(configured, "r+b").ok()) return -1;
   engine::WordDic_JK words;
   if (words.Open(configured, "r+b") != 0) return -1;
@@ -85,25 +64,14 @@ int ListUserDic(const UserDicContext& ctx, const char* path, char slot, int step
     rc = words.First();
   } else {
     if (words.LoadRecord(start) != 0) return 0;
-    rc = words.FindExact();
-    if (rc > 0 && step == 2) rc = words.NextLive();
-    if (rc > 0 && step == -2) rc = words.PrevLive();
+    rc = user_dic::StepFromStart(words, words.FindExact(), step);
   }
-  if (rc <= 0) return rc < 0 ? -1 : 0;
-
-  std::fill(entries, entries + n, UserDicEntry_JK{});
-  int filled = 0;
-  while (filled < n && rc > 0) {
-    UserDicEntry_JK& e = entries[filled++];
+  return user_dic::FillList(words, rc, step, entries, n, [&](UserDicEntry_JK& e, std::int32_t number) {
     FillEntryFromWord(e, words.Record(), ctx.language, EntryFill::kList);
     e.DicNo = slot_number;
-    e.RecordNo = rc;
+    e.RecordNo = number;
     e.IndexPos = words.EntryPosition();
-    if (filled == n) break;
-    rc = step > 0 ? words.NextLive() : words.PrevLive();
-    if (rc < 0) return -1;
-  }
-  return filled;
+  });
 }
 
 }  // namespace qvt::jk

@@ -13,6 +13,7 @@
 #include "engine/jk/trans_config.h"
 #include "engine/jk/user_dic/user_dic_check.h"
 #include "engine/jk/user_dic/user_dic_functions.h"
+#include "engine/user_dic/slot_functions.h"
 
 namespace qvt::jk {
 namespace {
@@ -182,7 +183,7 @@ int UpdateUserDic(const UserDicContext& ctx, const char* path, char slot, UserDi
   if (path == nullptr || entry == nullptr || slot_number < 0) return -1;
   SlotLock lock(ctx.engine, slot);
   const std::string& stem = ctx.engine.dic_path_locked(slot_number);
-  if (stem.empty() || stem != std::string_view(path, strnlen(path, kDicPathField))) return -1;
+  if (stem.empty() || stem != user_dic::PathArgument(path)) return -1;
   // A dictionary that fails the check is neither read nor written: a word
   // added to it could be lost or never found.
   if (const UserDicVerdict verdict = CheckUserDic(stem, "r+b"); !verdict.ok())

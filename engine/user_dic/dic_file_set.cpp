@@ -1,9 +1,9 @@
-#include "engine/jk/user_dic/user_dic_file_set.h"
+#include "engine/user_dic/dic_file_set.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace qvt::jk {
+namespace qvt::user_dic {
 namespace {
 
 std::string with(std::string_view stem, std::string_view extension) {
@@ -46,17 +46,19 @@ std::optional<std::string> MakeWorkingStem(DicFileOps& files, std::string_view t
   return files.create_unique(FolderOf(target_stem) + "$$temp$$", ".DDB");
 }
 
-int CopyDicFiles(DicFileOps& files, std::string_view source_stem, std::string_view target_stem) {
-  for (std::string_view ext : kUserDicExtensions)
+int CopyDicFiles(DicFileOps& files, DicExtensions extensions, std::string_view source_stem,
+                 std::string_view target_stem) {
+  for (std::string_view ext : extensions)
     if (int rc = copy_file(files, with(source_stem, ext), with(target_stem, ext)); rc != 0) return rc;
   return 0;
 }
 
-void DeleteDicFiles(DicFileOps& files, std::string_view stem) {
-  for (std::string_view ext : kUserDicExtensions) files.remove(with(stem, ext));
+void DeleteDicFiles(DicFileOps& files, DicExtensions extensions, std::string_view stem) {
+  for (std::string_view ext : extensions) files.remove(with(stem, ext));
 }
 
-bool ReplaceDicFiles(DicFileOps& files, std::string_view stem, std::string_view working_stem) {
+bool ReplaceDicFiles(DicFileOps& files, DicExtensions extensions, std::string_view stem,
+                     std::string_view working_stem) {
   // Every file of the old set gets a second name first, so that the files
   // already replaced can be put back when a later rename fails.
   const std::string backup_stem = std::string(working_stem) + "-old";
@@ -65,16 +67,16 @@ bool ReplaceDicFiles(DicFileOps& files, std::string_view stem, std::string_view 
     bool had_original = false;
     bool replaced = false;
   };
-  std::array<Slot, kUserDicExtensions.size()> slots;
+  std::vector<Slot> slots(extensions.size());
   auto drop_backups = [&] {
     for (Slot& s : slots)
       if (s.had_original) files.remove(s.backup);
   };
   for (std::size_t i = 0; i < slots.size(); ++i) {
     Slot& s = slots[i];
-    s.target = with(stem, kUserDicExtensions[i]);
-    s.working = with(working_stem, kUserDicExtensions[i]);
-    s.backup = with(backup_stem, kUserDicExtensions[i]);
+    s.target = with(stem, extensions[i]);
+    s.working = with(working_stem, extensions[i]);
+    s.backup = with(backup_stem, extensions[i]);
     if (!files.sync(s.working)) {
       drop_backups();
       return false;
@@ -111,4 +113,28 @@ bool ReplaceDicFiles(DicFileOps& files, std::string_view stem, std::string_view 
   return true;
 }
 
-}  // namespace qvt::jk
+int ChangeOnWorkingCopy(DicFileOps& files, DicExtensions extensions, std::string_view stem,
+                        const WorkingCopyJob& job) {
+  const auto working = MakeWorkingStem(files, stem);
+  if (!working) return kWorkingWrite;
+  if (int rc = CopyDicFiles(files, extensions, stem, *working); rc != 0) {
+    DeleteDicFiles(files, extensions, *working);
+    return WorkingCopyFailure(rc);
+  }
+  int rc = job(*working);
+  if (rc >= 0 && !ReplaceDicFiles(files, extensions, stem, *working)) rc = kWorkingWrite;
+  if (rc < 0) DeleteDicFiles(files, extensions, *working);
+  return rc;
+}
+
+int BuildOnWorkingCopy(DicFileOps& files, DicExtensions extensions, std::string_view new_stem, int failure,
+                       const WorkingCopyJob& job) {
+  const auto working = MakeWorkingStem(files, new_stem);
+  if (!working) return failure;
+  int rc = job(*working);
+  if (rc == 0 && !ReplaceDicFiles(files, extensions, new_stem, *working)) rc = failure;
+  if (rc != 0) DeleteDicFiles(files, extensions, *working);
+  return rc;
+}
+
+}  // namespace qvt::user_dic

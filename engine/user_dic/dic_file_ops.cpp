@@ -1,4 +1,4 @@
-#include "engine/jk/user_dic/dic_file_ops.h"
+#include "engine/user_dic/dic_file_ops.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace qvt::jk {
+namespace qvt::user_dic {
 namespace {
 
 // Owns one descriptor.
@@ -128,4 +128,4 @@ bool PosixDicFileOps::exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-}  // namespace qvt::jk
+}  // namespace qvt::user_dic

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-namespace qvt::jk {
+namespace qvt::user_dic {
 
 class DicFileOps {
  public:
@@ -60,4 +60,4 @@ class PosixDicFileOps final : public DicFileOps {
   bool exists(const std::string& path) override;
 };
 
-}  // namespace qvt::jk
+}  // namespace qvt::user_dic
