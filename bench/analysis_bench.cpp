@@ -6,13 +6,12 @@
 // dictionary of that path stem in slot 0.
 //
 // usage: analysis_bench ENGINE_FOLDER INPUT.jpn [--lines] [--repeat N] [--user-dic STEM]
-#include <ctime>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "bench/analysis_bench_run.h"
 #include "engine/common/engine_codec.h"
 #include "engine/jk/analysis/analyzer_jk.h"
 #include "engine/jk/analysis/grammar_loader_jk.h"
@@ -23,22 +22,12 @@
 
 int main(int argc, char** argv) {
   using namespace qvt;
-  if (argc < 3) {
-    std::cerr << "usage: analysis_bench ENGINE_FOLDER INPUT.jpn [--lines] [--repeat N] [--user-dic STEM]\n";
-    return 2;
-  }
-  bool print_lines = false;
-  int repeat = 1;
-  std::string user_dic;
-  for (int i = 3; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--lines") print_lines = true;
-    else if (arg == "--repeat" && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
-    else if (arg == "--user-dic" && i + 1 < argc) user_dic = argv[++i];
-  }
+  const auto args = bench::ParseAnalysisBenchArgs(
+      argc, argv, "usage: analysis_bench ENGINE_FOLDER INPUT.jpn [--lines] [--repeat N] [--user-dic STEM]\n");
+  if (!args) return 2;
   engine::EngineGrammar_JK grammar;
   const engine::GrammarLoad_JK loaded =
-      engine::LoadGrammarTables_JK(grammar, engine::grammar_jk::resources(), std::string(argv[1]) + "/systemdic");
+      engine::LoadGrammarTables_JK(grammar, engine::grammar_jk::resources(), args->folder + "/systemdic");
   if (!loaded.ok()) {
     std::cerr << "cannot load the grammar and JKMAIN: " << loaded.problem << "\n";
     return 1;
@@ -51,13 +40,13 @@ int main(int argc, char** argv) {
   }
   platform::StderrNotifier notifier;
   jk::StandaloneAnalysisHost host(grammar, notifier);
-  host.set_order_folder(std::string(argv[1]) + "/systemdic");
-  host.set_system_dic_folder(std::string(argv[1]) + "/systemdic");
-  if (!user_dic.empty()) host.set_user_dic(0, user_dic);
+  host.set_order_folder(args->folder + "/systemdic");
+  host.set_system_dic_folder(args->folder + "/systemdic");
+  if (!args->user_dic.empty()) host.set_user_dic(0, args->user_dic);
 
   // The sentences as the engine hands them to the analysis.
   std::vector<std::string> sentences;
-  std::ifstream in(argv[2]);
+  std::ifstream in(args->input);
   std::string line, engine_text, widened;
   while (std::getline(in, line)) {
     if (line.empty()) continue;
@@ -67,36 +56,11 @@ int main(int argc, char** argv) {
     if (!widened.empty() && widened.size() <= jk::Analyzer_JK::kMaxTextLength) sentences.push_back(widened);
   }
   if (sentences.empty()) {
-    std::cerr << "no sentences in " << argv[2] << "\n";
+    std::cerr << "no sentences in " << args->input << "\n";
     return 1;
   }
 
   const jk::AnalysisModel_JK model{*grammar.tables, grammar.fixed, *kana};
-  std::size_t analysed = 0, bytes_out = 0;
-  std::string lines;
-  const auto processor_seconds = [] {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-  };
-  const double begin = processor_seconds();
-  // One analyzer for the whole text, as one translation call keeps one.
   jk::Analyzer_JK analyzer(model, host);
-  for (int r = 0; r < repeat; ++r) {
-    for (const std::string& s : sentences) {
-      lines.clear();
-      if (analyzer.AnalyzeSentence(s) == 1 && analyzer.TransferSentence(lines) == 1) ++analysed;
-      bytes_out += lines.size();
-      if (print_lines) {
-        const auto utf8 = platform::convert(lines, platform::CodePage::Cp932, platform::CodePage::Utf8);
-        std::cout << utf8.bytes << "E\n";
-      }
-    }
-  }
-  const double seconds = processor_seconds() - begin;
-  const double total = static_cast<double>(sentences.size()) * repeat;
-  std::fprintf(stderr, "sentences: %zu x %d, analysed: %zu, output bytes: %zu\n", sentences.size(), repeat, analysed,
-               bytes_out);
-  std::printf("%.0f\n", total / seconds);
-  return 0;
+  return bench::RunAnalysisBench(analyzer, sentences, *args);
 }

@@ -89,6 +89,19 @@ class ConnectionMatrix {
         .subspan((static_cast<std::size_t>(plane) * static_cast<std::size_t>(columns_) +
                   static_cast<std::size_t>(column)) * rows, rows);
   }
+  // Whether some left class, through either plane, may precede the column.
+  bool column_connects(std::int32_t column) const {
+    for (int plane = 0; plane < planes_; ++plane)
+      for (std::uint8_t v : column_values(column, plane))
+        if (v != 0) return true;
+    return false;
+  }
+  // Whether the row of `plane` lets some right class follow.
+  bool row_connects(std::int32_t row, int plane = 0) const {
+    for (std::int32_t column = 0; column < columns_; ++column)
+      if (value(row, column, plane) != 0) return true;
+    return false;
+  }
   std::uint8_t value(std::int32_t row, std::int32_t column, int plane = 0) const {
     const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(planes_) +
                             static_cast<std::size_t>(plane)) * static_cast<std::size_t>(columns_) +

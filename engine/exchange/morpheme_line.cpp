@@ -8,6 +8,7 @@ namespace qvt::engine {
 namespace {
 
 constexpr std::size_t kFieldCount = 8;
+constexpr std::size_t kFieldCount_KJ = 7;
 constexpr std::size_t kCodeDigits = 8;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -16,55 +17,70 @@ int two_digits(std::string_view s, std::size_t at) { return (s[at] - '0') * 10 +
 
 }  // namespace
 
-ParsedMorphemeLine parse_morpheme_line(std::string_view line) {
-  ParsedMorphemeLine out;
-  if (line.empty()) {
-    out.error = MorphemeLineError::UnknownKind;
-    return out;
-  }
+namespace {
+
+// The kind of a line and, for a candidate line, its `count` fields split
+// at TABs (the last one ends at a TAB too; what follows it is not read) with
+// field 4 checked to be eight digits.
+template <std::size_t Count>
+MorphemeLineError split_candidate_line(std::string_view line, MorphemeLineKind& kind,
+                                       std::array<std::string_view, Count>& fields, PartOfSpeechCodes& codes,
+                                       std::size_t codes_field) {
+  if (line.empty()) return MorphemeLineError::UnknownKind;
   switch (line.front()) {
-    case kLineFirstCandidate: out.line.kind = MorphemeLineKind::Word; break;
-    case kLineFurtherCandidate: out.line.kind = MorphemeLineKind::Alternative; break;
-    case kLineSentenceEnd: out.line.kind = MorphemeLineKind::End; return out;
-    default: out.error = MorphemeLineError::UnknownKind; return out;
+    case kLineFirstCandidate: kind = MorphemeLineKind::Word; break;
+    case kLineFurtherCandidate: kind = MorphemeLineKind::Alternative; break;
+    case kLineSentenceEnd: kind = MorphemeLineKind::End; return MorphemeLineError::None;
+    default: return MorphemeLineError::UnknownKind;
   }
   if (line.back() == '\r') line.remove_suffix(1);
-
-  std::array<std::string_view, kFieldCount> fields;
   std::size_t n = 0;
   std::size_t start = 0;
-  for (; n + 1 < kFieldCount; ++n) {
+  for (; n + 1 < Count; ++n) {
     std::size_t tab = line.find('\t', start);
     if (tab == std::string_view::npos) break;
     fields[n] = line.substr(start, tab - start);
     start = tab + 1;
   }
-  if (n + 1 < kFieldCount) {
-    out.error = MorphemeLineError::MissingField;
-    return out;
-  }
-  // The last field ends at a TAB as well; what follows it is not read.
+  if (n + 1 < Count) return MorphemeLineError::MissingField;
   fields[n] = line.substr(start, line.find('\t', start) - start);
 
-  std::string_view codes = fields[3];
-  if (codes.size() != kCodeDigits) {
-    out.error = MorphemeLineError::BadCodes;
-    return out;
-  }
-  for (char c : codes) {
-    if (!is_digit(c)) {
-      out.error = MorphemeLineError::BadCodes;
-      return out;
-    }
-  }
+  const std::string_view digits = fields[codes_field];
+  if (digits.size() != kCodeDigits) return MorphemeLineError::BadCodes;
+  for (char c : digits)
+    if (!is_digit(c)) return MorphemeLineError::BadCodes;
+  codes = {two_digits(digits, 0), two_digits(digits, 2), two_digits(digits, 4), two_digits(digits, 6)};
+  return MorphemeLineError::None;
+}
+
+}  // namespace
+
+ParsedMorphemeLine parse_morpheme_line(std::string_view line) {
+  ParsedMorphemeLine out;
+  std::array<std::string_view, kFieldCount> fields;
   MorphemeLine& m = out.line;
+  out.error = split_candidate_line(line, m.kind, fields, m.codes, 3);
+  if (out.error != MorphemeLineError::None || m.kind == MorphemeLineKind::End) return out;
   m.surface = fields[1];
   m.base_form = fields[2];
-  m.codes = {two_digits(codes, 0), two_digits(codes, 2), two_digits(codes, 4), two_digits(codes, 6)};
   m.korean = fields[4];
   m.attributes = fields[5];
   m.aux_code = fields[6];
   m.semantic_codes = fields[7];
+  return out;
+}
+
+ParsedMorphemeLine_KJ parse_morpheme_line_kj(std::string_view line) {
+  ParsedMorphemeLine_KJ out;
+  std::array<std::string_view, kFieldCount_KJ> fields;
+  MorphemeLine_KJ& m = out.line;
+  out.error = split_candidate_line(line, m.kind, fields, m.codes, 2);
+  if (out.error != MorphemeLineError::None || m.kind == MorphemeLineKind::End) return out;
+  m.surface = fields[1];
+  m.japanese = fields[3];
+  m.attributes = fields[4];
+  m.aux_code = fields[5];
+  m.expression_key = fields[6];
   return out;
 }
 

@@ -57,6 +57,27 @@ struct ParsedMorphemeLine {
 // line must carry all eight fields.
 ParsedMorphemeLine parse_morpheme_line(std::string_view line);
 
+// One candidate line of the Korean-to-Japanese direction: seven fields, no
+// base form; the surface is the romanised jamo spelling of the Korean word.
+struct MorphemeLine_KJ {
+  MorphemeLineKind kind = MorphemeLineKind::Unknown;
+  std::string_view surface;  // romanised spelling (one letter per jamo)
+  PartOfSpeechCodes codes;   // group, entry, phonological condition, fourth code
+  std::string_view japanese;
+  std::string_view attributes;      // the generator's form information
+  std::string_view aux_code;        // "U" for a user-dictionary word
+  std::string_view expression_key;  // the multi-word expression key
+};
+
+struct ParsedMorphemeLine_KJ {
+  MorphemeLine_KJ line;
+  MorphemeLineError error = MorphemeLineError::None;
+};
+
+// Splits one Korean-to-Japanese line as parse_morpheme_line does, with seven
+// fields.
+ParsedMorphemeLine_KJ parse_morpheme_line_kj(std::string_view line);
+
 // A word of the sentence: its first candidate and the byte offset of that
 // candidate's line in the whole text (the offset the parse result refers to).
 struct MorphemeWord {

@@ -1,4 +1,5 @@
 #include "engine/exchange/morpheme_line.h"
+#include "engine/exchange/morpheme_line_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,46 @@ TEST(MorphemeLine, EmptySentenceHasNoWords) {
     EXPECT_EQ(t.error, MorphemeLineError::None);
     EXPECT_TRUE(t.words.empty());
   }
+}
+
+TEST(MorphemeLineKJ, WrittenLinesReadBackFieldByField) {
+  std::string text;
+  AppendMorphemeLine_KJ(text, {false, "Hrakkfo", {5, 1, 0, 0}, "\x8a\x77\x8d\x5a", "", "A01", ""});
+  AppendMorphemeLine_KJ(text, {true, "Furl", {10, 2, 3, 0}, "\x82\xcd", "F1", "U", "K0001"});
+  AppendMorphemeLine_KJ(text, {false, "x", {16, 4, 0, 123}, "", "", "", ""});
+  EXPECT_EQ(text,
+            "\tHrakkfo\t05010000\t\x8a\x77\x8d\x5a\t\tA01\t\n"
+            "D\tFurl\t10020300\t\x82\xcd\tF1\tU\tK0001\n"
+            "\tx\t160400123\t\t\t\t\n");
+
+  const ParsedMorphemeLine_KJ first = parse_morpheme_line_kj("\tHrakkfo\t05010000\tJ\t\tA01\t");
+  ASSERT_EQ(first.error, MorphemeLineError::None);
+  EXPECT_EQ(first.line.kind, MorphemeLineKind::Word);
+  EXPECT_EQ(first.line.surface, "Hrakkfo");
+  EXPECT_EQ(first.line.codes.group, 5);
+  EXPECT_EQ(first.line.japanese, "J");
+  EXPECT_EQ(first.line.aux_code, "A01");
+  const ParsedMorphemeLine_KJ second = parse_morpheme_line_kj("D\tFurl\t10020300\tha\tF1\tU\tK0001\r");
+  ASSERT_EQ(second.error, MorphemeLineError::None);
+  EXPECT_EQ(second.line.kind, MorphemeLineKind::Alternative);
+  EXPECT_EQ(second.line.codes.conj_type, 3);
+  EXPECT_EQ(second.line.attributes, "F1");
+  EXPECT_EQ(second.line.expression_key, "K0001");
+}
+
+TEST(MorphemeLineKJ, RefusesLinesOfTheOtherShape) {
+  struct Case {
+    const char* line;
+    MorphemeLineError error;
+  };
+  const Case cases[] = {
+      {"\ta\t05010000\tj\t\t\t", MorphemeLineError::None},
+      {"E", MorphemeLineError::None},
+      {"\ta\t05010000\tj\t\t", MorphemeLineError::MissingField},
+      {"\ta\ta\t05010000\tj\t\t\t", MorphemeLineError::BadCodes},  // a Japanese-to-Korean line
+      {"Xa\t05010000\tj\t\t\t", MorphemeLineError::UnknownKind},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parse_morpheme_line_kj(c.line).error, c.error) << c.line;
 }
 
 }  // namespace

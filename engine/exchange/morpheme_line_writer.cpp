@@ -30,17 +30,19 @@ std::string FormatCodes(const PartOfSpeechCodes& codes) {
   return out;
 }
 
-void AppendMorphemeLine_JK(std::string& out, const MorphemeLineFields_JK& line) {
-  // The line is sized first and copied in pieces: the transfer writes one
-  // per candidate of every word.
-  const std::string_view texts[] = {line.surface, line.base_form, line.korean, line.attributes, line.aux_code,
-                                    line.semantic_codes};
+namespace {
+
+// One line: the marker, then `texts` with the codes after text number
+// `codes_after`, TAB-separated, LF-ended. The line is sized first and copied
+// in pieces: the transfer writes one per candidate of every word.
+template <std::size_t N>
+void append_line(std::string& out, bool further, const std::string_view (&texts)[N], std::size_t codes_after,
+                 const PartOfSpeechCodes& c) {
+  const bool short_codes = c.group >= 0 && c.group < 100 && c.entry >= 0 && c.entry < 100 && c.conj_type >= 0 &&
+                           c.conj_type < 100 && c.conj_form >= 0 && c.conj_form < 100;
   std::string codes;
-  const bool short_codes = line.codes.group < 100 && line.codes.entry < 100 && line.codes.conj_type < 100 &&
-                           line.codes.conj_form < 100 && line.codes.group >= 0 && line.codes.entry >= 0 &&
-                           line.codes.conj_type >= 0 && line.codes.conj_form >= 0;
-  if (!short_codes) codes = FormatCodes(line.codes);
-  std::size_t size = (line.further ? 1 : 0) + 8 + (short_codes ? 8 : codes.size());
+  if (!short_codes) codes = FormatCodes(c);
+  std::size_t size = (further ? 1 : 0) + (N + 2) + (short_codes ? 8 : codes.size());
   for (std::string_view t : texts) size += t.size();
   const std::size_t at = out.size();
   out.resize(at + size);
@@ -53,29 +55,37 @@ void AppendMorphemeLine_JK(std::string& out, const MorphemeLineFields_JK& line) 
     *p++ = static_cast<char>('0' + code / 10);
     *p++ = static_cast<char>('0' + code % 10);
   };
-  if (line.further) *p++ = kLineFurtherCandidate;
-  *p++ = '\t';
-  put(line.surface);
-  *p++ = '\t';
-  put(line.base_form);
-  *p++ = '\t';
-  if (short_codes) {
-    put_code(line.codes.group);
-    put_code(line.codes.entry);
-    put_code(line.codes.conj_type);
-    put_code(line.codes.conj_form);
-  } else {
-    put(codes);
+  if (further) *p++ = kLineFurtherCandidate;
+  for (std::size_t i = 0; i < N; ++i) {
+    *p++ = '\t';
+    put(texts[i]);
+    if (i + 1 == codes_after) {
+      *p++ = '\t';
+      if (short_codes) {
+        put_code(c.group);
+        put_code(c.entry);
+        put_code(c.conj_type);
+        put_code(c.conj_form);
+      } else {
+        put(codes);
+      }
+    }
   }
-  *p++ = '\t';
-  put(line.korean);
-  *p++ = '\t';
-  put(line.attributes);
-  *p++ = '\t';
-  put(line.aux_code);
-  *p++ = '\t';
-  put(line.semantic_codes);
   *p++ = '\n';
+}
+
+}  // namespace
+
+void AppendMorphemeLine_JK(std::string& out, const MorphemeLineFields_JK& line) {
+  const std::string_view texts[] = {line.surface, line.base_form, line.korean, line.attributes, line.aux_code,
+                                    line.semantic_codes};
+  append_line(out, line.further, texts, 2, line.codes);
+}
+
+void AppendMorphemeLine_KJ(std::string& out, const MorphemeLineFields_KJ& line) {
+  const std::string_view texts[] = {line.surface, line.japanese, line.attributes, line.aux_code,
+                                    line.expression_key};
+  append_line(out, line.further, texts, 1, line.codes);
 }
 
 }  // namespace qvt::engine

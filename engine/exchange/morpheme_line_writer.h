@@ -28,4 +28,17 @@ std::string FormatCodes(const PartOfSpeechCodes& codes);
 
 void AppendMorphemeLine_JK(std::string& out, const MorphemeLineFields_JK& line);
 
+// The fields of one Korean-to-Japanese line (seven fields).
+struct MorphemeLineFields_KJ {
+  bool further = false;  // "D": not the first candidate of its word
+  std::string_view surface;  // romanised spelling
+  PartOfSpeechCodes codes;
+  std::string_view japanese;
+  std::string_view attributes;
+  std::string_view aux_code;  // "U" for a user-dictionary word
+  std::string_view expression_key;
+};
+
+void AppendMorphemeLine_KJ(std::string& out, const MorphemeLineFields_KJ& line);
+
 }  // namespace qvt::engine

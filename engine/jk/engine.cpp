@@ -20,6 +20,9 @@ class EngineAnalysisHost final : public AnalysisHost_JK {
   const EngineOptions& options() const override { return options_; }
   void Report(std::string_view text, platform::BeepKind beep, platform::NotifyIcon icon) override {
     engine_.notifier().beep(beep);
+    ReportQuietly(text, icon);
+  }
+  void ReportQuietly(std::string_view text, platform::NotifyIcon icon) override {
     if (options_.show_messages) engine_.notifier().message_box("QKJKDLL", text, icon);
   }
   std::int32_t VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor) override {

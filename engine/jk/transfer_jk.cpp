@@ -2,9 +2,7 @@
 // candidates of every word in the user's order, and their lines.
 #include <string>
 
-#include "engine/analysis/segmentation_walk.h"
 #include "engine/analysis/translation_order.h"
-#include "engine/common/order_index.h"
 #include "engine/exchange/morpheme_line_writer.h"
 #include "engine/jk/analysis/analyzer_jk.h"
 #include "platform/text_bounds.h"
@@ -33,7 +31,7 @@ bool same_translation(const Translation_JK& a, const Translation_JK& b) {
 
 int Analyzer_JK::TransferSentence(std::string& lines) {
   if (end_entry_ < 0 || !walk_.Walk(paths_, end_entry_)) return 0;
-  order_file_exists_ = host_.OrderFileExists();
+  order_reader_.Begin(host_);
   for (std::size_t g = 0; g < walk_.group_count(); ++g) {
     const std::span<const std::int32_t> group = walk_.group(g);
     candidates_.clear();
@@ -41,10 +39,7 @@ int Analyzer_JK::TransferSentence(std::string& lines) {
     OrderTranslations();
     WriteMorphemeLines(lines);
   }
-  if (order_index_) {
-    std::lock_guard lock(host_.OrderFileLock());
-    order_index_.reset();
-  }
+  order_reader_.Finish(host_);
   return 1;
 }
 
@@ -94,53 +89,11 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
   }
 }
 
-bool Analyzer_JK::ReadOrderList(std::string_view base_form, std::vector<std::int32_t>& ids) {
-  ids.clear();
-  std::int32_t rc = 0;
-  if (!order_file_exists_) return true;
-  {
-    // Opened at the first word of the sentence that asks, and kept open for
-    // the others; every read holds the file's lock.
-    std::lock_guard lock(host_.OrderFileLock());
-    if (!order_index_) {
-      auto index = std::make_unique<engine::OrderIndex_JK>(host_.OrderFileFolder(), host_.SystemDicFolder());
-      if (!index->Exists()) {
-        order_file_exists_ = false;
-        return true;
-      }
-      rc = index->Open("rb");
-      if (rc == 0) order_index_ = std::move(index);
-    }
-    if (order_index_) {
-      order_index_->Current().key = std::string(base_form);
-      for (rc = order_index_->Find(); rc == 1 && order_index_->Found().key == base_form; rc = order_index_->Next())
-        ids.push_back(order_index_->Found().value);
-    }
-  }
-  if (rc >= 0) return true;
-  host_.Report(engine::OrderIndex_JK::ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
-  return false;
-}
-
 void Analyzer_JK::OrderTranslations() {
-  std::string last;
-  bool ordered_one = false;
-  std::vector<std::int32_t> ids, record_numbers;
-  for (std::size_t i = 0; i < candidates_.size(); ++i) {
-    const std::string_view key = engine::field_text(candidates_[i].base_form);
-    if (ordered_one && key == last) continue;
-    last.assign(key);
-    ordered_one = true;
-    if (!ReadOrderList(last, ids)) return;
-    if (ids.empty()) continue;
-    record_numbers.clear();
-    for (const Candidate_JK& c : candidates_) record_numbers.push_back(c.translation.RecordNo);
-    const std::vector<std::size_t> arrangement = engine::TranslationOrder(record_numbers, ids);
-    std::vector<Candidate_JK> arranged;
-    arranged.reserve(candidates_.size());
-    for (std::size_t from : arrangement) arranged.push_back(candidates_[from]);
-    candidates_.swap(arranged);
-  }
+  engine::OrderCandidates(
+      candidates_, [](const Candidate_JK& c) { return engine::field_text(c.base_form); },
+      [](const Candidate_JK& c) { return c.translation.RecordNo; },
+      [this](std::string_view key, std::vector<std::int32_t>& ids) { return order_reader_.Read(host_, key, ids); });
 }
 
 void Analyzer_JK::WriteMorphemeLines(std::string& out) const {

@@ -61,7 +61,6 @@ std::unique_ptr<Engine_KJ> Engine_KJ::Start(StartInputs_KJ inputs, StartStatus_K
     if (inputs.folder.empty()) return fail(StartFailure_KJ::NoFolder, "the engine folder is unknown");
     static platform::StderrNotifier fallback_notifier;
     if (inputs.notifier == nullptr) inputs.notifier = &fallback_notifier;
-    if (!inputs.analyzer) return fail(StartFailure_KJ::Internal, "the engine has no analysis");
     auto engine = std::make_unique<Engine_KJ>(Token{}, std::move(inputs));
     Engine_KJ& e = *engine;
     e.folders_ = frame::EngineFolders::Resolve(frame::kIdentity_KJ, e.inputs_.folder);
@@ -98,6 +97,7 @@ std::unique_ptr<Engine_KJ> Engine_KJ::Start(StartInputs_KJ inputs, StartStatus_K
       return fail(StartFailure_KJ::SystemDictionary, loaded.problem);
     }
 
+    if (!e.inputs_.analyzer) e.inputs_.analyzer = KoreanAnalyzer_KJ(e.grammar_, *e.codec_, e.kana_reading_);
     e.tasks_.emplace(frame::kIdentity_KJ, e.folders_.log, e.inputs_.clock);
     return engine;
   } catch (const std::exception& ex) {

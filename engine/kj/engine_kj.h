@@ -61,7 +61,8 @@ using StartStatus_KJ = frame::StartStatus<StartFailure_KJ>;
 
 struct StartInputs_KJ {
   std::filesystem::path folder;  // the engine folder
-  std::shared_ptr<const SentenceAnalyzer_KJ> analyzer = DefaultAnalyzer_KJ();
+  // Empty: the Korean analysis the library is built with.
+  std::shared_ptr<const SentenceAnalyzer_KJ> analyzer;
   platform::Notifier* notifier = nullptr;  // must outlive the engine
   frame::Clock clock = frame::current_local_time;
 };

@@ -38,12 +38,15 @@ const platform::LoadedLibrary& load(const test::KjEngineFolder& folder) {
   return kept->back();
 }
 
+// The output, and after "|" the records of the table's (last) sentence.
 std::string translate(const platform::LoadedLibrary& library, int mode, const char* utf8) {
   char out[256];
   std::int32_t size = sizeof out;
+  std::vector<engine::PosRecord> table(16);
+  std::int32_t capacity = 16;
   const int result = library.entry_as<decltype(&KJ_Transfer)>(kTransfer)(mode, 65001, 65001, utf8, out, &size,
-                                                                        nullptr, nullptr);
-  return result == 0 ? std::string(out) : "[" + std::to_string(result) + "]";
+                                                                        table.data(), &capacity);
+  return result == 0 ? std::string(out) + "|" + std::to_string(capacity) : "[" + std::to_string(result) + "]";
 }
 
 TEST(ExportsKJ, StartsOnFirstUseAndTakesTheLongerConfigurationBlock) {
@@ -57,7 +60,7 @@ TEST(ExportsKJ, StartsOnFirstUseAndTakesTheLongerConfigurationBlock) {
 
   // The same record by itself and at the head of the HTML translator's block
   // configure the engine alike: with question marks switched on, "?" ends a
-  // sentence and its blank becomes a separator of its own.
+  // sentence, and the table holds the records of the last one only.
   const char* text = "\xea\xb0\x80? \xeb\x82\x98";  // 가? 나
   HtmlConfigBlock block;
   std::memset(&block, 0x5A, sizeof block);
@@ -74,7 +77,6 @@ TEST(ExportsKJ, StartsOnFirstUseAndTakesTheLongerConfigurationBlock) {
   EXPECT_EQ(library.entry_as<decltype(&Set_KJTrans_Configure)>(kConfigure)(block.record), 1);
   EXPECT_EQ(translate(library, 1, text), after_block);
   EXPECT_NE(after_block, without_marks);
-  EXPECT_NE(after_block.find(' '), std::string::npos) << after_block;
 }
 
 TEST(ExportsKJ, EveryExportFailsWhenTheStartFailed) {

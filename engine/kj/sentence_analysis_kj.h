@@ -10,6 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/exchange/exchange_formats.h"
+
+namespace qvt::engine {
+struct EngineGrammar_KJ;
+class EngineCodec_KJ;
+}
+
 namespace qvt::kj {
 
 class AnalysisHost_KJ;
@@ -36,7 +43,11 @@ class SentenceAnalyzer_KJ {
   virtual std::unique_ptr<SentenceAnalysis_KJ> Make(AnalysisHost_KJ& host) const = 0;
 };
 
-// The analysis the library is built with.
-std::shared_ptr<const SentenceAnalyzer_KJ> DefaultAnalyzer_KJ();
+// The Korean analysis the library is built with (Analyzer_KJ), over the
+// engine's loaded grammar and KJMAIN, its code converter and the kana
+// library's KNChange, all of which must outlive it.
+std::shared_ptr<const SentenceAnalyzer_KJ> KoreanAnalyzer_KJ(const engine::EngineGrammar_KJ& grammar,
+                                                             const engine::EngineCodec_KJ& codec,
+                                                             engine::KNChangeFn kn_change);
 
 }  // namespace qvt::kj

@@ -4,12 +4,8 @@
 
 namespace qvt::jk {
 
-bool AnalysisHost_JK::OrderFileExists() {
-  if (!order_file_exists_) {
-    std::lock_guard lock(OrderFileLock());
-    order_file_exists_ = engine::OrderIndex_JK(OrderFileFolder(), SystemDicFolder()).Exists();
-  }
-  return *order_file_exists_;
+bool AnalysisHost_JK::OrderFileExistsLocked() const {
+  return engine::OrderIndex_JK(OrderFileFolder(), SystemDicFolder()).Exists();
 }
 
 }  // namespace qvt::jk

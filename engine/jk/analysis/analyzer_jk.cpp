@@ -54,19 +54,11 @@ std::int32_t Analyzer_JK::ConnectionCost_JK(std::int32_t left, std::int32_t righ
 }
 
 bool Analyzer_JK::HasLeftConnection(std::int32_t connection) const {
-  if (!ValidClass(connection)) return false;
-  const std::int32_t column = model_.tables.classes.column(connection);
-  for (std::int32_t row = 0; row < model_.tables.matrix.rows(); ++row)
-    if (model_.tables.matrix.value(row, column) != 0) return true;
-  return false;
+  return ValidClass(connection) && model_.tables.matrix.column_connects(model_.tables.classes.column(connection));
 }
 
 bool Analyzer_JK::HasRightConnection(std::int32_t connection) const {
-  if (!ValidClass(connection)) return false;
-  const std::int32_t row = model_.tables.classes.row(connection);
-  for (std::int32_t column = 0; column < model_.tables.matrix.columns(); ++column)
-    if (model_.tables.matrix.value(row, column) != 0) return true;
-  return false;
+  return ValidClass(connection) && model_.tables.matrix.row_connects(model_.tables.classes.row(connection));
 }
 
 std::int64_t Analyzer_JK::PosCost(int major, int minor) const { return model_.tables.pos.cost(major, minor); }

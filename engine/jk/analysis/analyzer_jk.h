@@ -29,6 +29,7 @@
 #include "engine/analysis/analysis_path_table.h"
 #include "engine/analysis/connection_cache.h"
 #include "engine/analysis/grammar_tables.h"
+#include "engine/analysis/order_list_reader.h"
 #include "engine/analysis/segmentation_walk.h"
 #include "engine/common/char_dic_jk.h"
 #include "engine/common/dic_record_jk.h"
@@ -113,7 +114,6 @@ class Analyzer_JK {
   // Transfer.
   void BaseFormOf(std::int32_t entry, bool further);
   void OrderTranslations();
-  bool ReadOrderList(std::string_view base_form, std::vector<std::int32_t>& ids);
   void WriteMorphemeLines(std::string& out) const;
   std::string UnknownWordKorean(const LatticeNode_JK& node) const;
 
@@ -138,8 +138,7 @@ class Analyzer_JK {
   std::int32_t first_node_at_p_ = 0;
   std::int32_t first_path_at_p_ = 0;
   std::int32_t end_entry_ = -1;
-  bool order_file_exists_ = false;
-  std::unique_ptr<engine::OrderIndex_JK> order_index_;  // open during one transfer
+  engine::OrderListReader<engine::OrderIndex_JK> order_reader_;  // open during one transfer
   // Which user slots held a dictionary when the sentence began; the others
   // are not asked again at each position (a dictionary set meanwhile counts
   // from the next sentence).

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/analysis/sysdic_entry_collector.h"
 #include "engine/common/char_dic_jk.h"
 #include "engine/common/entry_fields_jk.h"
 #include "engine/common/system_dic.h"
@@ -19,19 +20,6 @@ constexpr int kVerbGroup = 2;
 constexpr int kInterjectionGroup = 12;
 constexpr int kBaseForm = 2;
 constexpr std::string_view kConnectionNotSet = "連接番号 設定エラー ！！！";
-
-// Holds a user slot's lock for one look-up.
-class SlotLock {
- public:
-  SlotLock(AnalysisHost_JK& host, char slot) : host_(host), slot_(slot) { host_.LockDicSlot(slot_); }
-  ~SlotLock() { host_.UnlockDicSlot(slot_); }
-  SlotLock(const SlotLock&) = delete;
-  SlotLock& operator=(const SlotLock&) = delete;
-
- private:
-  AnalysisHost_JK& host_;
-  char slot_;
-};
 
 engine::DicRecord_JK EntryFromChar(const engine::CharRecord_JK& c) {
   engine::DicRecord_JK e{};
@@ -143,55 +131,16 @@ std::int32_t Analyzer_JK::LookupUserDic(int slot, const std::string& stem, std::
 
 std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
   // The records are parsed straight from the dictionary into entries_: this
-  // runs at every position of every sentence. At most kEntryCapacity - 1
-  // entries are taken at one position; a compound whose parts would be cut
-  // off by that limit is left out whole.
-  class Collector final : public engine::SysDicVisitor {
-   public:
-    Collector(const Analyzer_JK& analyzer, std::vector<engine::DicRecord_JK>& entries)
-        : analyzer_(analyzer), entries_(entries), begin_(entries.size()) {}
-    bool Take(const engine::SysDicMatch& m) override {
-      if (entries_.size() - begin_ + 1 >= kEntryCapacity) {
-        if (parts_left_ > 0) entries_.resize(compound_head_);
-        return false;
-      }
-      // Filled whole by the parse, so left uncleared before it.
-      engine::DicRecord_JK parsed;
-      if (m.record.size() >= engine::DicRecord_JK::kSize) {
-        engine::DicRecord_JK::parse(m.record, parsed);
-      } else {
-        std::array<std::uint8_t, engine::DicRecord_JK::kSize> padded{};
-        std::copy(m.record.begin(), m.record.end(), padded.begin());
-        engine::DicRecord_JK::parse(padded, parsed);
-      }
-      if (m.numbered) parsed.RecordNo = m.number;
-      const engine::DicRecord_JK& e = entries_.emplace_back(parsed);
-      if (parts_left_ > 0) {
-        --parts_left_;
-      } else if (e.PosGroup == engine::kCompoundHeadMark) {
-        compound_head_ = entries_.size() - 1;
-        parts_left_ = e.PosEntry;
-      } else if (!analyzer_.CodesInTables(e)) {
-        entries_.pop_back();
-      }
-      return true;
-    }
-
-   private:
-    const Analyzer_JK& analyzer_;
-    std::vector<engine::DicRecord_JK>& entries_;
-    const std::size_t begin_;
-    std::size_t compound_head_ = 0;
-    int parts_left_ = 0;
-  };
-  Collector collector(*this, entries_);
+  // runs at every position of every sentence.
+  engine::SysDicEntryCollector collector(entries_, kEntryCapacity,
+                                         [this](const engine::DicRecord_JK& e) { return CodesInTables(e); });
   const std::int32_t rc = host_.VisitSystemDic(std::string_view(text_).substr(static_cast<std::size_t>(p)), collector);
   return rc < 0 && rc != engine::kSysDicOutputFull ? rc : 0;
 }
 
 void Analyzer_JK::NoteUserDicSlots() {
   for (int slot = 0; slot < 3; ++slot) {
-    const SlotLock lock(host_, static_cast<char>('0' + slot));
+    const engine::DicSlotLock lock(host_, static_cast<char>('0' + slot));
     user_slot_set_[static_cast<std::size_t>(slot)] = !host_.UserDicPathLocked(slot).empty();
   }
 }
@@ -200,7 +149,7 @@ std::int32_t Analyzer_JK::LookupDicSlot(int slot, std::int32_t p) {
   lookup_begin_ = entries_.size();
   if (slot == 3) return LookupSystemDic(p);
   if (!user_slot_set_[static_cast<std::size_t>(slot)]) return 0;
-  const SlotLock lock(host_, static_cast<char>('0' + slot));
+  const engine::DicSlotLock lock(host_, static_cast<char>('0' + slot));
   const std::string stem = host_.UserDicPathLocked(slot);
   return stem.empty() ? 0 : LookupUserDic(slot, stem, p);
 }

@@ -1,0 +1,402 @@
+#include "engine/kj/analysis/analyzer_kj.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/common/system_dic.h"
+#include "platform/text_bounds.h"
+
+namespace qvt::kj {
+namespace {
+
+using engine::FixedPos_KJ;
+
+// Bounded copy into a fixed text field, cut at a character boundary.
+template <std::size_t N>
+void set_text(char (&field)[N], std::string_view text) {
+  engine::set_field_text(field, text.substr(0, platform::sjis_bounded_length(text, N - 1)));
+}
+
+bool IsBlankWord(const LatticeNode_KJ& node) { return node.is(FixedPos_KJ::kSymbolGroup, FixedPos_KJ::kBlank); }
+
+}  // namespace
+
+Translation_KJ Translation_KJ::FromEntry(const engine::DicEntry_KJ& e) {
+  Translation_KJ t;
+  set_text(t.Japanese, engine::field_text(e.Japanese));
+  set_text(t.Attributes, engine::field_text(e.Attributes));
+  set_text(t.AuxCode, engine::field_text(e.AuxCode));
+  t.Mark = e.Mark;
+  set_text(t.AuxText, engine::field_text(e.AuxText));
+  t.RecordNo = e.RecordNo;
+  return t;
+}
+
+Analyzer_KJ::Analyzer_KJ(const AnalysisModel_KJ& model, AnalysisHost_KJ& host) : model_(model), host_(host) {}
+
+// ---- grammar look-ups -------------------------------------------------------
+
+bool Analyzer_KJ::ValidClass(std::int32_t connection) const {
+  return connection >= 0 && connection < model_.tables.classes.count();
+}
+
+std::int32_t Analyzer_KJ::ConnectionCost_KJ(std::int32_t left, std::int32_t right, bool after_blank) const {
+  // A class that could not be set connects at the plain cost.
+  if (!ValidClass(left) || !ValidClass(right)) return 10;
+  return model_.tables.matrix.value(model_.tables.classes.row(left), model_.tables.classes.column(right),
+                                    after_blank ? 1 : 0);
+}
+
+// A compound's own class stands for its first part when some word may come
+// before it: an ordinary word (plane 0) or a blank word (plane 1).
+bool Analyzer_KJ::HasLeftConnection(std::int32_t connection) const {
+  return ValidClass(connection) && model_.tables.matrix.column_connects(model_.tables.classes.column(connection));
+}
+
+// It stands for the last part when some word may follow it. The compound
+// is no blank word, so only its ordinary row (plane 0) is ever read.
+bool Analyzer_KJ::HasRightConnection(std::int32_t connection) const {
+  return ValidClass(connection) && model_.tables.matrix.row_connects(model_.tables.classes.row(connection), 0);
+}
+
+std::int64_t Analyzer_KJ::PosCost(int major, int minor) const { return model_.tables.pos.cost(major, minor); }
+
+std::int64_t Analyzer_KJ::WordCost(const LatticeNode_KJ& node) const {
+  return static_cast<std::int64_t>(node.Weight) * PosCost(node.major, node.minor) * engine::WordCostWeight;
+}
+
+// ---- the sentence -----------------------------------------------------------
+
+int Analyzer_KJ::AnalyzeSentence(std::string_view text) {
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+  end_entry_ = -1;
+  nodes_.clear();
+  extras_.assign(1, {});
+  entries_.clear();
+  if (text.empty() || text.size() > kMaxTextLength) return 0;
+  text_.assign(text);
+  const auto length = static_cast<std::int32_t>(text_.size());
+  cache_.Clear();
+  paths_.Reset(length);
+  NoteUserDicSlots();
+
+  LatticeNode_KJ start;
+  set_text(start.surface, "(\x95\xb6\x93\xaa)");  // (文頭)
+  AddNode(start);
+  paths_.Add({.node = 0, .start = 0, .end = 0, .cost = 0});
+
+  for (std::int32_t p = 0; p < length;) {
+    const auto lead = static_cast<unsigned char>(text_[static_cast<std::size_t>(p)]);
+    const bool double_byte = platform::is_sjis_lead(lead) && p + 1 < length;
+    const std::int32_t width = double_byte ? 2 : 1;
+    const auto reaching = paths_.CollectPredecessors(p);
+    if (reaching.empty()) {
+      p += width;
+      continue;
+    }
+    predecessors_.assign(reaching.begin(), reaching.end());
+    NoteLeftWords();
+    first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
+    first_path_at_p_ = paths_.size();
+    if (double_byte && !LookupAt(p)) return 0;
+    AddUnknownNodes_KJ(p);
+    p += width;
+  }
+
+  LatticeNode_KJ end;
+  set_text(end.surface, "(\x95\xb6\x96\x96)");  // (文末)
+  const std::int32_t end_node = AddNode(end);
+  const auto reaching = paths_.CollectPredecessors(length);
+  predecessors_.assign(reaching.begin(), reaching.end());
+  NoteLeftWords();
+  // The end entry is the one this link makes: when nothing reaches the end
+  // there is no segmentation to walk.
+  end_entry_ = LinkNode_KJ(length, end_node);
+  return 1;
+}
+
+std::int32_t Analyzer_KJ::AddNode(const LatticeNode_KJ& node) {
+  nodes_.push_back(node);
+  return static_cast<std::int32_t>(nodes_.size() - 1);
+}
+
+void Analyzer_KJ::NoteLeftWords() {
+  left_words_.resize(static_cast<std::size_t>(paths_.size()));
+  for (std::int32_t e : predecessors_) {
+    const LatticeNode_KJ& left = nodes_[static_cast<std::size_t>(paths_[e].node)];
+    LeftWord& w = left_words_[static_cast<std::size_t>(e)];
+    w.row = ValidClass(left.connection) ? model_.tables.classes.row(left.connection) : -1;
+    w.plane = IsBlankWord(left) ? 1 : 0;
+  }
+}
+
+std::int32_t Analyzer_KJ::LinkNode_KJ(std::int32_t p, std::int32_t index) {
+  const LatticeNode_KJ& node = nodes_[static_cast<std::size_t>(index)];
+  // A word whose connection class is unknown is never linked.
+  if (!ValidClass(node.connection)) return -1;
+  engine::LinkRequest r;
+  r.node = index;
+  r.position = p;
+  r.length = node.length;
+  r.word_cost = WordCost(node);
+  r.cache_key = model_.tables.classes.column(node.connection);
+  // Nodes of one class but another condition weigh their predecessors apart.
+  r.cache_tag = node.condition;
+  const std::span<const std::uint8_t> planes[] = {model_.tables.matrix.column_values(r.cache_key, 0),
+                                                  model_.tables.matrix.column_values(r.cache_key, 1)};
+  return paths_.Link(cache_, predecessors_, r, [&](std::int32_t e) -> std::int64_t {
+    const LeftWord& w = left_words_[static_cast<std::size_t>(e)];
+    std::int64_t g = w.row < 0 ? 10 : planes[w.plane][static_cast<std::size_t>(w.row)];
+    if (g == 0) return 0;
+    if (AllomorphCheck(nodes_[static_cast<std::size_t>(paths_[e].node)], node) == kDisagrees)
+      g += kDisagreementPenalty;
+    return g;
+  });
+}
+
+// ---- dictionary words -------------------------------------------------------
+
+LatticeNode_KJ Analyzer_KJ::NodeFromEntry_KJ(const engine::DicEntry_KJ& e) const {
+  LatticeNode_KJ n;
+  const std::string_view headword = e.headword();
+  const std::size_t length = platform::sjis_bounded_length(headword, sizeof n.surface - 1);
+  std::memcpy(n.surface, headword.data(), length);
+  std::memcpy(n.headword, n.surface, sizeof n.headword);
+  n.major = e.PosGroup;
+  n.minor = e.PosEntry;
+  n.condition = e.ConjType;
+  n.fourth = e.ConjForm;
+  n.length = static_cast<std::int32_t>(length);
+  n.translation = Translation_KJ::FromEntry(e);
+  n.Weight = static_cast<std::uint8_t>(e.Weight & 0xFF);
+  n.connection = e.ConnNo;
+  n.entry_codes[0] = e.PosGroup;
+  n.entry_codes[1] = e.PosEntry;
+  n.entry_codes[2] = e.ConjType;
+  n.entry_codes[3] = e.ConjForm;
+  return n;
+}
+
+void Analyzer_KJ::AppendExtra(LatticeNode_KJ& node, const engine::DicEntry_KJ& entry) {
+  extras_.push_back({Translation_KJ::FromEntry(entry), 0});
+  const auto index = static_cast<std::int32_t>(extras_.size() - 1);
+  if (node.extra_head == 0) node.extra_head = index;
+  else extras_[static_cast<std::size_t>(node.extra_tail)].next = index;
+  node.extra_tail = index;
+}
+
+void Analyzer_KJ::AddLatticeNode(std::int32_t p, std::size_t index) {
+  if (entries_[index].PosGroup == engine::kCompoundHeadMark) {
+    AddCompound(p, index);
+    return;
+  }
+  const std::int32_t n = AddNode(NodeFromEntry_KJ(entries_[index]));
+  LinkNode_KJ(p, n);
+  JoinNumerals_KJ(p, n);
+  AddTransparentNode_KJ(p, n);
+}
+
+void Analyzer_KJ::AddCompound(std::int32_t p, std::size_t head_index) {
+  const engine::DicEntry_KJ head = entries_[head_index];
+  const std::size_t count = head.PosEntry;
+  if (count == 0 || head_index + count >= entries_.size()) return;
+  const std::int64_t W = static_cast<std::uint8_t>(head.Weight & 0xFF);
+  const std::int32_t C = ValidClass(head.ConnNo) ? head.ConnNo : -1;
+  const auto text_length = static_cast<std::int32_t>(text_.size());
+
+  // The parts laid one after the other from p; a part the tables do not
+  // know, or one running past the sentence, leaves the compound out.
+  std::vector<LatticeNode_KJ> parts;
+  std::int32_t at = p;
+  for (std::size_t k = 1; k <= count; ++k) {
+    const engine::DicEntry_KJ& e = entries_[head_index + k];
+    if (!CodesInTables(e)) return;
+    LatticeNode_KJ node = NodeFromEntry_KJ(e);
+    node.compound_part = true;
+    if (node.connection != -1 && !ValidClass(node.connection)) return;
+    if (node.length > text_length - at) return;
+    parts.push_back(node);
+    at += node.length;
+  }
+
+  std::int32_t previous = -1;  // path entry of the part before
+  std::int32_t previous_node = -1;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    LatticeNode_KJ node = parts[k];
+    const bool final_part = k + 1 == parts.size();
+    std::int32_t entry = -1;
+    if (k == 0) {
+      const std::int32_t own = node.connection;
+      if (C != -1 && HasLeftConnection(C)) node.connection = C;
+      const std::int32_t n = AddNode(node);
+      entry = LinkNode_KJ(p, n);
+      if (entry < 0) return;
+      nodes_[static_cast<std::size_t>(n)].connection = own;
+      paths_[entry].complete = final_part;
+      paths_[entry].cost += PosCost(node.major, node.minor) * node.Weight * (W - 10) * engine::WordCostWeight / 10;
+      previous_node = n;
+    } else {
+      std::int64_t g = ConnectionCost_KJ(nodes_[static_cast<std::size_t>(previous_node)].connection,
+                                         node.connection, false);
+      if (g == 0) g = 10;
+      const std::int32_t start = paths_[previous].end;
+      const std::int32_t n = AddNode(node);
+      engine::PathEntry pe;
+      pe.node = n;
+      pe.start = start;
+      pe.end = start + node.length;
+      pe.cost = (g * engine::ConnectionWeight + PosCost(node.major, node.minor) * node.Weight * engine::WordCostWeight) *
+                    W / 10 +
+                paths_[previous].cost;
+      pe.complete = final_part;
+      entry = paths_.Add(pe);
+      const std::int32_t before[] = {previous};
+      paths_.SetPredecessors(entry, before);
+      previous_node = n;
+    }
+    if (final_part && C != -1 && HasRightConnection(C)) nodes_[static_cast<std::size_t>(previous_node)].connection = C;
+    previous = entry;
+  }
+}
+
+// ---- numerals and transparent words ----------------------------------------
+
+void Analyzer_KJ::JoinNumerals_KJ(std::int32_t p, std::int32_t index) {
+  const auto is_numeral = [](const LatticeNode_KJ& n) { return n.is(FixedPos_KJ::kNounGroup, FixedPos_KJ::kNumeral); };
+  if (!is_numeral(nodes_[static_cast<std::size_t>(index)])) return;
+  for (std::int32_t e : predecessors_) {
+    const LatticeNode_KJ right = nodes_[static_cast<std::size_t>(index)];
+    const LatticeNode_KJ left = nodes_[static_cast<std::size_t>(paths_[e].node)];
+    if (!is_numeral(left) || ConnectionCost_KJ(left.connection, right.connection, false) == 0) continue;
+    if (left.surface_text().size() + right.surface_text().size() > kMaxWordBytes) break;
+    const std::string japanese = std::string(engine::field_text(left.translation.Japanese)) +
+                                 std::string(engine::field_text(right.translation.Japanese));
+    // A joined translation that would not fit its field is not made.
+    if (japanese.size() >= sizeof left.translation.Japanese) continue;
+    LatticeNode_KJ joined = left;
+    set_text(joined.surface, std::string(left.surface_text()) + std::string(right.surface_text()));
+    set_text(joined.translation.Japanese, japanese);
+    joined.length = left.length + right.length;
+    joined.Weight = right.Weight;
+    joined.connection = right.connection;
+    const std::int32_t n = AddNode(joined);
+    engine::PathEntry pe = paths_[e];
+    pe.node = n;
+    pe.end = p + right.length;
+    pe.cost = paths_[e].cost + PosCost(FixedPos_KJ::kNounGroup, FixedPos_KJ::kNumeral) *
+                                   (static_cast<std::int64_t>(right.Weight) - left.Weight) * engine::WordCostWeight;
+    pe.complete = true;
+    const std::int32_t added = paths_.Add(pe);
+    paths_.SharePredecessors(added, e);
+  }
+}
+
+// A blank word passes the class of the word before it on to the word after
+// it, and costs nothing.
+void Analyzer_KJ::AddTransparentNode_KJ(std::int32_t p, std::int32_t index) {
+  if (!IsBlankWord(nodes_[static_cast<std::size_t>(index)])) return;
+  for (std::int32_t e : predecessors_) {
+    const LatticeNode_KJ word = nodes_[static_cast<std::size_t>(index)];
+    const std::int32_t passed = nodes_[static_cast<std::size_t>(paths_[e].node)].connection;
+    std::int32_t found = -1;
+    for (auto k = static_cast<std::size_t>(first_node_at_p_); k < nodes_.size(); ++k) {
+      const LatticeNode_KJ& n = nodes_[k];
+      if (n.major == word.major && n.minor == word.minor &&
+          n.connection == passed && n.Weight == word.Weight && n.surface_text() == word.surface_text()) {
+        found = static_cast<std::int32_t>(k);
+        break;
+      }
+    }
+    if (found < 0) {
+      LatticeNode_KJ copy = word;
+      copy.connection = passed;
+      found = AddNode(copy);
+    }
+    std::int32_t entry = -1;
+    for (std::int32_t x = first_path_at_p_; x < paths_.size(); ++x)
+      if (paths_[x].node == found && paths_[x].start == p) {
+        entry = x;
+        break;
+      }
+    if (entry < 0) {
+      engine::PathEntry pe;
+      pe.node = found;
+      pe.start = p;
+      pe.end = p + word.length;
+      pe.cost = paths_[e].cost;
+      const std::int32_t added = paths_.Add(pe);
+      const std::int32_t before[] = {e};
+      paths_.SetPredecessors(added, before);
+    } else {
+      paths_[entry].cost = paths_.MergePredecessor(entry, e, engine::AlternativeMargin);
+    }
+  }
+}
+
+// ---- unknown pieces ---------------------------------------------------------
+
+Analyzer_KJ::CharClass Analyzer_KJ::CharClassAt_KJ(std::int32_t q, std::int32_t& width) const {
+  width = 1;
+  if (q >= static_cast<std::int32_t>(text_.size())) return CharClass::End;
+  const auto b = static_cast<unsigned char>(text_[static_cast<std::size_t>(q)]);
+  if (b == 0) return CharClass::End;
+  if (b == 0x20) return CharClass::Blank;
+  if (b < 0x80 || !platform::is_sjis_lead(b) || q + 1 >= static_cast<std::int32_t>(text_.size()))
+    return CharClass::SingleByte;
+  width = 2;
+  const unsigned c = b * 256u + static_cast<unsigned char>(text_[static_cast<std::size_t>(q) + 1]);
+  if (c == 0x8144) return CharClass::FullStop;
+  if (c == 0x815B) return CharClass::LongVowel;
+  if (c < 0x824F) return CharClass::Symbol;
+  if (c < 0x8260) return CharClass::Digit;
+  if (c < 0x829F) return CharClass::Letter;
+  if (c < 0x8340) return CharClass::Hiragana;
+  if (c <= 0x839E) return CharClass::Katakana;
+  if (c < 0x8840) return CharClass::OtherRow;
+  if (c <= 0x889E) return CharClass::Jamo;
+  if (c < 0xF59F) return CharClass::Ideograph;
+  return CharClass::OtherRow;
+}
+
+void Analyzer_KJ::AddUnknownNodes_KJ(std::int32_t p) {
+  std::int32_t width = 0;
+  const CharClass cls = CharClassAt_KJ(p, width);
+  if (cls == CharClass::End) return;
+  const FixedPos_KJ& fixed = model_.fixed;
+  LatticeNode_KJ node;
+  node.major = FixedPos_KJ::kUndefinedGroup;
+  node.minor = FixedPos_KJ::kOther;
+  node.connection = fixed.other_class;
+  node.translation.RecordNo = -1;
+  if (cls == CharClass::Blank) {
+    set_text(node.surface, "\\ ");
+    node.length = 1;
+  } else {
+    std::int32_t length = width;
+    if (cls != CharClass::Hiragana && cls != CharClass::Ideograph) {
+      for (;;) {
+        std::int32_t w = 0;
+        const CharClass next = CharClassAt_KJ(p + length, w);
+        const bool same = next == cls || (cls == CharClass::Katakana && next == CharClass::LongVowel) ||
+                          (cls == CharClass::Letter && next == CharClass::FullStop);
+        if (!same || next == CharClass::End || static_cast<std::size_t>(length + w) > kMaxWordBytes) break;
+        length += w;
+      }
+    }
+    set_text(node.surface, std::string_view(text_).substr(static_cast<std::size_t>(p), static_cast<std::size_t>(length)));
+    node.length = length;
+    if (cls == CharClass::Ideograph) {
+      node.minor = FixedPos_KJ::kKanji;
+      node.connection = fixed.kanji_class;
+    } else if (cls == CharClass::Letter) {
+      node.minor = FixedPos_KJ::kAlphabet;
+      node.connection = fixed.alphabet_class;
+    } else if (cls == CharClass::Jamo) {
+      node.minor = FixedPos_KJ::kHangul;
+      node.connection = fixed.hangul_class;
+    }
+  }
+  LinkNode_KJ(p, AddNode(node));
+}
+
+}  // namespace qvt::kj
