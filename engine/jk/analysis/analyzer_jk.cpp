@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/analysis/sentence_scan.h"
+#include "engine/analysis/transparent_word.h"
 #include "engine/common/engine_codec.h"
 #include "engine/common/system_dic.h"
 #include "platform/text_bounds.h"
@@ -11,6 +13,7 @@
 namespace qvt::jk {
 namespace {
 
+using engine::CharClass;
 using engine::FixedPos_JK;
 
 constexpr int kVerbGroup = 2;
@@ -107,30 +110,24 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   NoteUserDicSlots();
 
   LatticeNode_JK start;
-  set_text(start.surface, "(\x95\xb6\x93\xaa)");  // (文頭)
+  set_text(start.surface, engine::kSentenceStartSurface);
   AddNode(start);
   paths_.Add({.node = 0, .start = 0, .end = 0, .cost = 0});
 
-  for (std::int32_t p = 0; p < length;) {
-    const auto lead = static_cast<unsigned char>(text_[static_cast<std::size_t>(p)]);
-    const bool double_byte = platform::is_sjis_lead(lead) && p + 1 < length;
-    const std::int32_t width = double_byte ? 2 : 1;
-    const auto reaching = paths_.CollectPredecessors(p);
-    if (reaching.empty()) {
-      p += width;
-      continue;
-    }
-    predecessors_.assign(reaching.begin(), reaching.end());
-    NoteLeftRows();
-    first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
-    first_path_at_p_ = paths_.size();
-    if (double_byte && !LookupAt(p)) return 0;
-    AddUnknownNodes(p);
-    p += width;
-  }
+  const bool scanned = engine::ScanSentence(
+      paths_, text_, [this](std::int32_t p, std::span<const std::int32_t> reaching, bool double_byte) {
+        predecessors_.assign(reaching.begin(), reaching.end());
+        NoteLeftRows();
+        first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
+        first_path_at_p_ = paths_.size();
+        if (double_byte && !LookupAt(p)) return false;
+        AddUnknownNodes(p);
+        return true;
+      });
+  if (!scanned) return 0;
 
   LatticeNode_JK end;
-  set_text(end.surface, "(\x95\xb6\x96\x96)");  // (文末)
+  set_text(end.surface, engine::kSentenceEndSurface);
   const std::int32_t end_node = AddNode(end);
   const auto reaching = paths_.CollectPredecessors(length);
   predecessors_.assign(reaching.begin(), reaching.end());
@@ -463,45 +460,13 @@ void Analyzer_JK::JoinDecimal(std::int32_t p, std::int32_t index) {
 }
 
 void Analyzer_JK::AddTransparentNode(std::int32_t p, std::int32_t index) {
-  if (!IsTransparentPos(nodes_[static_cast<std::size_t>(index)])) return;
-  for (std::int32_t e : predecessors_) {
-    const LatticeNode_JK word = nodes_[static_cast<std::size_t>(index)];
-    const std::int32_t passed = nodes_[static_cast<std::size_t>(paths_[e].node)].connection;
-    std::int32_t found = -1;
-    for (auto k = static_cast<std::size_t>(first_node_at_p_); k < nodes_.size(); ++k) {
-      const LatticeNode_JK& n = nodes_[k];
-      if (n.major == word.major && n.minor == word.minor && n.connection == passed && n.Weight == word.Weight &&
-          n.surface_text() == word.surface_text()) {
-        found = static_cast<std::int32_t>(k);
-        break;
-      }
-    }
-    if (found < 0) {
-      LatticeNode_JK copy = word;
-      copy.connection = passed;
-      found = AddNode(copy);
-    }
-    std::int32_t entry = -1;
-    for (std::int32_t x = first_path_at_p_; x < paths_.size(); ++x)
-      if (paths_[x].node == found && paths_[x].start == p) {
-        entry = x;
-        break;
-      }
-    const std::int64_t own = static_cast<std::int64_t>(word.Weight) * PosCost(word.major, word.minor) *
-                             engine::WordCostWeight;
-    if (entry < 0) {
-      engine::PathEntry pe;
-      pe.node = found;
-      pe.start = p;
-      pe.end = p + word.length;
-      pe.cost = own + paths_[e].cost;
-      const std::int32_t added = paths_.Add(pe);
-      const std::int32_t before[] = {e};
-      paths_.SetPredecessors(added, before);
-    } else {
-      paths_[entry].cost = own + paths_.MergePredecessor(entry, e, engine::AlternativeMargin);
-    }
-  }
+  const LatticeNode_JK& word = nodes_[static_cast<std::size_t>(index)];
+  if (!IsTransparentPos(word)) return;
+  const std::int64_t own = static_cast<std::int64_t>(word.Weight) * PosCost(word.major, word.minor) *
+                           engine::WordCostWeight;
+  engine::PassClassesThrough(nodes_, paths_, predecessors_, static_cast<std::size_t>(first_node_at_p_),
+                             first_path_at_p_, p, index, own,
+                             [this](const LatticeNode_JK& node) { return AddNode(node); });
 }
 
 // ---- unknown words ----------------------------------------------------------
@@ -514,25 +479,10 @@ std::string Analyzer_JK::UnknownWordKorean(const LatticeNode_JK& node) const {
   return korean;
 }
 
-Analyzer_JK::CharClass Analyzer_JK::CharClassAt(std::int32_t q, std::int32_t& width) const {
-  width = 1;
-  if (q >= static_cast<std::int32_t>(text_.size())) return CharClass::End;
-  const auto b = static_cast<unsigned char>(text_[static_cast<std::size_t>(q)]);
-  if (b == 0) return CharClass::End;
-  if (b == 0x20) return CharClass::Blank;
-  if (b < 0x80 || !platform::is_sjis_lead(b) || q + 1 >= static_cast<std::int32_t>(text_.size()))
-    return CharClass::SingleByte;
-  width = 2;
-  const unsigned c = b * 256u + static_cast<unsigned char>(text_[static_cast<std::size_t>(q) + 1]);
-  if (c == 0x8144) return CharClass::FullStop;
-  if (c == 0x815B) return CharClass::LongVowel;
-  if (c < 0x824F) return CharClass::Symbol;
-  if (c < 0x8260) return CharClass::Digit;
-  if (c < 0x829F) return CharClass::Letter;
-  if (c < 0x8340) return CharClass::Hiragana;
-  if (c <= 0x839E) return CharClass::Katakana;
-  if (c < 0x889F) return CharClass::OtherRow;
-  return CharClass::Kanji;
+engine::CharClass Analyzer_JK::CharClassAt(std::int32_t q, std::int32_t& width) const {
+  return engine::ClassifyChar(text_, q, width, [](unsigned c) {
+    return c < 0x889F ? engine::CharClass::OtherRow : engine::CharClass::Ideograph;
+  });
 }
 
 void Analyzer_JK::AddUnknownNodes(std::int32_t p) {
@@ -549,16 +499,9 @@ void Analyzer_JK::AddUnknownNodes(std::int32_t p) {
     node.connection = fixed.blank_class;
   } else {
     std::int32_t length = width;
-    if (cls != CharClass::Hiragana && cls != CharClass::Kanji) {
-      for (;;) {
-        std::int32_t w = 0;
-        const CharClass next = CharClassAt(p + length, w);
-        const bool same = next == cls || (cls == CharClass::Katakana && next == CharClass::LongVowel) ||
-                          (cls == CharClass::Letter && next == CharClass::FullStop);
-        if (!same || next == CharClass::End || static_cast<std::size_t>(length + w) > kMaxWordBytes) break;
-        length += w;
-      }
-    }
+    if (cls != CharClass::Hiragana && cls != CharClass::Ideograph)
+      length = engine::ClassRunLength([this](std::int32_t q, std::int32_t& w) { return CharClassAt(q, w); }, p,
+                                      width, cls, kMaxWordBytes);
     set_text(node.surface, std::string_view(text_).substr(static_cast<std::size_t>(p), static_cast<std::size_t>(length)));
     node.length = length;
     node.major = FixedPos_JK::kUndefinedGroup;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/analysis/analysis_path_table.h"
+#include "engine/analysis/char_class.h"
 #include "engine/analysis/connection_cache.h"
 #include "engine/analysis/grammar_tables.h"
 #include "engine/analysis/order_list_reader.h"
@@ -71,9 +72,6 @@ class Analyzer_JK {
   std::int32_t end_entry() const { return end_entry_; }
 
  private:
-  enum class CharClass { End, Blank, SingleByte, FullStop, LongVowel, Symbol, Digit, Letter, Hiragana, Katakana,
-                         OtherRow, Kanji };
-
   // Lattice building.
   void NoteUserDicSlots();
   bool LookupAt(std::int32_t p);
@@ -99,7 +97,7 @@ class Analyzer_JK {
   void JoinDecimal(std::int32_t p, std::int32_t node);
   void AddTransparentNode(std::int32_t p, std::int32_t node);
   void AddUnknownNodes(std::int32_t p);
-  CharClass CharClassAt(std::int32_t q, std::int32_t& width) const;
+  engine::CharClass CharClassAt(std::int32_t q, std::int32_t& width) const;
 
   // Grammar look-ups.
   bool ValidClass(std::int32_t connection) const;

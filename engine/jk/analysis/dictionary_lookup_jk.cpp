@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/analysis/prefix_lookup.h"
 #include "engine/analysis/sysdic_entry_collector.h"
 #include "engine/common/char_dic_jk.h"
 #include "engine/common/entry_fields_jk.h"
@@ -109,17 +110,7 @@ std::int32_t Analyzer_JK::LookupUserDic(int slot, const std::string& stem, std::
     open.words = std::move(words);
   }
   engine::WordDic_JK& words = *open.words;
-  const std::size_t longest = std::min(rest.size(), kMaxWordBytes);
-  rc = 0;
-  for (std::size_t length = 4; length <= longest && rc >= 0; length += 2) {
-    const std::string_view prefix = rest.substr(0, length);
-    words.Record() = engine::DicRecord_JK{};
-    engine::set_field_text(words.Record().Headword, prefix);
-    rc = words.FindFirst(1);
-    // No key begins with this prefix, so none begins with a longer one.
-    if (rc <= 0 || !words.Record().headword().starts_with(prefix)) break;
-    for (; rc > 0 && words.Record().headword() == prefix; rc = words.NextLive()) take(words.Record());
-  }
+  rc = engine::TakePrefixMatches(words, rest, 4, std::min(rest.size(), kMaxWordBytes), take);
   if (rc < 0) {
     words.Close();
     host_.Report(words.ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);

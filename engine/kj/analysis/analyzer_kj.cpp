@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/analysis/sentence_scan.h"
+#include "engine/analysis/transparent_word.h"
 #include "engine/common/system_dic.h"
 #include "platform/text_bounds.h"
 
 namespace qvt::kj {
 namespace {
 
+using engine::CharClass;
 using engine::FixedPos_KJ;
 
 // Bounded copy into a fixed text field, cut at a character boundary.
@@ -81,30 +84,24 @@ int Analyzer_KJ::AnalyzeSentence(std::string_view text) {
   NoteUserDicSlots();
 
   LatticeNode_KJ start;
-  set_text(start.surface, "(\x95\xb6\x93\xaa)");  // (文頭)
+  set_text(start.surface, engine::kSentenceStartSurface);
   AddNode(start);
   paths_.Add({.node = 0, .start = 0, .end = 0, .cost = 0});
 
-  for (std::int32_t p = 0; p < length;) {
-    const auto lead = static_cast<unsigned char>(text_[static_cast<std::size_t>(p)]);
-    const bool double_byte = platform::is_sjis_lead(lead) && p + 1 < length;
-    const std::int32_t width = double_byte ? 2 : 1;
-    const auto reaching = paths_.CollectPredecessors(p);
-    if (reaching.empty()) {
-      p += width;
-      continue;
-    }
-    predecessors_.assign(reaching.begin(), reaching.end());
-    NoteLeftWords();
-    first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
-    first_path_at_p_ = paths_.size();
-    if (double_byte && !LookupAt(p)) return 0;
-    AddUnknownNodes_KJ(p);
-    p += width;
-  }
+  const bool scanned = engine::ScanSentence(
+      paths_, text_, [this](std::int32_t p, std::span<const std::int32_t> reaching, bool double_byte) {
+        predecessors_.assign(reaching.begin(), reaching.end());
+        NoteLeftWords();
+        first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
+        first_path_at_p_ = paths_.size();
+        if (double_byte && !LookupAt(p)) return false;
+        AddUnknownNodes_KJ(p);
+        return true;
+      });
+  if (!scanned) return 0;
 
   LatticeNode_KJ end;
-  set_text(end.surface, "(\x95\xb6\x96\x96)");  // (文末)
+  set_text(end.surface, engine::kSentenceEndSurface);
   const std::int32_t end_node = AddNode(end);
   const auto reaching = paths_.CollectPredecessors(length);
   predecessors_.assign(reaching.begin(), reaching.end());
@@ -127,6 +124,7 @@ void Analyzer_KJ::NoteLeftWords() {
     LeftWord& w = left_words_[static_cast<std::size_t>(e)];
     w.row = ValidClass(left.connection) ? model_.tables.classes.row(left.connection) : -1;
     w.plane = IsBlankWord(left) ? 1 : 0;
+    w.ending = EndingOf(left);
   }
 }
 
@@ -148,8 +146,7 @@ std::int32_t Analyzer_KJ::LinkNode_KJ(std::int32_t p, std::int32_t index) {
     const LeftWord& w = left_words_[static_cast<std::size_t>(e)];
     std::int64_t g = w.row < 0 ? 10 : planes[w.plane][static_cast<std::size_t>(w.row)];
     if (g == 0) return 0;
-    if (AllomorphCheck(nodes_[static_cast<std::size_t>(paths_[e].node)], node) == kDisagrees)
-      g += kDisagreementPenalty;
+    if (Agreement(node.condition, w.ending) == kDisagrees) g += kDisagreementPenalty;
     return g;
   });
 }
@@ -295,67 +292,20 @@ void Analyzer_KJ::JoinNumerals_KJ(std::int32_t p, std::int32_t index) {
 // it, and costs nothing.
 void Analyzer_KJ::AddTransparentNode_KJ(std::int32_t p, std::int32_t index) {
   if (!IsBlankWord(nodes_[static_cast<std::size_t>(index)])) return;
-  for (std::int32_t e : predecessors_) {
-    const LatticeNode_KJ word = nodes_[static_cast<std::size_t>(index)];
-    const std::int32_t passed = nodes_[static_cast<std::size_t>(paths_[e].node)].connection;
-    std::int32_t found = -1;
-    for (auto k = static_cast<std::size_t>(first_node_at_p_); k < nodes_.size(); ++k) {
-      const LatticeNode_KJ& n = nodes_[k];
-      if (n.major == word.major && n.minor == word.minor &&
-          n.connection == passed && n.Weight == word.Weight && n.surface_text() == word.surface_text()) {
-        found = static_cast<std::int32_t>(k);
-        break;
-      }
-    }
-    if (found < 0) {
-      LatticeNode_KJ copy = word;
-      copy.connection = passed;
-      found = AddNode(copy);
-    }
-    std::int32_t entry = -1;
-    for (std::int32_t x = first_path_at_p_; x < paths_.size(); ++x)
-      if (paths_[x].node == found && paths_[x].start == p) {
-        entry = x;
-        break;
-      }
-    if (entry < 0) {
-      engine::PathEntry pe;
-      pe.node = found;
-      pe.start = p;
-      pe.end = p + word.length;
-      pe.cost = paths_[e].cost;
-      const std::int32_t added = paths_.Add(pe);
-      const std::int32_t before[] = {e};
-      paths_.SetPredecessors(added, before);
-    } else {
-      paths_[entry].cost = paths_.MergePredecessor(entry, e, engine::AlternativeMargin);
-    }
-  }
+  engine::PassClassesThrough(nodes_, paths_, predecessors_, static_cast<std::size_t>(first_node_at_p_),
+                             first_path_at_p_, p, index, 0,
+                             [this](const LatticeNode_KJ& node) { return AddNode(node); });
 }
 
 // ---- unknown pieces ---------------------------------------------------------
 
-Analyzer_KJ::CharClass Analyzer_KJ::CharClassAt_KJ(std::int32_t q, std::int32_t& width) const {
-  width = 1;
-  if (q >= static_cast<std::int32_t>(text_.size())) return CharClass::End;
-  const auto b = static_cast<unsigned char>(text_[static_cast<std::size_t>(q)]);
-  if (b == 0) return CharClass::End;
-  if (b == 0x20) return CharClass::Blank;
-  if (b < 0x80 || !platform::is_sjis_lead(b) || q + 1 >= static_cast<std::int32_t>(text_.size()))
-    return CharClass::SingleByte;
-  width = 2;
-  const unsigned c = b * 256u + static_cast<unsigned char>(text_[static_cast<std::size_t>(q) + 1]);
-  if (c == 0x8144) return CharClass::FullStop;
-  if (c == 0x815B) return CharClass::LongVowel;
-  if (c < 0x824F) return CharClass::Symbol;
-  if (c < 0x8260) return CharClass::Digit;
-  if (c < 0x829F) return CharClass::Letter;
-  if (c < 0x8340) return CharClass::Hiragana;
-  if (c <= 0x839E) return CharClass::Katakana;
-  if (c < 0x8840) return CharClass::OtherRow;
-  if (c <= 0x889E) return CharClass::Jamo;
-  if (c < 0xF59F) return CharClass::Ideograph;
-  return CharClass::OtherRow;
+engine::CharClass Analyzer_KJ::CharClassAt_KJ(std::int32_t q, std::int32_t& width) const {
+  return engine::ClassifyChar(text_, q, width, [](unsigned c) {
+    if (c < 0x8840) return engine::CharClass::OtherRow;
+    if (c <= 0x889E) return engine::CharClass::Jamo;
+    if (c < 0xF59F) return engine::CharClass::Ideograph;
+    return engine::CharClass::OtherRow;
+  });
 }
 
 void Analyzer_KJ::AddUnknownNodes_KJ(std::int32_t p) {
@@ -373,16 +323,9 @@ void Analyzer_KJ::AddUnknownNodes_KJ(std::int32_t p) {
     node.length = 1;
   } else {
     std::int32_t length = width;
-    if (cls != CharClass::Hiragana && cls != CharClass::Ideograph) {
-      for (;;) {
-        std::int32_t w = 0;
-        const CharClass next = CharClassAt_KJ(p + length, w);
-        const bool same = next == cls || (cls == CharClass::Katakana && next == CharClass::LongVowel) ||
-                          (cls == CharClass::Letter && next == CharClass::FullStop);
-        if (!same || next == CharClass::End || static_cast<std::size_t>(length + w) > kMaxWordBytes) break;
-        length += w;
-      }
-    }
+    if (cls != CharClass::Hiragana && cls != CharClass::Ideograph)
+      length = engine::ClassRunLength([this](std::int32_t q, std::int32_t& w) { return CharClassAt_KJ(q, w); }, p,
+                                      width, cls, kMaxWordBytes);
     set_text(node.surface, std::string_view(text_).substr(static_cast<std::size_t>(p), static_cast<std::size_t>(length)));
     node.length = length;
     if (cls == CharClass::Ideograph) {

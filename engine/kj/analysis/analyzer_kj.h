@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "engine/analysis/analysis_path_table.h"
+#include "engine/analysis/char_class.h"
 #include "engine/analysis/connection_cache.h"
 #include "engine/analysis/grammar_tables.h"
 #include "engine/analysis/order_list_reader.h"
@@ -44,6 +45,7 @@
 #include "engine/common/engine_codec_kj.h"
 #include "engine/common/order_index.h"
 #include "engine/common/user_dic_kj.h"
+#include "engine/kj/analysis/allomorph_check.h"
 #include "engine/kj/analysis/analysis_host_kj.h"
 #include "engine/kj/analysis/lattice_node_kj.h"
 #include "kana/slimchar.h"
@@ -58,12 +60,6 @@ struct AnalysisModel_KJ {
   KNChangeFunction kn_change;  // the kana library's export
 };
 
-// Phonological agreement of `node` (a particle or ending with its condition
-// as third code) with the word before it: kAgrees or kDisagrees.
-inline constexpr int kAgrees = 1;
-inline constexpr int kDisagrees = 4;
-int AllomorphCheck(const LatticeNode_KJ& previous, const LatticeNode_KJ& node);
-
 class Analyzer_KJ {
  public:
   static constexpr std::size_t kEntryCapacity = 1000;  // look-up results at one position, plus one
@@ -71,9 +67,6 @@ class Analyzer_KJ {
   static constexpr std::size_t kMaxTextLength = 249999;
   static constexpr std::size_t kMaxWordBytes = 200;  // unknown runs, joined numerals, user keys
   static constexpr std::int64_t kDisagreementPenalty = 10000000;
-
-  enum class CharClass { End, Blank, SingleByte, FullStop, LongVowel, Symbol, Digit, Letter, Hiragana, Katakana,
-                         OtherRow, Jamo, Ideograph };
 
   Analyzer_KJ(const AnalysisModel_KJ& model, AnalysisHost_KJ& host);
 
@@ -102,7 +95,7 @@ class Analyzer_KJ {
   void JoinNumerals_KJ(std::int32_t p, std::int32_t node);
   void AddTransparentNode_KJ(std::int32_t p, std::int32_t node);
   void AddUnknownNodes_KJ(std::int32_t p);
-  CharClass CharClassAt_KJ(std::int32_t q, std::int32_t& width) const;
+  engine::CharClass CharClassAt_KJ(std::int32_t q, std::int32_t& width) const;
   // The matrix value of `right` after `left` (connection classes), through
   // the after-blank plane when `after_blank`; 10 for an unset class.
   std::int32_t ConnectionCost_KJ(std::int32_t left, std::int32_t right, bool after_blank) const;
@@ -126,6 +119,7 @@ class Analyzer_KJ {
   struct LeftWord {
     std::int32_t row = -1;  // matrix row of its class, -1 unset
     int plane = 0;          // 1 after a blank word
+    WordEnding ending;      // for the agreement of particles and endings
   };
 
   bool ValidClass(std::int32_t connection) const;

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "engine/analysis/sentence_scan.h"
 #include "engine/common/order_index.h"
 #include "engine/common/system_dic.h"
 #include "engine/common/user_dic_kj.h"
@@ -323,7 +324,7 @@ TEST(AnalyzerKJ, AllomorphCheckBySoundAndStem) {
         << c.previous << " (" << c.major << "," << c.minor << ") condition " << c.condition;
   }
   LatticeNode_KJ start;
-  engine::set_field_text(start.surface, "(\x95\xb6\x93\xaa)");
+  engine::set_field_text(start.surface, engine::kSentenceStartSurface);
   EXPECT_EQ(AllomorphCheck(start, Word("은", 10, 1, 2)), kAgrees);
 }
 
@@ -500,6 +501,36 @@ TEST(AnalyzerKJ, OverLongSentenceIsNotAnalysed) {
   EXPECT_EQ(f.analyzer().AnalyzeSentence(""), 0);
 }
 
+TEST(AnalyzerKJ, LongestSentenceIsAnalysed) {
+  Fixture f(kLexicon);
+  std::string text;
+  while (text.size() + 2 <= Analyzer_KJ::kMaxTextLength) text += "\x81\x40";  // 　
+  text += ' ';
+  ASSERT_EQ(text.size(), Analyzer_KJ::kMaxTextLength);
+  ASSERT_EQ(f.analyzer().AnalyzeSentence(text), 1);
+  std::string lines;
+  ASSERT_EQ(f.analyzer().TransferSentence(lines), 1);
+  // Runs of at most 200 bytes, then the single-byte blank.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1251);
+  EXPECT_TRUE(lines.ends_with("\t\\ \t16010000\t\\ \t\t\t\n"));
+}
+
+TEST(AnalyzerKJ, LookUpResultsStopAtTheEntryArea) {
+  // More translations of one word than the entry area holds: the search is
+  // cut (KJMAIN's full area is no failure), and a word writes at most 100.
+  std::string lexicon;
+  for (int i = 0; i < 1100; ++i) lexicon += "가\t名詞/普通名詞\t0\t0\t家" + std::to_string(i) + "\n";
+  Fixture f(lexicon);
+  ASSERT_EQ(f.analyzer().AnalyzeSentence(Jamo("가")), 1);
+  const LatticeNode_KJ* word = f.Node("가", 5, 1);
+  ASSERT_NE(word, nullptr);
+  std::string lines;
+  ASSERT_EQ(f.analyzer().TransferSentence(lines), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 100);
+  EXPECT_TRUE(lines.starts_with("\tKa\t05010000\t\x89\xc6" "0\t"));
+  EXPECT_TRUE(f.notifier().events().empty());
+}
+
 TEST(AnalyzerKJ, UnsetConnectionNumberIsReportedWithoutBeepAndNeverLinked) {
   ChangedGrammar g;
   ChangedGrammar without;
@@ -545,6 +576,33 @@ TEST(AnalyzerKJ, CompoundClassStandsForItsLastPartOnlyThroughTheOrdinaryRow) {
   const LatticeNode_KJ* last = f.Node("대해서", 2, 2);
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->connection, t.FindConnectionIndex(2, 2));
+}
+
+// The seed KJMAIN the build makes, read through the engine's own loader.
+TEST(AnalyzerKJ, SeedDictionaryOfTheBuildSegmentsASentence) {
+  const std::filesystem::path stem = QVT_KJMAIN_STEM;
+  engine::EngineGrammar_KJ grammar;
+  const engine::GrammarLoad_KJ loaded =
+      engine::LoadGrammarTables_KJ(grammar, engine::grammar_kj::resources(), stem.parent_path().string());
+  ASSERT_TRUE(loaded.ok()) << loaded.problem;
+  platform::RecordingNotifier notifier;
+  StandaloneAnalysisHost_KJ host(grammar, notifier);
+  const AnalysisModel_KJ model{*grammar.tables, grammar.fixed, codec(), &KNChange};
+  Analyzer_KJ analyzer(model, host);
+  ASSERT_EQ(analyzer.AnalyzeSentence(Jamo("나는 학교에 간다")), 1);
+  std::string lines;
+  ASSERT_EQ(analyzer.TransferSentence(lines), 1);
+  std::string words;
+  for (std::size_t at = 0; at < lines.size();) {
+    const std::size_t lf = lines.find('\n', at);
+    const auto parsed = engine::parse_morpheme_line_kj(std::string_view(lines).substr(at, lf - at));
+    EXPECT_EQ(parsed.error, engine::MorphemeLineError::None);
+    if (parsed.line.kind == engine::MorphemeLineKind::Word && parsed.line.codes.group != 16)
+      words += std::string(parsed.line.surface) + "/" + std::to_string(parsed.line.codes.group) + " ";
+    at = lf + 1;
+  }
+  EXPECT_EQ(words, "Na/5 Nen/10 HakKyo/5 Fri/10 Ka/2 nDa/6 ");
+  grammar.dic.Close();
 }
 
 TEST(AnalyzerKJ, NumeralsAreJoined) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/analysis/prefix_lookup.h"
 #include "engine/analysis/sysdic_entry_collector.h"
 #include "engine/common/system_dic.h"
 #include "engine/kj/analysis/analyzer_kj.h"
@@ -67,16 +68,7 @@ std::int32_t Analyzer_KJ::LookupUserDic_KJ(int slot, const std::string& stem, st
     open.dic = std::move(dic);
   }
   engine::UserDic_KJ& dic = *open.dic;
-  const std::size_t longest = std::min(rest.size(), kMaxWordBytes);
-  for (std::size_t length = 2; length <= longest && rc >= 0; length += 2) {
-    const std::string_view prefix = rest.substr(0, length);
-    dic.Record() = engine::DicRecord_KJ{};
-    engine::set_field_text(dic.Record().Headword, prefix);
-    rc = dic.FindFirst(1);
-    // No key begins with this prefix, so none begins with a longer one.
-    if (rc <= 0 || !dic.Record().headword().starts_with(prefix)) break;
-    for (; rc > 0 && dic.Record().headword() == prefix; rc = dic.NextLive()) take(dic.Record());
-  }
+  rc = engine::TakePrefixMatches(dic, rest, 2, std::min(rest.size(), kMaxWordBytes), take);
   if (rc < 0) {
     dic.CloseUserDic();
     host_.Report(dic.ErrorMessage(rc), platform::BeepKind::Warning, platform::NotifyIcon::Warning);
