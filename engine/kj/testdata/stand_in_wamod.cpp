@@ -8,26 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/exchange/morpheme_line.h"
 #include "engine/exchange/pos_record.h"
 
 #define STAND_IN_EXPORT extern "C" __attribute__((visibility("default")))
 
 using qvt::engine::PosRecord;
 
-namespace {
-
-std::vector<std::string_view> fields(std::string_view line) {
-  std::vector<std::string_view> out;
-  std::size_t pos = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t', pos);
-    out.push_back(line.substr(pos, tab == std::string_view::npos ? std::string_view::npos : tab - pos));
-    if (tab == std::string_view::npos) return out;
-    pos = tab + 1;
-  }
-}
-
-}  // namespace
 
 STAND_IN_EXPORT int WaModerate(const char* lines, char* out, PosRecord* table, std::int32_t* count, std::int32_t,
                                std::int32_t out_size) {
@@ -41,12 +28,13 @@ STAND_IN_EXPORT int WaModerate(const char* lines, char* out, PosRecord* table, s
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = text.substr(pos, end - pos);
     pos = end + 1;
-    if (line.empty() || line[0] != '\t') continue;
-    const auto f = fields(line);
-    if (f.size() < 4) return -1;
-    words.push_back({static_cast<std::int32_t>(japanese.size()), static_cast<std::int32_t>(f[3].size()),
+    const qvt::engine::ParsedMorphemeLine_KJ parsed = qvt::engine::parse_morpheme_line_kj(line);
+    if (parsed.error != qvt::engine::MorphemeLineError::None) return -1;
+    if (parsed.line.kind != qvt::engine::MorphemeLineKind::Word) continue;
+    const std::string_view word = parsed.line.japanese;
+    words.push_back({static_cast<std::int32_t>(japanese.size()), static_cast<std::int32_t>(word.size()),
                      static_cast<std::int32_t>(words.size())});
-    japanese += f[3];
+    japanese += word;
   }
   int result = 0;
   if (table != nullptr && count != nullptr) {
