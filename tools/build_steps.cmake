@@ -106,7 +106,38 @@ add_custom_command(OUTPUT ${kgen_gen}/hanja_reading_table.h
   DEPENDS ${tools_dir}/build_hanja_readings.py ${data_dir}/korean/hanja_reading_merges.txt
           ${debian_unihan_mappings} ${debian_unihan_readings}
   COMMENT "Generating the Hanja reading table")
-add_custom_target(kgen_tables DEPENDS ${kgen_gen}/literal_code_tables.h ${kgen_gen}/hanja_reading_table.h)
+set(list_tables ${tools_dir}/gen_list_tables.py)
+add_custom_command(OUTPUT ${kgen_gen}/semantic_classes.h
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${kgen_gen}
+  COMMAND ${Python3_EXECUTABLE} ${list_tables} ${data_dir}/korean/semantic_classes.tsv ${kgen_gen}/semantic_classes.h
+          --namespace qvt::kgen::semantic_class --include <string_view> --type std::string_view --check digits
+  DEPENDS ${list_tables} ${data_dir}/korean/semantic_classes.tsv
+  COMMENT "Generating the semantic classes of the generator's word tests"
+  VERBATIM)
+add_custom_command(OUTPUT ${kgen_gen}/word_classes.h
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${kgen_gen}
+  COMMAND ${Python3_EXECUTABLE} ${list_tables} ${data_dir}/korean/word_classes.tsv ${kgen_gen}/word_classes.h
+          --namespace qvt::kgen::word_class --include <string_view> --include "generate/korean/engine_literal.h"
+          --type std::string_view --suffix _ec
+  DEPENDS ${list_tables} ${data_dir}/korean/word_classes.tsv
+  COMMENT "Generating the word classes of the generator's word tests"
+  VERBATIM)
+add_custom_target(kgen_tables DEPENDS ${kgen_gen}/literal_code_tables.h ${kgen_gen}/hanja_reading_table.h
+  ${kgen_gen}/semantic_classes.h ${kgen_gen}/word_classes.h)
+
+# --- Japanese-to-Korean engine tables (compiled into qvt_jk as headers)
+set(QVT_JK_INCLUDE_DIR ${CMAKE_BINARY_DIR}/jk_include CACHE INTERNAL "generated headers of the Japanese-to-Korean engine")
+set(jk_gen ${QVT_JK_INCLUDE_DIR}/engine/jk/analysis)
+add_custom_command(OUTPUT ${jk_gen}/katakana_spellings.h
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${jk_gen}
+  COMMAND ${Python3_EXECUTABLE} ${list_tables} ${data_dir}/kana_hangul/katakana_spellings.tsv
+          ${jk_gen}/katakana_spellings.h
+          --namespace qvt::engine --include <string_view> --include <utility>
+          --type "std::pair<std::u16string_view, const char*>" --pairs kKatakanaSpellings --prefix u
+  DEPENDS ${list_tables} ${data_dir}/kana_hangul/katakana_spellings.tsv
+  COMMENT "Generating the katakana spellings of the kana-to-Hangul converter"
+  VERBATIM)
+add_custom_target(jk_tables DEPENDS ${jk_gen}/katakana_spellings.h)
 
 # --- Japanese grammar tables (embedded by qvt_grammar_jk, read by the
 # system-dictionary builder)
@@ -212,3 +243,55 @@ add_custom_command(OUTPUT ${QVT_KJMAIN_STEM}.DDB ${QVT_KJMAIN_STEM}.DIC
   COMMENT "Building the system dictionary KJMAIN")
 add_custom_target(kjmain ALL DEPENDS ${QVT_KJMAIN_STEM}.DDB ${QVT_KJMAIN_STEM}.DIC)
 add_dependencies(kjmain grammar_kj_tables)
+
+# --- The look-up program's dictionary: entry lists gathered from the system
+# dictionary's sources and the word lists, packed into
+# build/bin/LXDICDATA/{JKDIC,KJDIC} with the example sentences, and the
+# grammar icons drawn beside them.
+set(lexora_list_dir ${CMAKE_BINARY_DIR}/lexora)
+set(lexora_data_dir ${CMAKE_BINARY_DIR}/bin/LXDICDATA)
+file(GLOB lexora_examples CONFIGURE_DEPENDS ${data_dir}/lookup/examples/*.tsv)
+list(SORT lexora_examples)
+file(GLOB lexora_core_sources CONFIGURE_DEPENDS ${data_dir}/jkmain/*.tsv)
+
+set(lexora_gatherer_args
+    --core-dir ${data_dir}/jkmain
+    --loanwords ${data_dir}/loanwords.tsv
+    --old-forms ${data_dir}/kanji_old_forms.tsv
+    --generated ${QVT_JKMAIN_GENERATED})
+add_custom_command(
+  OUTPUT ${lexora_list_dir}/jkdic.tsv ${lexora_list_dir}/kjdic.tsv
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/lexora_sources.py ${lexora_gatherer_args}
+          --out-dir ${lexora_list_dir}
+  DEPENDS ${tools_dir}/lexora_sources.py ${jkmain_source_scripts}
+          ${lexora_core_sources} ${data_dir}/loanwords.tsv
+          ${data_dir}/kanji_old_forms.tsv ${QVT_JKMAIN_GENERATED}
+  COMMENT "Gathering the look-up dictionary's entry lists"
+  VERBATIM)
+
+set(lexora_stamp ${lexora_data_dir}/.packed)
+add_custom_command(
+  OUTPUT ${lexora_stamp}
+  COMMAND lexora_pack ${lexora_data_dir} ${lexora_list_dir}/jkdic.tsv ${lexora_list_dir}/kjdic.tsv
+          ${lexora_examples}
+  COMMAND ${CMAKE_COMMAND} -E touch ${lexora_stamp}
+  DEPENDS lexora_pack ${lexora_list_dir}/jkdic.tsv ${lexora_list_dir}/kjdic.tsv ${lexora_examples}
+  COMMENT "Packing the look-up dictionary into LXDICDATA"
+  VERBATIM)
+add_custom_target(lexora_data ALL DEPENDS ${lexora_stamp})
+add_dependencies(lexora_data jkmain_sources)
+
+set(lexora_icon_stamp ${lexora_data_dir}/html/Images/.drawn)
+add_custom_command(
+  OUTPUT ${lexora_icon_stamp}
+  # fontconfig and pango keep their caches until the process ends: excused
+  # from the sanitizers' leak check, as for the window-system tests.
+  COMMAND ${CMAKE_COMMAND} -E env
+          LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/platform/gtk/lsan.supp:print_suppressions=0
+          $<TARGET_FILE:lexora_icons> ${data_dir}/lookup/icons.tsv ${lexora_data_dir}/html/Images
+  COMMAND ${CMAKE_COMMAND} -E touch ${lexora_icon_stamp}
+  DEPENDS lexora_icons ${data_dir}/lookup/icons.tsv
+  COMMENT "Drawing the look-up dictionary's icons"
+  VERBATIM)
+add_custom_target(lexora_icons_drawn ALL DEPENDS ${lexora_icon_stamp})
+

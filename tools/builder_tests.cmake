@@ -8,3 +8,6 @@ add_test(NAME loanword_spelling_test
 add_test(NAME jkmain_core_check
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/jkmain_core_check.py
                  ${PROJECT_SOURCE_DIR}/data/jkmain)
+add_test(NAME gen_list_tables_test
+         COMMAND ${Python3_EXECUTABLE} -m unittest -q gen_list_tables_test
+         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})

@@ -6,9 +6,8 @@ add_library(qvt_grammar_compiler STATIC
   ${CMAKE_CURRENT_LIST_DIR}/grammar/sexpr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grammar/grammar_source.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grammar/connection_compiler.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/grammar/korean_grammar.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/grammar/table_files.cpp)
-target_link_libraries(qvt_grammar_compiler PUBLIC qvt_analysis)
+  ${CMAKE_CURRENT_LIST_DIR}/grammar/korean_grammar.cpp)
+target_link_libraries(qvt_grammar_compiler PUBLIC qvt_analysis qvt_whole_file)
 
 add_executable(grammar_compiler ${CMAKE_CURRENT_LIST_DIR}/grammar/grammar_compiler_main.cpp)
 target_link_libraries(grammar_compiler PRIVATE qvt_grammar_compiler)

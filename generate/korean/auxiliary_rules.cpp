@@ -41,7 +41,7 @@ void TakeKoreanAndCodeHead(KoreanSentence& s, int to, int from) {
 }  // namespace
 
 void KoreanSentence::ApplyRequestAfterNoun(int m) {
-  if (!MorphemeIs(m, {"下さる"_ec, "くださる"_ec, "頂く"_ec, "いただく"_ec})) return;
+  if (!MorphemeIs(*this, m, {"下さる"_ec, "くださる"_ec, "頂く"_ec, "いただく"_ec})) return;
   const Slot& noun = At(m - 1);
   if (noun.posGroup.at(0) == '6' && noun.posEntry.at(0) == '2' && noun.ruleState == kStateOpen)
     RuleSlot(m - 1).korean.append_whole("해"_ec);
@@ -50,7 +50,7 @@ void KoreanSentence::ApplyRequestAfterNoun(int m) {
 // A verb that Korean already says with 주다 (見せる: 보여 주다) gives only once
 // before an auxiliary of giving: 見せてください is 보여 주십시오.
 void KoreanSentence::ApplyGivingAfterGiving(int m) {
-  if (!MorphemeIs(m + 1, {"下さる"_ec, "くださる"_ec, "くれる"_ec, "あげる"_ec, "やる"_ec})) return;
+  if (!MorphemeIs(*this, m + 1, {"下さる"_ec, "くださる"_ec, "くれる"_ec, "あげる"_ec, "やる"_ec})) return;
   constexpr std::string_view kGive = " 주다"_ec;
   const std::string_view korean = At(m).korean.view();
   if (At(m).ruleState != kStateOpen || !korean.ends_with(kGive) || korean.size() == kGive.size()) return;
@@ -62,8 +62,8 @@ void KoreanSentence::ApplyGivingAfterGiving(int m) {
 // ばいい says what will do (가면 되다); ばよかった looks back on what was not
 // done: 찍었으면 좋았을 텐데. A final particle after the regret adds nothing.
 void KoreanSentence::ApplyRegret(int m) {
-  if (!IsVerbType(m) || At(m).conjForm != "6") return;
-  if (!MorphemeIs(m + 1, {"いい"_ec, "よい"_ec, "良い"_ec})) return;
+  if (!IsVerbType(*this, m) || At(m).conjForm != "6") return;
+  if (!MorphemeIs(*this, m + 1, {"いい"_ec, "よい"_ec, "良い"_ec})) return;
   if (At(m + 1).conjForm == "2") {
     RuleSlot(m + 1).korean.assign("되다"_ec);
     RuleSlot(m + 1).korCode.assign("10");
@@ -75,23 +75,23 @@ void KoreanSentence::ApplyRegret(int m) {
   regret.korCode.assign("00D");
   regret.ruleState = kStateFixed;
   JoinPhraseAt(m + 1);
-  if (MorphemeReadingIs(m + 2, {"な"_ec, "ね"_ec, "なあ"_ec}) && At(m + 2).posGroup == "9")
+  if (MorphemeReadingIs(*this, m + 2, {"な"_ec, "ね"_ec, "なあ"_ec}) && At(m + 2).posGroup == "9")
     RuleSlot(m + 2).ruleState = kStateAbsorbed;
 }
 
 // てもいい gives leave: 行ってもいい is 가도 되다, not 가도 좋다.
 void KoreanSentence::ApplyPermission(int mo) {
-  if (!MorphemeIs(mo + 1, {"いい"_ec, "よい"_ec, "良い"_ec}) || At(mo + 1).ruleState != kStateOpen) return;
+  if (!MorphemeIs(*this, mo + 1, {"いい"_ec, "よい"_ec, "良い"_ec}) || At(mo + 1).ruleState != kStateOpen) return;
   Slot& good = RuleSlot(mo + 1);
   good.korean.assign("되다"_ec);
   good.korCode.assign("10");
 }
 
 void KoreanSentence::ApplyTaruSuru(int m) {
-  if (At(m).conjType != "24" || !MorphemeIs(m + 1, "する"_ec)) return;
-  if (MorphemeReadingIs(m + 1, "して"_ec)) {
+  if (At(m).conjType != "24" || !MorphemeIs(*this, m + 1, "する"_ec)) return;
+  if (MorphemeReadingIs(*this, m + 1, "して"_ec)) {
     RuleSlot(m + 1).ruleState = kStateAbsorbed;
-  } else if (MorphemeReadingIs(m + 1, "した"_ec)) {
+  } else if (MorphemeReadingIs(*this, m + 1, "した"_ec)) {
     RuleSlot(m + 1).ruleState = kStateAbsorbed;
     RuleSlot(m).conjForm.assign("2");
   }
@@ -99,22 +99,22 @@ void KoreanSentence::ApplyTaruSuru(int m) {
 
 void KoreanSentence::ApplyQuotation(int m) {
   if (At(m).posGroup != "6" && At(m).posGroup != "14") return;
-  if (!MorphemeReadingIs(m + 1, "と"_ec)) return;
-  if (!MorphemeIs(m + 2, {"いう"_ec, "言う"_ec, "申す"_ec, "もうす"_ec})) return;
+  if (!MorphemeReadingIs(*this, m + 1, "と"_ec)) return;
+  if (!MorphemeIs(*this, m + 2, {"いう"_ec, "言う"_ec, "申す"_ec, "もうす"_ec})) return;
   // …といった before a noun or an unknown word lists examples; it is no quotation.
-  if (MorphemeReadingIs(m + 2, "いった"_ec) && InCodeSet("|6|15|", At(m + 3).posGroup.view())) return;
+  if (MorphemeReadingIs(*this, m + 2, "いった"_ec) && InCodeSet("|6|15|", At(m + 3).posGroup.view())) return;
   // A suffix that conjugates (ない, たい) ends a clause in its declarative
   // form, which quotes with 고; only a noun-like word takes the copula.
-  RuleSlot(m + 1).korean.assign(HasConjugation(m) ? "고"_ec : "|1이라고|0라고"_ec);
+  RuleSlot(m + 1).korean.assign(HasConjugation(*this, m) ? "고"_ec : "|1이라고|0라고"_ec);
   RuleSlot(m + 1).ruleState = kStateFixed;
   RuleSlot(m + 2).korean.assign("하다"_ec);
 }
 
 void KoreanSentence::ApplyWishWithOmou(int m) {
-  if (!MorphemeReadingIs(m, "たい"_ec) || !MorphemeReadingIs(m + 1, "と"_ec)) return;
-  if (!MorphemeIs(m + 2, {"思う"_ec, "おもう"_ec})) return;
+  if (!MorphemeReadingIs(*this, m, "たい"_ec) || !MorphemeReadingIs(*this, m + 1, "と"_ec)) return;
+  if (!MorphemeIs(*this, m + 2, {"思う"_ec, "おもう"_ec})) return;
   JoinPhraseAt(m + 2);
-  if (MorphemeIs(m + 3, "いる"_ec) && (At(m + 2).surface == "思って"_ec || At(m + 2).surface == "おもって"_ec)) {
+  if (MorphemeIs(*this, m + 3, "いる"_ec) && (At(m + 2).surface == "思って"_ec || At(m + 2).surface == "おもって"_ec)) {
     CopyKoreanAndCode(*this, m + 3, m);
     RuleSlot(m + 3).ruleState = kStateFixed;
     RuleSlot(m + 2).ruleState = kStateAbsorbed;
@@ -127,13 +127,13 @@ void KoreanSentence::ApplyWishWithOmou(int m) {
 }
 
 void KoreanSentence::ApplyUe(int m) {
-  if (!MorphemeReadingIs(m, {"うえ"_ec, "上"_ec})) return;
-  if (MorphemeHasForm(m, "6", "9") && IsTerminalForm(m - 1)) RuleSlot(m).korean.assign("동시"_ec);
-  if (IsVerbPastForm(m - 1)) RuleSlot(m).korean.assign(At(m + 1).surface == "は"_ec ? "이상"_ec : "뒤"_ec);
+  if (!MorphemeReadingIs(*this, m, {"うえ"_ec, "上"_ec})) return;
+  if (MorphemeHasForm(*this, m, "6", "9") && IsTerminalForm(*this, m - 1)) RuleSlot(m).korean.assign("동시"_ec);
+  if (IsVerbPastForm(*this, m - 1)) RuleSlot(m).korean.assign(At(m + 1).surface == "は"_ec ? "이상"_ec : "뒤"_ec);
 }
 
 void KoreanSentence::ApplyBakari(int m) {
-  if (!IsVerbPastForm(m - 1) || !MorphemeIs(m, "ばかりだ"_ec)) return;
+  if (!IsVerbPastForm(*this, m - 1) || !MorphemeIs(*this, m, "ばかりだ"_ec)) return;
   const int phrase = At(m).phrase;
   const int first = phrase > 0 ? At(phrase).firstMorpheme : 0;
   std::string_view form = At(m).conjForm.view();
@@ -145,11 +145,11 @@ void KoreanSentence::ApplyBakari(int m) {
     RuleSlot(m).setEndingClass('D');
     RuleSlot(m).ruleState = kStateSet;
     RuleSlot(m).korean.assign("습니다"_ec);
-  } else if (MorphemeReadingIs(m, "ばかりの"_ec)) {
+  } else if (MorphemeReadingIs(*this, m, "ばかりの"_ec)) {
     RuleSlot(first).prefixText.assign("막 "_ec);
     RuleSlot(m).ruleState = kStateAbsorbed;
     RuleSlot(m + 1).setEndingClass('Q');
-  } else if (MorphemeReadingIs(m, "ばかりに"_ec)) {
+  } else if (MorphemeReadingIs(*this, m, "ばかりに"_ec)) {
     RuleSlot(m).setEndingClass('Q');
     RuleSlot(m).ruleState = kStateSet;
     RuleSlot(m).korean.assign(" 탓으로"_ec);
@@ -157,8 +157,8 @@ void KoreanSentence::ApplyBakari(int m) {
 }
 
 void KoreanSentence::ApplyYou(int m) {
-  if (!MorphemeReadingIs(m, "よう"_ec) || !MorphemeIs(m, "よう"_ec)) return;
-  if (IsVerbBaseForm(m - 1) || (IsAdjectiveType(m - 1) && At(m - 1).conjForm == "2")) {
+  if (!MorphemeReadingIs(*this, m, "よう"_ec) || !MorphemeIs(*this, m, "よう"_ec)) return;
+  if (IsVerbBaseForm(*this, m - 1) || (IsAdjectiveType(*this, m - 1) && At(m - 1).conjForm == "2")) {
     RuleSlot(m).korean.assign("도록"_ec);
     RuleSlot(m).setEndingClass('R');
     JoinPhraseAt(m);
@@ -166,89 +166,89 @@ void KoreanSentence::ApplyYou(int m) {
 }
 
 void KoreanSentence::ApplyTokoro(int m) {
-  if (MorphemeReadingIs(m, "ところ"_ec) && IsVerbPastForm(m - 1)) RuleSlot(m).korean.assign("바"_ec);
+  if (MorphemeReadingIs(*this, m, "ところ"_ec) && IsVerbPastForm(*this, m - 1)) RuleSlot(m).korean.assign("바"_ec);
 }
 
 void KoreanSentence::ApplyAuxiliaryVerbs(int m) {
-  if (!IsVerbRenyouForm(m)) return;
-  const int start = PredicateStart(m);
+  if (!IsVerbRenyouForm(*this, m)) return;
+  const int start = PredicateStart(*this, m);
   auto adverb = [&](std::string_view text) { RuleSlot(start).prefixText.append_whole(text); };
   auto joinFollowingPhrase = [&] {
-    int p = PhraseStartingAt(m + 1);
+    int p = PhraseStartingAt(*this, m + 1);
     if (p != 0 && (At(m + 2).posGroup == "1" || At(p).lastMorpheme == m + 1)) slot(p).joinPrev = 1;
   };
 
-  if (MorphemeIs(m + 1, {"合う"_ec, "あう"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"合う"_ec, "あう"_ec})) {
     adverb("서로 "_ec);
     Absorb(*this, m, m + 1);
   }
-  if (MorphemeIs(m + 1, {"過ぎる"_ec, "すぎる"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"過ぎる"_ec, "すぎる"_ec})) {
     adverb("지나치게 "_ec);
     Absorb(*this, m, m + 1);
-    if (MorphemeReadingIs(m + 2, "で"_ec)) {
+    if (MorphemeReadingIs(*this, m + 2, "で"_ec)) {
       RuleSlot(m + 2).setEndingClass('Y');
       RuleSlot(m + 2).korean.assign("서"_ec);
       RuleSlot(m + 2).ruleState = kStateFixed;
     }
   }
-  if (MorphemeIs(m + 1, {"終わる"_ec, "おわる"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"終わる"_ec, "おわる"_ec})) {
     adverb("마저 "_ec);
     Absorb(*this, m, m + 1);
   }
-  if (MorphemeIs(m + 1, {"続ける"_ec, "つづける"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"続ける"_ec, "つづける"_ec})) {
     // Not through the predicate start: the adverb goes before the noun only
     // when the verb is する after a サ変名詞.
-    if (!MorphemeIs(m, "する"_ec)) RuleSlot(m).prefixText.append_whole("계속해서 "_ec);
-    else if (MorphemeHasForm(m - 1, "6", "2")) RuleSlot(m - 1).prefixText.append_whole("계속해서 "_ec);
+    if (!MorphemeIs(*this, m, "する"_ec)) RuleSlot(m).prefixText.append_whole("계속해서 "_ec);
+    else if (MorphemeHasForm(*this, m - 1, "6", "2")) RuleSlot(m - 1).prefixText.append_whole("계속해서 "_ec);
     else RuleSlot(m).prefixText.append_whole("계속"_ec);
     Absorb(*this, m, m + 1);
   }
-  if (MorphemeIs(m + 1, {"急ぐ"_ec, "いそぐ"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"急ぐ"_ec, "いそぐ"_ec})) {
     adverb("서두르게 "_ec);
     Absorb(*this, m, m + 1);
     joinFollowingPhrase();
   }
-  if (MorphemeIs(m + 1, {"始める"_ec, "はじめる"_ec})) RuleSlot(m + 1).setEndingClass('N');
-  if (MorphemeIs(m + 1, {"つける"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"始める"_ec, "はじめる"_ec})) RuleSlot(m + 1).setEndingClass('N');
+  if (MorphemeIs(*this, m + 1, {"つける"_ec})) {
     adverb("자주 "_ec);
     Absorb(*this, m, m + 1);
   }
-  if (MorphemeIs(m + 1, {"きる"_ec, "切る"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"きる"_ec, "切る"_ec})) {
     adverb("끝까지 "_ec);
     Absorb(*this, m, m + 1);
   }
-  if (MorphemeReadingIs(m + 1, "つけ"_ec) && MorphemeReadingIs(m + 2, "の"_ec)) {
+  if (MorphemeReadingIs(*this, m + 1, "つけ"_ec) && MorphemeReadingIs(*this, m + 2, "の"_ec)) {
     adverb("자주 "_ec);
     RuleSlot(m + 3).setEndingClass('P');
     RuleSlot(m + 1).ruleState = kStateAbsorbed;
     RuleSlot(m + 2).ruleState = kStateAbsorbed;
   }
-  if (MorphemeReadingIs(m + 1, "つつ"_ec) && MorphemeIs(m + 2, "ある"_ec)) {
+  if (MorphemeReadingIs(*this, m + 1, "つつ"_ec) && MorphemeIs(*this, m + 2, "ある"_ec)) {
     RuleSlot(m + 1).ruleState = kStateAbsorbed;
     RuleSlot(m + 2).korCode.assign("3AG");
     RuleSlot(m + 2).korean.assign("있다"_ec);
   }
-  if (MorphemeIs(m + 1, {"尽くす"_ec, "つくす"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"尽くす"_ec, "つくす"_ec})) {
     adverb("다 "_ec);
     Absorb(*this, m, m + 1);
   }
-  if (MorphemeIs(m + 1, {"きれる"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"きれる"_ec})) {
     adverb("전부 "_ec);
     RuleSlot(m + 1).korCode.assign("3AL");
     RuleSlot(m + 1).korean.assign(" 수 있다"_ec);
   }
-  if (MorphemeIs(m + 1, {"詰める"_ec, "つめる"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"詰める"_ec, "つめる"_ec})) {
     adverb("꼬박 "_ec);
     Absorb(*this, m, m + 1);
     joinFollowingPhrase();
   }
-  if (MorphemeReadingIs(m + 1, "たい"_ec) && MorphemeIs(m + 2, "放題だ"_ec)) {
+  if (MorphemeReadingIs(*this, m + 1, "たい"_ec) && MorphemeIs(*this, m + 2, "放題だ"_ec)) {
     adverb("마음대로 "_ec);
     TakeKoreanAndCodeHead(*this, m + 2, m);
     RuleSlot(m).ruleState = kStateAbsorbed;
     JoinPhraseAt(m + 2);
   }
-  if (MorphemeIs(m + 1, {"放題だ"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"放題だ"_ec})) {
     adverb("마음대로 "_ec);
     TakeKoreanAndCodeHead(*this, m + 1, m);
     RuleSlot(m).ruleState = kStateAbsorbed;
@@ -257,8 +257,8 @@ void KoreanSentence::ApplyAuxiliaryVerbs(int m) {
 }
 
 void KoreanSentence::ApplyExcessAfterAdjective(int m) {
-  if (!IsAdjectiveStem(m)) return;
-  if (!MorphemeIs(m + 1, {"過ぎる"_ec, "すぎる"_ec})) return;
+  if (!IsAdjectiveStem(*this, m)) return;
+  if (!MorphemeIs(*this, m + 1, {"過ぎる"_ec, "すぎる"_ec})) return;
   RuleSlot(m).prefixText.append_whole("지나치게 "_ec);
   Slot& adjective = RuleSlot(m);
   const Slot& excess = At(m + 1);
@@ -272,7 +272,7 @@ void KoreanSentence::ApplyExcessAfterAdjective(int m) {
 // An adjective with なる "become" is one Korean verb in 아/어지다 (寒くなる:
 // 추워지다, 静かになる: 조용해지다); なる keeps its own forms.
 void KoreanSentence::ApplyBecome(int m) {
-  if (!MorphemeIs(m + 1, "なる"_ec) || At(m + 1).ruleState != kStateOpen) return;
+  if (!MorphemeIs(*this, m + 1, "なる"_ec) || At(m + 1).ruleState != kStateOpen) return;
   Slot& become = RuleSlot(m + 1);
   become.korean.assign("지다"_ec);
   become.korCode.assign("10Y");
@@ -286,74 +286,74 @@ void KoreanSentence::ApplyBecome(int m) {
 void KoreanSentence::NegateProgressive(int te, int n) {
   Slot& negative = RuleSlot(n);
   negative.korCode.assign("30R");
-  if (SemanticCodeIs(te, "2306", 4)) {
+  if (SemanticCodeIs(*this, te, "2306", 4)) {
     negative.korean.assign("지 않다"_ec);
     negative.korCode.assign("10R");
     return;
   }
   bool notYet = false;
-  for (int k = n - 1; k >= 1 && At(k).posGroup != "1" && !notYet; --k) notYet = MorphemeIs(k, "まだ"_ec);
+  for (int k = n - 1; k >= 1 && At(k).posGroup != "1" && !notYet; --k) notYet = MorphemeIs(*this, k, "まだ"_ec);
   negative.korean.assign(notYet && At(n).conjForm == "2" && IsClauseFinal(n) ? "지 않았다"_ec : "고 있지 않다"_ec);
 }
 
 void KoreanSentence::ApplyTeAuxiliary(int m) {
-  if (!IsVerbTeForm(m)) return;
+  if (!IsVerbTeForm(*this, m)) return;
   ApplyGivingAfterGiving(m);
   // A verb that Korean says with a descriptive word is a state already:
   // ている adds nothing (お腹がすいている: 배가 고프다).
-  if (MorphemeIs(m + 1, "いる"_ec) && !MorphemeIs(m + 2, "ない"_ec) && At(m).korCode.at(0) == '3' &&
+  if (MorphemeIs(*this, m + 1, "いる"_ec) && !MorphemeIs(*this, m + 2, "ない"_ec) && At(m).korCode.at(0) == '3' &&
       At(m).ruleState == kStateOpen && At(m + 1).ruleState == kStateOpen) {
     Absorb(*this, m, m + 1);
     return;
   }
   // ていない, and spoken てない with its い dropped: the progressive negated
   // (먹고 있지 않다), not the negative made progressive.
-  if (MorphemeIs(m + 1, "いる"_ec) && MorphemeIs(m + 2, "ない"_ec)) {
+  if (MorphemeIs(*this, m + 1, "いる"_ec) && MorphemeIs(*this, m + 2, "ない"_ec)) {
     RuleSlot(m + 1).ruleState = kStateAbsorbed;
     NegateProgressive(m, m + 2);
-  } else if (MorphemeIs(m + 1, "ない"_ec) && MorphemeHasForm(m + 1, "14", "5")) {
+  } else if (MorphemeIs(*this, m + 1, "ない"_ec) && MorphemeHasForm(*this, m + 1, "14", "5")) {
     NegateProgressive(m, m + 1);
   }
-  if (MorphemeIs(m + 1, "は"_ec)) {
+  if (MorphemeIs(*this, m + 1, "は"_ec)) {
     RuleSlot(m + 1).setEndingClass('Y');
     RuleSlot(m + 1).korean.assign("서는"_ec);
     RuleSlot(m + 1).ruleState = kStateFixed;
     ApplyObligation(m + 2);
   }
-  if (MorphemeIs(m + 1, "も"_ec)) {
+  if (MorphemeIs(*this, m + 1, "も"_ec)) {
     RuleSlot(m + 1).setEndingClass('Y');
     RuleSlot(m + 1).korean.assign("도"_ec);
     RuleSlot(m + 1).ruleState = kStateFixed;
     ApplyObligation(m + 2);
     ApplyPermission(m + 1);
   }
-  if (MorphemeIs(m + 1, "やる"_ec)) Absorb(*this, m, m + 1);
-  if (MorphemeIs(m + 1, {"欲しい"_ec, "ほしい"_ec})) {
+  if (MorphemeIs(*this, m + 1, "やる"_ec)) Absorb(*this, m, m + 1);
+  if (MorphemeIs(*this, m + 1, {"欲しい"_ec, "ほしい"_ec})) {
     RuleSlot(m + 1).korean.assign("주었으면 싶다"_ec);
     SetCodeHead(RuleSlot(m + 1), '3', '0');
     RuleSlot(m + 1).setEndingClass('Y');
   }
-  if (MorphemeReadingIs(m + 1, {"やま"_ec, "止ま"_ec}) && MorphemeIs(m + 2, "ない"_ec)) {
+  if (MorphemeReadingIs(*this, m + 1, {"やま"_ec, "止ま"_ec}) && MorphemeIs(*this, m + 2, "ない"_ec)) {
     RuleSlot(m + 1).setEndingClass('Y');
     RuleSlot(m + 1).korean.assign("마"_ec);
     RuleSlot(m + 1).ruleState = kStateSet;
   }
-  if (MorphemeIs(m + 1, {"いただける"_ec, "頂ける"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"いただける"_ec, "頂ける"_ec})) {
     RuleSlot(m + 1).korCode.assign("3AY");
     RuleSlot(m + 1).korean.assign("주실 수 있다"_ec);
   }
-  if (MorphemeReadingIs(m + 1, "みな"_ec)) {
+  if (MorphemeReadingIs(*this, m + 1, "みな"_ec)) {
     RuleSlot(m + 1).korean.assign("보세요"_ec);
     RuleSlot(m + 1).setEndingClass('Y');
     RuleSlot(m + 1).ruleState = kStateFixed;
-    if (MorphemeReadingIs(m + 2, "よ"_ec)) RuleSlot(m + 2).ruleState = kStateAbsorbed;
+    if (MorphemeReadingIs(*this, m + 2, "よ"_ec)) RuleSlot(m + 2).ruleState = kStateAbsorbed;
   }
-  if (MorphemeIs(m + 1, {"あげる"_ec, "上げる"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"あげる"_ec, "上げる"_ec})) {
     RuleSlot(m + 1).setEndingClass('Y');
     RuleSlot(m + 1).korean.assign("드리다"_ec);
     SetCodeHead(RuleSlot(m + 1), '1', '0');
   }
-  if (MorphemeIs(m + 1, {"もらえる"_ec, "貰える"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"もらえる"_ec, "貰える"_ec})) {
     RuleSlot(m + 1).setEndingClass('Y');
     RuleSlot(m + 1).korean.assign("주시다"_ec);
     SetCodeHead(RuleSlot(m + 1), '1', '0');
@@ -361,16 +361,16 @@ void KoreanSentence::ApplyTeAuxiliary(int m) {
 }
 
 void KoreanSentence::ApplyCausative(int m) {
-  if (!MorphemeIs(m + 1, {"せる"_ec, "させる"_ec}) || At(m).korean.size() < 4) return;
-  if (!EndsWithHada(m)) {
-    if (MorphemeIs(m + 2, "ない"_ec)) {
+  if (!MorphemeIs(*this, m + 1, {"せる"_ec, "させる"_ec}) || At(m).korean.size() < 4) return;
+  if (!EndsWithHada(*this, m)) {
+    if (MorphemeIs(*this, m + 2, "ない"_ec)) {
       // 行かせない: "does not let go" is V지 못하게 하다.
       Slot& nai = RuleSlot(m + 2);
       nai.korean.assign("하게 하다"_ec);
       nai.prefixText.append("지 못"_ec);
       nai.korCode.assign("10R");
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
-    } else if (MorphemeIs(m + 2, "られる"_ec)) {
+    } else if (MorphemeIs(*this, m + 2, "られる"_ec)) {
       Slot& passive = RuleSlot(m + 2);
       Slot& causative = RuleSlot(m + 1);
       passive.korean = causative.korean;
@@ -387,7 +387,7 @@ void KoreanSentence::ApplyCausative(int m) {
   Slot& causative = RuleSlot(m + 1);
   causative.setEndingClass('h');
   causative.korean.assign("시키다"_ec);
-  if (MorphemeIs(m + 2, "られる"_ec)) {
+  if (MorphemeIs(*this, m + 2, "られる"_ec)) {
     Slot& passive = RuleSlot(m + 2);
     passive.korean.assign("지다"_ec);
     passive.setEndingClass('Y');
@@ -397,24 +397,24 @@ void KoreanSentence::ApplyCausative(int m) {
 }
 
 void KoreanSentence::ApplyNaAdjectiveWish(int m) {
-  if (!IsNaAdjectiveDeatteForm(m)) return;
-  if (!MorphemeIs(m + 1, {"欲しい"_ec, "ほしい"_ec})) return;
+  if (!IsNaAdjectiveDeatteForm(*this, m)) return;
+  if (!MorphemeIs(*this, m + 1, {"欲しい"_ec, "ほしい"_ec})) return;
   RuleSlot(m + 1).korean.assign("주었으면 싶다"_ec);
   RuleSlot(m + 1).setEndingClass('Y');
   RuleSlot(m + 1).korCode.set_at(0, '3');
 }
 
 void KoreanSentence::ApplyToSuru(int m) {
-  if (!IsNaAdjectiveStem(m)) return;
-  if (!MorphemeReadingIs(m + 1, "と"_ec) || !MorphemeIs(m + 2, "する"_ec)) return;
+  if (!IsNaAdjectiveStem(*this, m)) return;
+  if (!MorphemeReadingIs(*this, m + 1, "と"_ec) || !MorphemeIs(*this, m + 2, "する"_ec)) return;
   RuleSlot(m + 1).setEndingClass('L');
   RuleSlot(m + 1).korean.assign(" 줄"_ec);
-  if (!EndsWithHada(m)) return;
+  if (!EndsWithHada(*this, m)) return;
   JoinPhraseAt(m + 2);
   RuleSlot(m + 1).ruleState = kStateAbsorbed;
   RuleSlot(m + 2).setEndingClass('h');
   RuleSlot(m + 2).korCode.set_at(0, '3');
-  if (MorphemeIs(m + 3, {"ない"_ec, "無い"_ec})) RuleSlot(m + 3).korCode.set_at(0, '3');
+  if (MorphemeIs(*this, m + 3, {"ない"_ec, "無い"_ec})) RuleSlot(m + 3).korCode.set_at(0, '3');
 }
 
 }  // namespace qvt::kgen

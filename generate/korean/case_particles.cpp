@@ -5,7 +5,6 @@
 
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
-#include "generate/korean/morpheme_edits.h"
 #include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
@@ -26,14 +25,14 @@ bool ContainsObjectOrSubjectParticle(std::string_view base) {
 void KoreanSentence::ParticleNo(int m) {
   if (At(At(m).phrase).caseTag != "NO2") {
     // Between two things (goods, money, food...) の is not said.
-    if (IsThingNoun(m - 1) && IsThingNoun(m + 1)) SetKorean(*this, m, "||"_ec);
+    if (IsThingNoun(*this, m - 1) && IsThingNoun(*this, m + 1)) RuleSlot(m).korean.assign("||"_ec);
     GenitiveNo(m);
     return;
   }
   // The subject of a noun-modifying clause.
   if (At(m + 1).posGroup.starts_with("2")) {
     if (OneOf(At(m + 2).baseForm.view(), {"過ぎる"_ec, "すぎる"_ec})) {
-      SetKorean(*this, m, "|1을|0를"_ec);
+      RuleSlot(m).korean.assign("|1을|0를"_ec);
       return;
     }
     if (ContainsObjectOrSubjectParticle(At(m + 1).baseForm.view()) || At(m + 1).conjForm.starts_with("7")) return;
@@ -41,11 +40,11 @@ void KoreanSentence::ParticleNo(int m) {
                At(m + 2).surface != "さ"_ec)) {
     return;
   }
-  SetKorean(*this, m, "|1이|0가"_ec);
+  RuleSlot(m).korean.assign("|1이|0가"_ec);
   // 私の becomes the short possessive-subject form.
   if (OneOf(At(m - 1).surface.view(), {"私"_ec, "わたし"_ec, "わたくし"_ec, "僕"_ec, "ぼく"_ec})) {
     const bool humble = settings_.watashi() != 0 && At(m - 1).korean == "저"_ec;
-    SetKorean(*this, m - 1, humble ? "제"_ec : "내"_ec);
+    RuleSlot(m - 1).korean.assign(humble ? "제"_ec : "내"_ec);
   }
 }
 
@@ -56,78 +55,78 @@ void KoreanSentence::ParticleNo(int m) {
 // it, the thing owned is said: 私のです is 내 것입니다.
 void KoreanSentence::GenitiveNo(int m) {
   const int owner = m - 1, owned = m + 1;
-  if (!(IsNoun(owner) || At(owner).posGroup == "14")) return;
-  const std::string_view pronoun = IsNoun(owner) ? At(owner).korean.view() : std::string_view();
+  if (!(IsNoun(*this, owner) || At(owner).posGroup == "14")) return;
+  const std::string_view pronoun = IsNoun(*this, owner) ? At(owner).korean.view() : std::string_view();
   const bool ownPossessive = pronoun == "나"_ec || pronoun == "저"_ec || pronoun == "우리"_ec || pronoun == "저희"_ec;
   auto possessive = [&] {
-    if (ownPossessive) SetKorean(*this, owner, pronoun == "나"_ec ? "내"_ec : pronoun == "저"_ec ? "제"_ec : pronoun);
+    if (ownPossessive) RuleSlot(owner).korean.assign(pronoun == "나"_ec ? "내"_ec : pronoun == "저"_ec ? "제"_ec : pronoun);
   };
   if (At(owned).posGroup == "4" || At(owned).posGroup == "9" || At(owned).posGroup == "1" || owned >= firstPhrase_) {
     possessive();
-    SetKorean(*this, m, ownPossessive ? " 것"_ec : "의 것"_ec);
+    RuleSlot(m).korean.assign(ownPossessive ? " 것"_ec : "의 것"_ec);
     return;
   }
   // Words the analysis could not place are mostly nouns (katakana names).
   if (!At(owned).posGroup.starts_with("6") && At(owned).posGroup != "15") return;
   possessive();
-  if (IsNoun(owner) && MorphemeReadingIs(owner, "何"_ec)) {
-    SetKorean(*this, owner, "무슨"_ec);
-  } else if (MorphemeHasForm(owned, "6", "9") &&
-             MorphemeReadingIs(owned, {"上"_ec, "下"_ec, "中"_ec, "前"_ec, "後ろ"_ec, "横"_ec, "隣"_ec, "外"_ec,
+  if (IsNoun(*this, owner) && MorphemeReadingIs(*this, owner, "何"_ec)) {
+    RuleSlot(owner).korean.assign("무슨"_ec);
+  } else if (MorphemeHasForm(*this, owned, "6", "9") &&
+             MorphemeReadingIs(*this, owned, {"上"_ec, "下"_ec, "中"_ec, "前"_ec, "後ろ"_ec, "横"_ec, "隣"_ec, "外"_ec,
                                        "裏"_ec, "そば"_ec, "側"_ec})) {
     // 中 names a place, inside a thing or among others (가방 안에서, 세
     // 명 중에서), so that で after it is 에서.
-    if (MorphemeReadingIs(owned, "中"_ec)) {
-      if (IsConcreteNoun(owner) && !MorphemeHasForm(owner, "14", "3")) SetKorean(*this, owned, "안"_ec);
-      if (Slot* inside = MorphemeToChange(*this, owned)) inside->semanticCodes.assign("11700");
+    if (MorphemeReadingIs(*this, owned, "中"_ec)) {
+      if (IsConcreteNoun(*this, owner) && !MorphemeHasForm(*this, owner, "14", "3")) RuleSlot(owned).korean.assign("안"_ec);
+      RuleSlot(owned).semanticCodes.assign("11700");
     }
-    if (IsConcreteNoun(owner) && MorphemeReadingIs(owned, "前"_ec)) SetKorean(*this, owned, "앞"_ec);
-  } else if (!ownPossessive && !IsTimeNoun(owned)) {
+    if (IsConcreteNoun(*this, owner) && MorphemeReadingIs(*this, owned, "前"_ec)) RuleSlot(owned).korean.assign("앞"_ec);
+  } else if (!ownPossessive && !IsTimeNoun(*this, owned)) {
     return;
   }
-  SetKorean(*this, m, "||"_ec);
+  RuleSlot(m).korean.assign("||"_ec);
 }
 
 void KoreanSentence::ParticleNi(int m) {
-  if (At(m).posEntry.starts_with("3") && At(m - 1).posGroup.starts_with("8")) SetKorean(*this, m, "에"_ec);
-  if (IsVerbRenyouForm(m - 1)) {
+  if (At(m).posEntry.starts_with("3") && At(m - 1).posGroup.starts_with("8")) RuleSlot(m).korean.assign("에"_ec);
+  if (IsVerbRenyouForm(*this, m - 1)) {
     // A verb stem before に gives the purpose of going or coming.
-    SetClass(*this, m, 'A');
-    SetKorean(*this, m, "러"_ec);
+    RuleSlot(m).setEndingClass('A');
+    RuleSlot(m).korean.assign("러"_ec);
     return;
   }
-  if (IsVerbBaseForm(m - 1)) {
+  if (IsVerbBaseForm(*this, m - 1)) {
     if (OneOf(At(m + 1).baseForm.view(), {"足りる"_ec, "たりる"_ec})) {
-      SetKorean(*this, m + 1, "만하다"_ec);
-      SetKorean(*this, m, "||"_ec);
-      SetClass(*this, m, 'L');
+      RuleSlot(m + 1).korean.assign("만하다"_ec);
+      RuleSlot(m).korean.assign("||"_ec);
+      RuleSlot(m).setEndingClass('L');
       const Slot& after = At(m + 2);
       const bool predicateFollows = OneOf(after.posGroup.view(), {"2", "3", "6", "7", "8", "11", "13"}) ||
                                     ContainsText(At(after.phrase).phraseMarks.view(), "|R|");
       if (predicateFollows && (after.endingClass() == '\0' || after.endingClass() == ' ' || after.endingClass() == '0'))
-        SetClass(*this, m + 2, 'Q');
+        RuleSlot(m + 2).setEndingClass('Q');
     } else if (At(m + 1).surface == "は"_ec) {
-      SetClass(*this, m, 'N');
-      SetKorean(*this, m, " 위해서"_ec);
+      RuleSlot(m).setEndingClass('N');
+      RuleSlot(m).korean.assign(" 위해서"_ec);
     }
     return;
   }
   const std::string_view after2 = At(m + 2).baseForm.view();
   // に 見える: what something looks like (학생으로 보이다).
-  if ((IsNoun(m - 1) || MorphemeHasForm(m - 1, "14", "3")) && OneOf(At(m + 1).baseForm.view(), {"見える"_ec, "みえる"_ec})) {
-    SetKorean(*this, m, "|2으로|0로"_ec);
+  if ((IsNoun(*this, m - 1) || MorphemeHasForm(*this, m - 1, "14", "3")) && OneOf(At(m + 1).baseForm.view(), {"見える"_ec, "みえる"_ec})) {
+    RuleSlot(m).korean.assign("|2으로|0로"_ec);
     return;
   }
   if (EndsWithText(At(m - 1).surface.view(), "的"_ec)) {
-    SetKorean(*this, m, "|2으로|0로"_ec);
-  } else if (IsVerbTeForm(m + 1) && (after2.starts_with("頂"_ec) || after2.starts_with("いただ"_ec) ||
+    RuleSlot(m).korean.assign("|2으로|0로"_ec);
+  } else if (IsVerbTeForm(*this, m + 1) && (after2.starts_with("頂"_ec) || after2.starts_with("いただ"_ec) ||
                                      OneOf(after2, {"欲しい"_ec, "ほしい"_ec}))) {
-    SetKorean(*this, m, "|1이|0가"_ec);
+    RuleSlot(m).korean.assign("|1이|0가"_ec);
   } else if (ParticleNiBeforeVerb(m)) {
-  } else if (IsPersonNoun(m - 1) || SemanticCodeIs(m - 1, "156", 3)) {
-    SetKorean(*this, m, "에게"_ec);
-  } else if (SemanticCodeIs(m - 1, "13683", 5) || SemanticCodeIs(m - 1, "11951", 5)) {
-    SetKorean(*this, m, "|2으로|0로"_ec);
+  } else if (IsPersonNoun(*this, m - 1) || SemanticCodeIs(*this, m - 1, "156", 3)) {
+    RuleSlot(m).korean.assign("에게"_ec);
+  } else if (SemanticCodeIs(*this, m - 1, "13683", 5) || SemanticCodeIs(*this, m - 1, "11951", 5)) {
+    RuleSlot(m).korean.assign("|2으로|0로"_ec);
   }
 }
 
@@ -137,19 +136,19 @@ bool KoreanSentence::ParticleNiBeforeVerb(int m) {
   std::string_view verb = At(m + 1).baseForm.view();
   // A time before に says when, whatever case the verb gives its partner
   // (月曜日に会う: 월요일에 만나다).
-  if (IsTimeNoun(m - 1) && verb != "なる"_ec && verb != "する"_ec) return false;
+  if (IsTimeNoun(*this, m - 1) && verb != "なる"_ec && verb != "する"_ec) return false;
   if (OneOf(verb, {"似る"_ec, "乗る"_ec, "会う"_ec})) {
-    SetKorean(*this, m, "|1을|0를"_ec);
+    RuleSlot(m).korean.assign("|1을|0를"_ec);
   } else if (OneOf(verb, {"変わる"_ec, "増える"_ec, "減る"_ec})) {
-    SetKorean(*this, m, "|2으로|0로"_ec);
+    RuleSlot(m).korean.assign("|2으로|0로"_ec);
   } else if (verb == "なる"_ec) {
-    SetKorean(*this, m, "|1이|0가"_ec);
+    RuleSlot(m).korean.assign("|1이|0가"_ec);
   } else if (verb == "する"_ec) {
-    if (SemanticCodeIs(m - 1, "124", 3) || SemanticCodeIs(m - 1, "123", 3)) {
-      SetKorean(*this, m + 1, "시키다"_ec);
-      SetKorean(*this, m, "|1을|0를"_ec);
+    if (SemanticCodeIs(*this, m - 1, "124", 3) || SemanticCodeIs(*this, m - 1, "123", 3)) {
+      RuleSlot(m + 1).korean.assign("시키다"_ec);
+      RuleSlot(m).korean.assign("|1을|0를"_ec);
     } else {
-      SetKorean(*this, m, "|2으로|0로"_ec);
+      RuleSlot(m).korean.assign("|2으로|0로"_ec);
     }
   } else {
     return false;
@@ -159,121 +158,121 @@ bool KoreanSentence::ParticleNiBeforeVerb(int m) {
 
 void KoreanSentence::ParticleYori(int m) {
   const bool lastMorpheme = m == firstPhrase_ - 1;
-  if (At(m + 1).posGroup == "3" || IsPersonNoun(m - 1) || SemanticCodeIs(m - 1, "156", 3)) {
-    SetKorean(*this, m, "보다"_ec);
-  } else if (IsPlaceNoun(m - 1)) {
-    SetKorean(*this, m, "에서"_ec);
+  if (At(m + 1).posGroup == "3" || IsPersonNoun(*this, m - 1) || SemanticCodeIs(*this, m - 1, "156", 3)) {
+    RuleSlot(m).korean.assign("보다"_ec);
+  } else if (IsPlaceNoun(*this, m - 1)) {
+    RuleSlot(m).korean.assign("에서"_ec);
   } else if (OneOf(At(m + 1).surface.view(), {"。"_ec, "．"_ec}) || lastMorpheme) {
-    SetKorean(*this, m, "에서"_ec);
-  } else if (IsTimeNoun(m - 1)) {
-    SetKorean(*this, m, "보다"_ec);
+    RuleSlot(m).korean.assign("에서"_ec);
+  } else if (IsTimeNoun(*this, m - 1)) {
+    RuleSlot(m).korean.assign("보다"_ec);
   }
-  if (IsTerminalForm(m - 1)) {
+  if (IsTerminalForm(*this, m - 1)) {
     // A clause before より.
-    if (MorphemeIs(m + 1, "仕方がない"_ec) || MorphemeIs(m + 1, "しかたがない"_ec) ||
-        MorphemeIs(m + 1, "仕方ない"_ec) || MorphemeIs(m + 1, "しかたない"_ec)) {
-      SetState(*this, m, kStateAbsorbed);
-      SetClass(*this, m + 1, 'L');
-      SetKorean(*this, m + 1, "수 밖에 없다"_ec);
+    if (MorphemeIs(*this, m + 1, "仕方がない"_ec) || MorphemeIs(*this, m + 1, "しかたがない"_ec) ||
+        MorphemeIs(*this, m + 1, "仕方ない"_ec) || MorphemeIs(*this, m + 1, "しかたない"_ec)) {
+      RuleSlot(m).ruleState = kStateAbsorbed;
+      RuleSlot(m + 1).setEndingClass('L');
+      RuleSlot(m + 1).korean.assign("수 밖에 없다"_ec);
     } else {
-      SetClass(*this, m, 'P');
-      SetKorean(*this, m, " 것 보다"_ec);
+      RuleSlot(m).setEndingClass('P');
+      RuleSlot(m).korean.assign(" 것 보다"_ec);
     }
   }
 }
 
 void KoreanSentence::ParticleKara(int m) {
   // From a person, a place, a time.
-  const std::string_view source = IsPersonNoun(m - 1) ? "에게서"_ec
-                                  : IsPlaceNoun(m - 1) ? "에서"_ec
-                                  : IsTimeNoun(m - 1)  ? "부터"_ec
+  const std::string_view source = IsPersonNoun(*this, m - 1) ? "에게서"_ec
+                                  : IsPlaceNoun(*this, m - 1) ? "에서"_ec
+                                  : IsTimeNoun(*this, m - 1)  ? "부터"_ec
                                                        : std::string_view();
   if (!source.empty()) {
-    SetKorean(*this, m, source);
+    RuleSlot(m).korean.assign(source);
     return;
   }
 
-  const bool neFollows = MorphemeReadingIs(m + 1, "ね"_ec);
-  if (IsTerminalForm(m - 1)) {
+  const bool neFollows = MorphemeReadingIs(*this, m + 1, "ね"_ec);
+  if (IsTerminalForm(*this, m - 1)) {
     // A reason clause.
-    if (MorphemeIs(m + 1, "と"_ec) &&
-        (MorphemeReadingIs(m + 2, "いって"_ec) || MorphemeReadingIs(m + 2, "言って"_ec))) {
-      if (const int p = PhraseStartingAt(m + 2); p != 0) slot(p).joinPrev = 1;
-      SetState(*this, m, kStateAbsorbed);
-      SetState(*this, m + 1, kStateAbsorbed);
-      SetKorean(*this, m + 2, "고 하"_ec);
+    if (MorphemeIs(*this, m + 1, "と"_ec) &&
+        (MorphemeReadingIs(*this, m + 2, "いって"_ec) || MorphemeReadingIs(*this, m + 2, "言って"_ec))) {
+      JoinPhraseAt(m + 2);
+      RuleSlot(m).ruleState = kStateAbsorbed;
+      RuleSlot(m + 1).ruleState = kStateAbsorbed;
+      RuleSlot(m + 2).korean.assign("고 하"_ec);
     } else {
       if (At(m - 1).surface != "ます"_ec) {
-        const bool copulaFollows = At(m + 1).conjType == "25" || MorphemeReadingIs(m + 1, "かも"_ec) ||
+        const bool copulaFollows = At(m + 1).conjType == "25" || MorphemeReadingIs(*this, m + 1, "かも"_ec) ||
                                    At(m + 1).surface == "で"_ec;
-        SetKorean(*this, m, copulaFollows ? "기 때문"_ec : "기 때문에"_ec);
-        SetClass(*this, m, 'R');
+        RuleSlot(m).korean.assign(copulaFollows ? "기 때문"_ec : "기 때문에"_ec);
+        RuleSlot(m).setEndingClass('R');
       } else {
-        SetState(*this, m - 1, kStateAbsorbed);
-        SetKorean(*this, m, " 테니까"_ec);
-        SetClass(*this, m, 'L');
+        RuleSlot(m - 1).ruleState = kStateAbsorbed;
+        RuleSlot(m).korean.assign(" 테니까"_ec);
+        RuleSlot(m).setEndingClass('L');
       }
-      if (neFollows) SetKorean(*this, m + 1, "요"_ec);
+      if (neFollows) RuleSlot(m + 1).korean.assign("요"_ec);
     }
   }
-  if (IsPastForm(m - 1)) {
-    if (MorphemeReadingIs(m - 1, "ました"_ec)) SetState(*this, m - 1, kStateAbsorbed);
-    const bool copulaFollows = At(m + 1).conjType == "25" || MorphemeReadingIs(m + 1, "かも"_ec);
-    SetKorean(*this, m, copulaFollows ? "기 때문"_ec : "기 때문에"_ec);
-    SetClass(*this, m, 'D');
-    if (neFollows) SetKorean(*this, m + 1, "요"_ec);
+  if (IsPastForm(*this, m - 1)) {
+    if (MorphemeReadingIs(*this, m - 1, "ました"_ec)) RuleSlot(m - 1).ruleState = kStateAbsorbed;
+    const bool copulaFollows = At(m + 1).conjType == "25" || MorphemeReadingIs(*this, m + 1, "かも"_ec);
+    RuleSlot(m).korean.assign(copulaFollows ? "기 때문"_ec : "기 때문에"_ec);
+    RuleSlot(m).setEndingClass('D');
+    if (neFollows) RuleSlot(m + 1).korean.assign("요"_ec);
     if (At(m - 1).surface == "でした"_ec) DropPoliteEnding(m);
     return;
   }
   if (At(m - 1).surface == "ん"_ec && At(m - 2).surface == "ませ"_ec) {
     DropPoliteEnding(m);
-    SetKorean(*this, m, "기 때문에"_ec);
-    if (neFollows) SetKorean(*this, m + 1, "요"_ec);
+    RuleSlot(m).korean.assign("기 때문에"_ec);
+    if (neFollows) RuleSlot(m + 1).korean.assign("요"_ec);
     return;
   }
-  if (IsVerbType(m - 1) && At(m - 1).conjForm == "11") {
+  if (IsVerbType(*this, m - 1) && At(m - 1).conjForm == "11") {
     // After a te-form: "after doing".
-    if (MorphemeReadingIs(m + 1, "で"_ec) && MorphemeReadingIs(m + 2, "は"_ec)) {
-      SetKorean(*this, m, " 다음에"_ec);
-      SetKorean(*this, m + 1, "||"_ec);
-      SetState(*this, m + 1, kStateAbsorbed);
-      SetClass(*this, m, 'Q');
+    if (MorphemeReadingIs(*this, m + 1, "で"_ec) && MorphemeReadingIs(*this, m + 2, "は"_ec)) {
+      RuleSlot(m).korean.assign(" 다음에"_ec);
+      RuleSlot(m + 1).korean.assign("||"_ec);
+      RuleSlot(m + 1).ruleState = kStateAbsorbed;
+      RuleSlot(m).setEndingClass('Q');
     } else {
       // 나다 is an auxiliary verb of its own: 먹고 나서.
-      SetKorean(*this, m, " 나서"_ec);
-      SetClass(*this, m, 'G');
+      RuleSlot(m).korean.assign(" 나서"_ec);
+      RuleSlot(m).setEndingClass('G');
     }
     return;
   }
   const FixedText<5>& tag = At(At(m).phrase).caseTag;
-  if (tag == "KR3" || tag == "KR5") SetKorean(*this, m, "|2으로|0로"_ec);
+  if (tag == "KR3" || tag == "KR5") RuleSlot(m).korean.assign("|2으로|0로"_ec);
 }
 
 // The reason particle carries the politeness itself: the formal ending of
 // the predicate before it is cut back to the stem.
 void KoreanSentence::DropPoliteEnding(int m) {
-  const int p = PreviousOpenMorpheme(m - 1);
+  const int p = PreviousOpenMorpheme(*this, m - 1);
   if (p == m - 1 || p == 0) return;
-  Slot* s = MorphemeToChange(*this, p);
-  if (s == nullptr || !EndsWithText(s->korean.view(), "습니다"_ec)) return;
-  s->korean.truncate(s->korean.size() - "습니다"_ec.size());
-  if (EndsWithText(s->korean.view(), "겠"_ec)) s->korean.truncate(s->korean.size() - "겠"_ec.size());
-  s->ruleState = kStateSet;
-  SetClass(*this, m, '0');
+  Slot& s = RuleSlot(p);
+  if (!EndsWithText(s.korean.view(), "습니다"_ec)) return;
+  s.korean.truncate(s.korean.size() - "습니다"_ec.size());
+  if (EndsWithText(s.korean.view(), "겠"_ec)) s.korean.truncate(s.korean.size() - "겠"_ec.size());
+  s.ruleState = kStateSet;
+  RuleSlot(m).setEndingClass('0');
 }
 
 void KoreanSentence::ParticleDe(int m) {
   if (OneOf(At(m - 1).surface.view(), {"こと"_ec, "事"_ec})) {
-    SetKorean(*this, m, "|2으로|0로"_ec);
+    RuleSlot(m).korean.assign("|2으로|0로"_ec);
   } else {
     const FixedText<5>& tag = At(At(m).phrase).caseTag;
-    const bool place = IsPlaceNoun(m - 1) || tag == "DE1" || tag == "DE0" ||
+    const bool place = IsPlaceNoun(*this, m - 1) || tag == "DE1" || tag == "DE0" ||
                        (OneOf(At(m + 1).surface.view(), {"は"_ec, "の"_ec}) && At(m + 1).posGroup.starts_with("9")) ||
-                       SemanticCodeIs(m - 1, "13074", 5);
-    if (place) SetKorean(*this, m, "에서"_ec);
+                       SemanticCodeIs(*this, m - 1, "13074", 5);
+    if (place) RuleSlot(m).korean.assign("에서"_ec);
   }
   // Means and materials.
-  if (SemanticCodeIs(m - 1, "3", 1)) SetKorean(*this, m, "|2으로|0로"_ec);
+  if (SemanticCodeIs(*this, m - 1, "3", 1)) RuleSlot(m).korean.assign("|2으로|0로"_ec);
 }
 
 }  // namespace qvt::kgen

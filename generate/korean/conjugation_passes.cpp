@@ -83,7 +83,7 @@ void KoreanSentence::ApplyEndingRule(int b, EndingRule rule) {
   std::vector<std::string> alternatives = SplitAlternatives(slot->korean.view());
   if (alternatives.empty()) return;
   const std::string code(slot->korCode.view());
-  const bool past = IsPastForm(b);
+  const bool past = IsPastForm(*this, b);
   for (std::string& a : alternatives) {
     switch (rule) {
       case Rule::EndingStem: j.StripDa(a); break;
@@ -93,7 +93,7 @@ void KoreanSentence::ApplyEndingRule(int b, EndingRule rule) {
         a += "기"_ec;
         break;
       case Rule::EndingFutureAdnominal:
-        if (IsPlainPastForm(b)) {
+        if (IsPlainPastForm(*this, b)) {
           j.JoinRule(a, code);
           a += "을"_ec;
         } else {
@@ -231,7 +231,7 @@ void KoreanSentence::ConjugateByEndingClass(int i) {
     case 'P':
       // A past predicate keeps its tense before の, よう, らしい (行ったのだ:
       // 간 것이다, 寒かったようだ: 추웠던 것 같다).
-      ApplyEndingRule(b, IsPastForm(b) ? Rule::EndingRetrospective : Rule::EndingAdnominalPresent);
+      ApplyEndingRule(b, IsPastForm(*this, b) ? Rule::EndingRetrospective : Rule::EndingAdnominalPresent);
       break;
     case 'Q': ApplyEndingRule(b, Rule::EndingRetrospective); break;
     case 'R': {
@@ -241,7 +241,7 @@ void KoreanSentence::ConjugateByEndingClass(int i) {
         stem.korean.assign(whole);
       } else {
         // A past predicate keeps its tense before the connective (来たが: 왔지만).
-        ApplyEndingRule(b, IsPastForm(b) ? Rule::EndingPastStem : Rule::EndingStem);
+        ApplyEndingRule(b, IsPastForm(*this, b) ? Rule::EndingPastStem : Rule::EndingStem);
       }
       break;
     }
@@ -316,7 +316,7 @@ void KoreanSentence::ConjugateSpecialClass(int i) {
   Slot& s = slot(i);
   const KoreanJoiner j(settings_.spelling());
   const char cls = s.endingClass();
-  if (cls == 'b' && i > 1 && IsAdjectiveType(i - 1) && EndsIn(At(i - 1).korean.view(), "다"_ec)) {
+  if (cls == 'b' && i > 1 && IsAdjectiveType(*this, i - 1) && EndsIn(At(i - 1).korean.view(), "다"_ec)) {
     std::string before(At(i - 1).korean.view());
     before.resize(before.size() - std::string_view("다"_ec).size());
     j.JoinPoliteStem(before);
@@ -366,7 +366,7 @@ void KoreanSentence::ConjugateByForm(int i) {
   // te ending, else Y
   auto teEnding = [&](Rule y, bool commaRule) {
     const int n = i + 1;
-    if (MorphemeHasForm(n, "1", "1") || MorphemeHasForm(n, "1", "4") || MorphemeHasForm(n, "9", "4") ||
+    if (MorphemeHasForm(*this, n, "1", "1") || MorphemeHasForm(*this, n, "1", "4") || MorphemeHasForm(*this, n, "9", "4") ||
         n >= firstPhrase_ || At(n).isPhrase != 0) {
       ApplyEndingRule(i, Rule::EndingConnective);
     } else if (commaRule) {
@@ -420,8 +420,8 @@ void KoreanSentence::ConjugateByForm(int i) {
         apply(Rule::EndingNoHa);
       // A stem that ends the sentence is a plain statement (大嫌い。: 아주
       // 싫어한다), or a question in speech (大丈夫？: 괜찮아?).
-      else if (MorphemeReadingIs(Next(i), {"？"_ec, "?"})) apply(Rule::EndingConnectiveEo);
-      else if (Next(i) >= firstPhrase_ || MorphemeHasForm(Next(i), "1", "1")) apply(Rule::EndingPlainDeclarative);
+      else if (MorphemeReadingIs(*this, Next(i), {"？"_ec, "?"})) apply(Rule::EndingConnectiveEo);
+      else if (Next(i) >= firstPhrase_ || MorphemeHasForm(*this, Next(i), "1", "1")) apply(Rule::EndingPlainDeclarative);
     }
     else if (is({13, 16}, {17})) apply(commaNext ? Rule::EndingGo : Rule::EndingBasicForm);
     else if (is({3, 17}, {3, 18})) apply(Rule::EndingImperative);

@@ -30,12 +30,22 @@ std::string_view DearuForm(std::string_view aruForm) {
 // the Korean apart from the phrase that the suffix ない is joined to.
 void NegateNoun(KoreanSentence& s, int n, bool blank, std::string_view code) {
   Slot& nai = s.RuleSlot(n);
-  const bool contrast = nai.conjForm == "6" || (nai.conjForm == "10" && s.MorphemeHasForm(n + 1, "1", "2"));
+  const bool contrast = nai.conjForm == "6" || (nai.conjForm == "10" && MorphemeHasForm(s, n + 1, "1", "2"));
   std::string korean = blank ? " " : "";
   korean += contrast ? "아니라"_ec : "아니다"_ec;
   nai.korean.assign(korean);
   nai.korCode.assign(contrast ? "0" : code);
 }
+
+// The polite negative of the copula (아닙니다), and the same after a blank,
+// where it follows the subject particle that the copula's で became
+// (학생이 아닙니다).
+constexpr PoliteNegativeEndings kNotCopula = {
+    "아닙니다"_ec, "아닌"_ec, {"아니네요"_ec, "아닌데요"_ec, "아닙니까"_ec},
+    "아니었습니다"_ec, {"아니었네요"_ec, "아니었는데요"_ec, "아니었습니까"_ec}};
+constexpr PoliteNegativeEndings kSpacedNotCopula = {
+    " 아닙니다"_ec, " 아닌"_ec, {" 아니네요"_ec, " 아닌데요"_ec, " 아닙니까"_ec},
+    " 아니었습니다"_ec, {" 아니었네요"_ec, " 아니었는데요"_ec, " 아니었습니까"_ec}};
 
 }  // namespace
 
@@ -55,9 +65,9 @@ void KoreanSentence::ApplyDemonstrativeCopula(int m) {
   // the negation write the copula's own Korean. A よ after it only stresses
   // the agreement, which the descriptive word says alone (そうだよ: 그렇다).
   const int after = m + 2;
-  const bool yo = after < firstPhrase_ && MorphemeReadingIs(after, "よ"_ec) && At(after).posGroup == "9";
+  const bool yo = after < firstPhrase_ && MorphemeReadingIs(*this, after, "よ"_ec) && At(after).posGroup == "9";
   if (!(yo || after >= firstPhrase_ || At(after).posGroup == "1" ||
-        MorphemeReadingIs(after, {"か"_ec, "ね"_ec, "の"_ec})))
+        MorphemeReadingIs(*this, after, {"か"_ec, "ね"_ec, "の"_ec})))
     return;
   for (const Pair& p : kPairs) {
     if (At(m).korean != p.adverb) continue;
@@ -85,11 +95,11 @@ void KoreanSentence::ApplyConjectureAro(int m) {
 void KoreanSentence::ApplyCopulaNegation(int m) {
   const auto nai = {"ない"_ec, "無い"_ec};
   const auto gozaimasu = {"ございます"_ec, "御座います"_ec};
-  auto isAru = [&](int k) { return MorphemeIs(k, "ある"_ec) || MorphemeReadingIs(k, "あった"_ec); };
-  auto isMasen = [&](int k) { return MorphemeReadingIs(k, "ませ"_ec) && MorphemeReadingIs(k + 1, "ん"_ec); };
+  auto isAru = [&](int k) { return MorphemeIs(*this, k, "ある"_ec) || MorphemeReadingIs(*this, k, "あった"_ec); };
+  auto isMasen = [&](int k) { return MorphemeReadingIs(*this, k, "ませ"_ec) && MorphemeReadingIs(*this, k + 1, "ん"_ec); };
 
-  if (MorphemeIs(m + 2, "は"_ec)) {
-    if (MorphemeIs(m + 3, nai)) {
+  if (MorphemeIs(*this, m + 2, "は"_ec)) {
+    if (MorphemeIs(*this, m + 3, nai)) {
       RuleSlot(m + 2).ruleState = kStateAbsorbed;
       RuleSlot(m + 1).ruleState = kStateFixed;
       RuleSlot(m + 1).korean.assign("|1이|0가"_ec);
@@ -106,11 +116,11 @@ void KoreanSentence::ApplyCopulaNegation(int m) {
         RuleSlot(m + 3).ruleState = kStateAbsorbed;
         ApplyCopulaPoliteNegation(m);
       }
-    } else if (MorphemeIs(m + 3, gozaimasu)) {
+    } else if (MorphemeIs(*this, m + 3, gozaimasu)) {
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
       RuleSlot(m + 2).korean.assign("|1이다|0다"_ec);
       RuleSlot(m + 2).korCode.assign("30");
-      if (MorphemeReadingIs(m + 4, "ん"_ec)) {
+      if (MorphemeReadingIs(*this, m + 4, "ん"_ec)) {
         RuleSlot(m + 1).korean.assign("|1이 |0가 "_ec);
         RuleSlot(m + 1).ruleState = kStateFixed;
         RuleSlot(m + 2).ruleState = kStateAbsorbed;
@@ -119,7 +129,7 @@ void KoreanSentence::ApplyCopulaNegation(int m) {
         RuleSlot(m + 3).korCode.assign("50S");
       }
     }
-  } else if (MorphemeIs(m + 2, nai)) {
+  } else if (MorphemeIs(*this, m + 2, nai)) {
     RuleSlot(m + 1).korean.assign("|1이|0가"_ec);
     NegateNoun(*this, m + 2, false, "30R");
   } else if (isAru(m + 2)) {
@@ -132,10 +142,10 @@ void KoreanSentence::ApplyCopulaNegation(int m) {
       RuleSlot(m + 2).ruleState = kStateAbsorbed;
       ApplyCopulaPoliteNegation(m - 1);
     }
-  } else if (MorphemeIs(m + 2, gozaimasu)) {
+  } else if (MorphemeIs(*this, m + 2, gozaimasu)) {
     RuleSlot(m + 1).korean.assign("|1이다|0다"_ec);
     RuleSlot(m + 1).korCode.assign("30");
-    if (MorphemeReadingIs(m + 3, "ん"_ec)) {
+    if (MorphemeReadingIs(*this, m + 3, "ん"_ec)) {
       // でございません is read as であり + ませ + ん from here on.
       Slot& de = RuleSlot(m + 1);
       de.surface.assign("であり"_ec);
@@ -166,38 +176,17 @@ void KoreanSentence::ApplyCopulaPoliteNegation(int x) {
   Slot& negative = RuleSlot(x + 4);
   negative.ruleState = kStateSet;
   RuleSlot(x + 5).ruleState = kStateAbsorbed;
-  if (MorphemeReadingIs(x + 6, "でした"_ec)) {
-    RuleSlot(x + 6).ruleState = kStateAbsorbed;
-    negative.korean.assign("아니었습니다"_ec);
-    if (!AbsorbFinalParticle(*this, negative, x + 7, {"아니었네요"_ec, "아니었는데요"_ec, "아니었습니까"_ec}))
-      negative.korCode.set_at(1, 'a');
-    return;
-  }
-  const bool nounFollows = GroupBeginsWith(*this, x + 6, '6');
-  negative.korean.assign(nounFollows ? "아닌"_ec : "아닙니다"_ec);
-  if (MorphemeReadingIs(x + 6, "か"_ec)) {
-    negative.korean.assign("아닙니까"_ec);
-    RuleSlot(x + 6).ruleState = kStateAbsorbed;
-    QuestionMarkOnPeriod(*this, x + 7);
-  } else if (MorphemeReadingIs(x + 6, "ね"_ec)) {
-    negative.korean.assign("아니네요"_ec);
-    RuleSlot(x + 6).ruleState = kStateAbsorbed;
-  } else if (MorphemeReadingIs(x + 6, "よ"_ec)) {
-    negative.korean.assign("아닌데요"_ec);
-    RuleSlot(x + 6).ruleState = kStateAbsorbed;
-  } else if (!nounFollows) {
-    SetCodeHead(negative, '3', 'b');
-  }
+  if (ClosePoliteNegative(*this, negative, x + 6, kNotCopula).byNothing()) SetCodeHead(negative, '3', 'b');
 }
 
 void KoreanSentence::ApplyCopulaTeNegation(int m) {
-  if (MorphemeReadingIs(m + 1, {"ございませ"_ec, "御座いませ"_ec}) && MorphemeReadingIs(m + 2, "ん"_ec)) {
+  if (MorphemeReadingIs(*this, m + 1, {"ございませ"_ec, "御座いませ"_ec}) && MorphemeReadingIs(*this, m + 2, "ん"_ec)) {
     RuleSlot(m).surface.assign("であり"_ec);
     RuleSlot(m).conjForm.assign("18");
     RuleSlot(m + 1).surface.assign("ませ"_ec);
     RuleSlot(m + 1).baseForm.assign("ます"_ec);
     ApplyCopulaMasen(m);
-  } else if (MorphemeIs(m + 1, {"ない"_ec, "無い"_ec})) {
+  } else if (MorphemeIs(*this, m + 1, {"ない"_ec, "無い"_ec})) {
     RuleSlot(m).ruleState = kStateSet;
     RuleSlot(m).korean.assign("|1이|0가"_ec);
     NegateNoun(*this, m + 1, true, "30");
@@ -205,39 +194,16 @@ void KoreanSentence::ApplyCopulaTeNegation(int m) {
 }
 
 void KoreanSentence::ApplyCopulaMasen(int m) {
-  if (!MorphemeReadingIs(m + 1, "ませ"_ec) || !MorphemeReadingIs(m + 2, "ん"_ec)) return;
+  if (!MorphemeReadingIs(*this, m + 1, "ませ"_ec) || !MorphemeReadingIs(*this, m + 2, "ん"_ec)) return;
   Slot& masen = RuleSlot(m + 1);
   masen.ruleState = kStateSet;
   RuleSlot(m + 2).ruleState = kStateAbsorbed;
   masen.setEndingClass('R');
-  if (MorphemeReadingIs(m + 3, "でした"_ec)) {
-    RuleSlot(m + 3).ruleState = kStateAbsorbed;
-    if (!AbsorbFinalParticle(*this, masen, m + 4, {" 아니었네요"_ec, " 아니었는데요"_ec, " 아니었습니까"_ec})) {
-      masen.korean.assign(" 아니었습니다"_ec);
-      masen.korCode.set_at(1, 'a');
-    }
-    return;
-  }
-  if (MorphemeReadingIs(m + 3, "か"_ec)) {
-    masen.korean.assign(" 아닙니까"_ec);
-    RuleSlot(m + 3).ruleState = kStateAbsorbed;
-    QuestionMarkOnPeriod(*this, m + 4);
-  } else if (MorphemeReadingIs(m + 3, "ね"_ec)) {
-    masen.korean.assign(" 아니네요"_ec);
-    RuleSlot(m + 3).ruleState = kStateAbsorbed;
-  } else if (MorphemeReadingIs(m + 3, "よ"_ec)) {
-    masen.korean.assign(" 아닌데요"_ec);
-    RuleSlot(m + 3).ruleState = kStateAbsorbed;
-  } else if (GroupBeginsWith(*this, m + 3, '6')) {
-    masen.korean.assign(" 아닌"_ec);
-  } else {
-    masen.korean.assign(" 아닙니다"_ec);
-    SetCodeHead(masen, '3', 'b');
-  }
+  if (ClosePoliteNegative(*this, masen, m + 3, kSpacedNotCopula).byNothing()) SetCodeHead(masen, '3', 'b');
 }
 
 void KoreanSentence::ApplyCopulaWish(int m) {
-  if (!MorphemeIs(m + 1, {"欲しい"_ec, "ほしい"_ec})) return;
+  if (!MorphemeIs(*this, m + 1, {"欲しい"_ec, "ほしい"_ec})) return;
   RuleSlot(m + 1).korean.assign("이었으면 싶다"_ec);
   RuleSlot(m).ruleState = kStateAbsorbed;
   RuleSlot(m + 1).korCode.set_at(0, '3');

@@ -6,7 +6,6 @@
 
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
-#include "generate/korean/morpheme_edits.h"
 #include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
@@ -19,64 +18,64 @@ bool IsBaseMasuOrDesu(const Slot& s) { return s.baseForm == "ます"_ec || s.bas
 }  // namespace
 
 void KoreanSentence::ParticleNe(int m) {
-  const int p = PreviousOpenMorpheme(m - 1);
+  const int p = PreviousOpenMorpheme(*this, m - 1);
   const Slot& before = At(p);
   auto ending = [&](std::string_view code) {
-    SetKorCode(*this, m, code);
-    SetKorean(*this, m, "네요"_ec);
+    RuleSlot(m).korCode.assign(code);
+    RuleSlot(m).korean.assign("네요"_ec);
   };
-  if (IsNoun(p)) {
-    SetKorean(*this, m, "이네요"_ec);
+  if (IsNoun(*this, p)) {
+    RuleSlot(m).korean.assign("이네요"_ec);
     return;
   }
   if (before.conjForm == "2") {
     if (!IsPoliteAuxiliaryType(before)) {
       ending("60R");
     } else if (IsBaseMasuOrDesu(before)) {
-      SetState(*this, p, kStateAbsorbed);
-      SetKorCode(*this, m, "60R");
-      if (IsPastForm(p - 1)) SetClass(*this, m, 'D');
-      SetKorean(*this, m, "네요"_ec);
+      RuleSlot(p).ruleState = kStateAbsorbed;
+      RuleSlot(m).korCode.assign("60R");
+      if (IsPastForm(*this, p - 1)) RuleSlot(m).setEndingClass('D');
+      RuleSlot(m).korean.assign("네요"_ec);
     }
     return;
   }
   const std::string_view type = before.conjType.view();
   if (type == "21" || type == "22" || type == "23" || type == "25") {
     const bool copula = type == "25";
-    if (IsNaAdjectiveDesuForm(p) || (copula && before.conjForm == "24")) ending("60R");
-    if (IsNaAdjectiveDeshitaForm(p) || (copula && before.conjForm == "27")) ending("60D");
-    if (IsNaAdjectiveDattaForm(p) || (copula && before.conjForm == "8")) ending("60D");
-    if (IsNaAdjectiveStem(p) || IsNaAdjectiveDearuForm(p) || (copula && before.conjForm == "14")) ending("60R");
+    if (IsNaAdjectiveDesuForm(*this, p) || (copula && before.conjForm == "24")) ending("60R");
+    if (IsNaAdjectiveDeshitaForm(*this, p) || (copula && before.conjForm == "27")) ending("60D");
+    if (IsNaAdjectiveDattaForm(*this, p) || (copula && before.conjForm == "8")) ending("60D");
+    if (IsNaAdjectiveStem(*this, p) || IsNaAdjectiveDearuForm(*this, p) || (copula && before.conjForm == "14")) ending("60R");
     return;
   }
-  if ((IsVerbType(p) && before.conjForm == "8") || (IsAdjectiveType(p) && before.conjForm == "7")) {
+  if ((IsVerbType(*this, p) && before.conjForm == "8") || (IsAdjectiveType(*this, p) && before.conjForm == "7")) {
     ending("60D");
   } else if (type == "31" && before.conjForm == "5" && before.surface == "ました"_ec) {
-    SetState(*this, p, kStateAbsorbed);
+    RuleSlot(p).ruleState = kStateAbsorbed;
     ending("60D");
   }
 }
 
 void KoreanSentence::ParticleYo(int m) {
-  const int p = PreviousOpenMorpheme(m - 1);
+  const int p = PreviousOpenMorpheme(*this, m - 1);
   const Slot& before = At(p);
   auto ending = [&](std::string_view code) {
-    SetKorCode(*this, m, code);
-    SetKorean(*this, m, "요"_ec);
+    RuleSlot(m).korCode.assign(code);
+    RuleSlot(m).korean.assign("요"_ec);
   };
-  if (IsNoun(p)) {
-    SetKorean(*this, m, "|1이에요|0예요"_ec);
+  if (IsNoun(*this, p)) {
+    RuleSlot(m).korean.assign("|1이에요|0예요"_ec);
     return;
   }
   const std::string_view type = before.conjType.view();
   if (type == "25") {
     const std::string_view form = before.conjForm.view();
     if (form == "24" || form == "2" || form == "14") {
-      SetState(*this, p, kStateAbsorbed);
-      SetKorean(*this, m, "|1이에요|0예요"_ec);
+      RuleSlot(p).ruleState = kStateAbsorbed;
+      RuleSlot(m).korean.assign("|1이에요|0예요"_ec);
     } else if (form == "27" || form == "8") {
-      SetState(*this, p, kStateAbsorbed);
-      SetKorean(*this, m, "|1이었어요|0였어요"_ec);
+      RuleSlot(p).ruleState = kStateAbsorbed;
+      RuleSlot(m).korean.assign("|1이었어요|0였어요"_ec);
     }
     return;
   }
@@ -84,90 +83,90 @@ void KoreanSentence::ParticleYo(int m) {
   // takes よ as the copula does: 가는 것이에요.
   const bool naType = type == "21" || type == "22" || type == "23";
   const bool present =
-      before.conjForm == "2" || IsNaAdjectiveDesuForm(p) || IsNaAdjectiveStem(p) || IsNaAdjectiveDearuForm(p);
+      before.conjForm == "2" || IsNaAdjectiveDesuForm(*this, p) || IsNaAdjectiveStem(*this, p) || IsNaAdjectiveDearuForm(*this, p);
   if (naType && present && before.korean.view().ends_with(" 것이다"_ec)) {
     Slot& nominal = RuleSlot(p);
     std::string thing(nominal.korean.view());
     thing.resize(thing.size() - "이다"_ec.size());
     nominal.korean.assign(thing);
     nominal.korCode.set_at(0, '0');
-    SetKorean(*this, m, "|1이에요|0예요"_ec);
+    RuleSlot(m).korean.assign("|1이에요|0예요"_ec);
     return;
   }
   if (before.conjForm == "2") {
     if (!IsPoliteAuxiliaryType(before)) {
       ending("60Y");
     } else if (IsBaseMasuOrDesu(before)) {
-      SetState(*this, p, kStateAbsorbed);
+      RuleSlot(p).ruleState = kStateAbsorbed;
       ending("60X");
     }
     return;
   }
   if (type == "21" || type == "22" || type == "23") {
-    if (IsNaAdjectiveDesuForm(p)) ending("60Y");
-    if (IsNaAdjectiveDeshitaForm(p)) ending("60X");
-    if (IsNaAdjectiveDattaForm(p)) ending("60X");
-    if (IsNaAdjectiveStem(p) || IsNaAdjectiveDearuForm(p)) ending("60Y");
+    if (IsNaAdjectiveDesuForm(*this, p)) ending("60Y");
+    if (IsNaAdjectiveDeshitaForm(*this, p)) ending("60X");
+    if (IsNaAdjectiveDattaForm(*this, p)) ending("60X");
+    if (IsNaAdjectiveStem(*this, p) || IsNaAdjectiveDearuForm(*this, p)) ending("60Y");
     return;
   }
-  if ((IsVerbType(p) && before.conjForm == "8") || (IsAdjectiveType(p) && before.conjForm == "7")) {
+  if ((IsVerbType(*this, p) && before.conjForm == "8") || (IsAdjectiveType(*this, p) && before.conjForm == "7")) {
     ending("60X");
   } else if (type == "31" && before.conjForm == "5" && before.surface == "ました"_ec) {
-    SetState(*this, p, kStateAbsorbed);
-    SetKorCode(*this, m, "60D");
-    SetKorean(*this, m, "어요"_ec);
+    RuleSlot(p).ruleState = kStateAbsorbed;
+    RuleSlot(m).korCode.assign("60D");
+    RuleSlot(m).korean.assign("어요"_ec);
   }
 }
 
 void KoreanSentence::ParticleSa(int m) {
-  if (IsNoun(m - 1)) SetKorean(*this, m, "|1이지|0지"_ec);
+  if (IsNoun(*this, m - 1)) RuleSlot(m).korean.assign("|1이지|0지"_ec);
 }
 
 // かな: "I wonder"; the な is absorbed into the Korean ending.
 void KoreanSentence::ParticleKana(int m) {
   const int q = m - 1;
   const Slot& before = At(q);
-  if ((IsVerbType(q) || IsAdjectiveType(q)) && before.conjForm == "2") {
-    SetClass(*this, m, 'L');
-    SetKorean(*this, m, "까"_ec);
-  } else if (IsPastForm(q)) {
-    SetClass(*this, m, 'D');
-    SetKorean(*this, m, "을까"_ec);
-  } else if (IsNaAdjectiveStem(q)) {
-    SetClass(*this, m, 'L');
-    SetKorean(*this, m, "까"_ec);
-  } else if (IsNoun(q)) {
-    SetKorean(*this, m, "일까"_ec);
+  if ((IsVerbType(*this, q) || IsAdjectiveType(*this, q)) && before.conjForm == "2") {
+    RuleSlot(m).setEndingClass('L');
+    RuleSlot(m).korean.assign("까"_ec);
+  } else if (IsPastForm(*this, q)) {
+    RuleSlot(m).setEndingClass('D');
+    RuleSlot(m).korean.assign("을까"_ec);
+  } else if (IsNaAdjectiveStem(*this, q)) {
+    RuleSlot(m).setEndingClass('L');
+    RuleSlot(m).korean.assign("까"_ec);
+  } else if (IsNoun(*this, q)) {
+    RuleSlot(m).korean.assign("일까"_ec);
   } else {
     return;
   }
-  SetState(*this, m, kStateFixed);
-  SetState(*this, m + 1, kStateAbsorbed);
+  RuleSlot(m).ruleState = kStateFixed;
+  RuleSlot(m + 1).ruleState = kStateAbsorbed;
 }
 
 void KoreanSentence::ParticleWa(int m) {
   const Slot& before = At(m - 1);
-  if (before.posGroup.starts_with("2") || before.posGroup.starts_with("3") || MorphemeHasForm(m - 1, "14", "5")) {
-    if (IsPastForm(m - 1)) {
-      SetClass(*this, m, 'D');
-      SetKorean(*this, m, "어"_ec);
-    } else if (IsVerbType(m - 1)) {
-      SetClass(*this, m, 'L');
-      SetKorean(*this, m, "게"_ec);
+  if (before.posGroup.starts_with("2") || before.posGroup.starts_with("3") || MorphemeHasForm(*this, m - 1, "14", "5")) {
+    if (IsPastForm(*this, m - 1)) {
+      RuleSlot(m).setEndingClass('D');
+      RuleSlot(m).korean.assign("어"_ec);
+    } else if (IsVerbType(*this, m - 1)) {
+      RuleSlot(m).setEndingClass('L');
+      RuleSlot(m).korean.assign("게"_ec);
     } else if (!EndsWithText(before.korean.view(), "이다"_ec)) {
-      SetClass(*this, m, 'Y');
-      SetKorean(*this, m, "");
+      RuleSlot(m).setEndingClass('Y');
+      RuleSlot(m).korean.assign("");
     }
   } else if (before.posGroup.starts_with("4")) {
-    if (IsPastForm(m - 1)) {
-      SetClass(*this, m, 'D');
-      SetKorean(*this, m, "어"_ec);
+    if (IsPastForm(*this, m - 1)) {
+      RuleSlot(m).setEndingClass('D');
+      RuleSlot(m).korean.assign("어"_ec);
     } else {
-      SetClass(*this, m, 'R');
-      SetKorean(*this, m, "야"_ec);
+      RuleSlot(m).setEndingClass('R');
+      RuleSlot(m).korean.assign("야"_ec);
     }
   } else {
-    SetState(*this, m, kStateAbsorbed);
+    RuleSlot(m).ruleState = kStateAbsorbed;
   }
 }
 

@@ -53,7 +53,6 @@ class HandBuiltSentence {
       phrase.isPhrase = 1;
       phrase.caseTag.assign(p.tag);
       phrase.phraseMarks.assign(p.marks);
-      phrase.prevLink = j == n + 1 ? 0 : j - 1;
       phrase.nextLink = j == lastSlot ? 0 : j + 1;
       for (std::size_t w = 0; w < p.words.size(); ++w) {
         const Morph& m = p.words[w];
@@ -68,10 +67,7 @@ class HandBuiltSentence {
         slot.korCode.assign(m.korCode);
         slot.semanticCodes.assign(m.semantic);
         slot.phrase = j;
-        if (w == 0) {
-          phrase.firstMorpheme = k;
-          slot.prevLink = 0;
-        }
+        if (w == 0) phrase.firstMorpheme = k;
         phrase.lastMorpheme = k;
         if (w + 1 == p.words.size()) slot.nextLink = 0;
       }

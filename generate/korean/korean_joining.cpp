@@ -298,24 +298,10 @@ void KoreanJoiner::JoinAdnominalFuture(std::string& text, std::string_view korCo
   const char k = korCode.size() > 1 ? korCode[1] : '\0';
   StripDa(text);
   const int c = LastFinalClass(text);
-  if (c == kFinalRieul) return;
-  switch (k) {
-    case '6':
-    case '8':
-      ReplaceLastLetter(text, "");
-      text += k == '6' ? "울"_ec : "을"_ec;
-      return;
-    case '7':
-      ReplaceLastLetter(text, "l");
-      text += "을"_ec;
-      return;
-    case '9':
-      ReplaceLastLetter(text, "l");
-      return;
-    default:
-      if (c == kFinalOpen) AppendLetters(text, "l");
-      else text += "을"_ec;
-  }
+  if (c == kFinalRieul || JoinEuAfterIrregularStem(text, k, "을"_ec, "울"_ec)) return;
+  if (k == '9') ReplaceLastLetter(text, "l");
+  else if (c == kFinalOpen) AppendLetters(text, "l");
+  else text += "을"_ec;
 }
 
 void KoreanJoiner::JoinNominalM(std::string& text, std::string_view korCode) const {
@@ -351,30 +337,33 @@ int KoreanJoiner::DropFinalL(std::string& text) const {
   return c;
 }
 
+bool KoreanJoiner::JoinEuAfterIrregularStem(std::string& text, char stemClass, std::string_view eu,
+                                            std::string_view u) const {
+  switch (stemClass) {
+    case '6':
+      ReplaceLastLetter(text, "");
+      text += u;
+      return true;
+    case '7':
+      ReplaceLastLetter(text, "l");
+      text += eu;
+      return true;
+    case '8':
+      ReplaceLastLetter(text, "");
+      text += eu;
+      return true;
+    default:
+      return false;
+  }
+}
+
 void KoreanJoiner::JoinLinkingEu(std::string& text, std::string_view korCode) const {
   const char k = korCode.size() > 1 ? korCode[1] : '\0';
   StripDa(text);
   const int c = LastFinalClass(text);
-  if (c == kFinalRieul) return;
-  switch (k) {
-    case '6':
-      ReplaceLastLetter(text, "");
-      text += "우"_ec;
-      return;
-    case '7':
-      ReplaceLastLetter(text, "l");
-      text += "으"_ec;
-      return;
-    case '8':
-      ReplaceLastLetter(text, "");
-      text += "으"_ec;
-      return;
-    case '9':
-      ReplaceLastLetter(text, "");
-      return;
-    default:
-      if (IsConsonantFinal(c)) text += "으"_ec;
-  }
+  if (c == kFinalRieul || JoinEuAfterIrregularStem(text, k, "으"_ec, "우"_ec)) return;
+  if (k == '9') ReplaceLastLetter(text, "");
+  else if (IsConsonantFinal(c)) text += "으"_ec;
 }
 
 void KoreanJoiner::JoinPropositiveStem(std::string& text, std::string_view korCode) const {
@@ -385,23 +374,14 @@ void KoreanJoiner::JoinPropositiveStem(std::string& text, std::string_view korCo
     ReplaceLastLetter(text, "v");
     return;
   }
-  switch (k) {
-    case '6':
-      ReplaceLastLetter(text, "");
-      text += "웁"_ec;
-      return;
-    case '7':
-      ReplaceLastLetter(text, "l");
-      text += "읍"_ec;
-      return;
-    case '8':
-    case '9':
-      ReplaceLastLetter(text, "");
-      text += "읍"_ec;
-      return;
-    default:
-      if (IsConsonantFinal(c)) text += "읍"_ec;
-      else AppendLetters(text, "v");
+  if (JoinEuAfterIrregularStem(text, k, "읍"_ec, "웁"_ec)) return;
+  if (k == '9') {
+    ReplaceLastLetter(text, "");
+    text += "읍"_ec;
+  } else if (IsConsonantFinal(c)) {
+    text += "읍"_ec;
+  } else {
+    AppendLetters(text, "v");
   }
 }
 

@@ -62,6 +62,12 @@ class KoreanJoiner {
   // and rebuilds.
   bool ReplaceLastLetter(std::string& text, std::string_view add) const;
   bool AppendLetters(std::string& text, std::string_view add) const;
+  // An ending that begins with 으 after a stem of the irregular classes whose
+  // last letter changes before it: ㅂ (6) drops it and takes the form `u`
+  // (도우, 도울), ㄷ (7) turns it into ㄹ (들으), ㅅ (8) drops it (나으); each
+  // of the last two then takes `eu`. False, and nothing joined, for any other
+  // class.
+  bool JoinEuAfterIrregularStem(std::string& text, char stemClass, std::string_view eu, std::string_view u) const;
 
   const HangulSpelling& spelling_;
 };

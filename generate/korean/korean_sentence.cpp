@@ -7,10 +7,6 @@ KoreanSentence::KoreanSentence(const GeneratorSettings& settings) : settings_(se
   Reset();
 }
 
-const Slot& KoreanSentence::At(int k) const {
-  return (k >= 0 && k < kSlotCount) ? slots_[static_cast<std::size_t>(k)] : emptySlot_;
-}
-
 Slot* KoreanSentence::Writable(int k) {
   return (k >= 0 && k < kSlotCount) ? &slots_[static_cast<std::size_t>(k)] : nullptr;
 }
@@ -24,16 +20,12 @@ void KoreanSentence::Reset() {
   for (int k = 0; k < kSlotCount; ++k) {
     Slot& s = slots_[static_cast<std::size_t>(k)];
     s = Slot{};
-    s.prevLink = k - 1;
     s.nextLink = k + 1;
   }
-  slots_[0].prevLink = 0;
   slots_[0].nextLink = 0;
-  slots_[1].prevLink = 0;
   slots_[kSlotCount - 1].nextLink = 0;
   emptySlot_ = Slot{};
   header_.clear();
-  for (auto& a : alternatives_) a.clear();
   sourceEnd_ = 0;
   lastSlot_ = 0;
   firstPhrase_ = 1;

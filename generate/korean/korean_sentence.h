@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,50 +31,10 @@
 #include "generate/korean/fixed_text.h"
 #include "generate/korean/gen_input_cursor.h"
 #include "generate/korean/generator_settings.h"
+#include "generate/korean/sentence_slots.h"
+#include "generate/korean/word_tests.h"
 
 namespace qvt::kgen {
-
-inline constexpr int kSlotCount = 300;
-// Slots a table reload fills at most.
-inline constexpr int kMaxReloadSlots = 297;
-
-// Rule states of a morpheme.
-enum RuleState : std::int32_t {
-  kStateFixed = -1,    // decided; invisible to later rules
-  kStateOpen = 0,
-  kStateSet = 1,       // decided; still visible to later rules
-  kStateAbsorbed = 2,  // printed as nothing, not conjugated
-};
-
-struct Slot {
-  std::int32_t sourceStart = 0;
-  FixedText<51> surface;
-  FixedText<41> baseForm;
-  FixedText<3> posGroup;
-  FixedText<3> posEntry;
-  FixedText<3> conjType;
-  FixedText<3> conjForm;
-  FixedText<100> korean;
-  FixedText<9> korCode;
-  FixedText<14> semanticCodes;
-  std::int32_t isPhrase = 0;
-  FixedText<32> phraseMarks;
-  char markByte = 0;
-  FixedText<5> caseTag;
-  std::int32_t ruleState = kStateOpen;
-  std::int32_t joinPrev = 0;
-  FixedText<20> prefixText;
-  std::int32_t phrase = 0;
-  std::int32_t firstMorpheme = 0;
-  std::int32_t lastMorpheme = 0;
-  std::int32_t prevLink = 0;
-  std::int32_t nextLink = 0;
-
-  // The ending class the conjugation carries out: the third character of
-  // the Korean word code.
-  char endingClass() const { return korCode.byte(2); }
-  void setEndingClass(char c) { korCode.set_at(2, c); }
-};
 
 // Counters that run on across the sentences of one generation call.
 struct GenerationCounters {
@@ -91,7 +52,7 @@ enum ReadResult : int {
   kReadMissingField = -4,
 };
 
-class KoreanSentence {
+class KoreanSentence : public SentenceSlots {
  public:
   explicit KoreanSentence(const GeneratorSettings& settings);
 
@@ -175,57 +136,9 @@ class KoreanSentence {
   void ConvertNumberWords(int i);
   void ChooseHonCounter(int i);
 
-  // Word tests (morpheme positions; a position outside the slots is an
-  // empty slot).
-  bool MorphemeIs(int k, std::string_view base) const;
-  bool MorphemeReadingIs(int k, std::string_view surface) const;
-  // The same tests against several words: true when one of them matches.
-  bool MorphemeIs(int k, std::initializer_list<std::string_view> bases) const;
-  bool MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const;
-  bool MorphemeHasForm(int k, std::string_view group, std::string_view entry) const;
-  bool IsVerbType(int k) const;
-  bool IsAdjectiveType(int k) const;
-  bool HasConjugation(int k) const;
-  bool IsNoun(int k) const;
-  bool IsPastForm(int k) const;
-  bool IsPlainPastForm(int k) const;
-  bool IsTerminalForm(int k) const;
-  bool IsVerbBaseForm(int k) const;
-  bool IsVerbMizenForm(int k) const;
-  bool IsVerbRenyouForm(int k) const;
-  bool IsVerbPastForm(int k) const;
-  bool IsVerbTeForm(int k) const;
-  bool IsAdjectiveAdverbialForm(int k) const;
-  bool IsAdjectiveBungoRenyouForm(int k) const;
-  bool IsAdjectiveStem(int k) const;
-  bool IsNaAdjectiveStem(int k) const;
-  bool IsNaAdjectiveDeForm(int k) const;
-  bool IsNaAdjectiveNiForm(int k) const;
-  bool IsNaAdjectiveJaForm(int k) const;
-  bool IsNaAdjectiveDattaForm(int k) const;
-  bool IsNaAdjectiveDearuForm(int k) const;
-  bool IsNaAdjectiveDeariForm(int k) const;
-  bool IsNaAdjectiveDeatteForm(int k) const;
-  bool IsNaAdjectiveDesuForm(int k) const;
-  bool IsNaAdjectiveDeshitaForm(int k) const;
-  bool IsCopulaDeOrJaForm(int k) const;
-  bool IsCopulaDeariForm(int k) const;
-  bool IsCopulaDeatteForm(int k) const;
-  bool EndsWithHada(int k) const;
-  int PhraseStartingAt(int k) const;
+  // Writes on the phrase that begins at morpheme k that it joins the phrase
+  // before it; that phrase, or 0.
   int JoinPhraseAt(int k);
-  int PredicateStart(int k) const;
-  int PreviousOpenMorpheme(int k) const;
-  bool SemanticCodeIs(int k, std::string_view text, std::size_t n) const;
-  bool IsPersonNoun(int k) const;
-  bool IsPlaceNoun(int k) const;
-  bool IsTimeNoun(int k) const;
-  bool IsQuotingVerb(int k) const;
-  bool IsThingNoun(int k) const;  // semantic codes 14…: goods, money, food, vehicles, writings
-  bool IsCompanionVerb(int k) const;
-  bool IsIntentionVerb(int k) const;
-  bool IsKnowingVerb(int k) const;
-  bool IsConcreteNoun(int k) const;
 
   // Conjugation: the ending rules, each joining one ending to every
   // alternative of slot b's Korean.
@@ -300,17 +213,20 @@ class KoreanSentence {
   void ApplyQuestionMark(int m);
   void ApplyGreeting(int m);
 
-  // Slot access. At() answers an empty slot for any index outside the
-  // array; Writable() answers nullptr there, so rules never write outside.
-  const Slot& At(int k) const;
+  // Slot access. Writable() answers nullptr for any index outside the
+  // array, so rules never write outside.
   Slot* Writable(int k);
   Slot& slot(int k) { return *Writable(k); }  // k must be inside the array
-  // The slot a rule writes at position k: for slot 0 and positions outside
-  // the array, a scratch slot that nothing reads.
+  // The morpheme a rule changes at position k. Rules name neighbours by
+  // offset (m-2 .. m+3) without checking that they exist: for a position
+  // that is no morpheme of the sentence (slot 0, a phrase slot, or beyond)
+  // this is a scratch slot that nothing reads, so a phrase never takes a
+  // morpheme's Korean or state. Every rule writes morphemes through it.
   Slot& RuleSlot(int k);
+  // The phrase slot of morpheme k, for its case tag and marks; nullptr when
+  // k belongs to no phrase.
+  Slot* PhraseOf(int k);
 
-  int lastSlot() const { return lastSlot_; }
-  int firstPhrase() const { return firstPhrase_; }
   int overCap() const { return overCap_; }
   const std::string& text() const { return text_; }
   std::string_view header() const { return header_.view(); }
@@ -343,13 +259,8 @@ class KoreanSentence {
   GenerationCounters ownCounters_;
 
   FixedText<19> header_;
-  std::array<FixedText<41>, 4> alternatives_;
-  std::array<Slot, kSlotCount> slots_;
-  Slot emptySlot_;
   Slot scratchSlot_;
   std::int32_t sourceEnd_ = 0;
-  int lastSlot_ = 0;
-  int firstPhrase_ = 1;
   std::string text_;
   int overCap_ = 0;
 };

@@ -38,23 +38,23 @@ void KoreanSentence::ApplyProhibitive(int m) {
     return;
   }
   // それはな: a filler after は says nothing in Korean.
-  if (MorphemeReadingIs(m - 1, "は"_ec)) RuleSlot(m).korean.clear();
+  if (MorphemeReadingIs(*this, m - 1, "は"_ec)) RuleSlot(m).korean.clear();
 }
 
 void KoreanSentence::ApplyNegation(int m) {
   if (ApplyMust(m)) return;
   NegatePotential(m - 1, m);
   NegateWithOwnVerb(m - 1, m);
-  if (MorphemeReadingIs(m, "ないで"_ec) && MorphemeIs(m + 1, {"ほしい"_ec, "欲しい"_ec})) {
+  if (MorphemeReadingIs(*this, m, "ないで"_ec) && MorphemeIs(*this, m + 1, {"ほしい"_ec, "欲しい"_ec})) {
     RuleSlot(m).korean.assign("지 않기를"_ec);
     RuleSlot(m).ruleState = kStateSet;
     RuleSlot(m + 1).korean.assign("바라다"_ec);
   }
-  if (MorphemeReadingIs(m, "ないで"_ec) && ApplyNegativeRequest(m)) return;
+  if (MorphemeReadingIs(*this, m, "ないで"_ec) && ApplyNegativeRequest(m)) return;
   // なくていい, without も, gives leave as なくてもいい does: 하지 않아도 되다.
   // なくてよかった is glad that it was not so, and a noun's じゃなくて no leave.
-  if (MorphemeReadingIs(m, "なくて"_ec) && MorphemeIs(m + 1, {"いい"_ec, "よい"_ec, "良い"_ec}) &&
-      At(m + 1).conjForm == "2" && IsVerbType(m - 1)) {
+  if (MorphemeReadingIs(*this, m, "なくて"_ec) && MorphemeIs(*this, m + 1, {"いい"_ec, "よい"_ec, "良い"_ec}) &&
+      At(m + 1).conjForm == "2" && IsVerbType(*this, m - 1)) {
     Slot& s = RuleSlot(m);
     s.korean.assign("지 않아도"_ec);
     s.korCode.assign("00R");
@@ -63,12 +63,12 @@ void KoreanSentence::ApplyNegation(int m) {
     return;
   }
   int j = m;
-  if (MorphemeReadingIs(m, "なくて"_ec) && MorphemeReadingIs(m + 1, {"は"_ec, "も"_ec})) j = m + 1;
-  if (MorphemeReadingIs(j, "ない"_ec) && MorphemeReadingIs(j + 1, "と"_ec)) {
+  if (MorphemeReadingIs(*this, m, "なくて"_ec) && MorphemeReadingIs(*this, m + 1, {"は"_ec, "も"_ec})) j = m + 1;
+  if (MorphemeReadingIs(*this, j, "ない"_ec) && MorphemeReadingIs(*this, j + 1, "と"_ec)) {
     // ないと言う: the と quotes.
-    if (IsQuotingVerb(j + 2)) return;
+    if (IsQuotingVerb(*this, j + 2)) return;
     if (At(j + 1).korean == "고"_ec) return;
-    if (MorphemeReadingIs(j + 2, "したら"_ec)) {
+    if (MorphemeReadingIs(*this, j + 2, "したら"_ec)) {
       RuleSlot(j + 2).ruleState = kStateAbsorbed;
       JoinPhraseAt(j + 2);
     }
@@ -84,10 +84,10 @@ void KoreanSentence::ApplyNegation(int m) {
 // ないで that ends the sentence, or before ください, asks someone not to do
 // it: 가지 마, 가지 마세요.
 bool KoreanSentence::ApplyNegativeRequest(int m) {
-  const bool please = MorphemeIs(m + 1, {"くださる"_ec, "下さる"_ec}) && At(m + 1).ruleState == kStateOpen;
+  const bool please = MorphemeIs(*this, m + 1, {"くださる"_ec, "下さる"_ec}) && At(m + 1).ruleState == kStateOpen;
   int last = please ? m + 1 : m;
   // ね or よ after the request only softens it (無理しないでね: 무리하지 마).
-  const bool softened = MorphemeReadingIs(last + 1, {"ね"_ec, "よ"_ec}) && At(last + 1).posGroup == "9" &&
+  const bool softened = MorphemeReadingIs(*this, last + 1, {"ね"_ec, "よ"_ec}) && At(last + 1).posGroup == "9" &&
                         (last + 2 >= firstPhrase_ || At(last + 2).posGroup == "1");
   if (softened) ++last;
   if (!(last == firstPhrase_ - 1 || At(last + 1).posGroup == "1")) return false;
@@ -108,24 +108,24 @@ bool KoreanSentence::ApplyNegativeRequest(int m) {
 // Japanese carries it, so that it conjugates and joins the clause as that
 // word did (가야 했다, 가야 합니다, 가야 하는 사람); the condition prints nothing.
 bool KoreanSentence::ApplyMust(int m) {
-  if (!HasConjugation(m - 1)) return false;
-  const bool spoken = MorphemeReadingIs(m, {"なきゃ"_ec, "なけりゃ"_ec, "なくちゃ"_ec});
+  if (!HasConjugation(*this, m - 1)) return false;
+  const bool spoken = MorphemeReadingIs(*this, m, {"なきゃ"_ec, "なけりゃ"_ec, "なくちゃ"_ec});
   // なくては is read as なければ, its は already absorbed.
   int k = Next(m);
   // A と that quotes (고) is no condition.
-  if (MorphemeReadingIs(m, "ない"_ec) && MorphemeReadingIs(k, "と"_ec) && At(k).korean != "고"_ec) {
+  if (MorphemeReadingIs(*this, m, "ない"_ec) && MorphemeReadingIs(*this, k, "と"_ec) && At(k).korean != "고"_ec) {
     ++k;
-  } else if (!spoken && !MorphemeReadingIs(m, "なければ"_ec)) {
+  } else if (!spoken && !MorphemeReadingIs(*this, m, "なければ"_ec)) {
     return false;
   }
   int closing = k;
-  if (MorphemeReadingIs(k, {"いけ"_ec, "なら"_ec}) && MorphemeIs(k + 1, "ない"_ec)) {
+  if (MorphemeReadingIs(*this, k, {"いけ"_ec, "なら"_ec}) && MorphemeIs(*this, k + 1, "ない"_ec)) {
     closing = k + 1;
-  } else if (MorphemeIs(k, {"いけない"_ec, "だめだ"_ec, "駄目だ"_ec, "ダメだ"_ec})) {
-  } else if (MorphemeReadingIs(k, {"いけ"_ec, "なり"_ec}) && MorphemeReadingIs(k + 1, "ませ"_ec) &&
-             MorphemeReadingIs(k + 2, "ん"_ec)) {
+  } else if (MorphemeIs(*this, k, {"いけない"_ec, "だめだ"_ec, "駄目だ"_ec, "ダメだ"_ec})) {
+  } else if (MorphemeReadingIs(*this, k, {"いけ"_ec, "なり"_ec}) && MorphemeReadingIs(*this, k + 1, "ませ"_ec) &&
+             MorphemeReadingIs(*this, k + 2, "ん"_ec)) {
     ReadMasenAsMasu(k + 1);
-  } else if (spoken && (k == firstPhrase_ || MorphemeHasForm(k, "1", "1"))) {
+  } else if (spoken && (k == firstPhrase_ || MorphemeHasForm(*this, k, "1", "1"))) {
     closing = m;
     RuleSlot(m).conjForm.assign("2");
   } else {
@@ -146,7 +146,7 @@ bool KoreanSentence::ApplyMust(int m) {
 // ませ stays the polite ending, read from now on as ます or ました.
 void KoreanSentence::ReadMasenAsMasu(int k) {
   Slot& masu = RuleSlot(k);
-  if (MorphemeReadingIs(k + 2, "でした"_ec)) {
+  if (MorphemeReadingIs(*this, k + 2, "でした"_ec)) {
     masu.surface.assign("ました"_ec);
     masu.conjForm.set_at(0, '5');
     RuleSlot(k + 2).ruleState = kStateAbsorbed;
@@ -161,7 +161,7 @@ void KoreanSentence::ReadMasenAsMasu(int k) {
 // 모르다, "not be there" 없다, which the negative then conjugates in its own
 // forms (모른다, 몰랐다, 모르는; 없다, 없었다, 없는).
 void KoreanSentence::NegateWithOwnVerb(int p, int r) {
-  if (p < 1 || !IsVerbType(p) || At(p).conjForm != "3" || At(p).ruleState != kStateOpen) return;
+  if (p < 1 || !IsVerbType(*this, p) || At(p).conjForm != "3" || At(p).ruleState != kStateOpen) return;
   struct Negated {
     std::string_view verb, negative, code;
   };
@@ -193,17 +193,17 @@ void KoreanSentence::NegatePotential(int p, int r) {
 
 void KoreanSentence::ApplyObligation(int a) {
   if (At(a).ruleState == kStateAbsorbed) ++a;
-  if (MorphemeIs(a, {"だめだ"_ec, "駄目だ"_ec, "ダメだ"_ec})) {
+  if (MorphemeIs(*this, a, {"だめだ"_ec, "駄目だ"_ec, "ダメだ"_ec})) {
     RuleSlot(a).korean.assign("안 되다"_ec);
     RuleSlot(a).korCode.assign("100");
   }
-  if (MorphemeReadingIs(a, {"いけ"_ec, "なら"_ec}) && MorphemeIs(a + 1, "ない"_ec)) {
+  if (MorphemeReadingIs(*this, a, {"いけ"_ec, "なら"_ec}) && MorphemeIs(*this, a + 1, "ない"_ec)) {
     RuleSlot(a).ruleState = kStateAbsorbed;
     RuleSlot(a + 1).korean.assign("안 되다"_ec);
     RuleSlot(a + 1).korCode.assign("100");
   }
-  if (MorphemeReadingIs(a, {"いけ"_ec, "なり"_ec}) && MorphemeReadingIs(a + 1, "ませ"_ec) &&
-      MorphemeReadingIs(a + 2, "ん"_ec)) {
+  if (MorphemeReadingIs(*this, a, {"いけ"_ec, "なり"_ec}) && MorphemeReadingIs(*this, a + 1, "ませ"_ec) &&
+      MorphemeReadingIs(*this, a + 2, "ん"_ec)) {
     RuleSlot(a).korean.assign("안 되다"_ec);
     RuleSlot(a).korCode.assign("100");
     ReadMasenAsMasu(a + 1);
@@ -220,28 +220,28 @@ void KoreanSentence::ApplyNegativeConjecture(int a) {
 
 void KoreanSentence::ApplyNegativeTag(int m) {
   // 書こうではないか: "let us write, shall we not".
-  if (At(m).conjForm == "4" && IsVerbType(m)) {
+  if (At(m).conjForm == "4" && IsVerbType(*this, m)) {
     int j = 0;
-    if (MorphemeReadingIs(m + 1, "で"_ec) && MorphemeReadingIs(m + 2, "は"_ec)) {
+    if (MorphemeReadingIs(*this, m + 1, "で"_ec) && MorphemeReadingIs(*this, m + 2, "は"_ec)) {
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
       RuleSlot(m + 2).korean.assign("는 것이"_ec);
       RuleSlot(m + 2).ruleState = kStateFixed;
       j = m + 2;
-    } else if (MorphemeReadingIs(m + 1, "じゃ"_ec)) {
+    } else if (MorphemeReadingIs(*this, m + 1, "じゃ"_ec)) {
       RuleSlot(m + 1).korean.assign("는 것이"_ec);
       RuleSlot(m + 1).ruleState = kStateFixed;
       j = m + 1;
     }
     if (j != 0) {
-      if (MorphemeReadingIs(j + 1, "ない"_ec) && MorphemeReadingIs(j + 2, "か"_ec)) {
+      if (MorphemeReadingIs(*this, j + 1, "ない"_ec) && MorphemeReadingIs(*this, j + 2, "か"_ec)) {
         RuleSlot(j + 1).korean.assign(" 아니다"_ec);
         RuleSlot(j + 2).korean.assign("가"_ec);
         RuleSlot(j + 2).setEndingClass('P');
         RuleSlot(j + 1).ruleState = kStateFixed;
         RuleSlot(j + 2).ruleState = kStateFixed;
         QuestionMarkOnPeriod(*this, j + 3);
-      } else if (MorphemeReadingIs(j + 1, "あり"_ec) && MorphemeReadingIs(j + 2, "ませ"_ec) &&
-                 MorphemeReadingIs(j + 3, "ん"_ec) && MorphemeReadingIs(j + 4, "か"_ec)) {
+      } else if (MorphemeReadingIs(*this, j + 1, "あり"_ec) && MorphemeReadingIs(*this, j + 2, "ませ"_ec) &&
+                 MorphemeReadingIs(*this, j + 3, "ん"_ec) && MorphemeReadingIs(*this, j + 4, "か"_ec)) {
         RuleSlot(j + 1).korean.assign("아닙니까"_ec);
         RuleSlot(j + 1).ruleState = kStateFixed;
         for (int k = j + 2; k <= j + 4; ++k) RuleSlot(k).ruleState = kStateAbsorbed;
@@ -253,35 +253,35 @@ void KoreanSentence::ApplyNegativeTag(int m) {
   // Plain forms before じゃない / ではない: the tag question.
   char c = '\0';
   const std::string_view form = At(m).conjForm.view();
-  if (IsVerbType(m)) {
+  if (IsVerbType(*this, m)) {
     c = form == "8" ? 'D' : form == "2" ? 'R' : '\0';
-    if (form == "13" && MorphemeIs(m + 1, "う"_ec) && MorphemeHasForm(m + 1, "14", "7")) {
+    if (form == "13" && MorphemeIs(*this, m + 1, "う"_ec) && MorphemeHasForm(*this, m + 1, "14", "7")) {
       RuleSlot(m).conjForm = At(m + 1).conjForm;
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
     }
-  } else if (IsAdjectiveType(m)) {
+  } else if (IsAdjectiveType(*this, m)) {
     c = form == "7" ? 'D' : form == "2" ? 'R' : '\0';
   }
   if (c == '\0') return;
 
   int j = 0;
-  if (MorphemeReadingIs(m + 1, "で"_ec) && MorphemeReadingIs(m + 2, "は"_ec)) {
+  if (MorphemeReadingIs(*this, m + 1, "で"_ec) && MorphemeReadingIs(*this, m + 2, "は"_ec)) {
     RuleSlot(m + 1).ruleState = kStateAbsorbed;
     RuleSlot(m + 2).ruleState = kStateAbsorbed;
     j = m + 2;
-  } else if (MorphemeReadingIs(m + 1, "じゃ"_ec)) {
+  } else if (MorphemeReadingIs(*this, m + 1, "じゃ"_ec)) {
     RuleSlot(m + 1).ruleState = kStateAbsorbed;
     j = m + 1;
   } else {
     return;
   }
 
-  if (MorphemeReadingIs(j + 1, "ない"_ec)) {
+  if (MorphemeReadingIs(*this, j + 1, "ない"_ec)) {
     Slot& nai = RuleSlot(j + 1);
     nai.setEndingClass(c);
     nai.korean.assign("지 않다"_ec);
     nai.ruleState = kStateFixed;
-    if (!MorphemeReadingIs(j + 2, "か"_ec)) {
+    if (!MorphemeReadingIs(*this, j + 2, "か"_ec)) {
       nai.korean.assign("지 않니"_ec);
       return;
     }
@@ -289,8 +289,8 @@ void KoreanSentence::ApplyNegativeTag(int m) {
     RuleSlot(j + 2).setEndingClass('P');
     RuleSlot(j + 2).ruleState = kStateFixed;
     QuestionMarkOnPeriod(*this, j + 3);
-  } else if (MorphemeReadingIs(j + 1, "あり"_ec) && MorphemeReadingIs(j + 2, "ませ"_ec) &&
-             MorphemeReadingIs(j + 3, "ん"_ec)) {
+  } else if (MorphemeReadingIs(*this, j + 1, "あり"_ec) && MorphemeReadingIs(*this, j + 2, "ませ"_ec) &&
+             MorphemeReadingIs(*this, j + 3, "ん"_ec)) {
     JoinPhraseAt(j + 1);
     Slot& ari = RuleSlot(j + 1);
     ari.setEndingClass(c);
@@ -298,7 +298,7 @@ void KoreanSentence::ApplyNegativeTag(int m) {
     ari.ruleState = kStateSet;
     RuleSlot(j + 2).ruleState = kStateAbsorbed;
     RuleSlot(j + 3).ruleState = kStateAbsorbed;
-    if (MorphemeReadingIs(j + 4, "か"_ec)) {
+    if (MorphemeReadingIs(*this, j + 4, "か"_ec)) {
       ari.korean.assign("지 않습니까"_ec);
       RuleSlot(j + 4).ruleState = kStateAbsorbed;
       QuestionMarkOnPeriod(*this, j + 5);
@@ -308,8 +308,8 @@ void KoreanSentence::ApplyNegativeTag(int m) {
 
 void KoreanSentence::ApplyAdverbialNegation(int m) {
   const auto gozaimasu = {"ございます"_ec, "御座います"_ec};
-  if (MorphemeIs(m + 1, {"は"_ec, "も"_ec})) {
-    if (MorphemeIs(m + 2, {"ない"_ec, "無い"_ec})) {
+  if (MorphemeIs(*this, m + 1, {"は"_ec, "も"_ec})) {
+    if (MorphemeIs(*this, m + 2, {"ない"_ec, "無い"_ec})) {
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
       RuleSlot(m + 2).korean.assign("지 않다"_ec);
       RuleSlot(m + 2).korCode.assign("30R");
@@ -317,18 +317,18 @@ void KoreanSentence::ApplyAdverbialNegation(int m) {
       // (好きではない: 좋아하지 않는다).
       if (At(m).korCode.at(0) == '1') RuleSlot(m + 2).korCode.set_at(0, '1');
       JoinPhraseAt(m + 2);
-    } else if (MorphemeIs(m + 2, "ある"_ec) || MorphemeReadingIs(m + 2, "あった"_ec)) {
+    } else if (MorphemeIs(*this, m + 2, "ある"_ec) || MorphemeReadingIs(*this, m + 2, "あった"_ec)) {
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
       TakeOverCodes(RuleSlot(m), RuleSlot(m + 2));
       JoinPhraseAt(m + 2);
-    } else if (MorphemeIs(m + 2, gozaimasu)) {
+    } else if (MorphemeIs(*this, m + 2, gozaimasu)) {
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
-      if (MorphemeReadingIs(m + 3, "ん"_ec)) ApplyPoliteNegative(m, false);
+      if (MorphemeReadingIs(*this, m + 3, "ん"_ec)) ApplyPoliteNegative(m, false);
       else RuleSlot(m + 2).korCode.assign("50S");
     }
-  } else if (MorphemeIs(m + 1, "ある"_ec) || MorphemeReadingIs(m + 1, "あった"_ec)) {
+  } else if (MorphemeIs(*this, m + 1, "ある"_ec) || MorphemeReadingIs(*this, m + 1, "あった"_ec)) {
     JoinPhraseAt(m + 1);
-    if (MorphemeReadingIs(m + 1, "あって"_ec) && MorphemeIs(m + 2, {"欲しい"_ec, "ほしい"_ec})) {
+    if (MorphemeReadingIs(*this, m + 1, "あって"_ec) && MorphemeIs(*this, m + 2, {"欲しい"_ec, "ほしい"_ec})) {
       Slot& atte = RuleSlot(m + 1);
       atte.korean.assign("으면"_ec);
       atte.setEndingClass('D');
@@ -340,9 +340,9 @@ void KoreanSentence::ApplyAdverbialNegation(int m) {
     } else {
       TakeOverCodes(RuleSlot(m), RuleSlot(m + 1));
     }
-  } else if (MorphemeIs(m + 1, gozaimasu)) {
+  } else if (MorphemeIs(*this, m + 1, gozaimasu)) {
     JoinPhraseAt(m + 1);
-    if (MorphemeReadingIs(m + 2, "ん"_ec)) ApplyPoliteNegative(m - 1, false);
+    if (MorphemeReadingIs(*this, m + 2, "ん"_ec)) ApplyPoliteNegative(m - 1, false);
     else RuleSlot(m + 1).korCode.assign("50S");
   }
 }
@@ -360,7 +360,7 @@ void KoreanSentence::ApplyPoliteNegative(int j, bool past) {
   }
   RuleSlot(j + 3).ruleState = kStateSet;
   ApplyFinalParticle(j + 4, j + 3);
-  if (MorphemeReadingIs(j + 4, "でした"_ec)) {
+  if (MorphemeReadingIs(*this, j + 4, "でした"_ec)) {
     RuleSlot(j + 2).korean.assign("지 않았"_ec);
     RuleSlot(j + 4).ruleState = kStateAbsorbed;
     ApplyFinalParticle(j + 5, j + 3);
@@ -368,53 +368,32 @@ void KoreanSentence::ApplyPoliteNegative(int j, bool past) {
 }
 
 void KoreanSentence::ApplyFinalParticle(int k, int t) {
-  if (MorphemeReadingIs(k, "か"_ec)) {
+  if (MorphemeReadingIs(*this, k, "か"_ec)) {
     RuleSlot(t).korean.assign("습니까"_ec);
     RuleSlot(k).ruleState = kStateAbsorbed;
     QuestionMarkOnPeriod(*this, k + 1);
-  } else if (MorphemeReadingIs(k, "よ"_ec)) {
+  } else if (MorphemeReadingIs(*this, k, "よ"_ec)) {
     RuleSlot(t).korean.assign("은데요"_ec);
     RuleSlot(k).ruleState = kStateAbsorbed;
-  } else if (MorphemeReadingIs(k, "ね"_ec)) {
+  } else if (MorphemeReadingIs(*this, k, "ね"_ec)) {
     RuleSlot(t).korean.assign("네요"_ec);
     RuleSlot(k).ruleState = kStateAbsorbed;
   }
 }
 
 void KoreanSentence::ApplyAdjectiveMasen(int a) {
-  if (!MorphemeReadingIs(a + 1, "ませ"_ec) || !MorphemeReadingIs(a + 2, "ん"_ec)) return;
+  if (!MorphemeReadingIs(*this, a + 1, "ませ"_ec) || !MorphemeReadingIs(*this, a + 2, "ん"_ec)) return;
   Slot& masen = RuleSlot(a + 1);
   masen.ruleState = kStateSet;
   RuleSlot(a + 2).ruleState = kStateAbsorbed;
   masen.setEndingClass('R');
+  static constexpr PoliteNegativeEndings kEndings = {
+      "지 않습니다"_ec, "지 않은"_ec, {"지 않네요"_ec, "지 않은데요"_ec, "지 않습니까"_ec},
+      "지 않았습니다"_ec, {"지 않았네요"_ec, "지 않았는데요"_ec, "지 않았습니까"_ec}};
+  const PoliteNegativeClose close = ClosePoliteNegative(*this, masen, a + 3, kEndings);
   // 'a' as subclass: the Korean already carries its polite ending.
-  auto politeDone = [&] { masen.korCode.set_at(1, 'a'); };
-
-  if (MorphemeReadingIs(a + 3, "でした"_ec)) {
-    RuleSlot(a + 3).ruleState = kStateAbsorbed;
-    masen.korean.assign("지 않았습니다"_ec);
-    if (!AbsorbFinalParticle(*this, masen, a + 4, {"지 않았네요"_ec, "지 않았는데요"_ec, "지 않았습니까"_ec}))
-      politeDone();
-    return;
-  }
-
-  const bool nounFollows = GroupBeginsWith(*this, a + 3, '6');
-  masen.korean.assign(nounFollows ? "지 않은"_ec : "지 않습니다"_ec);
-  if (MorphemeReadingIs(a + 3, "ね"_ec)) {
-    masen.korean.assign("지 않네요"_ec);
-    RuleSlot(a + 3).ruleState = kStateAbsorbed;
-    politeDone();
-  } else if (MorphemeReadingIs(a + 3, "よ"_ec)) {
-    masen.korean.assign("지 않은데요"_ec);
-    RuleSlot(a + 3).ruleState = kStateAbsorbed;
-    politeDone();
-  } else if (MorphemeReadingIs(a + 3, "か"_ec)) {
-    masen.korean.assign("지 않습니까"_ec);
-    RuleSlot(a + 3).ruleState = kStateAbsorbed;
-    QuestionMarkOnPeriod(*this, a + 4);
-  } else if (!nounFollows) {
-    politeDone();
-  }
+  if (close.byNothing() || close.particle == FinalParticle::Ne || close.particle == FinalParticle::Yo)
+    masen.korCode.set_at(1, 'a');
 }
 
 }  // namespace qvt::kgen

@@ -49,7 +49,6 @@ std::size_t TextEnd(std::string_view s, std::size_t from, std::string_view stops
 
 struct PhraseRewrite {
   long phrase = -1;
-  char mark = 0;
   bool hasDollar = false;
   std::string korean;
   std::vector<std::string> alternatives;
@@ -68,7 +67,7 @@ std::optional<PhraseRewrite> ParseRewrite(std::string_view line) {
   if (!number) return std::nullopt;
   r.phrase = *number;
   i += used + 1;  // the number and its separator
-  if (i < line.size()) r.mark = line[i++];
+  if (i < line.size()) ++i;  // the phrase's mark, which generation does not use
   if (i < line.size() && line[i] == ' ') ++i;
   std::string_view rest = i < line.size() ? line.substr(i) : std::string_view();
   r.hasDollar = rest.find('$') != std::string_view::npos;
@@ -256,14 +255,11 @@ void KoreanSentence::ApplyPhraseRewrite(std::string_view line, int morphemes) {
   int phrase = phraseSlotOf(rewrite->phrase);
   if (phrase == 0) return;
   Slot& p = slot(phrase);
-  p.markByte = rewrite->mark;
   if (!rewrite->hasDollar || p.firstMorpheme == 0) return;
   Slot& first = slot(p.firstMorpheme);
   if (first.posGroup.view() != "2") return;
 
   first.korean.assign(rewrite->korean);
-  for (std::size_t k = 0; k < alternatives_.size(); ++k)
-    alternatives_[k].assign(k < rewrite->alternatives.size() ? std::string_view(rewrite->alternatives[k]) : "");
   if (rewrite->hasCode) first.korCode.assign(rewrite->code);
 
   // Targets, one per alternative: "-" skips an alternative, a number that
@@ -293,15 +289,10 @@ void KoreanSentence::ApplyPhraseRewrite(std::string_view line, int morphemes) {
 void KoreanSentence::LinkPhrases(int morphemes, int lastPhrase) {
   for (int j = morphemes + 1; j <= lastPhrase; ++j) {
     Slot& p = slot(j);
-    if (p.firstMorpheme != 0) slot(p.firstMorpheme).prevLink = 0;
     if (p.lastMorpheme != 0) slot(p.lastMorpheme).nextLink = 0;
-    p.prevLink = j - 1;
     p.nextLink = j + 1;
   }
-  if (lastPhrase > morphemes) {
-    slot(morphemes + 1).prevLink = 0;
-    slot(lastPhrase).nextLink = 0;
-  }
+  if (lastPhrase > morphemes) slot(lastPhrase).nextLink = 0;
   lastSlot_ = lastPhrase;
 }
 

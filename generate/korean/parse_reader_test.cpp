@@ -23,17 +23,15 @@ TEST(ParseReader, TwoPhrasesOfTwoMorphemesAreLinked) {
   const KoreanSentence& s = *l.sentence;
   EXPECT_EQ(s.firstPhrase(), 5);
   struct Links {
-    int slot, first, last, prev, next;
+    int slot, first, last, next;
   };
-  for (Links c : {Links{5, 1, 2, 0, 6}, Links{6, 3, 4, 5, 0}}) {
+  for (Links c : {Links{5, 1, 2, 6}, Links{6, 3, 4, 0}}) {
     EXPECT_EQ(s.At(c.slot).isPhrase, 1);
     EXPECT_EQ(s.At(c.slot).firstMorpheme, c.first);
     EXPECT_EQ(s.At(c.slot).lastMorpheme, c.last);
-    EXPECT_EQ(s.At(c.slot).prevLink, c.prev);
     EXPECT_EQ(s.At(c.slot).nextLink, c.next);
   }
   EXPECT_EQ(s.At(2).nextLink, 0);
-  EXPECT_EQ(s.At(3).prevLink, 0);
   EXPECT_EQ(s.At(1).nextLink, 2);
   EXPECT_EQ(s.At(3).phrase, 6);
   EXPECT_EQ(s.At(3).korean, "읽다"_ec);

@@ -4,7 +4,6 @@
 // particles and the sentence-final particles have files of their own.
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
-#include "generate/korean/morpheme_edits.h"
 #include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
@@ -13,15 +12,15 @@ namespace qvt::kgen {
 // form by; the commonest of them get their plain Korean here.
 void KoreanSentence::FixLeadingParticle() {
   if (firstPhrase_ <= 1) return;
-  if (MorphemeReadingIs(1, "へ"_ec)) {
-    SetKorean(*this, 1, "에"_ec);
-    SetWordKind(*this, 1, '6');
+  if (MorphemeReadingIs(*this, 1, "へ"_ec)) {
+    RuleSlot(1).korean.assign("에"_ec);
+    RuleSlot(1).korCode.set_at(0, '6');
   }
-  if (MorphemeReadingIs(1, "で"_ec) && At(1).posGroup.starts_with("2")) {
-    if (MorphemeReadingIs(2, "す"_ec)) {
+  if (MorphemeReadingIs(*this, 1, "で"_ec) && At(1).posGroup.starts_with("2")) {
+    if (MorphemeReadingIs(*this, 2, "す"_ec)) {
       // で + す split at the start of a sentence is the copula です.
-      SetState(*this, 2, kStateAbsorbed);
-      Slot& first = slot(1);
+      RuleSlot(2).ruleState = kStateAbsorbed;
+      Slot& first = RuleSlot(1);
       first.korean.assign("이다"_ec);
       first.korCode.set_at(0, '3');
       first.posGroup.assign("4");
@@ -30,26 +29,26 @@ void KoreanSentence::FixLeadingParticle() {
       first.baseForm.assign("だ"_ec);
       first.surface.assign("です"_ec);
     } else if (At(2).posGroup != "14") {
-      SetKorean(*this, 1, "에서"_ec);
-      SetWordKind(*this, 1, '6');
+      RuleSlot(1).korean.assign("에서"_ec);
+      RuleSlot(1).korCode.set_at(0, '6');
     }
   }
   // Particles the dictionary left untranslated.
-  if (At(1).korean == "を"_ec) SetKorean(*this, 1, "를"_ec);
-  if (At(1).korean == "は"_ec) SetKorean(*this, 1, "는"_ec);
+  if (At(1).korean == "を"_ec) RuleSlot(1).korean.assign("를"_ec);
+  if (At(1).korean == "は"_ec) RuleSlot(1).korean.assign("는"_ec);
   if (At(1).surface == "に"_ec && At(2).posGroup != "14") {
-    SetKorean(*this, 1, "에"_ec);
-    SetWordKind(*this, 1, '6');
+    RuleSlot(1).korean.assign("에"_ec);
+    RuleSlot(1).korCode.set_at(0, '6');
   }
 }
 
 void KoreanSentence::ChooseParticles() {
   for (int m = 1; m < firstPhrase_; ++m) {
     if (At(m).posGroup != "9") continue;
-    auto reads = [&](std::string_view surface) { return MorphemeReadingIs(m, surface); };
+    auto reads = [&](std::string_view surface) { return MorphemeReadingIs(*this, m, surface); };
     if (reads("の"_ec)) ParticleNo(m);
     if (reads("に"_ec)) ParticleNi(m);
-    if (reads("へ"_ec) && IsPersonNoun(m - 1)) SetKorean(*this, m, "에게"_ec);
+    if (reads("へ"_ec) && IsPersonNoun(*this, m - 1)) RuleSlot(m).korean.assign("에게"_ec);
     if (reads("と"_ec)) ParticleTo(m);
     if (reads("から"_ec)) ParticleKara(m);
     if (reads("で"_ec)) ParticleDe(m);
@@ -63,21 +62,21 @@ void KoreanSentence::ChooseParticles() {
       ParticleGa(m);
       ContractSubjectPronoun(m);
     }
-    if (reads("か"_ec) && MorphemeReadingIs(m + 1, "な"_ec)) ParticleKana(m);
+    if (reads("か"_ec) && MorphemeReadingIs(*this, m + 1, "な"_ec)) ParticleKana(m);
     if (reads("か"_ec) && At(m).posEntry != "4") ParticleIndefiniteKa(m);
     if (reads("でも"_ec)) ParticleDemo(m);
     if (reads("とも"_ec)) ParticleTomo(m);
     if (reads("わ"_ec)) ParticleWa(m);
     if (reads("を"_ec)) ParticleWo(m);
     // と も after a number of things or people: all of them (2명 모두).
-    if (reads("と"_ec) && MorphemeReadingIs(m + 1, "も"_ec) && MorphemeHasForm(m - 1, "14", "3")) {
-      SetKorean(*this, m, "||");
-      SetKorean(*this, m + 1, " 모두"_ec);
+    if (reads("と"_ec) && MorphemeReadingIs(*this, m + 1, "も"_ec) && MorphemeHasForm(*this, m - 1, "14", "3")) {
+      RuleSlot(m).korean.assign("||");
+      RuleSlot(m + 1).korean.assign(" 모두"_ec);
     }
     // しか ない after a verb: there is nothing for it but to (기다릴 수밖에 없다).
-    if (reads("しか"_ec) && IsVerbBaseForm(m - 1)) {
-      SetKorean(*this, m, " 수밖에"_ec);
-      SetClass(*this, m, 'L');
+    if (reads("しか"_ec) && IsVerbBaseForm(*this, m - 1)) {
+      RuleSlot(m).korean.assign(" 수밖에"_ec);
+      RuleSlot(m).setEndingClass('L');
     }
   }
 }
@@ -89,7 +88,7 @@ void KoreanSentence::ParticleIndefiniteKa(int m) {
                                                         "어느 것"_ec, "어느 쪽"_ec, "왜"_ec};
   for (std::string_view word : kQuestionWords) {
     if (At(m - 1).korean == word) {
-      SetKorean(*this, m, "|1인가|0ㄴ가"_ec);
+      RuleSlot(m).korean.assign("|1인가|0ㄴ가"_ec);
       return;
     }
   }
@@ -97,13 +96,13 @@ void KoreanSentence::ParticleIndefiniteKa(int m) {
 
 // や: "or" between nouns.
 void KoreanSentence::ParticleYa(int m) {
-  if (At(m).posEntry != "4" && !HasConjugation(m - 1)) SetKorean(*this, m, "|1이나|0나"_ec);
+  if (At(m).posEntry != "4" && !HasConjugation(*this, m - 1)) RuleSlot(m).korean.assign("|1이나|0나"_ec);
 }
 
 // も after a te-form: "even if", carried out by the conjugation.
 void KoreanSentence::ParticleMo(int m) {
-  if ((IsVerbType(m - 1) && At(m - 1).conjForm == "11") || (IsAdjectiveType(m - 1) && At(m - 1).conjForm == "10")) {
-    SetClass(*this, m, 'Y');
+  if ((IsVerbType(*this, m - 1) && At(m - 1).conjForm == "11") || (IsAdjectiveType(*this, m - 1) && At(m - 1).conjForm == "10")) {
+    RuleSlot(m).setEndingClass('Y');
     ApplyPermission(m);
   }
 }
@@ -111,15 +110,15 @@ void KoreanSentence::ParticleMo(int m) {
 void KoreanSentence::ParticleGa(int m) {
   const Slot& before = At(m - 1);
   if (!EndsWithText(before.surface.view(), "ません"_ec)) {
-    if (At(m).posEntry == "1" && !IsPersonNoun(m - 1)) {
+    if (At(m).posEntry == "1" && !IsPersonNoun(*this, m - 1)) {
       // The object of a potential or of できる takes the object particle.
       bool object = false;
-      if (IsVerbType(m + 1)) {
+      if (IsVerbType(*this, m + 1)) {
         const bool passive = At(m + 2).baseForm == "れる"_ec || At(m + 2).baseForm == "られる"_ec;
         object = passive ? (At(m + 1).conjType == "1" && At(m + 3).baseForm != "いる"_ec)
                          : EndsWithText(At(m + 1).korean.view(), " 수 있다"_ec);
       } else {
-        object = MorphemeHasForm(m + 1, "6", "2") && At(m + 2).baseForm == "できる"_ec;
+        object = MorphemeHasForm(*this, m + 1, "6", "2") && At(m + 2).baseForm == "できる"_ec;
         // An adjective that Korean says with a verb takes what it is about
         // as its object: 犬が好きだ is 개를 좋아하다, 歌が上手だ 노래를 잘하다,
         // ボートが欲しい 보트를 갖고 싶다.
@@ -128,7 +127,7 @@ void KoreanSentence::ParticleGa(int m) {
         object = object || (At(k).posGroup == "3" && (At(k).korCode.at(0) == '1' ||
                                                       EndsWithText(At(k).korean.view(), "고 싶다"_ec)));
       }
-      if (object) SetKorean(*this, m, "|1을|0를"_ec);
+      if (object) RuleSlot(m).korean.assign("|1을|0를"_ec);
       return;
     }
     if (At(m).posEntry != "3") return;
@@ -138,8 +137,8 @@ void KoreanSentence::ParticleGa(int m) {
     if (!politeClause) return;
   }
   // The conjunctive が after a polite clause: "but".
-  SetKorean(*this, m, "만"_ec);
-  SetClass(*this, m, '0');
+  RuleSlot(m).korean.assign("만"_ec);
+  RuleSlot(m).setEndingClass('0');
 }
 
 // Before the subject particle 가 the pronouns take their short forms: 내가,
@@ -152,24 +151,24 @@ void KoreanSentence::ContractSubjectPronoun(int m) {
   static constexpr Short kPronouns[] = {
       {"나"_ec, "내"_ec}, {"저"_ec, "제"_ec}, {"너"_ec, "네"_ec}, {"누구"_ec, "누"_ec}};
   for (const Short& p : kPronouns)
-    if (At(m - 1).korean == p.full) SetKorean(*this, m - 1, p.contracted);
+    if (At(m - 1).korean == p.full) RuleSlot(m - 1).korean.assign(p.contracted);
 }
 
 void KoreanSentence::ParticleDemo(int m) {
-  if (!At(m - 1).semanticCodes.empty() && !IsPlaceNoun(m - 1)) SetKorean(*this, m, "|1이라도|0라도"_ec);
+  if (!At(m - 1).semanticCodes.empty() && !IsPlaceNoun(*this, m - 1)) RuleSlot(m).korean.assign("|1이라도|0라도"_ec);
 }
 
 void KoreanSentence::ParticleTomo(int m) {
-  if ((At(m + 1).posGroup == "1" || m == firstPhrase_ - 1) && HasConjugation(m - 1)) {
-    SetKorean(*this, m, "고 말고"_ec);
-    SetClass(*this, m, 'R');
+  if ((At(m + 1).posGroup == "1" || m == firstPhrase_ - 1) && HasConjugation(*this, m - 1)) {
+    RuleSlot(m).korean.assign("고 말고"_ec);
+    RuleSlot(m).setEndingClass('R');
   }
 }
 
 // を before a word of thanks is not said in Korean.
 void KoreanSentence::ParticleWo(int m) {
   std::string_view next = At(m + 1).surface.view();
-  if (next.starts_with("ありがとう"_ec) || next.starts_with("有り難う"_ec)) SetKorean(*this, m, "||"_ec);
+  if (next.starts_with("ありがとう"_ec) || next.starts_with("有り難う"_ec)) RuleSlot(m).korean.assign("||"_ec);
 }
 
 }  // namespace qvt::kgen

@@ -4,13 +4,14 @@
 // of it; the rule refines the tag from the words around before reading it.
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
-#include "generate/korean/morpheme_edits.h"
 #include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
 namespace {
 
-bool IsNounOrGroup15(const Slot& s) { return s.posGroup == "6" || s.posGroup == "15"; }
+// A noun, or a word of group 15 (未定義語: what the analysis could not place,
+// such as a word in Latin letters).
+bool IsNounOrUndefinedWord(const Slot& s) { return s.posGroup == "6" || s.posGroup == "15"; }
 
 void SetTag(Slot* phrase, std::string_view tag) {
   if (phrase != nullptr) phrase->caseTag.assign(tag);
@@ -25,56 +26,56 @@ void SetTagSubtype(Slot* phrase, char subtype) {
 }  // namespace
 
 void KoreanSentence::ParticleTo(int m) {
-  Slot* phrase = PhraseOf(*this, m);
+  Slot* phrase = PhraseOf(m);
   auto tag = [&] { return phrase != nullptr ? phrase->caseTag.view() : std::string_view(); };
 
   // XといったY: "Y such as X".
-  if (MorphemeReadingIs(m + 1, "いった"_ec) && IsNounOrGroup15(At(m - 1)) && IsNounOrGroup15(At(m + 2))) {
-    SetKorean(*this, m, "|1과|0와"_ec);
-    SetKorean(*this, m + 1, "같은"_ec);
-    SetState(*this, m + 1, kStateSet);
-    SetState(*this, m, kStateFixed);
+  if (MorphemeReadingIs(*this, m + 1, "いった"_ec) && IsNounOrUndefinedWord(At(m - 1)) && IsNounOrUndefinedWord(At(m + 2))) {
+    RuleSlot(m).korean.assign("|1과|0와"_ec);
+    RuleSlot(m + 1).korean.assign("같은"_ec);
+    RuleSlot(m + 1).ruleState = kStateSet;
+    RuleSlot(m).ruleState = kStateFixed;
     return;
   }
   if (At(m - 1).conjType == "23" && At(m - 1).conjForm.starts_with("5")) {
-    if (Slot* before = MorphemeToChange(*this, m - 1)) before->conjForm.set_at(0, '2');
+    RuleSlot(m - 1).conjForm.set_at(0, '2');
   }
-  if (MorphemeReadingIs(m - 1, "ます"_ec)) {
-    SetState(*this, m - 1, kStateAbsorbed);
-    SetClass(*this, m, 'V');
+  if (MorphemeReadingIs(*this, m - 1, "ます"_ec)) {
+    RuleSlot(m - 1).ruleState = kStateAbsorbed;
+    RuleSlot(m).setEndingClass('V');
   }
 
   if (At(m).korean != "고"_ec) {
-    if (At(m - 1).posGroup.starts_with("8") || MorphemeHasForm(m - 1, "12", "2")) {
+    if (At(m - 1).posGroup.starts_with("8") || MorphemeHasForm(*this, m - 1, "12", "2")) {
       // An adverb or a sound word takes no particle.
-      SetKorean(*this, m, ""_ec);
+      RuleSlot(m).korean.assign(""_ec);
       return;
     }
     if (At(m + 1).posGroup.starts_with("9")) {
-      if (MorphemeReadingIs(m + 1, "は"_ec) && (MorphemeHasForm(m + 2, "1", "1") || m + 1 == firstPhrase_ - 1)) {
+      if (MorphemeReadingIs(*this, m + 1, "は"_ec) && (MorphemeHasForm(*this, m + 2, "1", "1") || m + 1 == firstPhrase_ - 1)) {
         // Xとは: "X is ...".
-        if (HasConjugation(m - 1)) {
-          SetKorean(*this, m, "는 것이란"_ec);
-          SetClass(*this, m, 'R');
+        if (HasConjugation(*this, m - 1)) {
+          RuleSlot(m).korean.assign("는 것이란"_ec);
+          RuleSlot(m).setEndingClass('R');
         } else {
-          SetKorean(*this, m, "이란"_ec);
+          RuleSlot(m).korean.assign("이란"_ec);
         }
-        SetState(*this, m + 1, kStateAbsorbed);
+        RuleSlot(m + 1).ruleState = kStateAbsorbed;
         return;
       }
-      if (!HasConjugation(m - 1)) {
-        const bool quoted = IsQuotingVerb(m + 2) && !SemanticCodeIs(m + 2, "23061", 5);
-        SetKorean(*this, m, quoted ? "|1이라고|0라고"_ec : "|1과|0와"_ec);
+      if (!HasConjugation(*this, m - 1)) {
+        const bool quoted = IsQuotingVerb(*this, m + 2) && !SemanticCodeIs(*this, m + 2, "23061", 5);
+        RuleSlot(m).korean.assign(quoted ? "|1이라고|0라고"_ec : "|1과|0와"_ec);
         return;
       }
-    } else if (IsVerbBaseForm(m - 1) && !IsQuotingVerb(m + 1)) {
+    } else if (IsVerbBaseForm(*this, m - 1) && !IsQuotingVerb(*this, m + 1)) {
       // A plain verb before と: "if/when".
-      SetClass(*this, m, 'A');
-      SetKorean(*this, m, "면"_ec);
+      RuleSlot(m).setEndingClass('A');
+      RuleSlot(m).korean.assign("면"_ec);
       return;
-    } else if (IsAdjectiveType(m - 1) && At(m - 1).conjForm == "2" && !IsQuotingVerb(m + 1)) {
-      SetClass(*this, m, 'A');
-      SetKorean(*this, m, "면"_ec);
+    } else if (IsAdjectiveType(*this, m - 1) && At(m - 1).conjForm == "2" && !IsQuotingVerb(*this, m + 1)) {
+      RuleSlot(m).setEndingClass('A');
+      RuleSlot(m).korean.assign("면"_ec);
       return;
     }
     if (At(m - 1).surface == "」"_ec) SetTagSubtype(phrase, At(m + 1).surface == "「"_ec ? '5' : '3');
@@ -82,73 +83,73 @@ void KoreanSentence::ParticleTo(int m) {
     SetTag(phrase, "TO3");
   }
 
-  if (IsQuotingVerb(m + 1) && !SemanticCodeIs(m + 1, "23061", 5)) {
+  if (IsQuotingVerb(*this, m + 1) && !SemanticCodeIs(*this, m + 1, "23061", 5)) {
     // After a person, と before 言う is a quotation; before the other verbs
     // of saying it names the partner.
-    if (SemanticCodeIs(m - 1, "12", 2) || At(m - 1).posGroup == "15") {
+    if (SemanticCodeIs(*this, m - 1, "12", 2) || At(m - 1).posGroup == "15") {
       if (At(m + 1).baseForm == "いう"_ec || At(m + 1).baseForm == "言う"_ec) SetTagSubtype(phrase, '3');
     } else {
       SetTagSubtype(phrase, '3');
     }
   }
-  if (At(m - 1).conjForm == "4" && IsVerbType(m - 1)) SetTag(phrase, "TO3");
-  if (tag() == "TO1" && At(m + 1).posGroup.starts_with("2") && !IsPersonNoun(m - 1) && !IsCompanionVerb(m + 1))
+  if (At(m - 1).conjForm == "4" && IsVerbType(*this, m - 1)) SetTag(phrase, "TO3");
+  if (tag() == "TO1" && At(m + 1).posGroup.starts_with("2") && !IsPersonNoun(*this, m - 1) && !IsCompanionVerb(*this, m + 1))
     SetTagSubtype(phrase, '2');
 
   const bool quotation = ContainsText(At(At(m).phrase).phraseMarks.view(), "|I|");
   if (tag() != "TO3" && tag() != "TO6" && !quotation) {
     if (tag() == "TO1" || tag() == "TO5") {
-      SetKorean(*this, m, "|1과|0와"_ec);
+      RuleSlot(m).korean.assign("|1과|0와"_ec);
     } else if (tag() == "TO2") {
-      SetKorean(*this, m, "|2으로|0로"_ec);
+      RuleSlot(m).korean.assign("|2으로|0로"_ec);
     } else if (tag() == "TO4") {
-      SetKorean(*this, m, "||"_ec);
+      RuleSlot(m).korean.assign("||"_ec);
     }
     return;
   }
 
   // A quotation.
-  if ((MorphemeReadingIs(m + 1, "いう"_ec) || MorphemeReadingIs(m + 1, "言う"_ec) ||
-       MorphemeReadingIs(m + 1, "いった"_ec)) &&
+  if ((MorphemeReadingIs(*this, m + 1, "いう"_ec) || MorphemeReadingIs(*this, m + 1, "言う"_ec) ||
+       MorphemeReadingIs(*this, m + 1, "いった"_ec)) &&
       (At(m + 2).posGroup.starts_with("6") || At(m + 2).posGroup.starts_with("9") ||
-       At(m + 2).posGroup.starts_with("3") || MorphemeHasForm(m + 2, "1", "2")))
-    SetKorean(*this, m + 1, "하다"_ec);
+       At(m + 2).posGroup.starts_with("3") || MorphemeHasForm(*this, m + 2, "1", "2")))
+    RuleSlot(m + 1).korean.assign("하다"_ec);
 
   // An empty particle between the clause and と is looked through.
-  const int q = (MorphemeHasForm(m - 1, "9", "4") && At(m - 1).korean == "||"_ec) ? m - 2 : m - 1;
-  if (!HasConjugation(q)) {
-    SetKorean(*this, m, "|1이라고|0라고"_ec);
+  const int q = (MorphemeHasForm(*this, m - 1, "9", "4") && At(m - 1).korean == "||"_ec) ? m - 2 : m - 1;
+  if (!HasConjugation(*this, q)) {
+    RuleSlot(m).korean.assign("|1이라고|0라고"_ec);
     return;
   }
-  SetKorean(*this, m, "고"_ec);
+  RuleSlot(m).korean.assign("고"_ec);
   if (At(q).posGroup == "4") {
     if (At(q).surface == "だ"_ec) {
-      SetKorean(*this, q, "|1이라|0라"_ec);
-      SetState(*this, q, kStateSet);
-      SetKorean(*this, m, "고"_ec);
+      RuleSlot(q).korean.assign("|1이라|0라"_ec);
+      RuleSlot(q).ruleState = kStateSet;
+      RuleSlot(m).korean.assign("고"_ec);
     } else {
-      SetKorean(*this, m, "라고"_ec);
+      RuleSlot(m).korean.assign("라고"_ec);
     }
   }
   if (EndsWithText(At(q).korean.view(), "것이다"_ec)) {
-    SetKorean(*this, m, "라고"_ec);
-    SetClass(*this, m, 'R');
+    RuleSlot(m).korean.assign("라고"_ec);
+    RuleSlot(m).setEndingClass('R');
   }
   if (At(q).surface == "なさい"_ec || At(q).surface == "下さい"_ec || At(q).surface == "ください"_ec) {
     // A quoted request.
-    SetState(*this, q, kStateAbsorbed);
-    SetClass(*this, m, 'A');
-    SetKorean(*this, m, "라고"_ec);
+    RuleSlot(q).ruleState = kStateAbsorbed;
+    RuleSlot(m).setEndingClass('A');
+    RuleSlot(m).korean.assign("라고"_ec);
   }
-  if (IsVerbType(q)) {
+  if (IsVerbType(*this, q)) {
     const Slot& verb = At(q);
     if (verb.conjForm == "4") {
-      if (IsIntentionVerb(m + 1) || At(m + 1).surface == "は"_ec) {
-        SetKorean(*this, m, "려고"_ec);
-        SetClass(*this, m, 'A');
+      if (IsIntentionVerb(*this, m + 1) || At(m + 1).surface == "は"_ec) {
+        RuleSlot(m).korean.assign("려고"_ec);
+        RuleSlot(m).setEndingClass('A');
       }
     } else if (verb.conjForm == "6" || verb.conjForm == "10") {
-      SetKorean(*this, m, " 하고"_ec);
+      RuleSlot(m).korean.assign(" 하고"_ec);
     }
   }
 }

@@ -21,10 +21,10 @@ enum class Closing { kNone, kNe, kYo, kKa };
 }  // namespace
 
 bool KoreanSentence::ApplyVerbMasen(int m) {
-  if (!MorphemeReadingIs(m + 1, "ませ"_ec) || !MorphemeReadingIs(m + 2, "ん"_ec)) return false;
+  if (!MorphemeReadingIs(*this, m + 1, "ませ"_ec) || !MorphemeReadingIs(*this, m + 2, "ん"_ec)) return false;
   // ませんか is a question, for the question rules.
-  if (MorphemeReadingIs(m + 3, "か"_ec)) return false;
-  const bool past = MorphemeReadingIs(m + 3, "でした"_ec);
+  if (MorphemeReadingIs(*this, m + 3, "か"_ec)) return false;
+  const bool past = MorphemeReadingIs(*this, m + 3, "でした"_ec);
   RuleSlot(m + 1).ruleState = kStateSet;
   RuleSlot(m + 2).ruleState = kStateAbsorbed;
   const int p = past ? m + 4 : m + 3;  // where a closing particle would stand
@@ -35,17 +35,17 @@ bool KoreanSentence::ApplyVerbMasen(int m) {
   auto closeWith = [&](Slot& target, const Endings& endings, bool withKa) {
     if (past) RuleSlot(m + 3).ruleState = kStateAbsorbed;
     target.korean.assign(endings.plain);
-    if (MorphemeIs(p, "ね"_ec)) {
+    if (MorphemeIs(*this, p, "ね"_ec)) {
       target.korean.assign(endings.ne);
       RuleSlot(p).ruleState = kStateAbsorbed;
       return Closing::kNe;
     }
-    if (MorphemeIs(p, "よ"_ec)) {
+    if (MorphemeIs(*this, p, "よ"_ec)) {
       target.korean.assign(endings.yo);
       RuleSlot(p).ruleState = kStateAbsorbed;
       return Closing::kYo;
     }
-    if (withKa && past && MorphemeIs(p, "か"_ec)) {
+    if (withKa && past && MorphemeIs(*this, p, "か"_ec)) {
       Slot& ka = RuleSlot(p);
       ka.korean.assign("까"_ec);
       ka.setEndingClass('r');
@@ -75,7 +75,7 @@ bool KoreanSentence::ApplyVerbMasen(int m) {
   }
 
   if (verb.ruleState != kStateAbsorbed &&
-      (MorphemeIs(m, "ある"_ec) || (MorphemeReadingIs(m, "い"_ec) && GroupBeginsWith(*this, m, '2')))) {
+      (MorphemeIs(*this, m, "ある"_ec) || (MorphemeReadingIs(*this, m, "い"_ec) && GroupBeginsWith(*this, m, '2')))) {
     // ありません, いません: Korean has a verb of its own for "there is not".
     RuleSlot(m + 1).ruleState = kStateAbsorbed;
     Slot& aru = RuleSlot(m);
@@ -92,7 +92,7 @@ bool KoreanSentence::ApplyVerbMasen(int m) {
     return false;
   }
 
-  if (IsKnowingVerb(m)) {
+  if (IsKnowingVerb(*this, m)) {
     // 知りません: "do not know" is one Korean verb.
     Slot& know = RuleSlot(m);
     know.ruleState = kStateSet;
@@ -123,7 +123,7 @@ void KoreanSentence::ApplyGozaimasu(int m) {
     verbal = true;
   } else if (before.posGroup == "9") {
     // でございます after a particle is the copula's business.
-    if ((m > 2 && (MorphemeReadingIs(m - 2, "で"_ec) || MorphemeReadingIs(m - 3, "で"_ec))) ||
+    if ((m > 2 && (MorphemeReadingIs(*this, m - 2, "で"_ec) || MorphemeReadingIs(*this, m - 3, "で"_ec))) ||
         At(m - 2).posGroup == "3")
       return;
     RuleSlot(m).korCode.assign("5");
@@ -143,7 +143,7 @@ void KoreanSentence::ApplyGozaimasu(int m) {
       }
       break;
     case '3':
-      if (!MorphemeReadingIs(m + 1, "ん"_ec)) break;
+      if (!MorphemeReadingIs(*this, m + 1, "ん"_ec)) break;
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
       if (verbal) {
         ApplyPoliteNegative(m - 2, true);
@@ -171,7 +171,7 @@ void KoreanSentence::ApplyPoliteNonexistence(int j) {
   }
   n.ruleState = kStateSet;
   ApplyFinalParticle(j + 4, j + 3);
-  if (MorphemeReadingIs(j + 4, "でした"_ec)) {
+  if (MorphemeReadingIs(*this, j + 4, "でした"_ec)) {
     RuleSlot(j + 2).korean.assign(" 없었"_ec);
     RuleSlot(j + 4).ruleState = kStateAbsorbed;
     ApplyFinalParticle(j + 5, j + 3);
@@ -184,10 +184,10 @@ void KoreanSentence::ApplyZonjimasu(int m) {
   switch (s.conjForm.at(0)) {
     case '2': s.korean.assign(" 압니다"_ec); break;
     case '3':
-      if (!MorphemeReadingIs(m + 1, "ん"_ec)) break;
+      if (!MorphemeReadingIs(*this, m + 1, "ん"_ec)) break;
       s.korean.assign("모르겠습니다"_ec);
       RuleSlot(m + 1).ruleState = kStateAbsorbed;
-      if (MorphemeReadingIs(m + 2, "か"_ec)) {
+      if (MorphemeReadingIs(*this, m + 2, "か"_ec)) {
         s.korean.assign("모르겠습니까"_ec);
         RuleSlot(m + 2).ruleState = kStateAbsorbed;
         QuestionMarkOnPeriod(*this, m + 3);

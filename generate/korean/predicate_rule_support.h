@@ -9,7 +9,7 @@
 namespace qvt::kgen {
 
 // The full stop that ends a sentence.
-inline bool IsPeriodAt(const KoreanSentence& s, int k) { return s.MorphemeReadingIs(k, {"。"_ec, "．"_ec}); }
+inline bool IsPeriodAt(const KoreanSentence& s, int k) { return MorphemeReadingIs(s, k, {"。"_ec, "．"_ec}); }
 
 // A sentence turned into a question ends with a question mark.
 inline void QuestionMarkOnPeriod(KoreanSentence& s, int k) {
@@ -23,28 +23,69 @@ struct FinalParticleEndings {
   std::string_view ka;  // か: …습니까, and the sentence becomes a question
 };
 
+enum class FinalParticle { None, Ne, Yo, Ka };
+
 // When ね, よ or か stands at k, `target` takes the matching ending and the
-// particle is absorbed into it; false when none stands there.
-inline bool AbsorbFinalParticle(KoreanSentence& s, Slot& target, int k, const FinalParticleEndings& e) {
+// particle is absorbed into it; which of them stood there.
+inline FinalParticle AbsorbFinalParticle(KoreanSentence& s, Slot& target, int k, const FinalParticleEndings& e) {
+  FinalParticle particle = FinalParticle::None;
   std::string_view ending;
-  if (s.MorphemeReadingIs(k, "ね"_ec)) {
+  if (MorphemeReadingIs(s, k, "ね"_ec)) {
+    particle = FinalParticle::Ne;
     ending = e.ne;
-  } else if (s.MorphemeReadingIs(k, "よ"_ec)) {
+  } else if (MorphemeReadingIs(s, k, "よ"_ec)) {
+    particle = FinalParticle::Yo;
     ending = e.yo;
-  } else if (s.MorphemeReadingIs(k, "か"_ec)) {
+  } else if (MorphemeReadingIs(s, k, "か"_ec)) {
+    particle = FinalParticle::Ka;
     ending = e.ka;
   } else {
-    return false;
+    return particle;
   }
   target.korean.assign(ending);
   s.RuleSlot(k).ruleState = kStateAbsorbed;
   if (ending == e.ka) QuestionMarkOnPeriod(s, k + 1);
-  return true;
+  return particle;
 }
 
 // The first character of the part-of-speech group: several rules look only
 // at that (a noun is any group beginning with "6").
 inline bool GroupBeginsWith(const KoreanSentence& s, int k, char c) { return s.At(k).posGroup.at(0) == c; }
+
+// The endings of a polite negative (아닙니다, 지 않습니다): as it stands,
+// before a noun, and before each final particle; then the same in the past,
+// when でした follows it.
+struct PoliteNegativeEndings {
+  std::string_view plain;
+  std::string_view beforeNoun;
+  FinalParticleEndings particle;
+  std::string_view past;
+  FinalParticleEndings pastParticle;
+};
+
+// What closed a polite negative: でした (its Korean then carries the
+// polite ending), a final particle, a noun, or nothing.
+struct PoliteNegativeClose {
+  bool past = false;
+  bool beforeNoun = false;
+  FinalParticle particle = FinalParticle::None;
+  bool byNothing() const { return !past && !beforeNoun && particle == FinalParticle::None; }
+};
+
+// Chooses the ending of the polite negative `target` by what follows it at
+// k: でした (absorbed, then the final particle after it), a final particle
+// (absorbed), a noun, or anything else.
+inline PoliteNegativeClose ClosePoliteNegative(KoreanSentence& s, Slot& target, int k, const PoliteNegativeEndings& e) {
+  if (MorphemeReadingIs(s, k, "でした"_ec)) {
+    s.RuleSlot(k).ruleState = kStateAbsorbed;
+    target.korean.assign(e.past);
+    if (AbsorbFinalParticle(s, target, k + 1, e.pastParticle) == FinalParticle::None) target.korCode.set_at(1, 'a');
+    return {.past = true};
+  }
+  const bool nounFollows = GroupBeginsWith(s, k, '6');
+  target.korean.assign(nounFollows ? e.beforeNoun : e.plain);
+  return {.beforeNoun = nounFollows, .particle = AbsorbFinalParticle(s, target, k, e.particle)};
+}
 
 // Sets the class digit and the subclass of a Korean word code and keeps the
 // rest of it.

@@ -21,75 +21,74 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   const Slot& s = At(m);
 
   // Requests: ください, いただく after a noun of action.
-  if (MorphemeIs(m, {"下さる"_ec, "くださる"_ec, "頂く"_ec, "いただく"_ec})) ApplyRequestAfterNoun(m);
-  if (MorphemeReadingIs(m, "あろう"_ec) && MorphemeIs(m, "ある"_ec)) ApplyConjectureAro(m);
-  if (MorphemeHasForm(m, "7", "3")) ApplyDemonstrativeCopula(m);
+  if (MorphemeIs(*this, m, {"下さる"_ec, "くださる"_ec, "頂く"_ec, "いただく"_ec})) ApplyRequestAfterNoun(m);
+  if (MorphemeReadingIs(*this, m, "あろう"_ec) && MorphemeIs(*this, m, "ある"_ec)) ApplyConjectureAro(m);
+  if (MorphemeHasForm(*this, m, "7", "3")) ApplyDemonstrativeCopula(m);
   // A phrase that begins with ます, ました, ございます... follows the
   // predicate it belongs to without a blank.
   if (s.conjType == "31" && s.baseForm.size() < 12) JoinPhraseAt(m);
   // A bare サ変 noun and its する or できる are one Korean verb (공부하다,
   // 공부할 수 있다), printed joined even where the parse set them apart.
-  if (MorphemeHasForm(m - 1, "6", "2") && (PredicateStart(m) == m - 1 || MorphemeIs(m, {"できる"_ec, "出来る"_ec})))
+  if (MorphemeHasForm(*this, m - 1, "6", "2") && (PredicateStart(*this, m) == m - 1 || MorphemeIs(*this, m, {"できる"_ec, "出来る"_ec})))
     JoinPhraseAt(m);
-  if (MorphemeReadingIs(m, "か"_ec)) ApplyQuestionParticle(m);
-  if (MorphemeReadingIs(m, "な"_ec)) ApplyProhibitive(m);
+  if (MorphemeReadingIs(*this, m, "か"_ec)) ApplyQuestionParticle(m);
+  if (MorphemeReadingIs(*this, m, "な"_ec)) ApplyProhibitive(m);
 
-  if (IsVerbRenyouForm(m)) ApplyVerbStemRules(m);
-  if (IsVerbMizenForm(m)) ApplyCausative(m);
-  if (IsVerbTeForm(m)) ApplyTeAuxiliary(m);
-  if (IsAdjectiveAdverbialForm(m) || IsAdjectiveBungoRenyouForm(m) || IsNaAdjectiveDeForm(m))
+  if (IsVerbRenyouForm(*this, m)) ApplyVerbStemRules(m);
+  if (IsVerbMizenForm(*this, m)) ApplyCausative(m);
+  if (IsVerbTeForm(*this, m)) ApplyTeAuxiliary(m);
+  if (IsAdjectiveAdverbialForm(*this, m) || IsAdjectiveBungoRenyouForm(*this, m) || IsNaAdjectiveDeForm(*this, m))
     ApplyAdverbialNegation(m);
-  if (IsAdjectiveAdverbialForm(m) || IsNaAdjectiveNiForm(m)) ApplyBecome(m);
+  if (IsAdjectiveAdverbialForm(*this, m) || IsNaAdjectiveNiForm(*this, m)) ApplyBecome(m);
   ApplyRegret(m);
-  if (IsNaAdjectiveDeariForm(m)) ApplyAdjectiveMasen(m);
-  if (IsNaAdjectiveJaForm(m) && MorphemeReadingIs(m + 1, "あり"_ec)) {
+  if (IsNaAdjectiveDeariForm(*this, m)) ApplyAdjectiveMasen(m);
+  if (IsNaAdjectiveJaForm(*this, m) && MorphemeReadingIs(*this, m + 1, "あり"_ec)) {
     ApplyAdjectiveMasen(m + 1);
     RuleSlot(m + 1).ruleState = kStateAbsorbed;
     JoinPhraseAt(m + 1);
   }
-  if (IsCopulaDeariForm(m)) ApplyCopulaMasen(m);
-  if (IsAdjectiveStem(m)) ApplyExcessAfterAdjective(m);
-  if (IsNaAdjectiveStem(m)) ApplyToSuru(m);
-  if (IsNaAdjectiveDeatteForm(m)) ApplyNaAdjectiveWish(m);
-  if (s.conjType == "24" && MorphemeIs(m + 1, "する"_ec)) ApplyTaruSuru(m);
-  if (IsCopulaDeOrJaForm(m)) ApplyCopulaTeNegation(m);
-  if (IsCopulaDeatteForm(m)) ApplyCopulaWish(m);
-  if (MorphemeIs(m, {"ない"_ec, "無い"_ec, "ぬ"_ec})) ApplyNegation(m);
-  if (MorphemeIs(m, "まい"_ec)) ApplyNegativeConjecture(m);
-  if (!HasConjugation(m) && MorphemeReadingIs(m + 1, {"で"_ec, "でも"_ec, "じゃ"_ec})) ApplyCopulaNegation(m);
-  if (MorphemeIs(m, {"御座います"_ec, "ございます"_ec})) ApplyGozaimasu(m);
-  if (MorphemeIs(m, {"存じます"_ec, "ぞんじます"_ec})) ApplyZonjimasu(m);
+  if (IsCopulaDeariForm(*this, m)) ApplyCopulaMasen(m);
+  if (IsAdjectiveStem(*this, m)) ApplyExcessAfterAdjective(m);
+  if (IsNaAdjectiveStem(*this, m)) ApplyToSuru(m);
+  if (IsNaAdjectiveDeatteForm(*this, m)) ApplyNaAdjectiveWish(m);
+  if (s.conjType == "24" && MorphemeIs(*this, m + 1, "する"_ec)) ApplyTaruSuru(m);
+  if (IsCopulaDeOrJaForm(*this, m)) ApplyCopulaTeNegation(m);
+  if (IsCopulaDeatteForm(*this, m)) ApplyCopulaWish(m);
+  if (MorphemeIs(*this, m, {"ない"_ec, "無い"_ec, "ぬ"_ec})) ApplyNegation(m);
+  if (MorphemeIs(*this, m, "まい"_ec)) ApplyNegativeConjecture(m);
+  if (!HasConjugation(*this, m) && MorphemeReadingIs(*this, m + 1, {"で"_ec, "でも"_ec, "じゃ"_ec})) ApplyCopulaNegation(m);
+  if (MorphemeIs(*this, m, {"御座います"_ec, "ございます"_ec})) ApplyGozaimasu(m);
+  if (MorphemeIs(*this, m, {"存じます"_ec, "ぞんじます"_ec})) ApplyZonjimasu(m);
 
-  if ((s.posGroup == "6" || s.posGroup == "14") && MorphemeReadingIs(m + 1, "と"_ec) &&
-      MorphemeIs(m + 2, {"いう"_ec, "言う"_ec, "申す"_ec, "もうす"_ec}))
+  if ((s.posGroup == "6" || s.posGroup == "14") && MorphemeReadingIs(*this, m + 1, "と"_ec) &&
+      MorphemeIs(*this, m + 2, {"いう"_ec, "言う"_ec, "申す"_ec, "もうす"_ec}))
     ApplyQuotation(m);
-  if (MorphemeReadingIs(m, "たい"_ec) && MorphemeReadingIs(m + 1, "と"_ec) &&
-      MorphemeIs(m + 2, {"思う"_ec, "おもう"_ec}))
+  if (MorphemeReadingIs(*this, m, "たい"_ec) && MorphemeReadingIs(*this, m + 1, "と"_ec) &&
+      MorphemeIs(*this, m + 2, {"思う"_ec, "おもう"_ec}))
     ApplyWishWithOmou(m);
-  if (MorphemeReadingIs(m, {"うえ"_ec, "上"_ec})) ApplyUe(m);
-  if (IsVerbPastForm(m - 1) && MorphemeIs(m, "ばかりだ"_ec)) ApplyBakari(m);
-  if (MorphemeReadingIs(m, "よう"_ec) && MorphemeIs(m, "よう"_ec)) ApplyYou(m);
-  if (MorphemeReadingIs(m, "ところ"_ec) && IsVerbPastForm(m - 1)) ApplyTokoro(m);
-  if (MorphemeReadingIs(m, {"でしょう"_ec, "でしょ"_ec, "のでしょう"_ec, "んでしょう"_ec})) ApplyDeshou(m);
+  if (MorphemeReadingIs(*this, m, {"うえ"_ec, "上"_ec})) ApplyUe(m);
+  if (IsVerbPastForm(*this, m - 1) && MorphemeIs(*this, m, "ばかりだ"_ec)) ApplyBakari(m);
+  if (MorphemeReadingIs(*this, m, "よう"_ec) && MorphemeIs(*this, m, "よう"_ec)) ApplyYou(m);
+  if (MorphemeReadingIs(*this, m, "ところ"_ec) && IsVerbPastForm(*this, m - 1)) ApplyTokoro(m);
+  if (MorphemeReadingIs(*this, m, {"でしょう"_ec, "でしょ"_ec, "のでしょう"_ec, "んでしょう"_ec})) ApplyDeshou(m);
   ApplyNegativeTag(m);
-  if (MorphemeReadingIs(m, "？"_ec)) ApplyQuestionMark(m);
+  if (MorphemeReadingIs(*this, m, "？"_ec)) ApplyQuestionMark(m);
   ApplyGreeting(m);
 }
 
-bool KoreanSentence::MorphemeIs(int k, std::initializer_list<std::string_view> bases) const {
-  for (std::string_view b : bases)
-    if (MorphemeIs(k, b)) return true;
-  return false;
+int KoreanSentence::JoinPhraseAt(int k) {
+  int p = PhraseStartingAt(*this, k);
+  if (Slot* phrase = p != 0 ? Writable(p) : nullptr) phrase->joinPrev = 1;
+  return p;
 }
 
-bool KoreanSentence::MorphemeReadingIs(int k, std::initializer_list<std::string_view> surfaces) const {
-  for (std::string_view t : surfaces)
-    if (MorphemeReadingIs(k, t)) return true;
-  return false;
+Slot* KoreanSentence::PhraseOf(int k) {
+  const int p = At(k).phrase;
+  return (p >= firstPhrase_ && p <= lastSlot_) ? Writable(p) : nullptr;
 }
 
 Slot& KoreanSentence::RuleSlot(int k) {
-  if (k >= 1 && k < kSlotCount) return slot(k);
+  if (IsMorphemeAt(k) && k < kSlotCount) return slot(k);
   scratchSlot_ = Slot{};
   return scratchSlot_;
 }

@@ -39,7 +39,7 @@ std::string Dump(const Slot& s, bool withJoin = true) {
   add(s.phraseMarks.view());
   add(s.caseTag.view());
   for (int v : {s.sourceStart, s.isPhrase, s.ruleState, withJoin ? s.joinPrev : 0, s.phrase, s.firstMorpheme,
-                s.lastMorpheme, s.prevLink, s.nextLink})
+                s.lastMorpheme, s.nextLink})
     add(std::to_string(v));
   return d;
 }

@@ -355,9 +355,9 @@ TEST(PredicateRules, FixedAndAbsorbedMorphemesAreInvisibleToLaterSteps) {
   Loaded l = Make({kIku, kNa}, {2});
   ASSERT_GT(l.Read(), 0);
   l.sentence->ApplyPredicateRules();
-  EXPECT_FALSE(l.sentence->MorphemeReadingIs(2, "な"_ec));
-  EXPECT_FALSE(l.sentence->MorphemeIs(2, "な"_ec));
-  EXPECT_TRUE(l.sentence->MorphemeHasForm(2, "9", "4"));
+  EXPECT_FALSE(MorphemeReadingIs(*l.sentence, 2, "な"_ec));
+  EXPECT_FALSE(MorphemeIs(*l.sentence, 2, "な"_ec));
+  EXPECT_TRUE(MorphemeHasForm(*l.sentence, 2, "9", "4"));
 }
 
 TEST(PredicateRules, EmptySentenceIsLeftAlone) {

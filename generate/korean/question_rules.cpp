@@ -42,29 +42,29 @@ enum QuestionClass : int {
 }  // namespace
 
 void KoreanSentence::ApplyQuestionParticle(int m) {
-  if (!MorphemeReadingIs(m, "か"_ec)) return;
-  if (MorphemeHasForm(m, "9", "4") || At(m + 1).posGroup == "1" || At(m + 1).surface == "と"_ec ||
+  if (!MorphemeReadingIs(*this, m, "か"_ec)) return;
+  if (MorphemeHasForm(*this, m, "9", "4") || At(m + 1).posGroup == "1" || At(m + 1).surface == "と"_ec ||
       At(m - 1).surface == "です"_ec) {
     ApplyQuestion(m);
-  } else if (MorphemeHasForm(m, "9", "3")) {
+  } else if (MorphemeHasForm(*this, m, "9", "3")) {
     ApplyEmbeddedQuestion(m);
   }
 }
 
 void KoreanSentence::ApplyEmbeddedQuestion(int m) {
-  if (!HasConjugation(m - 1)) return;
+  if (!HasConjugation(*this, m - 1)) return;
   RuleSlot(m).setEndingClass('E');
   RuleSlot(m).korean.assign("지"_ec);
 }
 
 bool KoreanSentence::IsNegatedVerbBeforeQuestion(int m) const {
   return m > 2 && At(m - 1).surface == "ない"_ec && !At(m - 1).korean.view().ends_with(" 수 없다"_ec) &&
-         IsVerbType(m - 2);
+         IsVerbType(*this, m - 2);
 }
 
 void KoreanSentence::ApplyQuestion(int m) {
   QuestionMarkOnPeriod(*this, m + 1);
-  int q = PreviousOpenMorpheme(m - 1);
+  int q = PreviousOpenMorpheme(*this, m - 1);
   int c = ClassifyQuestionPredicate(q);
   auto set = [&](std::string_view code, std::string_view korean) {
     RuleSlot(m).korCode.assign(code);
@@ -95,12 +95,12 @@ void KoreanSentence::ApplyQuestion(int m) {
       break;
     case kEndingNegativePolite: {
       const int verb = m - 3;
-      if (!IsKnowingVerb(verb)) {
+      if (!IsKnowingVerb(*this, verb)) {
         constexpr std::string_view kCan = " 수 있다"_ec;
         if (At(verb).korean.view().ends_with(kCan)) {
           ReplaceEnding(RuleSlot(verb).korean, kCan.size(), " 수 없다"_ec);
           set("60R", "겠습니까"_ec);
-        } else if (MorphemeIs(verb, {"いる"_ec, "ある"_ec}) || At(verb).korCode.at(4) == 'N') {
+        } else if (MorphemeIs(*this, verb, {"いる"_ec, "ある"_ec}) || At(verb).korCode.at(4) == 'N') {
           set("60R", "지 않습니까"_ec);
         } else {
           set("60R", "지 않겠습니까"_ec);
@@ -121,16 +121,16 @@ int KoreanSentence::ClassifyQuestionPredicate(int q) {
   std::string_view form = At(q).conjForm.view();
   auto is = [&](std::initializer_list<std::string_view> forms) { return OneOf(form, forms); };
 
-  if (IsVerbType(q)) {
+  if (IsVerbType(*this, q)) {
     if (is({"2"})) return kEndingGeosinga;
     if (is({"8"})) return kEndingNeunga;
     if (is({"9"})) return kEndingEulkka;
     if (is({"4"})) return kEndingVolitional;
     return kEndingInga;
   }
-  if (IsAdjectiveType(q)) {
+  if (IsAdjectiveType(*this, q)) {
     if (is({"2"})) {
-      if (MorphemeReadingIs(q, {"良い"_ec, "よい"_ec, "いい"_ec})) {
+      if (MorphemeReadingIs(*this, q, {"良い"_ec, "よい"_ec, "いい"_ec})) {
         // After the future adnominal the question ending is spelled 까.
         RuleSlot(q + 1).korCode.assign("60L");
         RuleSlot(q + 1).korean.assign("까"_ec);
@@ -176,14 +176,14 @@ int KoreanSentence::ClassifyQuestionPredicate(int q) {
     if (is({"28"})) return kEndingEulkkayo;
     return kEndingInga;
   }
-  if (type == "26") return MorphemeIs(q, "まい"_ec) ? kEndingGa : kEndingPoliteKka;
+  if (type == "26") return MorphemeIs(*this, q, "まい"_ec) ? kEndingGa : kEndingPoliteKka;
   if (type == "27") {
     if (is({"2", "10"})) {
       // ぬ / ん: a plain negative, or the ん of ません.
       if (At(q - 1).surface != "ませ"_ec) return kEndingGaOrKka;
       bool absorbed = false;
-      if (q > 2 && !MorphemeIs(q - 2, "ある"_ec) &&
-          (!MorphemeReadingIs(q - 2, "い"_ec) || !At(q - 2).posGroup.starts_with("2"))) {
+      if (q > 2 && !MorphemeIs(*this, q - 2, "ある"_ec) &&
+          (!MorphemeReadingIs(*this, q - 2, "い"_ec) || !At(q - 2).posGroup.starts_with("2"))) {
         absorbed = true;
       } else if (At(q - 2).ruleState == kStateAbsorbed) {
         absorbed = true;
@@ -238,22 +238,22 @@ int KoreanSentence::ClassifyQuestionPredicate(int q) {
 }
 
 void KoreanSentence::ApplyDeshou(int m) {
-  if (!MorphemeReadingIs(m, {"でしょう"_ec, "でしょ"_ec, "のでしょう"_ec, "んでしょう"_ec})) return;
+  if (!MorphemeReadingIs(*this, m, {"でしょう"_ec, "でしょ"_ec, "のでしょう"_ec, "んでしょう"_ec})) return;
   if (InCodeSet("|18|19|20|21|22|23|", At(m - 1).conjType.view())) {
-    if (MorphemeReadingIs(m + 1, "か"_ec)) {
+    if (MorphemeReadingIs(*this, m + 1, "か"_ec)) {
       ApplyPoliteQuestion(m);
     } else {
-      RuleSlot(m).setEndingClass(IsPastForm(m - 1) ? 'D' : 'R');
+      RuleSlot(m).setEndingClass(IsPastForm(*this, m - 1) ? 'D' : 'R');
       RuleSlot(m).ruleState = kStateSet;
       RuleSlot(m).korean.assign("지요"_ec);
     }
-  } else if (IsVerbType(m - 1) && MorphemeReadingIs(m + 1, "か"_ec)) {
+  } else if (IsVerbType(*this, m - 1) && MorphemeReadingIs(*this, m + 1, "か"_ec)) {
     ApplyPoliteQuestion(m);
   }
 }
 
 void KoreanSentence::ApplyPoliteQuestion(int m) {
-  if (IsPastForm(m - 1)) {
+  if (IsPastForm(*this, m - 1)) {
     RuleSlot(m).korean.assign("습니"_ec);
     RuleSlot(m).setEndingClass('D');
   } else {
@@ -267,35 +267,35 @@ void KoreanSentence::ApplyPoliteQuestion(int m) {
 }
 
 void KoreanSentence::ApplyQuestionMark(int m) {
-  if (!MorphemeReadingIs(m, "？"_ec)) return;
+  if (!MorphemeReadingIs(*this, m, "？"_ec)) return;
   const int p = m - 1;
   const Slot& before = At(p);
-  if (IsVerbType(p) && before.conjForm == "2") {
+  if (IsVerbType(*this, p) && before.conjForm == "2") {
     RuleSlot(m).korean.assign("니까?"_ec);
     RuleSlot(m).setEndingClass('I');
     return;
   }
   const bool copulaPolite = before.conjType == "25" && (before.conjForm == "24" || before.conjForm == "27");
-  if (!(before.conjForm == "2" || IsPlainPastForm(p) || IsNaAdjectiveDesuForm(p) || IsNaAdjectiveDeshitaForm(p) ||
+  if (!(before.conjForm == "2" || IsPlainPastForm(*this, p) || IsNaAdjectiveDesuForm(*this, p) || IsNaAdjectiveDeshitaForm(*this, p) ||
         copulaPolite))
     return;
   if (before.conjType != "26") {
     RuleSlot(m).korean.assign("니?"_ec);
-    RuleSlot(m).setEndingClass(IsPastForm(p) ? 'D' : 'R');
-  } else if (MorphemeReadingIs(p, "です"_ec)) {
+    RuleSlot(m).setEndingClass(IsPastForm(*this, p) ? 'D' : 'R');
+  } else if (MorphemeReadingIs(*this, p, "です"_ec)) {
     RuleSlot(p).ruleState = kStateSet;
     RuleSlot(p).korean.assign("니"_ec);
-    RuleSlot(p).setEndingClass(IsPastForm(m - 2) ? 'D' : 'R');
+    RuleSlot(p).setEndingClass(IsPastForm(*this, m - 2) ? 'D' : 'R');
   }
 }
 
 // 今日は as a whole sentence, alone or before the mark that ends it, is the
 // greeting こんにちは; anywhere else it is "today" as a topic.
 void KoreanSentence::ApplyGreeting(int m) {
-  if (!MorphemeReadingIs(m, "今日"_ec) || !MorphemeReadingIs(m + 1, "は"_ec)) return;
-  const bool startsSentence = m == 1 || MorphemeHasForm(m - 1, "1", "1");
+  if (!MorphemeReadingIs(*this, m, "今日"_ec) || !MorphemeReadingIs(*this, m + 1, "は"_ec)) return;
+  const bool startsSentence = m == 1 || MorphemeHasForm(*this, m - 1, "1", "1");
   const int after = m + 2;
-  const bool endsSentence = after == firstPhrase_ || MorphemeHasForm(after, "1", "1");
+  const bool endsSentence = after == firstPhrase_ || MorphemeHasForm(*this, after, "1", "1");
   if (!startsSentence || !endsSentence) return;
   RuleSlot(m).ruleState = kStateSet;
   RuleSlot(m).korean.assign("안녕하세요"_ec);

@@ -82,7 +82,7 @@ inline void CheckSlot(const KoreanSentence& s, const Expect& e) {
     EXPECT_EQ(slot.semanticCodes.view(), *e.semantic);
   }
   if (e.joinPrev) {
-    int p = s.PhraseStartingAt(e.k);
+    int p = PhraseStartingAt(s, e.k);
     ASSERT_NE(p, 0) << "no phrase begins at " << e.k;
     EXPECT_EQ(s.At(p).joinPrev, *e.joinPrev);
   }

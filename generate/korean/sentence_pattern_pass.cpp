@@ -20,10 +20,10 @@ bool IsPredicateCode(char c) { return c == '1' || c == '3'; }
 
 // いる after a potential: one morpheme carries " 수 있다" on.
 void PotentialWithIru(KoreanSentence& s, int j) {
-  if (s.MorphemeIs(j, "いる"_ec) && s.MorphemeHasForm(j, "14", "7") && s.At(j - 1).korean.view().ends_with(" 수 있다"_ec) &&
+  if (MorphemeIs(s, j, "いる"_ec) && MorphemeHasForm(s, j, "14", "7") && s.At(j - 1).korean.view().ends_with(" 수 있다"_ec) &&
       j > 1) {
-    Slot& potential = s.slot(j - 1);
-    Slot& iru = s.slot(j);
+    Slot& potential = s.RuleSlot(j - 1);
+    Slot& iru = s.RuleSlot(j);
     iru.korean = potential.korean;
     iru.korCode = potential.korCode;
     iru.semanticCodes = potential.semanticCodes;
@@ -39,7 +39,7 @@ void PotentialWithIru(KoreanSentence& s, int j) {
 // After a verb in its 連用形: the polite copula forms read as ます, and
 // する after a verbal noun carries the noun.
 void VerbStemBeforeMasuOrSuru(KoreanSentence& s, int j) {
-  if (s.IsVerbRenyouForm(j)) {
+  if (IsVerbRenyouForm(s, j)) {
     struct PoliteCopula {
       std::string_view form, masuForm, masuSurface;
     };
@@ -59,10 +59,10 @@ void VerbStemBeforeMasuOrSuru(KoreanSentence& s, int j) {
       }
     }
     if (!retyped && s.At(j).korCode.at(0) == '1' &&
-        (s.MorphemeIs(j + 1, "する"_ec) || s.MorphemeIs(j + 1, "致す"_ec) || s.MorphemeIs(j + 1, "いたす"_ec))) {
+        (MorphemeIs(s, j + 1, "する"_ec) || MorphemeIs(s, j + 1, "致す"_ec) || MorphemeIs(s, j + 1, "いたす"_ec))) {
       s.RuleSlot(j + 1).korean.assign(s.At(j).korean.view());
       s.RuleSlot(j).ruleState = kStateAbsorbed;
-      if (s.MorphemeReadingIs(j + 1, "し"_ec) && s.MorphemeReadingIs(j + 2, "ます"_ec)) {
+      if (MorphemeReadingIs(s, j + 1, "し"_ec) && MorphemeReadingIs(s, j + 2, "ます"_ec)) {
         // 勉強します: the plain 다 becomes the intention 겠다, when it fits.
         FixedText<100>& korean = s.RuleSlot(j + 1).korean;
         std::size_t last = korean.size() - LastChar(korean.view());
@@ -78,7 +78,7 @@ void NodaFamily(KoreanSentence& s, int j) {
   if (s.At(j).baseForm == "のだ"_ec) {
     const std::string_view surface = s.At(j).surface.view();
     if (surface == "のに"_ec) {
-      if (s.MorphemeReadingIs(j - 1, "な"_ec)) {
+      if (MorphemeReadingIs(s, j - 1, "な"_ec)) {
         s.RuleSlot(j - 1).korean.assign("인"_ec);
         s.RuleSlot(j).korean.assign("데도"_ec);
         s.RuleSlot(j - 1).ruleState = kStateSet;
@@ -104,7 +104,7 @@ void NodaFamily(KoreanSentence& s, int j) {
             set(" 것에"_ec, "50C");
           }
         } else {
-          if (s.IsPastForm(m)) {
+          if (IsPastForm(s, m)) {
             if (s.At(m).surface == "ました"_ec) {
               s.RuleSlot(m).ruleState = kStateAbsorbed;
               set("는데도"_ec, "50D");
@@ -121,8 +121,8 @@ void NodaFamily(KoreanSentence& s, int j) {
     } else if (surface == "ので"_ec) {
       s.ApplyReasonParticle(j);
     } else if (surface == "の"_ec) {
-      if ((s.At(j + 1).posGroup == "1" || j + 1 == end) && s.HasConjugation(j - 1)) {
-        const bool past = s.IsPastForm(j - 1);
+      if ((s.At(j + 1).posGroup == "1" || j + 1 == end) && HasConjugation(s, j - 1)) {
+        const bool past = IsPastForm(s, j - 1);
         s.RuleSlot(j).ruleState = kStateSet;
         if (s.At(j + 1).surface != "？"_ec) {
           s.RuleSlot(j).setEndingClass(past ? 'D' : 'Y');
@@ -149,7 +149,7 @@ void NdesuAfterAdjective(KoreanSentence& s, int j) {
 // ナ-adjective the 것이다 stays: the な form has no ending of its own.
 void PlainExplanatoryNoda(KoreanSentence& s, int j) {
   const int end = s.firstPhrase();
-  if ((s.At(j).surface == "のだ"_ec || s.At(j).surface == "んだ"_ec) && s.HasConjugation(j - 1) &&
+  if ((s.At(j).surface == "のだ"_ec || s.At(j).surface == "んだ"_ec) && HasConjugation(s, j - 1) &&
       !s.At(j - 1).surface.view().ends_with("な"_ec) &&
       s.At(j).ruleState == kStateOpen && (j + 1 == end || s.At(j + 1).posGroup == "1"))
     s.RuleSlot(j).ruleState = kStateAbsorbed;
@@ -157,7 +157,7 @@ void PlainExplanatoryNoda(KoreanSentence& s, int j) {
 
 // さ + れる is the passive 되다.
 void SaReruAsPassive(KoreanSentence& s, int j) {
-  if (s.MorphemeReadingIs(j, "さ"_ec) && s.MorphemeIs(j + 1, "れる"_ec)) {
+  if (MorphemeReadingIs(s, j, "さ"_ec) && MorphemeIs(s, j + 1, "れる"_ec)) {
     s.RuleSlot(j + 1).baseForm.assign("される"_ec);
     s.RuleSlot(j + 1).korean.assign("되다"_ec);
     s.RuleSlot(j + 1).korCode.set_at(0, '1');
@@ -168,8 +168,8 @@ void SaReruAsPassive(KoreanSentence& s, int j) {
 
 // The passive れる/られる after a verb.
 void PassiveAfterVerb(KoreanSentence& s, int j) {
-  if ((s.MorphemeIs(j, "れる"_ec) || s.MorphemeIs(j, "られる"_ec)) && s.At(j - 1).posGroup == "2" &&
-      (s.At(j - 1).conjType != "1" || s.MorphemeIs(j + 1, "いる"_ec))) {
+  if ((MorphemeIs(s, j, "れる"_ec) || MorphemeIs(s, j, "られる"_ec)) && s.At(j - 1).posGroup == "2" &&
+      (s.At(j - 1).conjType != "1" || MorphemeIs(s, j + 1, "いる"_ec))) {
     std::string_view verb = s.At(j - 1).korean.view();
     if (verb.ends_with("하다"_ec)) {
       s.RuleSlot(j).korean.assign(verb.size() < 7 ? "해지다"_ec : "되다"_ec);
@@ -190,9 +190,9 @@ void KotoPattern(KoreanSentence& s, int j) {
 
 // Verb + ように, and its negative (遅れないように: 늦지 않게).
 void VerbBeforeYouni(KoreanSentence& s, int j) {
-  const bool verbOrNegative = s.IsVerbBaseForm(j) || (s.MorphemeIs(j, "ない"_ec) && s.HasConjugation(j - 1) &&
+  const bool verbOrNegative = IsVerbBaseForm(s, j) || (MorphemeIs(s, j, "ない"_ec) && HasConjugation(s, j - 1) &&
                                                     s.At(j).conjForm == "2");
-  if (verbOrNegative && s.MorphemeReadingIs(j + 1, "ように"_ec)) {
+  if (verbOrNegative && MorphemeReadingIs(s, j + 1, "ように"_ec)) {
     s.RuleSlot(j + 1).setEndingClass('R');
     s.RuleSlot(j + 1).ruleState = kStateSet;
     s.RuleSlot(j + 1).korean.assign("게"_ec);
@@ -203,7 +203,7 @@ void VerbBeforeYouni(KoreanSentence& s, int j) {
 
 // ます + ように.
 void MasuBeforeYouni(KoreanSentence& s, int j) {
-  if (s.MorphemeReadingIs(j, "ます"_ec) && s.At(j).posGroup == "14" && s.MorphemeReadingIs(j + 1, "ように"_ec)) {
+  if (MorphemeReadingIs(s, j, "ます"_ec) && s.At(j).posGroup == "14" && MorphemeReadingIs(s, j + 1, "ように"_ec)) {
     s.RuleSlot(j + 1).setEndingClass('N');
     s.RuleSlot(j + 1).ruleState = kStateSet;
     s.RuleSlot(j + 1).korean.assign("를"_ec);
@@ -218,28 +218,28 @@ void NegationTakesPredicateClass(KoreanSentence& s, int j) {
 
 // だけ: 것 만큼 or 것 뿐 after a predicate, 만큼 before に.
 void Dake(KoreanSentence& s, int j) {
-  if (s.MorphemeReadingIs(j, "だけ"_ec)) {
+  if (MorphemeReadingIs(s, j, "だけ"_ec)) {
     auto dropNi = [&] {
       s.RuleSlot(j + 1).korean.assign("||");
       s.RuleSlot(j + 1).ruleState = kStateFixed;
     };
-    if (s.HasConjugation(j - 1)) {
+    if (HasConjugation(s, j - 1)) {
       const Slot& before = s.At(j - 1);
       const bool copulaForm = before.conjType == "25" && (before.conjForm == "14" || before.conjForm == "19");
-      if (!s.IsVerbBaseForm(j - 1) && !s.IsVerbPastForm(j - 1) && !copulaForm) {
+      if (!IsVerbBaseForm(s, j - 1) && !IsVerbPastForm(s, j - 1) && !copulaForm) {
         s.RuleSlot(j).korCode.set_at(0, '6');
         s.RuleSlot(j).setEndingClass('C');
         s.RuleSlot(j).korean.assign(" 것 만큼"_ec);
-        if (s.MorphemeReadingIs(j + 1, "に"_ec)) dropNi();
+        if (MorphemeReadingIs(s, j + 1, "に"_ec)) dropNi();
       } else {
         s.RuleSlot(j).korean.assign(" 것 뿐"_ec);
         s.RuleSlot(j).setEndingClass('C');
-        if (s.MorphemeReadingIs(j + 1, "に"_ec)) {
+        if (MorphemeReadingIs(s, j + 1, "に"_ec)) {
           s.RuleSlot(j).korean.assign(" 것 만큼"_ec);
           dropNi();
         }
       }
-    } else if (s.MorphemeReadingIs(j + 1, "に"_ec)) {
+    } else if (MorphemeReadingIs(s, j + 1, "に"_ec)) {
       s.RuleSlot(j).korean.assign("만큼"_ec);
       dropNi();
     }
@@ -248,8 +248,8 @@ void Dake(KoreanSentence& s, int j) {
 
 // ため after a verb.
 void TameAfterVerb(KoreanSentence& s, int j) {
-  if (s.IsVerbBaseForm(j) && !s.At(j).surface.view().ends_with("れる"_ec) &&
-      (s.MorphemeReadingIs(j + 1, "ため"_ec) || s.MorphemeReadingIs(j + 1, "為"_ec))) {
+  if (IsVerbBaseForm(s, j) && !s.At(j).surface.view().ends_with("れる"_ec) &&
+      (MorphemeReadingIs(s, j + 1, "ため"_ec) || MorphemeReadingIs(s, j + 1, "為"_ec))) {
     s.RuleSlot(j + 1).korean.assign("위해서"_ec);
     s.RuleSlot(j + 1).setEndingClass('N');
     const std::string_view after = s.At(j + 2).surface.view();
@@ -265,13 +265,13 @@ void TameAfterVerb(KoreanSentence& s, int j) {
 
 // Interim ending classes, resolved by the word before.
 void InterimEndingClasses(KoreanSentence& s, int j) {
-  const bool past = s.IsPastForm(j - 1);
+  const bool past = IsPastForm(s, j - 1);
   switch (s.At(j).endingClass()) {
     case 'C': s.RuleSlot(j).setEndingClass(past ? 'Q' : 'P'); break;
     case 'H': s.RuleSlot(j).setEndingClass(past ? 'Q' : 'L'); break;
     case 'i': s.RuleSlot(j).setEndingClass(past ? 'Q' : (s.At(j - 1).korCode.at(0) == '1' ? 'L' : 'P')); break;
     case 'T': s.RuleSlot(j).setEndingClass(past ? 'D' : 'R'); break;
-    case 'y': s.RuleSlot(j).setEndingClass(s.IsVerbType(j - 1) ? 'Y' : '0'); break;
+    case 'y': s.RuleSlot(j).setEndingClass(IsVerbType(s, j - 1) ? 'Y' : '0'); break;
     default: break;
   }
 }
@@ -288,7 +288,7 @@ void DarouBeshiRashii(KoreanSentence& s, int j) {
     s.RuleSlot(j).korCode.assign(purpose ? "00N" : "10Y");
     s.RuleSlot(j).korean.assign(purpose ? " 위해"_ec : "야 하다"_ec);
   }
-  if (s.At(j).baseForm == "らしい"_ec && !s.HasConjugation(j - 1)) {
+  if (s.At(j).baseForm == "らしい"_ec && !HasConjugation(s, j - 1)) {
     if (s.At(j).surface == "らしく"_ec) {
       s.RuleSlot(j).korean.assign("답게"_ec);
       s.RuleSlot(j).korCode.assign("000");
@@ -300,7 +300,7 @@ void DarouBeshiRashii(KoreanSentence& s, int j) {
 
 // ナ形容詞 + であるように + と: a request.
 void NaAdjectiveRequest(KoreanSentence& s, int j) {
-  if (s.At(j).surface == "ように"_ec && s.IsNaAdjectiveDearuForm(j - 1) && s.At(j + 1).surface == "と"_ec) {
+  if (s.At(j).surface == "ように"_ec && IsNaAdjectiveDearuForm(s, j - 1) && s.At(j + 1).surface == "と"_ec) {
     s.RuleSlot(j).setEndingClass('F');
     s.RuleSlot(j).korean.assign(" 해달라고"_ec);
     s.RuleSlot(j).ruleState = kStateSet;
@@ -310,8 +310,8 @@ void NaAdjectiveRequest(KoreanSentence& s, int j) {
 
 // わけ after a verb.
 void WakeAfterVerb(KoreanSentence& s, int j) {
-  if (s.MorphemeReadingIs(j, "わけ"_ec) && s.IsVerbType(j - 1)) {
-    if (s.IsPastForm(j - 1)) {
+  if (MorphemeReadingIs(s, j, "わけ"_ec) && IsVerbType(s, j - 1)) {
+    if (IsPastForm(s, j - 1)) {
       s.RuleSlot(j).korean.assign("까닭"_ec);
     } else if (s.At(j + 1).baseForm == "ない"_ec || s.At(j + 2).baseForm == "ない"_ec ||
                s.At(j + 3).baseForm == "ない"_ec) {
@@ -331,9 +331,9 @@ void ShiteImasen(KoreanSentence& s, int j) {
 // いけません as an obligation, unless it means "cannot go"; after a
 // negative condition (なければ, ないと) the negation rules make it "must".
 void IkemasenAsObligation(KoreanSentence& s, int j) {
-  const bool afterNegativeCondition = s.MorphemeIs(s.PreviousOpenMorpheme(j - 1), "ない"_ec) ||
-                                      (s.MorphemeReadingIs(j - 1, "と"_ec) && s.MorphemeIs(j - 2, "ない"_ec));
-  if (s.MorphemeReadingIs(j, "いけ"_ec) && s.MorphemeReadingIs(j + 1, "ませ"_ec) && s.MorphemeReadingIs(j + 2, "ん"_ec) &&
+  const bool afterNegativeCondition = MorphemeIs(s, PreviousOpenMorpheme(s, j - 1), "ない"_ec) ||
+                                      (MorphemeReadingIs(s, j - 1, "と"_ec) && MorphemeIs(s, j - 2, "ない"_ec));
+  if (MorphemeReadingIs(s, j, "いけ"_ec) && MorphemeReadingIs(s, j + 1, "ませ"_ec) && MorphemeReadingIs(s, j + 2, "ん"_ec) &&
       s.At(j - 1).surface != "へ"_ec && s.At(j - 1).surface != "に"_ec && !afterNegativeCondition)
     s.ApplyObligation(j);
 }
@@ -376,7 +376,7 @@ void KoreanSentence::ApplyKotoPattern(int j) {
   };
   // こと + (particle) + ない, or こと + ある without a particle: 적 / 일.
   auto experienceOrMatter = [&] {
-    if (IsPastForm(j - 1)) {
+    if (IsPastForm(*this, j - 1)) {
       RuleSlot(j).korean.assign("적"_ec);
     } else {
       RuleSlot(j).korean.assign("일"_ec);
@@ -397,12 +397,12 @@ void KoreanSentence::ApplyKotoPattern(int j) {
     RuleSlot(j).setEndingClass('L');
     RuleSlot(j).korean.assign("수"_ec);
     RuleSlot(j + 2).korean.assign("있다"_ec);
-    if (MorphemeReadingIs(j + 3, "ませ"_ec) && MorphemeReadingIs(j + 4, "ん"_ec)) {
+    if (MorphemeReadingIs(*this, j + 3, "ませ"_ec) && MorphemeReadingIs(*this, j + 4, "ん"_ec)) {
       // できません: 없습니다, with ませ read as ます (or ました before でした).
       RuleSlot(j + 2).korean.assign("없다"_ec);
       RuleSlot(j + 4).ruleState = kStateAbsorbed;
-      Slot& mase = slot(j + 3);
-      if (MorphemeReadingIs(j + 5, "でした"_ec)) {
+      Slot& mase = RuleSlot(j + 3);
+      if (MorphemeReadingIs(*this, j + 5, "でした"_ec)) {
         mase.surface.assign("ました"_ec);
         mase.conjForm.assign("5");
         RuleSlot(j + 5).ruleState = kStateAbsorbed;
@@ -417,7 +417,7 @@ void KoreanSentence::ApplyKotoPattern(int j) {
     RuleSlot(j).korean.assign("수"_ec);
     RuleSlot(j + 2).korean.assign("없다"_ec);
   } else if (baseOf(j + 2, {"ある"_ec, "有る"_ec})) {
-    if (IsPastForm(j - 1)) {
+    if (IsPastForm(*this, j - 1)) {
       RuleSlot(j).korean.assign("적"_ec);
     } else {
       if (At(j - 1).surface == "たい"_ec) RuleSlot(j).setEndingClass('P');

@@ -27,7 +27,7 @@ int KoreanSentence::RewriteMasen(int k, int span) {
   }
   if (word.surface == "あり"_ec || word.surface == "有り"_ec) {
     Slot& ari = RuleSlot(s);
-    if (IsAdjectiveType(s - 1) || IsNaAdjectiveJaForm(s - 1)) {
+    if (IsAdjectiveType(*this, s - 1) || IsNaAdjectiveJaForm(*this, s - 1)) {
       // 高くありません: the adjective is negated.
       ari.korean.assign("지 않다"_ec);
       ari.korCode.assign("30R");
@@ -41,7 +41,7 @@ int KoreanSentence::RewriteMasen(int k, int span) {
     RuleSlot(s + 2).ruleState = kStateAbsorbed;
     return span + 1;
   }
-  if (word.surface == "であり"_ec || (MorphemeIs(s, "だ"_ec) && gozaimasen)) {
+  if (word.surface == "であり"_ec || (MorphemeIs(*this, s, "だ"_ec) && gozaimasen)) {
     Slot& nai = RuleSlot(s + 1);
     nai.korean.assign(" 아니다"_ec);
     nai.surface.assign("ない"_ec);
@@ -51,7 +51,7 @@ int KoreanSentence::RewriteMasen(int k, int span) {
     nai.setEndingClass('R');
     return span + 1;
   }
-  if (IsKnowingVerb(s) && IsVerbRenyouForm(s) && At(s + 2).surface == "ん"_ec) {
+  if (IsKnowingVerb(*this, s) && IsVerbRenyouForm(*this, s) && At(s + 2).surface == "ん"_ec) {
     Slot& n = RuleSlot(s + 2);
     n.korCode.assign("120");
     n.korean.assign("모르다"_ec);

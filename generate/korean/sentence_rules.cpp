@@ -27,7 +27,7 @@ void KoreanSentence::AsciiPunctuation(int k) {
 }
 
 void KoreanSentence::MergeDesuIntoAdjective(int k) {
-  if (IsAdjectiveType(k - 1)) {
+  if (IsAdjectiveType(*this, k - 1)) {
     // 高いのです: the です stands on its own after an イ形容詞.
     Slot& desu = RuleSlot(k);
     desu.conjType.assign("26");
@@ -38,17 +38,17 @@ void KoreanSentence::MergeDesuIntoAdjective(int k) {
     desu.korCode.assign("50b");
     return;
   }
-  if (IsVerbType(k - 1) && (k + 1 >= firstPhrase_ || At(k + 1).posGroup == "1")) {
+  if (IsVerbType(*this, k - 1) && (k + 1 >= firstPhrase_ || At(k + 1).posGroup == "1")) {
     // 行ったんです closing a sentence: the verb itself takes the polite
     // ending (갔습니다), as after an adjective.
     Slot& desu = RuleSlot(k);
-    const bool past = IsPastForm(k - 1);
+    const bool past = IsPastForm(*this, k - 1);
     desu.korean.assign(past ? "습니다"_ec : "니다"_ec);
     desu.setEndingClass(past ? 'D' : 'I');
     desu.ruleState = kStateSet;
     return;
   }
-  if (At(k - 1).conjType == "25" && At(k - 1).surface == "な"_ec && IsNoun(k - 2)) {
+  if (At(k - 1).conjType == "25" && At(k - 1).surface == "な"_ec && IsNoun(*this, k - 2)) {
     // 母なんです: after a noun the copula says it alone (어머니입니다).
     Slot& copula = RuleSlot(k - 1);
     copula.surface.assign("です"_ec);
@@ -71,14 +71,14 @@ void KoreanSentence::MergeDesuIntoAdjective(int k) {
 }
 
 bool KoreanSentence::RewriteShiteImasen(int k) {
-  if (!MorphemeReadingIs(k, "して"_ec) || !MorphemeReadingIs(k + 1, "い"_ec) || !MorphemeReadingIs(k + 2, "ませ"_ec) ||
-      !MorphemeReadingIs(k + 3, "ん"_ec) || MorphemeReadingIs(k + 4, "でした"_ec))
+  if (!MorphemeReadingIs(*this, k, "して"_ec) || !MorphemeReadingIs(*this, k + 1, "い"_ec) || !MorphemeReadingIs(*this, k + 2, "ませ"_ec) ||
+      !MorphemeReadingIs(*this, k + 3, "ん"_ec) || MorphemeReadingIs(*this, k + 4, "でした"_ec))
     return false;
-  // していません → しませんでした: the matches above put k..k+3 inside the array.
-  slot(k).surface.assign("し"_ec);
-  slot(k).conjForm.assign("7");
+  // していません → しませんでした.
+  RuleSlot(k).surface.assign("し"_ec);
+  RuleSlot(k).conjForm.assign("7");
   for (int to = k + 1; to <= k + 2; ++to) {
-    Slot& t = slot(to);
+    Slot& t = RuleSlot(to);
     const Slot& f = At(to + 1);
     t.surface = f.surface;
     t.baseForm = f.baseForm;
@@ -89,7 +89,7 @@ bool KoreanSentence::RewriteShiteImasen(int k) {
     t.conjForm = f.conjForm;
     t.korCode = f.korCode;
   }
-  Slot& copula = slot(k + 3);
+  Slot& copula = RuleSlot(k + 3);
   copula.surface.assign("でした"_ec);
   copula.baseForm.assign("だ"_ec);
   copula.korean.assign("|1이다|0다"_ec);
@@ -102,9 +102,9 @@ bool KoreanSentence::RewriteShiteImasen(int k) {
 }
 
 bool KoreanSentence::RewriteHouGaIi(int k) {
-  if (!MorphemeReadingIs(k + 1, "が"_ec)) return false;
-  if (!MorphemeIs(k + 2, "良い"_ec) && !MorphemeIs(k + 2, "よい"_ec) && !MorphemeIs(k + 2, "いい"_ec)) return false;
-  if (IsVerbType(k - 1)) {
+  if (!MorphemeReadingIs(*this, k + 1, "が"_ec)) return false;
+  if (!MorphemeIs(*this, k + 2, "良い"_ec) && !MorphemeIs(*this, k + 2, "よい"_ec) && !MorphemeIs(*this, k + 2, "いい"_ec)) return false;
+  if (IsVerbType(*this, k - 1)) {
     // 行った方がいい: 간 편이 낫다.
     RuleSlot(k).korean.assign("편"_ec);
     RuleSlot(k + 2).korean.assign("낫다"_ec);
@@ -116,28 +116,28 @@ bool KoreanSentence::RewriteHouGaIi(int k) {
 }
 
 void KoreanSentence::ApplyReasonParticle(int k) {
-  const int p = PreviousOpenMorpheme(k - 1);
-  if (MorphemeReadingIs(p, "な"_ec) && At(p).korean == "||") {
+  const int p = PreviousOpenMorpheme(*this, k - 1);
+  if (MorphemeReadingIs(*this, p, "な"_ec) && At(p).korean == "||") {
     RuleSlot(p).korean.assign("이다"_ec);
     RuleSlot(p).korCode.set_at(0, '3');
   }
   for (std::string_view polite : {"ます"_ec, "ました"_ec, "でした"_ec, "ございます"_ec, "御座います"_ec,
                                   "ございました"_ec, "御座いました"_ec})
-    if (MorphemeReadingIs(p, polite)) RuleSlot(p).ruleState = kStateAbsorbed;
-  if (MorphemeReadingIs(p, "です"_ec) && HasConjugation(p - 1)) RuleSlot(p).ruleState = kStateAbsorbed;
+    if (MorphemeReadingIs(*this, p, polite)) RuleSlot(p).ruleState = kStateAbsorbed;
+  if (MorphemeReadingIs(*this, p, "です"_ec) && HasConjugation(*this, p - 1)) RuleSlot(p).ruleState = kStateAbsorbed;
 
   auto readsMase = [&](int j) {
-    return MorphemeReadingIs(j, "ませ"_ec) || MorphemeReadingIs(j, "ございませ"_ec) ||
-           MorphemeReadingIs(j, "御座いませ"_ec);
+    return MorphemeReadingIs(*this, j, "ませ"_ec) || MorphemeReadingIs(*this, j, "ございませ"_ec) ||
+           MorphemeReadingIs(*this, j, "御座いませ"_ec);
   };
-  if (readsMase(p - 1) && MorphemeReadingIs(p, "ん"_ec)) {
+  if (readsMase(p - 1) && MorphemeReadingIs(*this, p, "ん"_ec)) {
     RewriteMasen(p + 1, 3);
-  } else if (readsMase(p - 2) && MorphemeReadingIs(p - 1, "ん"_ec) && At(p).surface == "でした"_ec) {
+  } else if (readsMase(p - 2) && MorphemeReadingIs(*this, p - 1, "ん"_ec) && At(p).surface == "でした"_ec) {
     RuleSlot(p).ruleState = kStateAbsorbed;
     RewriteMasen(p + 1, 4);
   }
   RuleSlot(k).korean.assign("|2으므로|0므로"_ec);
-  RuleSlot(k).korCode.assign(IsPastForm(p) ? "50D" : "50A");
+  RuleSlot(k).korCode.assign(IsPastForm(*this, p) ? "50D" : "50A");
 }
 
 void KoreanSentence::RetypeAsMasu(int k) {
@@ -164,7 +164,7 @@ void KoreanSentence::ChooseConditionalKorean(int k) {
   } else {
     first = text.substr(3);
   }
-  const bool keepFirst = (letter == 'Y' && HasConjugation(k - 1)) || (letter == 'S' && MorphemeHasForm(k - 1, "6", "2"));
+  const bool keepFirst = (letter == 'Y' && HasConjugation(*this, k - 1)) || (letter == 'S' && MorphemeHasForm(*this, k - 1, "6", "2"));
   std::string kept(keepFirst ? first : second);
   RuleSlot(k).korean.assign(kept);
 }

@@ -7,7 +7,6 @@
 #include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
-#include "generate/korean/morpheme_edits.h"
 #include "generate/korean/predicate_rule_support.h"
 #include "generate/korean/sentence_rule_table.h"
 #include "generate/korean/text_helpers.h"
@@ -47,7 +46,7 @@ void DictionaryCodeMarks(KoreanSentence& s, int i) {
   if (mark == 'Z') s.RuleSlot(i).ruleState = kStateAbsorbed;
   if (mark == '2') {
     s.RuleSlot(i).ruleState = kStateFixed;
-    if (s.IsVerbType(i - 1) && s.At(i - 1).conjForm == "4") {
+    if (IsVerbType(s, i - 1) && s.At(i - 1).conjForm == "4") {
       std::string withRyeo("려"_ec);
       withRyeo += w.korean.view();
       if (withRyeo.size() <= decltype(w.korean)::kMaxBytes) {
@@ -73,12 +72,12 @@ void WordsWithoutBlank(KoreanSentence& s, int i) {
       s.At(i - 1).korean == "||")
     s.JoinPhraseAt(i);
   if (w.endingClass() == 'R') s.JoinPhraseAt(i);
-  if (w.korCode.at(1) == 'X' || (w.korCode.at(1) == 'Y' && s.HasConjugation(i - 1))) s.JoinPhraseAt(i);
+  if (w.korCode.at(1) == 'X' || (w.korCode.at(1) == 'Y' && HasConjugation(s, i - 1))) s.JoinPhraseAt(i);
 }
 
 // A verb before a particle is made a noun with 기.
 void VerbBeforeParticle(KoreanSentence& s, int i) {
-  if (s.IsVerbRenyouForm(i) && s.At(i + 1).posGroup.starts_with("9") && IsEmptyClass(s.At(i + 1).endingClass()))
+  if (IsVerbRenyouForm(s, i) && s.At(i + 1).posGroup.starts_with("9") && IsEmptyClass(s.At(i + 1).endingClass()))
     s.RuleSlot(i + 1).setEndingClass('N');
 }
 
@@ -104,7 +103,7 @@ void KureAsRequest(KoreanSentence& s, int i) {
 
 // 前 after a place, a person or a thing is 앞, not 전.
 void MaeAfterAThing(KoreanSentence& s, int i) {
-  if (s.MorphemeReadingIs(i, "前"_ec) && s.MorphemeHasForm(i, "14", "2") && s.IsConcreteNoun(i - 1))
+  if (MorphemeReadingIs(s, i, "前"_ec) && MorphemeHasForm(s, i, "14", "2") && IsConcreteNoun(s, i - 1))
     s.RuleSlot(i).korean.assign("앞"_ec);
 }
 
@@ -116,40 +115,40 @@ void FutureAdnominalBeforeTime(KoreanSentence& s, int i) {
                                                       "방법"_ec, "계획"_ec, "준비"_ec, "가능성"_ec};
   bool yetToBeDone = false;
   for (std::string_view noun : kYetToBeDone) yetToBeDone = yetToBeDone || s.At(i).korean == noun;
-  if (s.HasConjugation(i - 1) && IsEmptyClass(s.At(i).endingClass()) &&
-      (s.At(i).korean == "때"_ec || (yetToBeDone && s.IsVerbBaseForm(i - 1))))
+  if (HasConjugation(s, i - 1) && IsEmptyClass(s.At(i).endingClass()) &&
+      (s.At(i).korean == "때"_ec || (yetToBeDone && IsVerbBaseForm(s, i - 1))))
     s.RuleSlot(i).setEndingClass('L');
 }
 
 // 君 is a suffix only after a name; after anything else it is the pronoun
 // (どうして君の: 왜 너의).
 void KimiAsPronoun(KoreanSentence& s, int i) {
-  if (s.MorphemeReadingIs(i, "君"_ec) && s.MorphemeHasForm(i, "14", "2") && !s.IsNoun(i - 1) &&
+  if (MorphemeReadingIs(s, i, "君"_ec) && MorphemeHasForm(s, i, "14", "2") && !IsNoun(s, i - 1) &&
       s.At(i - 1).posGroup != "15")
     s.RuleSlot(i).korean.assign(" 너"_ec);
 }
 
 // さん after a person's name is dropped.
 void SanAfterAName(KoreanSentence& s, int i) {
-  if (s.MorphemeReadingIs(i, "さん"_ec) && s.MorphemeHasForm(i, "14", "2") && s.SemanticCodeIs(i - 1, "12", 2) &&
-      !s.SemanticCodeIs(i - 1, "12490", 5))
+  if (MorphemeReadingIs(s, i, "さん"_ec) && MorphemeHasForm(s, i, "14", "2") && SemanticCodeIs(s, i - 1, "12", 2) &&
+      !SemanticCodeIs(s, i - 1, "12490", 5))
     s.RuleSlot(i).korean.assign("||");
 }
 
 // 方 as a person (분), and 方/ほう がいい.
 void HouAsPersonOrChoice(KoreanSentence& s, int i) {
-  if (s.MorphemeReadingIs(i, "方"_ec) && s.MorphemeHasForm(i, "6", "9") && !s.RewriteHouGaIi(i)) {
+  if (MorphemeReadingIs(s, i, "方"_ec) && MorphemeHasForm(s, i, "6", "9") && !s.RewriteHouGaIi(i)) {
     const Slot& before = s.At(i - 1);
-    if (before.conjForm == "2" || s.IsVerbPastForm(i - 1) || (s.IsAdjectiveType(i - 1) && before.conjForm == "7")) {
+    if (before.conjForm == "2" || IsVerbPastForm(s, i - 1) || (IsAdjectiveType(s, i - 1) && before.conjForm == "7")) {
       s.RuleSlot(i).korean.assign("분"_ec);
       s.RuleSlot(i).semanticCodes.assign("12000");
-      if (s.MorphemeReadingIs(i + 1, "から"_ec)) {
+      if (MorphemeReadingIs(s, i + 1, "から"_ec)) {
         s.RuleSlot(i + 1).korean.assign("으로부터"_ec);
         s.RuleSlot(i + 1).ruleState = kStateFixed;
       }
     }
   }
-  if (s.MorphemeReadingIs(i, "ほう"_ec) && s.MorphemeHasForm(i, "6", "9")) s.RewriteHouGaIi(i);
+  if (MorphemeReadingIs(s, i, "ほう"_ec) && MorphemeHasForm(s, i, "6", "9")) s.RewriteHouGaIi(i);
 }
 
 // なくては is read as なければ.
@@ -158,8 +157,8 @@ void NakuteWaAsNakereba(KoreanSentence& s, int i) {
   if (w.surface == "なくて"_ec && s.At(i + 1).surface == "は"_ec && w.baseForm == "ない"_ec) {
     s.RuleSlot(i + 1).korean.assign("||");
     s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
-    s.slot(i).surface.assign("なければ"_ec);
-    s.slot(i).conjForm.assign("5");
+    s.RuleSlot(i).surface.assign("なければ"_ec);
+    s.RuleSlot(i).conjForm.assign("5");
   }
 }
 
@@ -178,7 +177,7 @@ void AruAsDeterminer(KoreanSentence& s, int i) {
 // 去る before a date is 지난.
 void SaruBeforeADate(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
-  if ((w.surface == "さる"_ec || w.surface == "去る"_ec) && s.MorphemeHasForm(i + 1, "6", "7")) {
+  if ((w.surface == "さる"_ec || w.surface == "去る"_ec) && MorphemeHasForm(s, i + 1, "6", "7")) {
     s.RuleSlot(i).korean.assign("지난"_ec);
     s.RuleSlot(i).ruleState = kStateSet;
   }
@@ -200,7 +199,7 @@ void UnknownWordText(KoreanSentence& s, int i) {
     if (w.korean == "ん"_ec) s.RuleSlot(i).korean.assign("||");
     if (w.korean == "だ"_ec && s.At(i + 1).posGroup == "15" && s.At(i + 1).korean == "ろ"_ec) {
       s.RuleSlot(i + 1).korean.assign("");
-      if (s.HasConjugation(i - 1)) {
+      if (HasConjugation(s, i - 1)) {
         s.RuleSlot(i).korean.assign("것이다"_ec);
         s.RuleSlot(i).setEndingClass('H');
       } else {
@@ -213,7 +212,7 @@ void UnknownWordText(KoreanSentence& s, int i) {
 
 // じゃ as a topic particle.
 void JaAsTopic(KoreanSentence& s, int i) {
-  if (s.MorphemeReadingIs(i, "じゃ"_ec) && !s.MorphemeHasForm(i + 1, "1", "1") && i + 1 != s.firstPhrase() &&
+  if (MorphemeReadingIs(s, i, "じゃ"_ec) && !MorphemeHasForm(s, i + 1, "1", "1") && i + 1 != s.firstPhrase() &&
       s.At(i).posGroup.starts_with("9"))
     s.RuleSlot(i).korean.assign("|1은|0는"_ec);
 }
@@ -234,12 +233,12 @@ void HumbleFirstPerson(KoreanSentence& s, int i) {
 void SpokenTte(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
   if (w.surface == "って"_ec && w.posGroup.starts_with("9")) {
-    if (s.IsQuotingVerb(i + 1)) {
-      if (Slot* phrase = PhraseOf(s, i)) phrase->caseTag.assign("TO3");
-      s.slot(i).surface.assign("と"_ec);
+    if (IsQuotingVerb(s, i + 1)) {
+      if (Slot* phrase = s.PhraseOf(i)) phrase->caseTag.assign("TO3");
+      s.RuleSlot(i).surface.assign("と"_ec);
     } else if (IsQuotationPhrase(s, i)) {
-      s.slot(i).surface.assign("と"_ec);
-    } else if (i + 1 != s.firstPhrase() && !s.MorphemeHasForm(i + 1, "1", "1")) {
+      s.RuleSlot(i).surface.assign("と"_ec);
+    } else if (i + 1 != s.firstPhrase() && !MorphemeHasForm(s, i + 1, "1", "1")) {
       s.RuleSlot(i).korean.assign("|1은|0는"_ec);
     }
   }

@@ -94,7 +94,6 @@ void KoreanSentence::RestorePhraseLinks() {
         break;
       }
       morpheme.phrase = p;
-      morpheme.prevLink = prev;
       phrase.lastMorpheme = m;
       prev = m;
     }

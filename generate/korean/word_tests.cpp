@@ -1,11 +1,14 @@
 // The questions every rule pass asks about a morpheme: its form, its kind,
 // its meaning, and where its phrase begins.
 #include <cstdlib>
+#include <span>
 
 #include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
-#include "generate/korean/korean_sentence.h"
+#include "generate/korean/semantic_classes.h"  // made from data/korean/semantic_classes.tsv
 #include "generate/korean/text_helpers.h"
+#include "generate/korean/word_tests.h"
+#include "generate/korean/word_classes.h"  // made from data/korean/word_classes.tsv
 
 namespace qvt::kgen {
 namespace {
@@ -37,33 +40,61 @@ bool AnySemanticCode(const Slot& s, Test test) {
   return codes.size() > 6 && codes[5] == '/' && test(codes.substr(6, 5));
 }
 
+// The code begins with one of the class's prefixes.
+bool CodeInClass(std::string_view code, std::span<const std::string_view> semanticClass) {
+  for (std::string_view prefix : semanticClass)
+    if (code.starts_with(prefix)) return true;
+  return false;
+}
+
+// One of the slot's semantic codes is in the class.
+bool InSemanticClass(const Slot& s, std::span<const std::string_view> semanticClass) {
+  return AnySemanticCode(s, [&](std::string_view c) { return CodeInClass(c, semanticClass); });
+}
+
 }  // namespace
 
-bool KoreanSentence::MorphemeIs(int k, std::string_view base) const {
-  const Slot& s = At(k);
-  return k > 0 && k < kSlotCount && s.baseForm == base && s.ruleState != kStateAbsorbed && s.ruleState != kStateFixed;
+bool MorphemeIs(const SentenceSlots& s, int k, std::string_view base) {
+  const Slot& w = s.At(k);
+  return k > 0 && k < kSlotCount && w.baseForm == base && w.ruleState != kStateAbsorbed && w.ruleState != kStateFixed;
 }
 
-bool KoreanSentence::MorphemeReadingIs(int k, std::string_view surface) const {
-  const Slot& s = At(k);
-  return k > 0 && k < kSlotCount && s.surface == surface && s.ruleState != kStateAbsorbed && s.ruleState != kStateFixed;
+bool MorphemeReadingIs(const SentenceSlots& s, int k, std::string_view surface) {
+  const Slot& w = s.At(k);
+  return k > 0 && k < kSlotCount && w.surface == surface && w.ruleState != kStateAbsorbed && w.ruleState != kStateFixed;
 }
 
-bool KoreanSentence::MorphemeHasForm(int k, std::string_view group, std::string_view entry) const {
-  return At(k).posGroup == group && At(k).posEntry == entry;
+bool MorphemeIs(const SentenceSlots& s, int k, std::span<const std::string_view> bases) {
+  for (std::string_view b : bases)
+    if (MorphemeIs(s, k, b)) return true;
+  return false;
 }
 
-bool KoreanSentence::IsVerbType(int k) const { return InCodeSet(kVerbTypes, At(k).conjType.view()); }
-bool KoreanSentence::IsAdjectiveType(int k) const { return InCodeSet(kAdjectiveTypes, At(k).conjType.view()); }
-bool KoreanSentence::HasConjugation(int k) const {
-  char c = At(k).conjType.at(0);
+bool MorphemeIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> bases) {
+  return MorphemeIs(s, k, std::span<const std::string_view>(bases.begin(), bases.size()));
+}
+
+bool MorphemeReadingIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> surfaces) {
+  for (std::string_view t : surfaces)
+    if (MorphemeReadingIs(s, k, t)) return true;
+  return false;
+}
+
+bool MorphemeHasForm(const SentenceSlots& s, int k, std::string_view group, std::string_view entry) {
+  return s.At(k).posGroup == group && s.At(k).posEntry == entry;
+}
+
+bool IsVerbType(const SentenceSlots& s, int k) { return InCodeSet(kVerbTypes, s.At(k).conjType.view()); }
+bool IsAdjectiveType(const SentenceSlots& s, int k) { return InCodeSet(kAdjectiveTypes, s.At(k).conjType.view()); }
+bool HasConjugation(const SentenceSlots& s, int k) {
+  char c = s.At(k).conjType.at(0);
   return c >= '1' && c <= '9';
 }
-bool KoreanSentence::IsNoun(int k) const { return At(k).posGroup == "6"; }
+bool IsNoun(const SentenceSlots& s, int k) { return s.At(k).posGroup == "6"; }
 
-bool KoreanSentence::IsPastForm(int k) const {
-  const Slot& s = At(k);
-  int t = TypeOf(s), f = FormOf(s);
+bool IsPastForm(const SentenceSlots& s, int k) {
+  const Slot& w = s.At(k);
+  int t = TypeOf(w), f = FormOf(w);
   if (IsVerbTypeNumber(t)) return f == 8;
   if (IsIAdjectiveTypeNumber(t)) return f == 7;
   switch (t) {
@@ -76,9 +107,9 @@ bool KoreanSentence::IsPastForm(int k) const {
   }
 }
 
-bool KoreanSentence::IsPlainPastForm(int k) const {
-  const Slot& s = At(k);
-  int t = TypeOf(s), f = FormOf(s);
+bool IsPlainPastForm(const SentenceSlots& s, int k) {
+  const Slot& w = s.At(k);
+  int t = TypeOf(w), f = FormOf(w);
   if (IsVerbTypeNumber(t)) return f == 8;
   if (IsIAdjectiveTypeNumber(t)) return f == 7;
   switch (t) {
@@ -90,9 +121,9 @@ bool KoreanSentence::IsPlainPastForm(int k) const {
   }
 }
 
-bool KoreanSentence::IsTerminalForm(int k) const {
-  const Slot& s = At(k);
-  int t = TypeOf(s), f = FormOf(s);
+bool IsTerminalForm(const SentenceSlots& s, int k) {
+  const Slot& w = s.At(k);
+  int t = TypeOf(w), f = FormOf(w);
   if (IsVerbTypeNumber(t) || IsIAdjectiveTypeNumber(t) || In(t, {26, 27, 31, 32, 33})) return f == 2;
   switch (t) {
     case 21: return In(f, {2, 16, 26});
@@ -104,133 +135,98 @@ bool KoreanSentence::IsTerminalForm(int k) const {
   }
 }
 
-bool KoreanSentence::IsVerbBaseForm(int k) const {
-  int t = TypeOf(At(k));
-  return (IsVerbTypeNumber(t) || t == 32 || t == 33) && FormOf(At(k)) == 2;
+bool IsVerbBaseForm(const SentenceSlots& s, int k) {
+  int t = TypeOf(s.At(k));
+  return (IsVerbTypeNumber(t) || t == 32 || t == 33) && FormOf(s.At(k)) == 2;
 }
-bool KoreanSentence::IsVerbMizenForm(int k) const { return IsVerbTypeNumber(TypeOf(At(k))) && FormOf(At(k)) == 3; }
-bool KoreanSentence::IsVerbRenyouForm(int k) const { return IsVerbTypeNumber(TypeOf(At(k))) && FormOf(At(k)) == 7; }
-bool KoreanSentence::IsVerbPastForm(int k) const { return IsVerbTypeNumber(TypeOf(At(k))) && FormOf(At(k)) == 8; }
-bool KoreanSentence::IsVerbTeForm(int k) const { return IsVerbTypeNumber(TypeOf(At(k))) && FormOf(At(k)) == 11; }
-bool KoreanSentence::IsAdjectiveAdverbialForm(int k) const {
-  return IsIAdjectiveTypeNumber(TypeOf(At(k))) && FormOf(At(k)) == 6;
+bool IsVerbMizenForm(const SentenceSlots& s, int k) { return IsVerbTypeNumber(TypeOf(s.At(k))) && FormOf(s.At(k)) == 3; }
+bool IsVerbRenyouForm(const SentenceSlots& s, int k) { return IsVerbTypeNumber(TypeOf(s.At(k))) && FormOf(s.At(k)) == 7; }
+bool IsVerbPastForm(const SentenceSlots& s, int k) { return IsVerbTypeNumber(TypeOf(s.At(k))) && FormOf(s.At(k)) == 8; }
+bool IsVerbTeForm(const SentenceSlots& s, int k) { return IsVerbTypeNumber(TypeOf(s.At(k))) && FormOf(s.At(k)) == 11; }
+bool IsAdjectiveAdverbialForm(const SentenceSlots& s, int k) {
+  return IsIAdjectiveTypeNumber(TypeOf(s.At(k))) && FormOf(s.At(k)) == 6;
 }
-bool KoreanSentence::IsAdjectiveBungoRenyouForm(int k) const {
-  return IsIAdjectiveTypeNumber(TypeOf(At(k))) && FormOf(At(k)) == 18;
+bool IsAdjectiveBungoRenyouForm(const SentenceSlots& s, int k) {
+  return IsIAdjectiveTypeNumber(TypeOf(s.At(k))) && FormOf(s.At(k)) == 18;
 }
-bool KoreanSentence::IsAdjectiveStem(int k) const {
-  int t = TypeOf(At(k));
-  return t >= 18 && t <= 23 && FormOf(At(k)) == 1;
+bool IsAdjectiveStem(const SentenceSlots& s, int k) {
+  int t = TypeOf(s.At(k));
+  return t >= 18 && t <= 23 && FormOf(s.At(k)) == 1;
 }
-bool KoreanSentence::IsNaAdjectiveStem(int k) const {
-  int t = TypeOf(At(k));
-  return t >= 21 && t <= 23 && FormOf(At(k)) == 1;
+bool IsNaAdjectiveStem(const SentenceSlots& s, int k) {
+  int t = TypeOf(s.At(k));
+  return t >= 21 && t <= 23 && FormOf(s.At(k)) == 1;
 }
-bool KoreanSentence::IsNaAdjectiveDeForm(int k) const { return NaAdjectiveForm(At(k), 11, 12); }
-bool KoreanSentence::IsNaAdjectiveNiForm(int k) const { return NaAdjectiveForm(At(k), 7, 8); }
-bool KoreanSentence::IsNaAdjectiveJaForm(int k) const { return NaAdjectiveForm(At(k), 13, 14); }
-bool KoreanSentence::IsNaAdjectiveDattaForm(int k) const { return NaAdjectiveForm(At(k), 8, 9); }
-bool KoreanSentence::IsNaAdjectiveDearuForm(int k) const { return NaAdjectiveForm(At(k), 16, 17); }
-bool KoreanSentence::IsNaAdjectiveDeariForm(int k) const { return NaAdjectiveForm(At(k), 20, 21); }
-bool KoreanSentence::IsNaAdjectiveDeatteForm(int k) const { return NaAdjectiveForm(At(k), 24, 25); }
-bool KoreanSentence::IsNaAdjectiveDesuForm(int k) const { return NaAdjectiveForm(At(k), 26, 27); }
-bool KoreanSentence::IsNaAdjectiveDeshitaForm(int k) const { return NaAdjectiveForm(At(k), 29, 30); }
-bool KoreanSentence::IsCopulaDeOrJaForm(int k) const {
-  return TypeOf(At(k)) == 25 && In(FormOf(At(k)), {11, 13});
+bool IsNaAdjectiveDeForm(const SentenceSlots& s, int k) { return NaAdjectiveForm(s.At(k), 11, 12); }
+bool IsNaAdjectiveNiForm(const SentenceSlots& s, int k) { return NaAdjectiveForm(s.At(k), 7, 8); }
+bool IsNaAdjectiveJaForm(const SentenceSlots& s, int k) { return NaAdjectiveForm(s.At(k), 13, 14); }
+bool IsNaAdjectiveDattaForm(const SentenceSlots& s, int k) { return NaAdjectiveForm(s.At(k), 8, 9); }
+bool IsNaAdjectiveDearuForm(const SentenceSlots& s, int k) { return NaAdjectiveForm(s.At(k), 16, 17); }
+bool IsNaAdjectiveDeariForm(const SentenceSlots& s, int k) { return NaAdjectiveForm(s.At(k), 20, 21); }
+bool IsNaAdjectiveDeatteForm(const SentenceSlots& s, int k) { return NaAdjectiveForm(s.At(k), 24, 25); }
+bool IsNaAdjectiveDesuForm(const SentenceSlots& s, int k) { return NaAdjectiveForm(s.At(k), 26, 27); }
+bool IsNaAdjectiveDeshitaForm(const SentenceSlots& s, int k) { return NaAdjectiveForm(s.At(k), 29, 30); }
+bool IsCopulaDeOrJaForm(const SentenceSlots& s, int k) {
+  return TypeOf(s.At(k)) == 25 && In(FormOf(s.At(k)), {11, 13});
 }
-bool KoreanSentence::IsCopulaDeariForm(int k) const { return TypeOf(At(k)) == 25 && FormOf(At(k)) == 18; }
-bool KoreanSentence::IsCopulaDeatteForm(int k) const { return TypeOf(At(k)) == 25 && FormOf(At(k)) == 22; }
+bool IsCopulaDeariForm(const SentenceSlots& s, int k) { return TypeOf(s.At(k)) == 25 && FormOf(s.At(k)) == 18; }
+bool IsCopulaDeatteForm(const SentenceSlots& s, int k) { return TypeOf(s.At(k)) == 25 && FormOf(s.At(k)) == 22; }
 
-bool KoreanSentence::EndsWithHada(int k) const {
-  std::string_view korean = At(k).korean.view();
+bool EndsWithHada(const SentenceSlots& s, int k) {
+  std::string_view korean = s.At(k).korean.view();
   return korean.size() > 3 && EndsWith(korean, "하다"_ec);
 }
 
-int KoreanSentence::PhraseStartingAt(int k) const {
-  int p = At(k).phrase;
-  return (p > 0 && At(p).firstMorpheme == k) ? p : 0;
+int PhraseStartingAt(const SentenceSlots& s, int k) {
+  int p = s.At(k).phrase;
+  return (p > 0 && s.At(p).firstMorpheme == k) ? p : 0;
 }
 
-int KoreanSentence::JoinPhraseAt(int k) {
-  int p = PhraseStartingAt(k);
-  if (Slot* s = p != 0 ? Writable(p) : nullptr) s->joinPrev = 1;
-  return p;
+int PredicateStart(const SentenceSlots& s, int k) {
+  return (s.At(k).baseForm == "する"_ec && MorphemeHasForm(s, k - 1, "6", "2")) ? k - 1 : k;
 }
 
-int KoreanSentence::PredicateStart(int k) const {
-  return (At(k).baseForm == "する"_ec && MorphemeHasForm(k - 1, "6", "2")) ? k - 1 : k;
-}
-
-int KoreanSentence::PreviousOpenMorpheme(int k) const {
+int PreviousOpenMorpheme(const SentenceSlots& s, int k) {
   int p = k;
-  for (int steps = 0; steps < k && p > 0 && At(p).ruleState == kStateAbsorbed; ++steps) --p;
-  return p > 0 && At(p).ruleState != kStateAbsorbed ? p : 0;
+  for (int steps = 0; steps < k && p > 0 && s.At(p).ruleState == kStateAbsorbed; ++steps) --p;
+  return p > 0 && s.At(p).ruleState != kStateAbsorbed ? p : 0;
 }
 
-bool KoreanSentence::SemanticCodeIs(int k, std::string_view text, std::size_t n) const {
-  return AnySemanticCode(At(k), [&](std::string_view code) {
+bool SemanticCodeIs(const SentenceSlots& s, int k, std::string_view text, std::size_t n) {
+  return AnySemanticCode(s.At(k), [&](std::string_view code) {
     return code.size() >= n && text.size() >= n && code.substr(0, n) == text.substr(0, n);
   });
 }
 
-bool KoreanSentence::IsPersonNoun(int k) const {
-  return MorphemeHasForm(k, "6", "5") || AnySemanticCode(At(k), [](std::string_view c) {
-           return c.size() >= 3 && c.starts_with("12") && c[2] >= '0' && c[2] <= '4';
-         });
+bool IsPersonNoun(const SentenceSlots& s, int k) {
+  return MorphemeHasForm(s, k, "6", "5") || InSemanticClass(s.At(k), semantic_class::kPersonNoun);
 }
 
-bool KoreanSentence::IsPlaceNoun(int k) const {
-  return MorphemeHasForm(k, "6", "4") || AnySemanticCode(At(k), [](std::string_view c) {
-           return (c.size() >= 3 && c.starts_with("12") && c[2] >= '5') || c.starts_with("117");
-         });
+bool IsPlaceNoun(const SentenceSlots& s, int k) {
+  return MorphemeHasForm(s, k, "6", "4") || InSemanticClass(s.At(k), semantic_class::kPlaceNoun);
 }
 
-bool KoreanSentence::IsTimeNoun(int k) const {
-  return AnySemanticCode(At(k), [](std::string_view c) { return c.starts_with("116"); });
+bool IsTimeNoun(const SentenceSlots& s, int k) { return InSemanticClass(s.At(k), semantic_class::kTimeNoun); }
+
+bool IsQuotingVerb(const SentenceSlots& s, int k) { return InSemanticClass(s.At(k), semantic_class::kQuotingVerb); }
+
+bool IsThingNoun(const SentenceSlots& s, int k) { return InSemanticClass(s.At(k), semantic_class::kThingNoun); }
+
+bool IsCompanionVerb(const SentenceSlots& s, int k) {
+  std::string_view codes = s.At(k).semanticCodes.view();
+  if (codes.empty() || codes[0] != '2') return true;
+  return InSemanticClass(s.At(k), semantic_class::kCompanionVerb);
 }
 
-bool KoreanSentence::IsQuotingVerb(int k) const {
-  return AnySemanticCode(At(k), [](std::string_view c) {
-    return (c.size() >= 3 && c.starts_with("23") && c[2] >= '0' && c[2] <= '2') || c.starts_with("2352");
-  });
+bool IsIntentionVerb(const SentenceSlots& s, int k) {
+  return s.At(k).baseForm == "する"_ec || InSemanticClass(s.At(k), semantic_class::kIntentionVerb);
 }
 
-bool KoreanSentence::IsThingNoun(int k) const {
-  return AnySemanticCode(At(k), [](std::string_view c) { return c.starts_with("14"); });
+bool IsConcreteNoun(const SentenceSlots& s, int k) {
+  return InSemanticClass(s.At(k), semantic_class::kConcreteNoun) &&
+         !InSemanticClass(s.At(k), semantic_class::kConcreteNounException);
 }
 
-bool KoreanSentence::IsCompanionVerb(int k) const {
-  std::string_view codes = At(k).semanticCodes.view();
-  std::string_view first = codes.substr(0, std::min<std::size_t>(5, codes.size()));
-  if (first.empty() || first[0] != '2') return true;
-  auto listed = [](std::string_view c) {
-    for (std::string_view p : {"21110", "21120", "21130", "21300", "21521", "21525", "21554", "21556", "21562",
-                               "21700", "23061", "235"})
-      if (c.starts_with(p)) return true;
-    return false;
-  };
-  if (listed(first)) return true;
-  return codes.size() > 6 && codes[5] == '/' && listed(codes.substr(6, 5));
-}
-
-bool KoreanSentence::IsIntentionVerb(int k) const {
-  return At(k).baseForm == "する"_ec ||
-         AnySemanticCode(At(k), [](std::string_view c) { return c.starts_with("23060"); });
-}
-
-// A place, a person or a thing: what 前 and 中 after it name a side of
-// (집 앞, 가방 안) rather than a time. A meal is eaten: 食事の前 is 식사 전.
-bool KoreanSentence::IsConcreteNoun(int k) const {
-  return (SemanticCodeIs(k, "117", 3) || SemanticCodeIs(k, "12", 2) || SemanticCodeIs(k, "14", 2) ||
-          SemanticCodeIs(k, "15", 2)) &&
-         !SemanticCodeIs(k, "1249", 4) && !SemanticCodeIs(k, "143", 3);
-}
-
-// Verbs of knowing: Korean negates them with the verb 모르다, never with
-// 지 않다 (知りません: 모르겠습니다; the humble 存じません the same).
-bool KoreanSentence::IsKnowingVerb(int k) const {
-  return MorphemeIs(k, {"知る"_ec, "しる"_ec, "知れる"_ec, "しれる"_ec, "わかる"_ec, "判る"_ec, "解かる"_ec, "分かる"_ec,
-                        "存じる"_ec, "ぞんじる"_ec});
-}
+bool IsKnowingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kKnowingVerb); }
 
 }  // namespace qvt::kgen

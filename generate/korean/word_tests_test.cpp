@@ -31,9 +31,9 @@ TEST(WordTests, SemanticClasses) {
     SCOPED_TRACE(c.codes);
     Loaded l = Nouns(1);
     l.sentence->slot(1).semanticCodes.assign(c.codes);
-    EXPECT_EQ(l.sentence->IsPersonNoun(1), c.person);
-    EXPECT_EQ(l.sentence->IsPlaceNoun(1), c.place);
-    EXPECT_EQ(l.sentence->IsTimeNoun(1), c.time);
+    EXPECT_EQ(IsPersonNoun(*l.sentence, 1), c.person);
+    EXPECT_EQ(IsPlaceNoun(*l.sentence, 1), c.place);
+    EXPECT_EQ(IsTimeNoun(*l.sentence, 1), c.time);
   }
 }
 
@@ -47,7 +47,7 @@ TEST(WordTests, CompanionVerbs) {
     SCOPED_TRACE(c.codes);
     Loaded l = Nouns(1);
     l.sentence->slot(1).semanticCodes.assign(c.codes);
-    EXPECT_EQ(l.sentence->IsCompanionVerb(1), c.companion);
+    EXPECT_EQ(IsCompanionVerb(*l.sentence, 1), c.companion);
   }
 }
 
@@ -67,25 +67,25 @@ TEST(WordTests, PastAndTerminalForms) {
     Loaded l = Nouns(1);
     l.sentence->slot(1).conjType.assign(c.type);
     l.sentence->slot(1).conjForm.assign(c.form);
-    EXPECT_EQ(l.sentence->IsPastForm(1), c.past);
-    EXPECT_EQ(l.sentence->IsPlainPastForm(1), c.plainPast);
-    EXPECT_EQ(l.sentence->IsTerminalForm(1), c.terminal);
+    EXPECT_EQ(IsPastForm(*l.sentence, 1), c.past);
+    EXPECT_EQ(IsPlainPastForm(*l.sentence, 1), c.plainPast);
+    EXPECT_EQ(IsTerminalForm(*l.sentence, 1), c.terminal);
   }
 }
 
 TEST(WordTests, FixedAndAbsorbedMorphemesAreInvisibleToTextTests) {
   Loaded l = Nouns(1);
   KoreanSentence& s = *l.sentence;
-  EXPECT_TRUE(s.MorphemeIs(1, "本"_ec));
-  EXPECT_TRUE(s.MorphemeReadingIs(1, "本"_ec));
+  EXPECT_TRUE(MorphemeIs(s, 1, "本"_ec));
+  EXPECT_TRUE(MorphemeReadingIs(s, 1, "本"_ec));
   for (int state : {kStateFixed, kStateAbsorbed}) {
     s.slot(1).ruleState = state;
-    EXPECT_FALSE(s.MorphemeIs(1, "本"_ec));
-    EXPECT_FALSE(s.MorphemeReadingIs(1, "本"_ec));
+    EXPECT_FALSE(MorphemeIs(s, 1, "本"_ec));
+    EXPECT_FALSE(MorphemeReadingIs(s, 1, "本"_ec));
   }
-  EXPECT_FALSE(s.MorphemeReadingIs(0, ""));
-  EXPECT_FALSE(s.MorphemeIs(400, ""));  // outside the slots: an empty slot, never matched by text
-  EXPECT_TRUE(s.MorphemeHasForm(1, "6", "1"));
+  EXPECT_FALSE(MorphemeReadingIs(s, 0, ""));
+  EXPECT_FALSE(MorphemeIs(s, 400, ""));  // outside the slots: an empty slot, never matched by text
+  EXPECT_TRUE(MorphemeHasForm(s, 1, "6", "1"));
 }
 
 TEST(WordTests, PredicateStartAndPreviousOpenMorpheme) {
@@ -94,23 +94,23 @@ TEST(WordTests, PredicateStartAndPreviousOpenMorpheme) {
   Word suru{"する"_ec, "する"_ec, "02011602", "하다"_ec};
   Loaded a = Make({study, suru}, {2});
   a.Read();
-  EXPECT_EQ(a.sentence->PredicateStart(2), 1);
+  EXPECT_EQ(PredicateStart(*a.sentence, 2), 1);
   Loaded b = Make({book, suru}, {2});
   b.Read();
-  EXPECT_EQ(b.sentence->PredicateStart(2), 2);
+  EXPECT_EQ(PredicateStart(*b.sentence, 2), 2);
 
   Loaded l = Nouns(5);
   for (int k : {3, 4, 5}) l.sentence->slot(k).ruleState = kStateAbsorbed;
-  EXPECT_EQ(l.sentence->PreviousOpenMorpheme(5), 2);
-  EXPECT_EQ(l.sentence->PreviousOpenMorpheme(2), 2);
+  EXPECT_EQ(PreviousOpenMorpheme(*l.sentence, 5), 2);
+  EXPECT_EQ(PreviousOpenMorpheme(*l.sentence, 2), 2);
 }
 
 TEST(WordTests, PhraseStartAndJoin) {
   Loaded l = Make({test::kNoun, test::kParticleWo, test::kVerb, test::kPeriod}, {2, 2});
   l.Read();
   KoreanSentence& s = *l.sentence;
-  EXPECT_EQ(s.PhraseStartingAt(3), 6);
-  EXPECT_EQ(s.PhraseStartingAt(4), 0);
+  EXPECT_EQ(PhraseStartingAt(s, 3), 6);
+  EXPECT_EQ(PhraseStartingAt(s, 4), 0);
   EXPECT_EQ(s.JoinPhraseAt(3), 6);
   EXPECT_EQ(s.At(6).joinPrev, 1);
   EXPECT_EQ(s.JoinPhraseAt(4), 0);
@@ -120,14 +120,14 @@ TEST(WordTests, EndsWithHadaAndConjugationKinds) {
   Loaded l = Nouns(2);
   l.sentence->slot(1).korean.assign("공부하다"_ec);
   l.sentence->slot(2).korean.assign("먹다"_ec);
-  EXPECT_TRUE(l.sentence->EndsWithHada(1));
-  EXPECT_FALSE(l.sentence->EndsWithHada(2));
+  EXPECT_TRUE(EndsWithHada(*l.sentence, 1));
+  EXPECT_FALSE(EndsWithHada(*l.sentence, 2));
   l.sentence->slot(1).conjType.assign("17");
   l.sentence->slot(2).conjType.assign("19");
-  EXPECT_TRUE(l.sentence->IsVerbType(1));
-  EXPECT_TRUE(l.sentence->IsAdjectiveType(2));
-  EXPECT_TRUE(l.sentence->HasConjugation(2));
-  EXPECT_FALSE(l.sentence->HasConjugation(3));
+  EXPECT_TRUE(IsVerbType(*l.sentence, 1));
+  EXPECT_TRUE(IsAdjectiveType(*l.sentence, 2));
+  EXPECT_TRUE(HasConjugation(*l.sentence, 2));
+  EXPECT_FALSE(HasConjugation(*l.sentence, 3));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "engine/analysis/pos_table.h"
 #include "tools/grammar/connection_compiler.h"
 #include "tools/grammar/grammar_source.h"
-#include "tools/grammar/table_files.h"
+#include "tools/whole_file.h"
 
 namespace {
 

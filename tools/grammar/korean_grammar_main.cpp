@@ -6,7 +6,7 @@
 
 #include "engine/analysis/conjugation_table.h"
 #include "tools/grammar/korean_grammar.h"
-#include "tools/grammar/table_files.h"
+#include "tools/whole_file.h"
 #include "tools/sysdic/korean_text.h"
 
 namespace {

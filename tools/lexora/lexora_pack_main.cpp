@@ -2,23 +2,14 @@
 // example sentences into the data folder's JKDIC and KJDIC.
 //   lexora_pack OUT_FOLDER JKDIC_LIST KJDIC_LIST [EXAMPLES.tsv ...]
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "lookup/dict/dict_layouts.h"
 #include "tools/lexora/entry_list.h"
+#include "tools/whole_file.h"
 
 namespace {
-
-bool read_file(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
-}
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "lexora_pack: %s\n", message.c_str());
@@ -33,9 +24,9 @@ int main(int argc, char** argv) {
   const std::string out = argv[1];
   for (int direction : {kJapaneseDirection, kKoreanDirection}) {
     const std::string path = argv[2 + direction];
-    std::string text;
-    if (!read_file(path, text)) return fail("cannot read " + path);
-    PackResult packed = ReadEntryList(direction, path, text);
+    const std::optional<std::string> text = qvt::tools::ReadWholeFile(path);
+    if (!text) return fail("cannot read " + path);
+    PackResult packed = ReadEntryList(direction, path, *text);
     if (!packed.ok()) return fail(packed.error);
     DictWriteResult written = WriteDictionary(packed.packed.source);
     if (!written.ok()) return fail(path + ": " + written.error);
@@ -46,9 +37,9 @@ int main(int argc, char** argv) {
       std::u16string lines;
       std::size_t count = 0;
       for (int i = 4; i < argc; ++i) {
-        std::string examples;
-        if (!read_file(argv[i], examples)) return fail(std::string("cannot read ") + argv[i]);
-        if (std::string e = ReadExamples(argv[i], examples, lines, count); !e.empty()) return fail(e);
+        const std::optional<std::string> examples = qvt::tools::ReadWholeFile(argv[i]);
+        if (!examples) return fail(std::string("cannot read ") + argv[i]);
+        if (std::string e = ReadExamples(argv[i], *examples, lines, count); !e.empty()) return fail(e);
       }
       written.files[std::string(kExamplesFileName)] = ExamplesFile(lines);
       std::printf("examples: %zu pairs\n", count);

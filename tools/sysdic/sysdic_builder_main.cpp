@@ -11,7 +11,7 @@
 #include "engine/analysis/grammar_tables.h"
 #include "engine/common/engine_codec_kj.h"
 #include "engine/common/system_dic.h"
-#include "tools/grammar/table_files.h"
+#include "tools/whole_file.h"
 #include "tools/sysdic/kjmain_source.h"
 #include "tools/sysdic/sysdic_source.h"
 

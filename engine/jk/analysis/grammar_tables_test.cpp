@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ std::string sjis(std::string_view utf8) {
 
 std::span<const std::uint8_t> bytes_of(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+// The load failed on `table` with the fault `what`.
+template <typename T>
+void ExpectRefused(const Loaded<T>& result, std::string_view table, std::string_view what) {
+  ASSERT_FALSE(result.ok()) << what;
+  EXPECT_EQ(result.error().table, table);
+  EXPECT_EQ(result.error().what, what);
 }
 
 const GrammarTables& shipped() {
@@ -268,7 +277,8 @@ TEST(PosTableLoad, TheOtherEngineHasRoomForMoreEntries) {
   std::vector<std::string> lines;
   for (int i = 0; i < 30; ++i) lines.push_back("E" + std::to_string(i) + " 100 0");
   std::string text = pos_text(lines);
-  EXPECT_FALSE(PartOfSpeechTable::Parse(bytes_of(text), kPosShape_JK).ok());
+  ExpectRefused(PartOfSpeechTable::Parse(bytes_of(text), kPosShape_JK), "HINSI_TBL",
+                "line 23: more than 20 entries in a group");
   auto kj = PartOfSpeechTable::Parse(bytes_of(text), kPosShape_KJ);
   ASSERT_TRUE(kj.ok());
   EXPECT_EQ(kj.value().name(1, 29), "E29");
@@ -276,17 +286,17 @@ TEST(PosTableLoad, TheOtherEngineHasRoomForMoreEntries) {
 
 TEST(PosTableLoad, CorruptedTablesAreRefused) {
   struct Case {
-    const char* what;
     std::string text;
+    const char* error;
   } cases[] = {
-      {"no end byte", "//c\r\n\r\nA 1 0\r\n"},
-      {"missing flag", pos_text({"A 1"})},
-      {"cost not a number", pos_text({"A x 0"})},
-      {"name too long for its cell", pos_text({std::string(32, 'n') + " 1 0"})},
-      {"too many entries", pos_text(std::vector<std::string>(21, "A 1 0"))},
-      {"too many groups", std::string(31, '\n') + "A 1 0\n\x1A"},
+      {"//c\r\n\r\nA 1 0\r\n", "no end byte 0x1A"},
+      {pos_text({"A 1"}), "line 3: an entry needs a name, a cost and a conjugation flag"},
+      {pos_text({"A x 0"}), "line 3: cost and flag must be integers"},
+      {pos_text({std::string(32, 'n') + " 1 0"}), "line 3: name longer than 31 bytes"},
+      {pos_text(std::vector<std::string>(21, "A 1 0")), "line 23: more than 20 entries in a group"},
+      {std::string(31, '\n') + "A 1 0\n\x1A", "line 32: more than 30 groups"},
   };
-  for (const auto& c : cases) EXPECT_FALSE(PartOfSpeechTable::Parse(bytes_of(c.text), kPosShape_JK).ok()) << c.what;
+  for (const auto& c : cases) ExpectRefused(PartOfSpeechTable::Parse(bytes_of(c.text), kPosShape_JK), "HINSI_TBL", c.error);
   EXPECT_TRUE(PartOfSpeechTable::Parse(bytes_of(pos_text({std::string(31, 'n') + " 1 0"})), kPosShape_JK).ok());
 }
 
@@ -315,12 +325,14 @@ TEST(ConjugationTable, MatchingFormsAreThoseWhoseEndingBeginsTheText) {
 TEST(ConjugationTableLoad, CorruptedTablesAreRefused) {
   auto text = [](const std::string& form_line) { return "//c\r\n\r\nT\r\n" + form_line + "\r\n\x1A"; };
   EXPECT_TRUE(ConjugationTable::Parse(bytes_of(text("F " + std::string(21, 'e')))).ok());
-  EXPECT_FALSE(ConjugationTable::Parse(bytes_of(text("F " + std::string(22, 'e')))).ok());
-  EXPECT_FALSE(ConjugationTable::Parse(bytes_of(text(std::string(32, 'f') + " *"))).ok());
-  EXPECT_FALSE(ConjugationTable::Parse(bytes_of(text("F"))).ok());
+  ExpectRefused(ConjugationTable::Parse(bytes_of(text("F " + std::string(22, 'e')))), "KATUYOU_TBL",
+                "line 4: ending longer than 21 bytes");
+  ExpectRefused(ConjugationTable::Parse(bytes_of(text(std::string(32, 'f') + " *"))), "KATUYOU_TBL",
+                "line 4: name longer than 31 bytes");
+  ExpectRefused(ConjugationTable::Parse(bytes_of(text("F"))), "KATUYOU_TBL", "line 4: a form needs a name and an ending");
   std::string many = "//c\r\n\r\nT\r\n";
   for (int i = 0; i < 50; ++i) many += "F *\r\n";
-  EXPECT_FALSE(ConjugationTable::Parse(bytes_of(many + "\x1A")).ok());
+  ExpectRefused(ConjugationTable::Parse(bytes_of(many + "\x1A")), "KATUYOU_TBL", "line 53: more than 50 forms in a type");
 }
 
 // A two-class table and a 2 x 2 matrix to damage one field at a time.
@@ -345,35 +357,39 @@ TEST(ConnectionTableLoad, BindsInPlace) {
 
 TEST(ConnectionTableLoad, CorruptedTablesAreRefused) {
   struct Case {
-    const char* what;
     std::size_t offset;  // into the table image
     std::uint32_t value;
     bool bind_fails;  // else the index check fails
+    const char* error;
   } cases[] = {
-      {"count larger than the file", 0, 3, true},
-      {"count smaller than the file", 0, 1, true},
-      {"negative count", 0, 0xFFFFFFFF, true},
-      {"row beyond the matrix", 4 + 56, 2, false},
-      {"negative column", 4 + 56 + 4, 0xFFFFFFFF, false},
+      {0, 3, true, "count 3 does not match the size 116"},
+      {0, 1, true, "count 1 does not match the size 116"},
+      {0, 0xFFFFFFFF, true, "negative count"},
+      {4 + 56, 2, false, "record 1: row 2 or column 1 outside the matrix"},
+      {4 + 56 + 4, 0xFFFFFFFF, false, "record 1: row 1 or column -1 outside the matrix"},
   };
   for (const auto& c : cases) {
     TinyConnection tiny;
     platform::store_u32(tiny.table, c.offset, c.value);
     auto t = ConnectionTable::Bind(tiny.table, kConnectionShape_JK);
     if (c.bind_fails) {
-      EXPECT_FALSE(t.ok()) << c.what;
+      ExpectRefused(t, "CON_TBL", c.error);
       continue;
     }
-    ASSERT_TRUE(t.ok()) << c.what;
+    ASSERT_TRUE(t.ok()) << c.error;
     auto m = ConnectionMatrix::Bind(tiny.matrix, 1);
-    EXPECT_TRUE(CheckConnectionIndices(t.value(), m.value()).has_value()) << c.what;
+    std::optional<TableError> fault = CheckConnectionIndices(t.value(), m.value());
+    ASSERT_TRUE(fault.has_value()) << c.error;
+    EXPECT_EQ(fault->table, "CON_TBL");
+    EXPECT_EQ(fault->what, c.error);
   }
   TinyConnection unterminated;
   std::memset(unterminated.table.data() + 4 + 56 + 24, 'x', 32);
-  EXPECT_FALSE(ConnectionTable::Bind(unterminated.table, kConnectionShape_JK).ok());
+  ExpectRefused(ConnectionTable::Bind(unterminated.table, kConnectionShape_JK), "CON_TBL",
+                "record 1: word without terminator");
   TinyConnection shortened;
   shortened.table.resize(3);
-  EXPECT_FALSE(ConnectionTable::Bind(shortened.table, kConnectionShape_JK).ok());
+  ExpectRefused(ConnectionTable::Bind(shortened.table, kConnectionShape_JK), "CON_TBL", "shorter than its count");
 }
 
 TEST(ConnectionMatrixLoad, CorruptedMatricesAreRefused) {
@@ -383,13 +399,15 @@ TEST(ConnectionMatrixLoad, CorruptedMatricesAreRefused) {
     platform::store_u32(m, offset, v);
     return m;
   };
-  EXPECT_FALSE(ConnectionMatrix::Bind(damaged(0, 3), 1).ok());
-  EXPECT_FALSE(ConnectionMatrix::Bind(damaged(4, 0xFFFFFFFF), 1).ok());
-  EXPECT_FALSE(ConnectionMatrix::Bind(damaged(0, 0x7FFFFFFF), 1).ok());  // product past 32 bits
-  EXPECT_FALSE(ConnectionMatrix::Bind(tiny.matrix, 2).ok());           // one plane short
+  ExpectRefused(ConnectionMatrix::Bind(damaged(0, 3), 1), "CON_MTR", "3 x 2 does not match the size 12");
+  ExpectRefused(ConnectionMatrix::Bind(damaged(4, 0xFFFFFFFF), 1), "CON_MTR", "negative dimensions");
+  // The product is past 32 bits.
+  ExpectRefused(ConnectionMatrix::Bind(damaged(0, 0x7FFFFFFF), 1), "CON_MTR",
+                "2147483647 x 2 does not match the size 12");
+  ExpectRefused(ConnectionMatrix::Bind(tiny.matrix, 2), "CON_MTR", "2 x 2 does not match the size 12");  // one plane short
   auto cut = tiny.matrix;
   cut.resize(7);
-  EXPECT_FALSE(ConnectionMatrix::Bind(cut, 1).ok());
+  ExpectRefused(ConnectionMatrix::Bind(cut, 1), "CON_MTR", "shorter than its dimensions");
 }
 
 TEST(ConnectionMatrixLoad, TwoPlanesInterleaveByRow) {
@@ -412,16 +430,13 @@ TEST(ConnectionTableLoad, TheOtherEngineHasWiderWords) {
   ASSERT_TRUE(t.ok());
   EXPECT_EQ(t.value().word(0), word);
   EXPECT_EQ(t.value().FindConnectionIndex(16, 4), 0);
-  EXPECT_FALSE(ConnectionTable::Bind(image, kConnectionShape_JK).ok());
+  ExpectRefused(ConnectionTable::Bind(image, kConnectionShape_JK), "CON_TBL", "count 1 does not match the size 232");
 }
 
 TEST(GrammarTablesLoad, AMissingResourceFailsTheStart) {
   const platform::ResourceEntry entries[] = {{"CONNECT", "HINSI_TBL", {}}};
   platform::ResourceTable partial(entries, 1);
-  auto t = GrammarTables::Load(partial, kGrammarShape_JK);
-  ASSERT_FALSE(t.ok());
-  EXPECT_EQ(t.error().table, "KATUYOU_TBL");
-  EXPECT_EQ(t.error().what, "resource missing");
+  ExpectRefused(GrammarTables::Load(partial, kGrammarShape_JK), "KATUYOU_TBL", "resource missing");
 }
 
 }  // namespace

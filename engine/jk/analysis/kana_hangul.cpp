@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/common/code_tables.h"
+#include "engine/jk/analysis/katakana_spellings.h"  // made from data/kana_hangul/katakana_spellings.tsv
 
 namespace qvt::engine {
 namespace {
@@ -19,52 +20,6 @@ constexpr Code katakana_code(char16_t k) {
   const int i = katakana_index(k);
   return static_cast<Code>(kFirstKatakana + i + (kFirstKatakana + i >= 0x837F ? 1 : 0));
 }
-
-struct Spelled {
-  char16_t kana;
-  const char* spelling;
-};
-
-// Spelling of a kana syllable of one character.
-constexpr Spelled kSingle[] = {
-    {u'ア', "fa"},  {u'イ', "fi"},  {u'ウ', "fu"},  {u'エ', "fri"}, {u'オ', "fo"},  {u'カ', "xa"},
-    {u'ガ', "ka"},  {u'キ', "xi"},  {u'ギ', "ki"},  {u'ク', "xu"},  {u'グ', "ku"},  {u'ケ', "xri"},
-    {u'ゲ', "kri"}, {u'コ', "xo"},  {u'ゴ', "ko"},  {u'サ', "sa"},  {u'ザ', "ja"},  {u'シ', "si"},
-    {u'ジ', "ji"},  {u'ス', "se"},  {u'ズ', "je"},  {u'セ', "sri"}, {u'ゼ', "jri"}, {u'ソ', "so"},
-    {u'ゾ', "jo"},  {u'タ', "ta"},  {u'ダ', "da"},  {u'チ', "ci"},  {u'ヂ', "ji"},  {u'ツ', "ze"},
-    {u'ヅ', "je"},  {u'テ', "tri"}, {u'デ', "dri"}, {u'ト', "to"},  {u'ド', "do"},  {u'ナ', "na"},
-    {u'ニ', "ni"},  {u'ヌ', "nu"},  {u'ネ', "nri"}, {u'ノ', "no"},  {u'ハ', "ha"},  {u'バ', "va"},
-    {u'パ', "pa"},  {u'ヒ', "hi"},  {u'ビ', "vi"},  {u'ピ', "pi"},  {u'フ', "hu"},  {u'ブ', "vu"},
-    {u'プ', "pu"},  {u'ヘ', "hri"}, {u'ベ', "vri"}, {u'ペ', "pri"}, {u'ホ', "ho"},  {u'ボ', "vo"},
-    {u'ポ', "po"},  {u'マ', "ma"},  {u'ミ', "mi"},  {u'ム', "mu"},  {u'メ', "mri"}, {u'モ', "mo"},
-    {u'ヤ', "fya"}, {u'ユ', "fyu"}, {u'ヨ', "fyo"}, {u'ラ', "la"},  {u'リ', "li"},  {u'ル', "lu"},
-    {u'レ', "lri"}, {u'ロ', "lo"},  {u'ワ', "foa"}, {u'ヰ', "fi"},  {u'ヱ', "fri"}, {u'ヲ', "fo"},
-    {u'ン', "fen"}, {u'ヴ', "vo"},
-};
-
-// Spelling of a base kana followed by a small kana. The first group takes
-// ャ ュ ェ ョ, the second ァ ィ ェ ォ.
-struct PairRow {
-  char16_t base;
-  const char* spellings[4];
-};
-constexpr char16_t kYSmall[4] = {u'ャ', u'ュ', u'ェ', u'ョ'};
-constexpr char16_t kVowelSmall[4] = {u'ァ', u'ィ', u'ェ', u'ォ'};
-constexpr PairRow kYPairs[] = {
-    {u'イ', {"fya", "fyu", "fyri", "fyo"}}, {u'キ', {"xya", "xyu", "xyri", "xyo"}},
-    {u'ギ', {"kya", "kyu", "kyri", "kyo"}}, {u'シ', {"sya", "syu", "syri", "syo"}},
-    {u'ジ', {"jya", "jyu", "jyri", "jyo"}}, {u'チ', {"cya", "cyu", "cyri", "cyo"}},
-    {u'ヂ', {"jya", "jyu", "jyri", "jyo"}}, {u'ニ', {"nya", "nyu", "nyri", "nyo"}},
-    {u'ヒ', {"hya", "hyu", "hyri", "hyo"}}, {u'ビ', {"vya", "vyu", "vyri", "vyo"}},
-    {u'ピ', {"pya", "pyu", "pyri", "pyo"}}, {u'ミ', {"mya", "myu", "myri", "myo"}},
-    {u'リ', {"lya", "lyu", "lyri", "lyo"}},
-};
-constexpr PairRow kVowelPairs[] = {
-    {u'ウ', {"foa", "fui", "furi", "fo"}}, {u'ヴ', {"voa", "vui", "vuri", "vo"}},
-    {u'ク', {"xoa", "xui", "xuri", "xr"}}, {u'グ', {"koa", "kui", "kuri", "kr"}},
-    {u'テ', {"toa", "ti", "turi", "to"}},  {u'デ', {"doa", "di", "duri", "do"}},
-    {u'フ', {"pa", "pi", "pri", "po"}},    {u'ブ', {"voa", "vui", "vuri", "vo"}},
-};
 
 // Small kana that join the character before them into one syllable.
 constexpr char16_t kJoiningSmall[] = {u'ァ', u'ィ', u'ェ', u'ォ', u'ッ', u'ャ', u'ュ', u'ョ'};
@@ -81,25 +36,15 @@ constexpr bool one_of(Code c, const char16_t (&set)[N]) {
   return std::any_of(std::begin(set), std::end(set), [c](char16_t k) { return katakana_code(k) == c; });
 }
 
-const char* single_spelling(Code c) {
-  for (const auto& s : kSingle) {
-    if (katakana_code(s.kana) == c) return s.spelling;
+// The spelling of one kana (small = 0), or of a kana and the small kana
+// after it; nullptr when the table has none.
+const char* spelling_of(Code kana, Code small) {
+  for (const auto& [syllable, spelling] : kKatakanaSpellings) {
+    if (katakana_code(syllable[0]) != kana) continue;
+    if (small == 0 ? syllable.size() == 1 : syllable.size() == 2 && katakana_code(syllable[1]) == small)
+      return spelling;
   }
   return nullptr;
-}
-
-const char* pair_spelling(Code base, Code small) {
-  auto find = [&](const auto& rows, const char16_t (&smalls)[4]) -> const char* {
-    for (const auto& row : rows) {
-      if (katakana_code(row.base) != base) continue;
-      for (int i = 0; i < 4; ++i) {
-        if (katakana_code(smalls[i]) == small) return row.spellings[i];
-      }
-    }
-    return nullptr;
-  };
-  if (const char* s = find(kYPairs, kYSmall)) return s;
-  return find(kVowelPairs, kVowelSmall);
 }
 
 void put_code(std::string& out, Code c) {
@@ -218,7 +163,7 @@ std::size_t KanaHangulConverter::KatakanaRunToHangul(std::string& out, std::stri
       if (kept.empty()) continue;
       if (c == katakana_code(u'ッ')) {
         if (kept.back() == c) continue;
-      } else if (!pair_spelling(kept.back(), c)) {
+      } else if (!spelling_of(kept.back(), c)) {
         continue;
       }
     }
@@ -262,7 +207,7 @@ std::size_t KanaHangulConverter::KatakanaRunToHangul(std::string& out, std::stri
       }
     }
 
-    const char* spelled = size == 1 ? single_spelling(first) : pair_spelling(first, kept[start + 1]);
+    const char* spelled = spelling_of(first, size == 1 ? Code{0} : kept[start + 1]);
     if (!spelled) continue;
     std::string spelling = spelled;
     std::optional<Code> code;

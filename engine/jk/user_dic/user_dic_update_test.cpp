@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +15,30 @@ namespace {
 using test::Word;
 
 class UserDicUpdate : public test::UserDicTest {};
+
+// While it lives, this thread does without the capability that lets the
+// super-user open any file for writing, so a read-only file is read-only to
+// every user the tests run as. For an ordinary user it changes nothing.
+class WithoutOverridingPermissions {
+ public:
+  WithoutOverridingPermissions() {
+    if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    EXPECT_TRUE(lowered_) << "cannot lower the file-permission capability";
+  }
+  ~WithoutOverridingPermissions() {
+    if (lowered_) ::syscall(SYS_capset, &header_, saved_);
+  }
+  WithoutOverridingPermissions(const WithoutOverridingPermissions&) = delete;
+  WithoutOverridingPermissions& operator=(const WithoutOverridingPermissions&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2] = {};
+  bool lowered_ = false;
+};
 
 TEST_F(UserDicUpdate, AddRefusesEqualRecordsAndPutsNewTranslationsFirst) {
   const std::string dic = NewDic("words");
@@ -267,10 +293,9 @@ TEST_F(UserDicUpdate, CheckAcceptsOnlyWholeUserDictionaries) {
   std::filesystem::remove(dic + ".DC1");
   EXPECT_EQ(CheckIfUDicFile(dic.c_str()), 0);
   const std::string locked = NewDic("locked");
-  if (::geteuid() != 0) {  // the super-user opens read-only files for writing
-    std::filesystem::permissions(locked + ".DDB", std::filesystem::perms::owner_read);
-    EXPECT_EQ(CheckIfUDicFile(locked.c_str()), 0);
-  }
+  std::filesystem::permissions(locked + ".DDB", std::filesystem::perms::owner_read);
+  WithoutOverridingPermissions override_off;
+  EXPECT_EQ(CheckIfUDicFile(locked.c_str()), 0);
 }
 
 // An entry with raw Shift-JIS headword bytes and a Korean text in engine code.

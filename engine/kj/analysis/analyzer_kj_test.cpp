@@ -605,6 +605,43 @@ TEST(AnalyzerKJ, SeedDictionaryOfTheBuildSegmentsASentence) {
   grammar.dic.Close();
 }
 
+// Texts of any bytes, letters, symbols, stray lead bytes and blanks: every
+// one is segmented whole, and every line it gives reads back.
+TEST(AnalyzerKJ, AnyTextIsSegmentedIntoReadableLines) {
+  Fixture f(kLexicon);
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  const std::string pieces[] = {Jamo("나는"), Jamo("학교에"), Jamo("간다"), "\x88\x4a", "\x88\x6a", "\x81\x40",
+                                "\x82\x60", "\x83\x41", "\x81\x5b", "\x95\x5f", " ",  "a",  "\x88", "\xf0\x40",
+                                "\x81\x44", "\x82\xa0"};
+  for (int round = 0; round < 200; ++round) {
+    std::string text;
+    const int count = 1 + static_cast<int>(next() % 40);
+    for (int i = 0; i < count; ++i) text += pieces[next() % std::size(pieces)];
+    ASSERT_EQ(f.analyzer().AnalyzeSentence(text), 1) << round;
+    std::string lines;
+    ASSERT_EQ(f.analyzer().TransferSentence(lines), 1) << round;
+    std::int32_t covered = 0;
+    for (std::size_t at = 0; at < lines.size();) {
+      const std::size_t lf = lines.find('\n', at);
+      ASSERT_NE(lf, std::string::npos);
+      const auto parsed = engine::parse_morpheme_line_kj(std::string_view(lines).substr(at, lf - at));
+      ASSERT_EQ(parsed.error, engine::MorphemeLineError::None) << round;
+      at = lf + 1;
+    }
+    // The path the lines were written from covers the whole text.
+    for (std::int32_t e = f.analyzer().end_entry(); e > 0;) {
+      const std::int32_t before = f.analyzer().paths().best_predecessor(e);
+      if (before >= 0) covered += f.analyzer().paths()[before].end - f.analyzer().paths()[before].start;
+      e = before;
+    }
+    EXPECT_EQ(covered, static_cast<std::int32_t>(text.size())) << round;
+  }
+}
+
 TEST(AnalyzerKJ, NumeralsAreJoined) {
   Fixture f("일\t名詞/数詞\t0\t0\t一\n이\t名詞/数詞\t0\t0\t二\n");
   ASSERT_EQ(f.analyzer().AnalyzeSentence(Jamo("일이")), 1);

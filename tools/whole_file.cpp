@@ -1,4 +1,4 @@
-#include "tools/grammar/table_files.h"
+#include "tools/whole_file.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
-// Reading a source file whole and writing a built table, for the grammar
-// compilers.
+// Reading a source file whole and writing a built file whole, for every
+// builder.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

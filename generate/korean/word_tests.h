@@ -1,0 +1,66 @@
+#pragma once
+// The questions every rule asks about a morpheme: its form, its kind, its
+// meaning, and where its phrase begins. Free functions over the read-only
+// slots; a position outside the slots is an empty slot.
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "generate/korean/sentence_slots.h"
+
+namespace qvt::kgen {
+
+bool MorphemeIs(const SentenceSlots& s, int k, std::string_view base);
+bool MorphemeReadingIs(const SentenceSlots& s, int k, std::string_view surface);
+// The same tests against several words: true when one of them matches.
+bool MorphemeIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> bases);
+bool MorphemeIs(const SentenceSlots& s, int k, std::span<const std::string_view> bases);
+bool MorphemeReadingIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> surfaces);
+bool MorphemeHasForm(const SentenceSlots& s, int k, std::string_view group, std::string_view entry);
+bool IsVerbType(const SentenceSlots& s, int k);
+bool IsAdjectiveType(const SentenceSlots& s, int k);
+bool HasConjugation(const SentenceSlots& s, int k);
+bool IsNoun(const SentenceSlots& s, int k);
+bool IsPastForm(const SentenceSlots& s, int k);
+bool IsPlainPastForm(const SentenceSlots& s, int k);
+bool IsTerminalForm(const SentenceSlots& s, int k);
+bool IsVerbBaseForm(const SentenceSlots& s, int k);
+bool IsVerbMizenForm(const SentenceSlots& s, int k);
+bool IsVerbRenyouForm(const SentenceSlots& s, int k);
+bool IsVerbPastForm(const SentenceSlots& s, int k);
+bool IsVerbTeForm(const SentenceSlots& s, int k);
+bool IsAdjectiveAdverbialForm(const SentenceSlots& s, int k);
+bool IsAdjectiveBungoRenyouForm(const SentenceSlots& s, int k);
+bool IsAdjectiveStem(const SentenceSlots& s, int k);
+bool IsNaAdjectiveStem(const SentenceSlots& s, int k);
+bool IsNaAdjectiveDeForm(const SentenceSlots& s, int k);
+bool IsNaAdjectiveNiForm(const SentenceSlots& s, int k);
+bool IsNaAdjectiveJaForm(const SentenceSlots& s, int k);
+bool IsNaAdjectiveDattaForm(const SentenceSlots& s, int k);
+bool IsNaAdjectiveDearuForm(const SentenceSlots& s, int k);
+bool IsNaAdjectiveDeariForm(const SentenceSlots& s, int k);
+bool IsNaAdjectiveDeatteForm(const SentenceSlots& s, int k);
+bool IsNaAdjectiveDesuForm(const SentenceSlots& s, int k);
+bool IsNaAdjectiveDeshitaForm(const SentenceSlots& s, int k);
+bool IsCopulaDeOrJaForm(const SentenceSlots& s, int k);
+bool IsCopulaDeariForm(const SentenceSlots& s, int k);
+bool IsCopulaDeatteForm(const SentenceSlots& s, int k);
+bool EndsWithHada(const SentenceSlots& s, int k);
+int PhraseStartingAt(const SentenceSlots& s, int k);
+int PredicateStart(const SentenceSlots& s, int k);
+int PreviousOpenMorpheme(const SentenceSlots& s, int k);
+bool SemanticCodeIs(const SentenceSlots& s, int k, std::string_view text, std::size_t n);
+// Classes of meaning, by the semantic codes (data/korean/semantic_classes.tsv),
+// and of words (data/korean/word_classes.tsv).
+bool IsPersonNoun(const SentenceSlots& s, int k);
+bool IsPlaceNoun(const SentenceSlots& s, int k);
+bool IsTimeNoun(const SentenceSlots& s, int k);
+bool IsQuotingVerb(const SentenceSlots& s, int k);
+bool IsThingNoun(const SentenceSlots& s, int k);
+bool IsCompanionVerb(const SentenceSlots& s, int k);  // と after its partner means "with"
+bool IsIntentionVerb(const SentenceSlots& s, int k);
+bool IsKnowingVerb(const SentenceSlots& s, int k);
+bool IsConcreteNoun(const SentenceSlots& s, int k);
+
+}  // namespace qvt::kgen
