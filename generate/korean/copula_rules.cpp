@@ -194,12 +194,9 @@ void KoreanSentence::ApplyCopulaTeNegation(int m) {
 }
 
 void KoreanSentence::ApplyCopulaMasen(int m) {
-  if (!MorphemeReadingIs(*this, m + 1, "ませ"_ec) || !MorphemeReadingIs(*this, m + 2, "ん"_ec)) return;
-  Slot& masen = RuleSlot(m + 1);
-  masen.ruleState = kStateSet;
-  RuleSlot(m + 2).ruleState = kStateAbsorbed;
-  masen.setEndingClass('R');
-  if (ClosePoliteNegative(*this, masen, m + 3, kSpacedNotCopula).byNothing()) SetCodeHead(masen, '3', 'b');
+  Slot* masen = TakePoliteNegative(*this, m);
+  if (masen != nullptr && ClosePoliteNegative(*this, *masen, m + 3, kSpacedNotCopula).byNothing())
+    SetCodeHead(*masen, '3', 'b');
 }
 
 void KoreanSentence::ApplyCopulaWish(int m) {

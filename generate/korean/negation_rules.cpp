@@ -382,18 +382,15 @@ void KoreanSentence::ApplyFinalParticle(int k, int t) {
 }
 
 void KoreanSentence::ApplyAdjectiveMasen(int a) {
-  if (!MorphemeReadingIs(*this, a + 1, "ませ"_ec) || !MorphemeReadingIs(*this, a + 2, "ん"_ec)) return;
-  Slot& masen = RuleSlot(a + 1);
-  masen.ruleState = kStateSet;
-  RuleSlot(a + 2).ruleState = kStateAbsorbed;
-  masen.setEndingClass('R');
+  Slot* masen = TakePoliteNegative(*this, a);
+  if (masen == nullptr) return;
   static constexpr PoliteNegativeEndings kEndings = {
       "지 않습니다"_ec, "지 않은"_ec, {"지 않네요"_ec, "지 않은데요"_ec, "지 않습니까"_ec},
       "지 않았습니다"_ec, {"지 않았네요"_ec, "지 않았는데요"_ec, "지 않았습니까"_ec}};
-  const PoliteNegativeClose close = ClosePoliteNegative(*this, masen, a + 3, kEndings);
+  const PoliteNegativeClose close = ClosePoliteNegative(*this, *masen, a + 3, kEndings);
   // 'a' as subclass: the Korean already carries its polite ending.
   if (close.byNothing() || close.particle == FinalParticle::Ne || close.particle == FinalParticle::Yo)
-    masen.korCode.set_at(1, 'a');
+    masen->korCode.set_at(1, 'a');
 }
 
 }  // namespace qvt::kgen

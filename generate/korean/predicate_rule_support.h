@@ -72,6 +72,17 @@ struct PoliteNegativeClose {
   bool byNothing() const { return !past && !beforeNoun && particle == FinalParticle::None; }
 };
 
+// ませ + ん after k: the ませ becomes the polite negative (decided, ending
+// class R) and ん is absorbed into it; nullptr when they do not follow k.
+inline Slot* TakePoliteNegative(KoreanSentence& s, int k) {
+  if (!MorphemeReadingIs(s, k + 1, "ませ"_ec) || !MorphemeReadingIs(s, k + 2, "ん"_ec)) return nullptr;
+  Slot& masen = s.RuleSlot(k + 1);
+  masen.ruleState = kStateSet;
+  s.RuleSlot(k + 2).ruleState = kStateAbsorbed;
+  masen.setEndingClass('R');
+  return &masen;
+}
+
 // Chooses the ending of the polite negative `target` by what follows it at
 // k: でした (absorbed, then the final particle after it), a final particle
 // (absorbed), a noun, or anything else.
