@@ -91,14 +91,17 @@ add_custom_command(
   COMMENT "Building the kana conversion tables")
 add_custom_target(qvt_kana_tables DEPENDS ${kana_block_files})
 
-# --- Generator tables (compiled into qvt_kgen as headers)
-set(QVT_KGEN_INCLUDE_DIR ${CMAKE_BINARY_DIR}/kgen_include CACHE INTERNAL "generated headers of the Korean generator")
-set(kgen_gen ${QVT_KGEN_INCLUDE_DIR}/generate/korean)
-add_custom_command(OUTPUT ${kgen_gen}/literal_code_tables.h
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${kgen_gen}
-  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/gen_literal_code_tables.py ${kgen_gen}/literal_code_tables.h
+# --- Generator tables (compiled into qvt_gen_common and qvt_kgen as headers)
+set(QVT_GEN_INCLUDE_DIR ${CMAKE_BINARY_DIR}/gen_include CACHE INTERNAL "generated headers both generators share")
+set(gen_common_gen ${QVT_GEN_INCLUDE_DIR}/generate/common)
+add_custom_command(OUTPUT ${gen_common_gen}/literal_code_tables.h
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${gen_common_gen}
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/gen_literal_code_tables.py ${gen_common_gen}/literal_code_tables.h
   DEPENDS ${tools_dir}/gen_literal_code_tables.py
   COMMENT "Generating the literal code tables")
+add_custom_target(gen_common_tables DEPENDS ${gen_common_gen}/literal_code_tables.h)
+set(QVT_KGEN_INCLUDE_DIR ${CMAKE_BINARY_DIR}/kgen_include CACHE INTERNAL "generated headers of the Korean generator")
+set(kgen_gen ${QVT_KGEN_INCLUDE_DIR}/generate/korean)
 add_custom_command(OUTPUT ${kgen_gen}/hanja_reading_table.h
   COMMAND ${CMAKE_COMMAND} -E make_directory ${kgen_gen}
   COMMAND ${Python3_EXECUTABLE} ${tools_dir}/build_hanja_readings.py
@@ -122,7 +125,7 @@ add_custom_command(OUTPUT ${kgen_gen}/word_classes.h
   DEPENDS ${list_tables} ${data_dir}/korean/word_classes.tsv
   COMMENT "Generating the word classes of the generator's word tests"
   VERBATIM)
-add_custom_target(kgen_tables DEPENDS ${kgen_gen}/literal_code_tables.h ${kgen_gen}/hanja_reading_table.h
+add_custom_target(kgen_tables DEPENDS ${kgen_gen}/hanja_reading_table.h
   ${kgen_gen}/semantic_classes.h ${kgen_gen}/word_classes.h)
 
 # --- Japanese-to-Korean engine tables (compiled into qvt_jk as headers)
@@ -295,3 +298,14 @@ add_custom_command(
   VERBATIM)
 add_custom_target(lexora_icons_drawn ALL DEPENDS ${lexora_icon_stamp})
 
+# --- The Japanese generator's multi-word dictionary kjmdf, beside the
+# system dictionaries.
+file(GLOB kjmdf_sources CONFIGURE_DEPENDS ${data_dir}/kjmdf/*.txt)
+list(SORT kjmdf_sources)
+set(QVT_KJMDF_STEM ${jkmain_dir}/kjmdf CACHE INTERNAL "the built multi-word dictionary")
+add_custom_command(OUTPUT ${QVT_KJMDF_STEM}.DIC ${QVT_KJMDF_STEM}.DDB ${QVT_KJMDF_STEM}.DDD
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${jkmain_dir}
+  COMMAND kjmdf_builder build ${QVT_KJMDF_STEM} ${kjmdf_sources}
+  DEPENDS kjmdf_builder ${kjmdf_sources}
+  COMMENT "Building the multi-word dictionary kjmdf")
+add_custom_target(kjmdf ALL DEPENDS ${QVT_KJMDF_STEM}.DIC ${QVT_KJMDF_STEM}.DDB ${QVT_KJMDF_STEM}.DDD)

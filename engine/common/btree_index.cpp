@@ -101,7 +101,8 @@ bool BTreeIndex::write_page(std::int32_t page, const Page& p) {
 }
 
 std::string BTreeIndex::make_key(std::string_view text) const {
-  std::string key(text.substr(0, std::min(text.size(), layout_.key_width - 1)));
+  const std::size_t room = layout_.terminated_keys ? layout_.key_width - 1 : layout_.key_width;
+  std::string key(text.substr(0, std::min(text.size(), room)));
   key.resize(layout_.key_width, '\0');
   return key;
 }

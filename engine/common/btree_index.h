@@ -47,6 +47,9 @@ struct BTreeLayout {
   std::size_t inner_left;     // entries a splitting inner page keeps; the next one moves up
   std::size_t header_offset;  // offset of root page and page count in page 0
   std::optional<PageScramble> scramble;
+  // Keys are texts ended by a NUL inside their field (at most key_width - 1
+  // bytes), or, when false, fill the whole field (padded by the writer).
+  bool terminated_keys = true;
 
   constexpr std::size_t entry_size() const { return 8 + key_width; }
 };

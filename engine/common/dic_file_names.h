@@ -20,6 +20,12 @@ inline constexpr std::string_view kSystemDicIndexExt = ".DIC";
 inline constexpr std::string_view kOrderFileName_JK = "SYSTEM_JK.IDX";
 inline constexpr std::string_view kOrderFileName_KJ = "SYSTEM_KJ.IDX";
 
+// The folder beside the libraries that holds the system dictionaries and
+// the Japanese generator's multi-word dictionary (its descriptions in .DDD).
+inline constexpr std::string_view kSystemDicFolder = "systemdic";
+inline constexpr std::string_view kExpressionDicStem = "kjmdf";
+inline constexpr std::string_view kExpressionTextExt = ".DDD";
+
 // `folder` + `name`; `folder` may end with a slash or not, or be empty.
 inline std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string path(folder);

@@ -30,4 +30,12 @@ inline constexpr std::size_t kOrderHeaderRootOffset = 20;
 inline constexpr BTreeLayout kOrderIndexLayout_JK{512, 9, 44, 5, 5, kOrderHeaderRootOffset, kOrderScramble};
 inline constexpr BTreeLayout kOrderIndexLayout_KJ{2560, 12, 204, 7, 6, kOrderHeaderRootOffset, kOrderScramble};
 
+// The Japanese generator's multi-word dictionary kjmdf (.DDB, .DIC): 32-byte
+// records behind a 128-byte header, and an index of 512-byte pages whose
+// keys are expression keys padded with blanks to all 8 bytes, root page
+// number at offset 0 of page 0, unscrambled.
+inline constexpr RecordFileLayout kExpressionDataLayout{"MD", 128, 32, 0};
+inline constexpr BTreeLayout kExpressionIndexLayout{512, 31, 8, 16, 15, 0, std::nullopt, false};
+inline constexpr std::size_t kExpressionKeyWidth = 8;
+
 }  // namespace qvt::engine

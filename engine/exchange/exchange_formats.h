@@ -40,19 +40,29 @@ inline constexpr char kParseWord = '!';
 inline constexpr char kParseRewrite = '/';
 inline constexpr char kParseEnd = 'E';
 
+// The Japanese generator's record of a word keeps these widths of the
+// Korean-to-Japanese line's fields (terminator not counted).
+inline constexpr std::size_t kMaxKoreanField_KJ = 203;
+inline constexpr std::size_t kMaxJapaneseField_KJ = 200;
+inline constexpr std::size_t kMaxFormField_KJ = 8;
+inline constexpr std::size_t kMaxMarkerField_KJ = 4;
+inline constexpr std::size_t kMaxExpressionKeyField_KJ = 12;
+
 // The generator reads a parse-result line through a 500-byte buffer.
 inline constexpr std::size_t kMaxParseLine = 499;
 
 // Words plus phrases that one sentence of the generator holds; a sentence
 // with more is transliterated.
 inline constexpr int kSentenceSlots = 299;
+// Word records a regeneration reads back from a table at most.
+inline constexpr int kMaxReloadRecords = 297;
 
 // The parse-result and generation buffers the engine hands over, terminator
 // included.
 inline constexpr int kWorkBufferSize = 32768;
 
-// Results of the engine's translation (JK_Transfer) and of the generator
-// (HanModerate), which the engine passes on.
+// Results of the engines' translation (JK_Transfer, KJ_Transfer) and of the
+// generators (HanModerate, WaModerate), which the engines pass on.
 inline constexpr int kResultOk = 0;
 inline constexpr int kResultTransliterated = 1;        // translated by transliteration only
 inline constexpr int kResultNoAnalysisMemory = 100;
@@ -94,9 +104,9 @@ using HanForeProcessFn = int (*)(char*, std::int32_t*, std::int32_t);
 inline constexpr std::int32_t kPreprocessPairInts = 128;
 
 // The exports of the Japanese generator (libWaMod.so).
-// WaModerate(intermediate lines or their file, output or its file, table,
-//            count, lines in memory, output size)
-using WaModerateFn = int (*)(const char*, char*, PosRecord*, std::int32_t*, std::int32_t, std::int32_t);
+// WaModerate(intermediate lines, output, table, count, lines in memory,
+//            output size)
+using WaModerateFn = int (*)(const char*, char*, PosRecord*, std::int32_t*, int, int);
 // ReWaModerate(output, output size, table)
 using ReWaModerateFn = int (*)(char*, int, PosRecord*);
 

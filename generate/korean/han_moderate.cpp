@@ -1,28 +1,19 @@
 #include "generate/korean/han_moderate.h"
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "generate/common/generation_files.h"
+#include "generate/common/regenerated_text.h"
 #include "generate/korean/generator_settings.h"
 #include "generate/korean/korean_sentence.h"
-#include "platform/text_bounds.h"
 
 namespace {
 
 using qvt::kgen::GenerationCounters;
 using qvt::kgen::GeneratorSettings;
 using qvt::kgen::KoreanSentence;
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File OpenFile(const char* name, const char* mode) {
-  return File(name != nullptr ? std::fopen(name, mode) : nullptr);
-}
 
 }  // namespace
 
@@ -31,22 +22,16 @@ extern "C" int HanModerate(int firstSentence, const char* morphemeText, const ch
   const GeneratorSettings& settings = GeneratorSettings::Shared();
   int capacity = count != nullptr ? *count : 0;
 
-  File morphemeFile;
+  qvt::gen::OwnedFile morphemeFile;
   if (morphemesInMemory == 0) {
-    morphemeFile = OpenFile(morphemeText, "rb");
+    morphemeFile = qvt::gen::OpenFile(morphemeText, "rb");
     if (!morphemeFile) return qvt::engine::kGenerationNoMorphemeFile;
   }
-  File outputFile;
-  const bool toBuffer = outputSize > 0;
-  if (toBuffer) {
-    if (output != nullptr) output[0] = '\0';
-  } else {
-    outputFile = OpenFile(output, "w");
-    if (!outputFile) return qvt::engine::kGenerationNoOutputFile;
-  }
-  File parseFile;
+  qvt::gen::GeneratedText generated;
+  if (!generated.Open(output, outputSize)) return qvt::engine::kGenerationNoOutputFile;
+  qvt::gen::OwnedFile parseFile;
   if (firstSentence < 0) {
-    parseFile = OpenFile(parseText, "rb");
+    parseFile = qvt::gen::OpenFile(parseText, "rb");
     if (!parseFile) return qvt::engine::kGenerationNoParseFile;
   }
 
@@ -69,24 +54,12 @@ extern "C" int HanModerate(int firstSentence, const char* morphemeText, const ch
   int overCap = 0;
   bool outputFull = false;
   int entries = 1;
-  std::size_t outputLength = 0;
   while (!cursor.AtEnd()) {
     ++sentenceNumber;
     sentence->Load(&cursor, table, counters);
     if (sentenceNumber < firstSentence) continue;
     overCap += sentence->Generate();
-    const std::string& text = sentence->text();
-    if (toBuffer) {
-      if (output != nullptr && outputLength + text.size() + 1 < static_cast<std::size_t>(outputSize)) {
-        std::memcpy(output + outputLength, text.data(), text.size());
-        outputLength += text.size();
-        output[outputLength] = '\0';
-      } else {
-        outputFull = true;
-      }
-    } else {
-      std::fwrite(text.data(), 1, text.size(), outputFile.get());
-    }
+    if (!generated.Append(sentence->text())) outputFull = true;
     entries += sentence->lastSlot() + 1;
   }
   if (count != nullptr) *count = entries;
@@ -105,16 +78,5 @@ extern "C" int ReHanModerate(char* output, int outputSize, qvt::engine::PosRecor
   auto sentence = std::make_unique<KoreanSentence>(settings);
   sentence->Load(nullptr, table, counters);
   int overCap = sentence->Regenerate();
-  const std::string& text = sentence->text();
-  if (output == nullptr || outputSize <= 0) return -1;
-  if (text.size() < static_cast<std::size_t>(outputSize)) {
-    std::memcpy(output, text.c_str(), text.size() + 1);
-    return overCap;
-  }
-  // Cut to two bytes less than the buffer, between characters.
-  std::size_t keep = outputSize >= 2 ? static_cast<std::size_t>(outputSize) - 2 : 0;
-  keep = qvt::platform::sjis_bounded_length(text, keep);
-  std::memcpy(output, text.data(), keep);
-  output[keep] = '\0';
-  return -1;
+  return qvt::gen::CopyRegeneratedText(sentence->text(), output, outputSize, overCap);
 }

@@ -28,7 +28,7 @@
 
 #include "engine/exchange/exchange_formats.h"
 #include "engine/exchange/pos_record.h"
-#include "generate/korean/fixed_text.h"
+#include "generate/common/fixed_text.h"
 #include "generate/korean/gen_input_cursor.h"
 #include "generate/korean/generator_settings.h"
 #include "generate/korean/sentence_slots.h"

@@ -7,13 +7,16 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "generate/korean/fixed_text.h"
+#include "engine/exchange/exchange_formats.h"
+#include "generate/common/fixed_text.h"
 
 namespace qvt::kgen {
 
+using gen::FixedText;
+
 inline constexpr int kSlotCount = 300;
 // Slots a table reload fills at most.
-inline constexpr int kMaxReloadSlots = 297;
+inline constexpr int kMaxReloadSlots = engine::kMaxReloadRecords;
 
 // Rule states of a morpheme.
 enum RuleState : std::int32_t {

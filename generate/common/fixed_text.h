@@ -1,7 +1,7 @@
 #pragma once
-// A text field of fixed width inside a sentence slot.
+// A text field of fixed width inside a generator's word or slot record.
 //
-// The slot fields have the widths of the word-position table and of the
+// The record fields have the widths of the word-position table and of the
 // intermediate lines, so every text a rule builds is bounded by its field.
 // FixedText keeps that bound in one place: the bytes always end with a NUL
 // inside the field, and assign/append cut double-byte text only at character
@@ -15,7 +15,7 @@
 
 #include "platform/text_bounds.h"
 
-namespace qvt::kgen {
+namespace qvt::gen {
 
 template <std::size_t N>
 class FixedText {
@@ -108,4 +108,4 @@ class FixedText {
   char data_[N]{};
 };
 
-}  // namespace qvt::kgen
+}  // namespace qvt::gen

@@ -1,10 +1,10 @@
-#include "generate/korean/engine_literal.h"
+#include "generate/common/engine_literal.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/code_page.h"
 
-namespace qvt::kgen {
+namespace qvt::gen {
 namespace {
 
 using platform::CodePage;
@@ -60,4 +60,4 @@ TEST(EngineLiteral, MixedTextKeepsAsciiAndIsTerminated) {
 }
 
 }  // namespace
-}  // namespace qvt::kgen
+}  // namespace qvt::gen

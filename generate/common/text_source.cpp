@@ -1,8 +1,8 @@
-#include "generate/korean/gen_input_cursor.h"
+#include "generate/common/text_source.h"
 
 #include <cstring>
 
-namespace qvt::kgen {
+namespace qvt::gen {
 
 TextSource TextSource::FromMemory(const char* text) {
   TextSource s;
@@ -62,4 +62,4 @@ bool TextSource::ReadLine(std::string& line) {
   return any;
 }
 
-}  // namespace qvt::kgen
+}  // namespace qvt::gen
