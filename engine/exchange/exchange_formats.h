@@ -94,6 +94,15 @@ using HanModerateFn = int (*)(int, const char*, const char*, char*, PosRecord*, 
 // ReHanModerate(output, output size, table)
 using ReHanModerateFn = int (*)(char*, int, PosRecord*);
 
+// The export of the Korean pre-processor (libHanFore.so).
+// HanForeProcess(sentence, pairs, 128): rewrites the zero-terminated
+// engine-code sentence in place, growing it by at most three bytes, and
+// lists its changes as (byte position, length) pairs in increasing position,
+// at most 64 of them, closed by a pair whose position lies beyond the
+// sentence. Its result is not used.
+using HanForeProcessFn = int (*)(char*, std::int32_t*, std::int32_t);
+inline constexpr std::int32_t kPreprocessPairInts = 128;
+
 // The exports of the Japanese generator (libWaMod.so).
 // WaModerate(intermediate lines, output, table, count, lines in memory,
 //            output size)
@@ -112,5 +121,10 @@ using CheckUserDicFn = int (*)(const char*);
 using RegenerateFn = ReHanModerateFn;
 // UserDicRecover_JK / _KJ(path of the dictionary's ".dic" file)
 using UserDicRecoverFn = int (*)(const char*);
+
+// The export of the kana converter (libSlimchar.so): KNChange(mode, source,
+// source length, output, output capacity, source is KS, full width).
+using KNChangeFn = std::int32_t (*)(std::int32_t, const char*, std::int32_t, char*, std::int32_t, std::int32_t,
+                                    std::int32_t);
 
 }  // namespace qvt::engine

@@ -7,16 +7,9 @@
 #include "engine/jk/input_text.h"
 #include "engine/jk/output_text.h"
 #include "engine/jk/translator.h"
-#include "engine/user_dic/slot_functions.h"
 
 namespace qvt::jk {
 namespace {
-
-std::string load_failure_text(const platform::LoadFailure& failure) {
-  if (failure.kind == platform::LoadFailureKind::ExportMissing)
-    return failure.file.string() + " lacks the export " + failure.detail;
-  return failure.file.string() + " cannot be loaded: " + failure.detail;
-}
 
 // The engine as one translation call's analysis sees it.
 class EngineAnalysisHost final : public AnalysisHost_JK {
@@ -70,18 +63,12 @@ std::unique_ptr<Engine_JK> Engine_JK::Start(StartInputs inputs, StartStatus& sta
     Engine_JK& e = *engine;
     e.folders_ = EngineFolders::Resolve(frame::kIdentity_JK, e.inputs_.folder);
 
-    platform::LibraryLoad lexcut = platform::LoadedLibrary::open(e.folders_.engine, "Lexcut", kLexcutExports);
-    if (!lexcut.ok())
-      return fail(lexcut.failure.kind == platform::LoadFailureKind::ExportMissing ? StartFailure::LexcutExportMissing
-                                                                                  : StartFailure::LexcutNotLoaded,
-                  load_failure_text(lexcut.failure));
-    e.lexcut_ = std::move(lexcut.library);
-    platform::LibraryLoad hanmod = platform::LoadedLibrary::open(e.folders_.engine, "HanMod", kHanModExports);
-    if (!hanmod.ok())
-      return fail(hanmod.failure.kind == platform::LoadFailureKind::ExportMissing ? StartFailure::HanModExportMissing
-                                                                                  : StartFailure::HanModNotLoaded,
-                  load_failure_text(hanmod.failure));
-    e.hanmod_ = std::move(hanmod.library);
+    e.lexcut_ = frame::LoadCompanion(e.folders_.engine, "Lexcut", kLexcutExports, StartFailure::LexcutNotLoaded,
+                                     StartFailure::LexcutExportMissing, status);
+    if (!e.lexcut_) return nullptr;
+    e.hanmod_ = frame::LoadCompanion(e.folders_.engine, "HanMod", kHanModExports, StartFailure::HanModNotLoaded,
+                                     StartFailure::HanModExportMissing, status);
+    if (!e.hanmod_) return nullptr;
     e.parse_ = e.lexcut_->entry_as<engine::JpnParseFn>(kJpnParse);
     e.terminate_parser_ = e.lexcut_->entry_as<engine::TerminateJpnParseFn>(kTerminateJpnParse);
     e.generate_ = e.hanmod_->entry_as<engine::HanModerateFn>(kHanModerate);
@@ -102,8 +89,7 @@ std::unique_ptr<Engine_JK> Engine_JK::Start(StartInputs inputs, StartStatus& sta
     if (init != 0) return fail(StartFailure::ParserInit, "InitJpnParse answered " + std::to_string(init));
     e.parser_started_ = true;
 
-    e.task_log_.emplace(frame::kIdentity_JK, e.folders_.log, e.inputs_.clock);
-    e.options_ = std::make_shared<const EngineOptions>();
+    e.tasks_.emplace(frame::kIdentity_JK, e.folders_.log, e.inputs_.clock);
     return engine;
   } catch (const std::exception& ex) {
     return fail(StartFailure::Internal, ex.what());
@@ -119,11 +105,6 @@ Engine_JK::~Engine_JK() {
   lexcut_.reset();
 }
 
-std::shared_ptr<const EngineOptions> Engine_JK::options() const {
-  std::lock_guard lock(options_lock_);
-  return options_;
-}
-
 const engine::EngineGrammar_JK* Engine_JK::grammar() const {
   return language_ ? language_->grammar() : nullptr;
 }
@@ -131,72 +112,32 @@ const engine::EngineGrammar_JK* Engine_JK::grammar() const {
 std::int32_t Engine_JK::VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor,
                                        std::string& problem) {
   if (!language_) return -21;
-  user_dic::SlotLock lock(*this, '4');
+  const auto lock = slots_.LockSystem();
   return language_->VisitSystemDic(text, visitor, problem);
 }
-
-void Engine_JK::LockDicSlot(char slot) { slots_.Lock(slot); }
-
-void Engine_JK::UnlockDicSlot(char slot) { slots_.Unlock(slot); }
-
-void Engine_JK::UnlockDicSlotUnchanged(char slot) { slots_.UnlockUnchanged(slot); }
 
 int Engine_JK::Configure(const TransConfig_JK& config) {
   ReadConfig read = ReadTransConfig(config);
   std::lock_guard configuring(configure_lock_);
   slots_.Configure(read.dic_paths);
   auto options = std::make_shared<const EngineOptions>(std::move(read.options));
-  {
-    std::lock_guard lock(options_lock_);
-    options_ = options;
-  }
-  if (options->log_mode == LogMode::TaskLog) {
-    std::lock_guard lock(task_lock_);
-    task_log_->Write("Set JK Configuration", task_log_->active_calls, options->log_suffix);
-  }
+  options_.publish(options);
+  tasks_->LogConfiguration("Set JK Configuration", *options);
   return 1;
 }
-
-std::string Engine_JK::dic_path_snapshot(int slot) const { return slots_.path_snapshot(slot); }
-
-void Engine_JK::ClearDicPathLocked(int slot) { slots_.ClearPathLocked(slot); }
 
 int Engine_JK::Transfer(int mode, int input_code_page, int output_code_page, const char* source, char* output,
                         std::int32_t* output_size, engine::PosRecord* table, std::int32_t* table_capacity) {
   if (output == nullptr || output_size == nullptr) return kEngineUnavailable;
   const std::shared_ptr<const EngineOptions> options = this->options();
-  std::int32_t number = 0;
-  SourceCopy source_copy;
-  {
-    std::lock_guard lock(task_lock_);
-    number = ++task_log_->task_number;
-    ++task_log_->active_calls;
-    if (options->log_mode == LogMode::TaskLog) {
-      number = task_log_->Write(source != nullptr ? std::string_view(source) : std::string_view{}, number,
-                                options->log_suffix);
-    } else if (options->log_mode == LogMode::SourceCopy) {
-      source_copy = SourceCopy::Create(frame::kIdentity_JK, folders_.log, SourceBytes(source, input_code_page));
-    }
-  }
-
   std::string sjis, result_text;
-  int result = engine::kResultNoMemory;
-  try {
+  const int result = tasks_->Run(*options, source, input_code_page, [&] {
     sjis = SourceToShiftJis(source, input_code_page);
     EngineAnalysisHost host(*this, *options);
     const TranslatorContext context{&inputs_.parts, &host, parse_, generate_, inputs_.notifier};
     Translator_JK translator(context, *options);
-    result = translator.TranslateText(mode, sjis, result_text, table, table_capacity);
-  } catch (const std::bad_alloc&) {
-    result = engine::kResultNoMemory;
-  }
-
-  {
-    std::lock_guard lock(task_lock_);
-    if (options->log_mode == LogMode::TaskLog) task_log_->Write("Translation is OK", number, options->log_suffix);
-    source_copy.Remove();
-    --task_log_->active_calls;
-  }
+    return translator.TranslateText(mode, sjis, result_text, table, table_capacity);
+  });
 
   if (result != engine::kResultOk && result != engine::kResultTransliterated && result != engine::kResultTableTooSmall) return result;
   if (result != engine::kResultTableTooSmall && table != nullptr && table_capacity != nullptr) {
@@ -219,22 +160,10 @@ int Engine_JK::ReHanModerate(char* output, int output_size, engine::PosRecord* t
 }
 
 int Engine_JK::RemoveSystemIdx() {
-  return user_dic::RemoveOrderFile(*this);
-}
-
-std::string Engine_JK::log_stamp() const {
-  std::lock_guard lock(task_lock_);
-  return task_log_->stamp();
-}
-
-std::int32_t Engine_JK::task_number() const {
-  std::lock_guard lock(task_lock_);
-  return task_log_->task_number;
-}
-
-std::int32_t Engine_JK::active_calls() const {
-  std::lock_guard lock(task_lock_);
-  return task_log_->active_calls;
+  std::lock_guard lock(order_lock_);
+  std::error_code ignored;
+  std::filesystem::remove(folders_.order_file, ignored);
+  return 0;
 }
 
 }  // namespace qvt::jk

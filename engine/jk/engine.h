@@ -13,6 +13,7 @@
 // options are published whole under a lock and each translation works on its
 // own snapshot; the dictionary paths change under their slot locks, taken in
 // the order '0', '1', '2'; the task counters and the log under the task lock.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,10 @@
 #include <string_view>
 
 #include "engine/exchange/pos_record.h"
+#include "engine/frame/dic_slots.h"
+#include "engine/frame/library_start.h"
+#include "engine/frame/options_store.h"
+#include "engine/frame/task_tracker.h"
 #include "engine/jk/engine_parts.h"
 #include "engine/jk/outside_entry_points.h"
 #include "engine/jk/trans_config.h"
@@ -46,11 +51,7 @@ enum class StartFailure : int {
   CodeTables = -10,          // the code tables could not be loaded
 };
 
-struct StartStatus {
-  StartFailure failure = StartFailure::None;
-  std::string message;
-  bool ok() const { return failure == StartFailure::None; }
-};
+using StartStatus = frame::StartStatus<StartFailure>;
 
 struct StartInputs {
   std::filesystem::path folder;     // the engine folder
@@ -90,23 +91,23 @@ class Engine_JK final : public user_dic::DicHost {
   // The slot locks '0', '1', '2' and '4'; any other character does nothing.
   // Unlocking a user slot counts as a change of its files (dic_changes_locked),
   // unless the holder only read them.
-  void LockDicSlot(char slot) override;
-  void UnlockDicSlot(char slot) override;
-  void UnlockDicSlotUnchanged(char slot);
+  void LockDicSlot(char slot) override { slots_.Lock(slot); }
+  void UnlockDicSlot(char slot) override { slots_.Unlock(slot); }
+  void UnlockDicSlotUnchanged(char slot) { slots_.UnlockUnchanged(slot); }
   // How often user slot 0..2 was held by something that may have changed it;
   // the caller holds that slot's lock.
   std::uint64_t dic_changes_locked(int slot) const { return slots_.changes_locked(slot); }
-  std::mutex& order_file_lock() override { return slots_.order_file_lock(); }
+  std::mutex& order_file_lock() override { return order_lock_; }
   // The configured path of user slot 0..2; the caller holds that slot's lock.
   const std::string& dic_path_locked(int slot) const override { return slots_.path_locked(slot); }
   // A copy of the path of user slot 0..2, for callers that hold no slot lock.
-  std::string dic_path_snapshot(int slot) const override;
+  std::string dic_path_snapshot(int slot) const override { return slots_.path_snapshot(slot); }
   // Empties the path of user slot 0..2 until the next configuration, which
   // sets it again even when its paths equal the earlier ones. The caller
   // holds that slot's lock.
-  void ClearDicPathLocked(int slot) override;
+  void ClearDicPathLocked(int slot) override { slots_.ClearPathLocked(slot); }
 
-  std::shared_ptr<const EngineOptions> options() const;
+  std::shared_ptr<const EngineOptions> options() const { return options_.snapshot(); }
   const EngineFolders& folders() const override { return folders_; }
   const EngineParts& parts() const { return inputs_.parts; }
   // The grammar tables of the language data; nullptr when it holds none.
@@ -119,9 +120,9 @@ class Engine_JK final : public user_dic::DicHost {
   bool show_messages() const override { return options()->show_messages; }
   std::string_view library_name() const override { return "QKJKDLL"; }
   // The task log's current stamp and the task counters, read under the task lock.
-  std::string log_stamp() const;
-  std::int32_t task_number() const;
-  std::int32_t active_calls() const;
+  std::string log_stamp() const { return tasks_->stamp(); }
+  std::int32_t task_number() const { return tasks_->task_number(); }
+  std::int32_t active_calls() const { return tasks_->active_calls(); }
 
  private:
   StartInputs inputs_;
@@ -135,13 +136,11 @@ class Engine_JK final : public user_dic::DicHost {
   engine::ReHanModerateFn regenerate_ = nullptr;
   engine::TerminateJpnParseFn terminate_parser_ = nullptr;
 
-  user_dic::DicSlotTable slots_;  // slot locks, paths, change counts, order-file lock
-  mutable std::mutex task_lock_;
-  std::optional<TaskLog> task_log_;  // under task_lock_
-
+  frame::DicSlots slots_;
+  std::mutex order_lock_;
+  std::optional<frame::TaskTracker> tasks_;
   std::mutex configure_lock_;  // one configuration at a time
-  mutable std::mutex options_lock_;
-  std::shared_ptr<const EngineOptions> options_;  // under options_lock_
+  frame::OptionsStore<EngineOptions> options_;
 };
 
 }  // namespace qvt::jk

@@ -1,6 +1,4 @@
 // The library's exported functions over the one process-wide engine.
-#include <cstring>
-#include <exception>
 #include <mutex>
 
 #include "engine/jk/engine.h"
@@ -11,13 +9,7 @@
 namespace qvt::jk {
 namespace {
 
-// The engine of this loaded library, started once on first use; lives until
-// the library is unloaded.
-struct LibraryEngine {
-  std::once_flag once;
-  StartStatus status;
-  std::unique_ptr<Engine_JK> engine;
-};
+using LibraryEngine = frame::LibraryEngine<Engine_JK, StartFailure>;
 
 LibraryEngine& library_engine() {
   static LibraryEngine instance;
@@ -30,27 +22,18 @@ platform::Notifier& library_notifier() {
 }
 
 Engine_JK* started_engine() {
-  LibraryEngine& library = library_engine();
-  std::call_once(library.once, [&library] {
+  return library_engine().Started([](StartStatus& status) {
     StartInputs inputs;
     if (auto folder = platform::library_folder_of(reinterpret_cast<const void*>(&JK_Transfer))) inputs.folder = *folder;
     inputs.parts = DefaultEngineParts();
     inputs.notifier = &library_notifier();
-    library.engine = Engine_JK::Start(std::move(inputs), library.status);
+    return Engine_JK::Start(std::move(inputs), status);
   });
-  return library.engine.get();
 }
 
-// Runs `work` on the started engine; `failure` when it did not start or the
-// work threw (no exception crosses the library boundary).
 template <typename Work>
 int with_engine(int failure, Work work) {
-  try {
-    Engine_JK* engine = started_engine();
-    return engine != nullptr ? work(*engine) : failure;
-  } catch (...) {
-    return failure;
-  }
+  return frame::WithEngine(started_engine, failure, work);
 }
 
 }  // namespace
@@ -64,18 +47,12 @@ int QKJK_Start() {
     qvt::jk::started_engine();
   } catch (...) {
   }
-  return static_cast<int>(qvt::jk::library_engine().status.failure);
+  return static_cast<int>(qvt::jk::library_engine().status().failure);
 }
 
 int QKJK_StartMessage(char* out, int size) {
   QKJK_Start();
-  const std::string& message = qvt::jk::library_engine().status.message;
-  if (out != nullptr && size > 0) {
-    const std::size_t n = std::min(message.size(), static_cast<std::size_t>(size) - 1);
-    std::memcpy(out, message.data(), n);
-    out[n] = '\0';
-  }
-  return static_cast<int>(message.size());
+  return qvt::frame::CopyBoundedText(qvt::jk::library_engine().status().message, out, size);
 }
 
 int JK_Transfer(int mode, int input_code_page, int output_code_page, const char* source, char* output,
@@ -184,12 +161,6 @@ int UserDicRecover_JK(const char* path) {
 
 int QKJK_ImportErrorLogPath(char* out, int size) {
   return qvt::jk::with_engine(kEngineUnavailable, [&](Engine_JK& e) {
-    const std::string path = e.folders().error_log.string();
-    if (out != nullptr && size > 0) {
-      const std::size_t n = std::min(path.size(), static_cast<std::size_t>(size) - 1);
-      std::memcpy(out, path.data(), n);
-      out[n] = '\0';
-    }
-    return static_cast<int>(path.size());
+    return qvt::frame::CopyBoundedText(e.folders().error_log.string(), out, size);
   });
 }

@@ -5,22 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/frame/source_text.h"
+
 namespace qvt::jk {
 
-inline constexpr int kCodePageUtf8 = 65001;
-inline constexpr int kCodePageUtf16 = 1200;
-inline constexpr int kCodePageEngine = 10932;
-inline constexpr int kCodePageKs = 949;
-
-// UTF-8 as the engine reads it: sequences of two to five bytes, every byte
-// after the lead 10xxxxxx; sequences of four or more bytes stand for the
-// geta mark U+3013. Reading stops at a NUL or the end of `bytes`. Nothing
-// when the text is not valid by these rules.
-std::optional<std::u16string> DecodeEngineUtf8(std::string_view bytes);
-
-// The source bytes up to their terminator (a zero byte, or a zero UTF-16
-// unit for code page 1200) as the caller gave them.
-std::string_view SourceBytes(const char* source, int input_code_page);
+using frame::DecodeEngineUtf8;
+using frame::kCodePageEngine;
+using frame::kCodePageKs;
+using frame::kCodePageUtf16;
+using frame::kCodePageUtf8;
+using frame::SourceBytes;
 
 // Converts the source into Shift-JIS: UTF-8 (65001) and UTF-16 (1200) are
 // converted, characters without a Shift-JIS form becoming "?"; a text that is

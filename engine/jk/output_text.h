@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/exchange/exchange_formats.h"
+#include "engine/frame/output_buffer.h"
 #include "engine/jk/engine_parts.h"
 
 namespace qvt::jk {
@@ -17,8 +18,6 @@ namespace qvt::jk {
 // without terminator; false for an unsupported code page.
 bool EncodeOutput(const TextCodec& codec, std::string_view engine_text, int code_page, std::string& encoded);
 
-// Writes `encoded` (in `code_page` units) into `out` of `*size` units.
-// Returns 0 when it fit, else 333 with `*size` set to the size needed.
-int WriteOutput(std::string_view encoded, int code_page, char* out, std::int32_t* size);
+using frame::WriteOutput;
 
 }  // namespace qvt::jk

@@ -5,25 +5,15 @@
 #include <new>
 #include <vector>
 
+#include "engine/frame/sentence_loop.h"
+#include "engine/frame/work_buffer.h"
 #include "engine/jk/output_text.h"
-#include "engine/jk/sentence_splitter.h"
 
 namespace qvt::jk {
 namespace {
 
-constexpr std::string_view kCannotTranslate = "翻訳できませんでした。";
-constexpr std::string_view kNoMemory = "使用可能なメモリ領域が十分ではありません。";
-constexpr std::string_view kMorphNoMemory = "Memory Out!!!(Morph)";
-
-// A buffer of `size` bytes, or nothing when memory runs out.
-bool allocate(std::vector<char>& buffer, std::size_t size) {
-  try {
-    buffer.assign(size, '\0');
-    return true;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-}
+using frame::kCannotTranslate;
+using frame::kMorphNoMemory;
 
 }  // namespace
 
@@ -42,11 +32,7 @@ std::size_t CountGeneratorSlots(std::string_view parse_result) {
 
 int Translator_JK::Fail(int result, platform::BeepKind beep, platform::NotifyIcon icon,
                         std::string_view text) const {
-  if (context_.notifier != nullptr) {
-    context_.notifier->beep(beep);
-    if (options_.show_messages) context_.notifier->message_box("QKJKDLL", text, icon);
-  }
-  return result;
+  return reporter().Fail(result, beep, icon, text);
 }
 
 int Translator_JK::TranslateText(int mode, std::string_view sjis, std::string& output,
@@ -58,45 +44,12 @@ int Translator_JK::TranslateText(int mode, std::string_view sjis, std::string& o
     output.clear();
     return Fail(engine::kResultNoAnalysisMemory, platform::BeepKind::Error, platform::NotifyIcon::Error, kCannotTranslate);
   }
-  std::string working;
-  try {
-    working = MakeWorkingCopy(sjis);
-  } catch (const std::bad_alloc&) {
-    return Fail(engine::kResultNoMemory, platform::BeepKind::Error, platform::NotifyIcon::Error, kNoMemory);
-  }
-  SentenceSplitter splitter(working, options_.split);
-  std::string separator, sentence, unit_output;
-  // Every sentence refills the caller's table from its start, so each one is
-  // given the whole of it: the count a sentence writes back is what it
-  // needed, not room the caller has.
-  const std::int32_t table_capacity = capacity != nullptr ? *capacity : 0;
-  std::int32_t last_count = table_capacity;
-  std::int32_t most_needed = 0;
-  bool table_too_small = false;
-  for (;;) {
-    const bool exhausted = splitter.NextSentence(separator, sentence);
-    output += separator;
-    std::int32_t sentence_capacity = table_capacity;
-    const int result = TranslateUnit(mode == 2, context_.parts->codec->ShiftJisToEngine(sentence), unit_output,
-                                     table, capacity != nullptr ? &sentence_capacity : nullptr);
-    if (result < 0) {
-      output.clear();
-      return Fail(engine::kResultNoAnalysisMemory, platform::BeepKind::Error, platform::NotifyIcon::Error,
-                  kCannotTranslate);
-    }
-    output += unit_output;
-    last_count = sentence_capacity;
-    if (result == engine::kResultTableTooSmall) {
-      table_too_small = true;
-      most_needed = std::max(most_needed, sentence_capacity);
-    }
-    if (exhausted) break;
-  }
-  // A sentence whose records did not fit makes the call ask for the room
-  // the largest one needs; otherwise the count is that of the table's
-  // last sentence, whose records the table holds.
-  if (capacity != nullptr) *capacity = table_too_small ? most_needed : last_count;
-  return table_too_small ? engine::kResultTableTooSmall : engine::kResultOk;
+  return frame::TranslateBySentence(
+      sjis, options_.split, output, capacity, reporter(),
+      [&](std::string_view sentence, std::string& sentence_output, std::int32_t* sentence_capacity) {
+        return TranslateUnit(mode == 2, context_.parts->codec->ShiftJisToEngine(sentence), sentence_output, table,
+                             sentence_capacity);
+      });
 }
 
 int Translator_JK::TranslateUnit(bool transliterate_only, std::string_view unit, std::string& output,
@@ -152,7 +105,8 @@ int Translator_JK::TranslateSentence(std::string_view unit, std::string& output,
   if (lines.empty()) return engine::kResultTransliterated;
   lines += "E\n";
 
-  if (!allocate(parse_result, engine::kWorkBufferSize) || !allocate(generated, engine::kWorkBufferSize))
+  if (!frame::TryAllocate(parse_result, engine::kWorkBufferSize) ||
+      !frame::TryAllocate(generated, engine::kWorkBufferSize))
     return Fail(kSentenceNoMemory, platform::BeepKind::Warning, platform::NotifyIcon::Warning, kMorphNoMemory);
   if (context_.parse(0, lines.c_str(), parse_result.data(), 0, 0, 1, 0) != engine::kParseOk) return engine::kResultTransliterated;
   parse_result.back() = '\0';

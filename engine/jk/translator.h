@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/exchange/pos_record.h"
+#include "engine/frame/call_reporter.h"
 #include "engine/jk/engine_parts.h"
 #include "engine/jk/outside_entry_points.h"
 #include "engine/jk/trans_config.h"
@@ -65,6 +66,7 @@ class Translator_JK {
 
  private:
   int Fail(int result, platform::BeepKind beep, platform::NotifyIcon icon, std::string_view text) const;
+  frame::CallReporter reporter() const { return {context_.notifier, "QKJKDLL", options_.show_messages}; }
 
   TranslatorContext context_;
   const EngineOptions& options_;

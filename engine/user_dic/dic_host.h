@@ -2,13 +2,8 @@
 // DicHost: what the dictionary functions of either engine need of the
 // engine they run in: the slot locks and the user-dictionary paths behind
 // them, the order-file lock, the folders, and the way to tell the user of a
-// failure. SlotLock and UserSlotLocks hold slot locks for a scope.
-//
-// DicSlotTable is the slot state an engine keeps for its host: locks '0',
-// '1', '2' and '4', the three paths, how often each user slot was held by
-// something that may have changed it, and the order-file lock. Every method
-// may be called from any thread at once; the paths change under their slot
-// locks, taken in the order '0', '1', '2'.
+// failure. SlotLock and UserSlotLocks hold slot locks for a scope. The
+// engines keep their slot state in frame::DicSlots.
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -77,38 +72,6 @@ class UserSlotLocks {
   SlotLock first_;
   SlotLock second_;
   SlotLock third_;
-};
-
-class DicSlotTable {
- public:
-  // Any character but '0', '1', '2' and '4' does nothing. Unlocking a user
-  // slot counts as a change of its files or path (changes_locked), unless
-  // the holder only read them.
-  void Lock(char slot);
-  void Unlock(char slot);
-  void UnlockUnchanged(char slot);
-  // How often user slot 0..2 was held by something that may have changed
-  // it; the caller holds that slot's lock.
-  std::uint64_t changes_locked(int slot) const { return changes_.at(static_cast<std::size_t>(slot)); }
-  const std::string& path_locked(int slot) const { return paths_.at(static_cast<std::size_t>(slot)); }
-  std::string path_snapshot(int slot) const;
-  void ClearPathLocked(int slot);
-  // Sets the three paths under the three slot locks when they differ from
-  // the last configured ones or a path was cleared since.
-  void Configure(const std::array<std::string, 3>& paths);
-  std::mutex& order_file_lock() { return order_lock_; }
-
- private:
-  std::mutex* slot_mutex(char slot);
-
-  std::array<std::mutex, 4> slot_locks_;  // '0', '1', '2', '4'
-  std::array<std::uint64_t, 3> changes_{};  // each under its slot lock
-  std::mutex configure_lock_;
-  std::array<std::string, 3> configured_;  // under configure_lock_
-  std::array<std::string, 3> paths_;       // each under its slot lock, and paths_lock_ to change
-  mutable std::mutex paths_lock_;          // taken last, held only to copy paths_
-  bool cleared_ = false;                   // under paths_lock_
-  std::mutex order_lock_;
 };
 
 }  // namespace qvt::user_dic

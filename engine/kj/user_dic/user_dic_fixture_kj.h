@@ -16,6 +16,7 @@
 #include "engine/common/dic_test_support.h"
 #include "engine/common/system_dic.h"
 #include "engine/common/user_dic_kj.h"
+#include "engine/frame/dic_slots.h"
 #include "engine/kj/user_dic/user_dic_functions_kj.h"
 #include "engine/kj/user_dic/user_dic_service_kj.h"
 #include "engine/user_dic/user_dic_test_support.h"
@@ -52,7 +53,7 @@ class TestDicHost final : public DicHost {
   const std::string& dic_path_locked(int slot) const override { return slots_.path_locked(slot); }
   std::string dic_path_snapshot(int slot) const override { return slots_.path_snapshot(slot); }
   void ClearDicPathLocked(int slot) override { slots_.ClearPathLocked(slot); }
-  std::mutex& order_file_lock() override { return slots_.order_file_lock(); }
+  std::mutex& order_file_lock() override { return order_lock_; }
   const frame::EngineFolders& folders() const override { return folders_; }
   platform::Notifier& notifier() const override { return notifier_; }
   bool show_messages() const override { return messages; }
@@ -66,7 +67,8 @@ class TestDicHost final : public DicHost {
   mutable platform::RecordingNotifier notifier_;
 
  private:
-  user_dic::DicSlotTable slots_;
+  frame::DicSlots slots_;
+  std::mutex order_lock_;
   frame::EngineFolders folders_;
 };
 

@@ -1,10 +1,10 @@
-#include "engine/jk/sentence_splitter.h"
+#include "engine/frame/sentence_splitter.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace qvt::jk {
+namespace qvt::frame {
 namespace {
 
 // Splits `text` and writes the pieces as "[separator]sentence|..." .
@@ -82,4 +82,4 @@ TEST(SentenceSplitter, LeadByteAtTheEndEndsTheText) {
 }
 
 }  // namespace
-}  // namespace qvt::jk
+}  // namespace qvt::frame

@@ -1,8 +1,8 @@
-#include "engine/jk/sentence_splitter.h"
+#include "engine/frame/sentence_splitter.h"
 
 #include "platform/text_bounds.h"
 
-namespace qvt::jk {
+namespace qvt::frame {
 namespace {
 
 constexpr std::uint16_t kFullBlank = 0x8140;
@@ -204,4 +204,4 @@ bool SentenceSplitter::NextSentence(std::string& separator, std::string& sentenc
   return type_ == kEnd;
 }
 
-}  // namespace qvt::jk
+}  // namespace qvt::frame

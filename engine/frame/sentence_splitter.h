@@ -1,21 +1,22 @@
 #pragma once
-// Cutting a Shift-JIS text into sentences and the blanks and line breaks
-// between them.
+// Cutting a text into sentences and the blanks and line breaks between
+// them; both engines read their text with the Shift-JIS lead-byte test
+// (Japanese in Shift-JIS, Korean in the engine code).
 //
 // One splitter per translation call, over the call's working copy; it keeps
 // the reading position, the line lengths and a pending break from sentence
 // to sentence. Separators come back as they should reappear in the output
-// (line feeds as CR LF, break markers as "<BR>" CR LF); sentences in
-// Shift-JIS with control bytes turned into blanks. Limits: a separator grows
+// (line feeds as CR LF, break markers as "<BR>" CR LF); sentences as
+// they stand, with control bytes turned into blanks. Limits: a separator grows
 // to at most 517 bytes and a sentence to 2048 bytes plus a closing tail of at
 // most 4; longer ones continue as the next separator or sentence.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "engine/jk/trans_config.h"
+#include "engine/frame/config_options.h"
 
-namespace qvt::jk {
+namespace qvt::frame {
 
 inline constexpr std::size_t kSeparatorLimit = 512;
 inline constexpr std::size_t kSentenceLimit = 2048;
@@ -59,4 +60,4 @@ class SentenceSplitter {
   int pending_break_ = 0;  // 0 none, 1 line break, 2 marked line break
 };
 
-}  // namespace qvt::jk
+}  // namespace qvt::frame
