@@ -63,3 +63,8 @@ int KJ_Transfer(int mode, int input_code_page, int output_code_page, const char*
 int Set_KJTrans_Configure(qvt::kj::TransConfig_KJ config) {
   return qvt::kj::with_engine(0, [&](Engine_KJ& e) { return e.Configure(config); });
 }
+
+int QKKJ_ReWaModerate(char* out, int out_size, qvt::engine::PosRecord* table) {
+  return qvt::kj::with_engine(qvt::kj::kEngineUnavailable_KJ,
+                              [&](Engine_KJ& e) { return e.regenerate()(out, out_size, table); });
+}

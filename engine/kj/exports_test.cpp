@@ -16,9 +16,9 @@
 namespace qvt::kj {
 namespace {
 
-constexpr std::array<std::string_view, 4> kExports{"QKKJ_Start", "QKKJ_StartMessage", "KJ_Transfer",
-                                                   "Set_KJTrans_Configure"};
-enum { kStart, kStartMessage, kTransfer, kConfigure };
+constexpr std::array<std::string_view, 5> kExports{"QKKJ_Start", "QKKJ_StartMessage", "KJ_Transfer",
+                                                   "Set_KJTrans_Configure", "QKKJ_ReWaModerate"};
+enum { kStart, kStartMessage, kTransfer, kConfigure, kRegenerate };
 
 // What the HTML translator hands over: a longer block that begins with the record.
 struct HtmlConfigBlock {
@@ -77,6 +77,12 @@ TEST(ExportsKJ, StartsOnFirstUseAndTakesTheLongerConfigurationBlock) {
   EXPECT_EQ(library.entry_as<decltype(&Set_KJTrans_Configure)>(kConfigure)(block.record), 1);
   EXPECT_EQ(translate(library, 1, text), after_block);
   EXPECT_NE(after_block, without_marks);
+
+  // Regeneration reaches the generator the engine loaded.
+  char again[16] = "x";
+  engine::PosRecord table[4]{};
+  EXPECT_EQ(library.entry_as<decltype(&QKKJ_ReWaModerate)>(kRegenerate)(again, sizeof again, table), 0);
+  EXPECT_STREQ(again, "");
 }
 
 TEST(ExportsKJ, EveryExportFailsWhenTheStartFailed) {
@@ -99,6 +105,9 @@ TEST(ExportsKJ, EveryExportFailsWhenTheStartFailed) {
     EXPECT_EQ(translate(library, 0, "a"), "[-1]") << c.name;
     TransConfig_KJ config{};
     EXPECT_EQ(library.entry_as<decltype(&Set_KJTrans_Configure)>(kConfigure)(config), 0) << c.name;
+    char again[16];
+    engine::PosRecord table[4]{};
+    EXPECT_EQ(library.entry_as<decltype(&QKKJ_ReWaModerate)>(kRegenerate)(again, sizeof again, table), -1) << c.name;
   }
 }
 

@@ -32,3 +32,6 @@ QKKJ_EXPORT int KJ_Transfer(int mode, int input_code_page, int output_code_page,
 // Reads the record's first 1596 bytes (a longer block that begins with it
 // configures the engine alike); returns 1.
 QKKJ_EXPORT int Set_KJTrans_Configure(qvt::kj::TransConfig_KJ config);
+// Makes a sentence's Japanese again from its edited word-position table,
+// through the generator the engine loaded (its ReWaModerate).
+QKKJ_EXPORT int QKKJ_ReWaModerate(char* out, int out_size, qvt::engine::PosRecord* table);
