@@ -20,6 +20,24 @@ void SetField(char (&field)[N], std::string_view text) {
   std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
+// The fields both engines' configuration records carry under the same names.
+template <typename Config>
+void FillSharedFields(Config& config, const UserDicList& dics, const SentenceEndOptions& o, const ShellState& shell) {
+  SetField(config.UserDicPath0, dics.paths[0]);
+  SetField(config.UserDicPath1, dics.paths[1]);
+  SetField(config.UserDicPath2, dics.paths[2]);
+  config.PeriodOnly = o.period_only;
+  config.QuestionMark = o.question_mark;
+  config.ExclamationMark = o.exclamation_mark;
+  config.SemicolonMark = o.semicolon_mark;
+  config.ColonMark = o.colon_mark;
+  config.LineFlag = o.line_flag;
+  config.LineLength = o.line_length;
+  config.WriteLog = shell.write_log;
+  SetField(config.LogFileName, shell.log_file_name);
+  config.ShowMessages = 1;
+}
+
 }  // namespace
 
 CQVTApp::CQVTApp(ShellState& shell, AppPorts ports) : shell_(shell), ports_(std::move(ports)) {
@@ -128,39 +146,10 @@ void CQVTApp::LoadUserDictionaries(int direction) {
 }
 
 void CQVTApp::FillConfigurations() {
-  jk::TransConfig_JK& j = shell_.config_jk;
-  SetField(j.UserDicPath0, shell_.user_dics[0].paths[0]);
-  SetField(j.UserDicPath1, shell_.user_dics[0].paths[1]);
-  SetField(j.UserDicPath2, shell_.user_dics[0].paths[2]);
-  const SentenceEndOptions& o = shell_.options_jk;
-  j.UseKanjiFlag = shell_.use_kanji;
-  j.UseGairaiFlag = shell_.use_gairai;
-  j.PeriodOnly = o.period_only;
-  j.QuestionMark = o.question_mark;
-  j.ExclamationMark = o.exclamation_mark;
-  j.SemicolonMark = o.semicolon_mark;
-  j.ColonMark = o.colon_mark;
-  j.LineFlag = o.line_flag;
-  j.LineLength = o.line_length;
-  j.WriteLog = shell_.write_log;
-  SetField(j.LogFileName, shell_.log_file_name);
-  j.ShowMessages = 1;
-
-  kj::TransConfig_KJ& k = shell_.config_kj;
-  SetField(k.UserDicPath0, shell_.user_dics[1].paths[0]);
-  SetField(k.UserDicPath1, shell_.user_dics[1].paths[1]);
-  SetField(k.UserDicPath2, shell_.user_dics[1].paths[2]);
-  const SentenceEndOptions& ko = shell_.options_kj;
-  k.PeriodOnly = ko.period_only;
-  k.QuestionMark = ko.question_mark;
-  k.ExclamationMark = ko.exclamation_mark;
-  k.SemicolonMark = ko.semicolon_mark;
-  k.ColonMark = ko.colon_mark;
-  k.LineFlag = ko.line_flag;
-  k.LineLength = ko.line_length;
-  k.WriteLog = shell_.write_log;
-  SetField(k.LogFileName, shell_.log_file_name);
-  k.ShowMessages = 1;
+  FillSharedFields(shell_.config_jk, shell_.user_dics[0], shell_.options_jk, shell_);
+  shell_.config_jk.UseKanjiFlag = shell_.use_kanji;
+  shell_.config_jk.UseGairaiFlag = shell_.use_gairai;
+  FillSharedFields(shell_.config_kj, shell_.user_dics[1], shell_.options_kj, shell_);
 }
 
 int CQVTApp::ThirdPaneMode() const {
