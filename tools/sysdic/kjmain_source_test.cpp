@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,20 +80,6 @@ std::string build(const TempFolder& folder, std::string_view name, std::string_v
   return stem;
 }
 
-TEST(KjMainBuilder, TheBuiltDictionaryDumpsAsItsSeed) {
-  const std::string seed = read(QVT_KJMAIN_SEED_DIR "/seed.tsv");
-  ASSERT_FALSE(seed.empty());
-  EXPECT_EQ(dump(QVT_KJMAIN_STEM), word_lines(seed));
-}
-
-TEST(KjMainBuilder, TwoBuildsAreByteIdentical) {
-  TempFolder folder;
-  const std::string seed = read(QVT_KJMAIN_SEED_DIR "/seed.tsv");
-  const std::string a = build(folder, "A", seed), b = build(folder, "B", seed);
-  EXPECT_EQ(read(a + ".DDB"), read(b + ".DDB"));
-  EXPECT_EQ(read(a + ".DIC"), read(b + ".DIC"));
-}
-
 // Six words, then a compound head at record 7 with one part at record 8.
 constexpr std::string_view kSmallSource =
     "학교\t名詞/普通名詞\t0\t0\t学校\n"
@@ -103,6 +90,27 @@ constexpr std::string_view kSmallSource =
     "는\t助詞/副助詞\t3\t7\tは\t\t\t\t\t20\n"
     "가다\t*\t0\t0\t行く\n"
     "+가다\t動詞/規則動詞語幹\t0\t0\t行く\n";
+
+// The hand-written sources come first, in name order, the generated words
+// after them.
+TEST(KjMainBuilder, TheBuiltDictionaryDumpsAsItsHandWrittenSourcesFirst) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& f : std::filesystem::directory_iterator(QVT_KJMAIN_SEED_DIR))
+    if (f.path().extension() == ".tsv") files.push_back(f.path());
+  std::sort(files.begin(), files.end());
+  std::string hand;
+  for (const auto& f : files) hand += word_lines(read(f));
+  ASSERT_FALSE(hand.empty());
+  const std::string built = dump(QVT_KJMAIN_STEM);
+  EXPECT_EQ(built.substr(0, hand.size()), hand);
+}
+
+TEST(KjMainBuilder, TwoBuildsAreByteIdentical) {
+  TempFolder folder;
+  const std::string a = build(folder, "A", kSmallSource), b = build(folder, "B", kSmallSource);
+  EXPECT_EQ(read(a + ".DDB"), read(b + ".DDB"));
+  EXPECT_EQ(read(a + ".DIC"), read(b + ".DIC"));
+}
 
 TEST(KjMainBuilder, KeysConnectionNumbersAndCompounds) {
   TempFolder folder;

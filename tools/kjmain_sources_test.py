@@ -1,0 +1,163 @@
+"""Tests of the Korean-to-Japanese content-word generator on small fixtures."""
+
+import os
+import tempfile
+import unittest
+
+import kjmain_sources as ks
+
+
+class StemLines(unittest.TestCase):
+    def test_each_class_gives_the_forms_the_analysis_cannot_make(self):
+        V, A = '動詞/', '形容詞/'
+        cases = [
+            ('먹', 'VV', '0', [('먹', V + '規則動詞語幹')]),
+            ('가르치', 'VV', '0', [('가르치', V + '規則動詞語幹'), ('가르쳐', V + '規則動詞連用形')]),
+            ('배우', 'VV', '0', [('배우', V + '規則動詞語幹'), ('배워', V + '規則動詞連用形')]),
+            ('만들', 'VV', '0', [('만들', V + 'Ｌ変則動詞語幹'), ('만드', V + 'Ｌ変則動詞語幹')]),
+            ('쓰', 'VV', '1', [('쓰', V + '規則動詞語幹'), ('써', V + '規則動詞連用形')]),
+            ('바쁘', 'VA', '1', [('바쁘', A + '規則形容詞語幹'), ('바빠', A + '規則形容詞連用形')]),
+            ('부르', 'VV', '2', [('부르', V + '規則動詞語幹'), ('불러', V + '規則動詞連用形')]),
+            ('모르', 'VV', '2', [('모르', V + '規則動詞語幹'), ('몰라', V + '規則動詞連用形')]),
+            ('이르', 'VV', '3', [('이르', V + '規則動詞語幹'), ('이르러', V + '規則動詞連用形')]),
+            ('돕', 'VV', '6', [('돕', V + '変則動詞語幹'), ('도우', V + '変則動詞変則語幹'),
+                               ('도와', V + '規則動詞連用形')]),
+            ('춥', 'VA', '6', [('춥', A + '変則形容詞語幹'), ('추우', A + '変則形容詞変則語幹'),
+                               ('추워', A + '規則形容詞連用形')]),
+            ('걷', 'VV', '7', [('걷', V + '変則動詞語幹'), ('걸', V + '変則動詞変則語幹')]),
+            ('짓', 'VV', '8', [('짓', V + '変則動詞語幹'), ('지으', V + '変則動詞変則語幹'),
+                               ('지어', V + '規則動詞連用形')]),
+            ('낫', 'VV', '8', [('낫', V + '変則動詞語幹'), ('나으', V + '変則動詞変則語幹'),
+                               ('나아', V + '規則動詞連用形')]),
+            ('빨갛', 'VA', '9', [('빨갛', A + 'Ｈ変則形容詞語幹'), ('빨가', A + 'Ｈ変則形容詞語幹'),
+                                 ('빨개', A + 'Ｈ変則形容詞連用形')]),
+            ('하얗', 'VA', '9', [('하얗', A + 'Ｈ変則形容詞語幹'), ('하야', A + 'Ｈ変則形容詞語幹'),
+                                 ('하얘', A + 'Ｈ変則形容詞連用形')]),
+            # A regular stem in ㅂ or ㄷ stays one line.
+            ('잡', 'VV', '0', [('잡', V + '規則動詞語幹')]),
+            ('받', 'VV', '0', [('받', V + '規則動詞語幹')]),
+        ]
+        for stem, tag, klass, lines in cases:
+            with self.subTest(stem):
+                self.assertEqual(ks.stem_lines(stem, tag, klass), lines)
+
+
+class FakeLexicon(ks.KoreanLexicon):
+    def __init__(self, vowel_forms=None, cost=None, semantic=None):
+        super().__init__()
+        self.vowel_forms = vowel_forms or {}
+        self.cost = cost or {}
+        self.semantic = semantic or {}
+
+
+class StemClass(unittest.TestCase):
+    def test_class_from_the_forms_before_vowel_endings(self):
+        cases = [
+            ('돕', 'VV', {'도와', '도운'}, '6'),
+            ('춥', 'VA', {'추워'}, '6'),
+            ('듣', 'VV', {'들어', '들은'}, '7'),
+            ('짓', 'VV', {'지어', '지은'}, '8'),
+            # A breakdown that gives 지우's 지워 to 짓 is no evidence.
+            ('짓', 'VV', {'지워'}, '0'),
+            ('모르', 'VV', {'몰라'}, '2'),
+            ('이르', 'VV', {'이르러'}, '3'),
+            ('쓰', 'VV', set(), '1'),
+            ('빨갛', 'VA', set(), '9'),
+            ('좋', 'VA', set(), '0'),
+            ('잡', 'VV', set(), '0'),
+        ]
+        for stem, tag, forms, klass in cases:
+            with self.subTest(stem, forms=forms):
+                self.assertEqual(ks.stem_class(stem, tag, FakeLexicon({(stem, tag): forms})), klass)
+
+
+def write(folder, name, lines):
+    path = os.path.join(folder, name)
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(lines) + '\n')
+    return path
+
+
+class Generate(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        d = self.tmp.name
+        self.core = os.path.join(d, 'core')
+        self.hand = os.path.join(d, 'hand')
+        os.makedirs(self.core)
+        os.makedirs(self.hand)
+        write(self.core, 'core-40-nouns.tsv', [
+            '# nouns',
+            '医者\t名詞/普通名詞\t*\t의사\t\t0\tC',
+            '勉強\t名詞/サ変名詞\t*\t공부\t\t0\tC',
+            '工夫\t名詞/サ変名詞\t*\t궁리\t\t0\tC',
+            '静か\t形容詞\tナ形容詞\t조용하다\t\t30\tC',
+            '学校\t名詞/普通名詞\t*\t학교\t\t0\tC',
+        ])
+        write(self.core, 'core-10-verbs.tsv', [
+            '助ける\t動詞\t母音動詞\t돕다\t\t16\tC',
+            '読む\t動詞\t子音動詞マ行\t읽다\t\t10\tC',
+        ])
+        write(self.hand, 'native-5-nouns.tsv', ['학교\t名詞/普通名詞\t0\t0\t学校'])
+        self.hanja = write(d, 'hanja.txt', [
+            '# comment',
+            '의사:醫師:', '의사:意思:', '의사:醫者:', '공부:工夫:', '경제:經濟:', '경제적:經濟的:',
+            '뷁뷁:醫師:',            # Hangul outside KS X 1001
+            '의사:𠀀師:',            # a Hanja with no place in KS X 1001 or CP932
+        ])
+        self.japanese = ks.JapaneseWords(
+            nouns={'医師': {'名詞/普通名詞'}, '意思': {'名詞/普通名詞'}, '医者': {'名詞/普通名詞'},
+                   '工夫': {'名詞/サ変名詞'}, '勉強': {'名詞/サ変名詞'}, '経済': {'名詞/普通名詞'}},
+            na_stems={'静か'}, costs={'医師': 3000, '意思': 4000, '医者': 3500})
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def generate(self, lex=None):
+        gen = ks.Generator(lex or FakeLexicon(), self.japanese, ks.hand_written_keys(self.hand))
+        gen.core(self.core)
+        gen.hanja(self.hanja, {'醫': ['医'], '經': ['経'], '濟': ['済']})
+        lines = {}
+        for line in gen.lines():
+            cols = line.split('\t')
+            lines.setdefault((cols[0], cols[1]), []).append(cols[4:])
+        return gen, lines
+
+    def test_homophones_in_evidence_order_and_false_friends_left_out(self):
+        _gen, lines = self.generate()
+        # 医者: the core's word first; 医師 and 意思 by frequency.
+        self.assertEqual([c[0] for c in lines[('의사', '名詞/普通名詞')]], ['医者', '医師', '意思'])
+        self.assertEqual([c[0] for c in lines[('공부', '名詞/動化名詞')]], ['勉強'])
+        self.assertEqual([c[0] for c in lines[('경제적', '名詞/普通名詞')]], ['経済的'])
+        self.assertEqual([c[0] for c in lines[('조용', '名詞/形容詞化名詞')]], ['静か'])
+
+    def test_stems_carry_form_letters_and_their_irregular_forms(self):
+        _gen, lines = self.generate()
+        self.assertEqual(lines[('돕', '動詞/変則動詞語幹')], [['助ける', '81']])
+        self.assertEqual(lines[('도와', '動詞/規則動詞連用形')], [['助ける', '81']])
+        self.assertEqual(lines[('읽', '動詞/規則動詞語幹')], [['読む', '853']])
+
+    def test_hand_written_words_are_not_generated(self):
+        _gen, lines = self.generate()
+        self.assertNotIn(('학교', '名詞/普通名詞'), lines)
+
+    def test_hanja_words_without_a_place_are_counted_not_written(self):
+        gen, lines = self.generate()
+        self.assertEqual(gen.left_out.counts['Hanja word without a KS X 1001 or CP932 place'], 2)
+        self.assertFalse(any('〓' in c[0] for cands in lines.values() for c in cands))
+        self.assertNotIn(('뷁뷁', '名詞/普通名詞'), lines)
+
+    def test_a_too_long_field_of_our_own_lists_is_refused_with_its_line(self):
+        write(self.core, 'core-41-long.tsv', ['長' * 41 + '\t名詞/普通名詞\t*\t의사\t\t0\tC'])
+        with self.assertRaisesRegex(ks.RefusedField, r'core-41-long\.tsv:1: Japanese longer than 81 bytes'):
+            self.generate()
+
+    def test_the_korean_side_keeps_only_words_mecab_ko_dic_has(self):
+        lex = FakeLexicon(cost={('의사', 'NNG'): 500, ('읽', 'VV'): 100, ('돕', 'VV'): 100})
+        _gen, lines = self.generate(lex)
+        self.assertNotIn(('경제', '名詞/普通名詞'), lines)
+        self.assertIn(('의사', '名詞/普通名詞'), lines)
+
+
+if __name__ == '__main__':
+    unittest.main()
