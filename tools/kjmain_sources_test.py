@@ -101,13 +101,13 @@ class Generate(unittest.TestCase):
         write(self.hand, 'native-5-nouns.tsv', ['학교\t名詞/普通名詞\t0\t0\t学校'])
         self.hanja = write(d, 'hanja.txt', [
             '# comment',
-            '의사:醫師:', '의사:意思:', '의사:醫者:', '공부:工夫:', '경제:經濟:', '경제적:經濟的:',
+            '의사:醫師:', '의사:意思:', '의사:醫者:', '공부:工夫:', '경제:經濟:', '경제적:經濟的:', '학자:學者:',
             '뷁뷁:醫師:',            # Hangul outside KS X 1001
             '의사:𠀀師:',            # a Hanja with no place in KS X 1001 or CP932
         ])
         self.japanese = ks.JapaneseWords(
             nouns={'医師': {'名詞/普通名詞'}, '意思': {'名詞/普通名詞'}, '医者': {'名詞/普通名詞'},
-                   '工夫': {'名詞/サ変名詞'}, '勉強': {'名詞/サ変名詞'}, '経済': {'名詞/普通名詞'}},
+                   '工夫': {'名詞/サ変名詞'}, '勉強': {'名詞/サ変名詞'}, '経済': {'名詞/普通名詞'}, '学者': {'名詞/普通名詞'}},
             na_stems={'静か'}, costs={'医師': 3000, '意思': 4000, '医者': 3500})
 
     def tearDown(self):
@@ -116,7 +116,7 @@ class Generate(unittest.TestCase):
     def generate(self, lex=None):
         gen = ks.Generator(lex or FakeLexicon(), self.japanese, ks.hand_written_keys(self.hand))
         gen.core(self.core)
-        gen.hanja(self.hanja, {'醫': ['医'], '經': ['経'], '濟': ['済']})
+        gen.hanja(self.hanja, {'醫': ['医'], '經': ['経'], '濟': ['済'], '學': ['学']})
         lines = {}
         for line in gen.lines():
             cols = line.split('\t')
@@ -152,11 +152,30 @@ class Generate(unittest.TestCase):
         with self.assertRaisesRegex(ks.RefusedField, r'core-41-long\.tsv:1: Japanese longer than 81 bytes'):
             self.generate()
 
-    def test_the_korean_side_keeps_only_words_mecab_ko_dic_has(self):
-        lex = FakeLexicon(cost={('의사', 'NNG'): 500, ('읽', 'VV'): 100, ('돕', 'VV'): 100})
-        _gen, lines = self.generate(lex)
-        self.assertNotIn(('경제', '名詞/普通名詞'), lines)
-        self.assertIn(('의사', '名詞/普通名詞'), lines)
+    def test_the_korean_side_keeps_only_words_mecab_ko_dic_has_and_weighs_rare_ones(self):
+        lex = FakeLexicon(cost={('의사', 'NNG'): 500, ('경제', 'NNG'): 4800, ('읽', 'VV'): 100,
+                                ('돕', 'VV'): 100})
+        gen, lines = self.generate(lex)
+        self.assertIn(('학자', '名詞/普通名詞'), self.generate()[1])
+        self.assertNotIn(('학자', '名詞/普通名詞'), lines)
+        # 경제적 is kept as 경제 is a noun; 의사 is frequent: the default weight.
+        self.assertIn(('경제적', '名詞/普通名詞'), lines)
+        self.assertEqual(lines[('의사', '名詞/普通名詞')][0], ['医者'])
+        # A rare noun weighs more, so that a verb and ending it spells can win.
+        self.assertEqual(lines[('경제', '名詞/普通名詞')][0][5], '16')
+
+    def test_a_name_that_spells_an_inflected_form_weighs_most(self):
+        names = write(self.tmp.name, 'gen-proper.tsv', [
+            'とうきょう	名詞/地名	*	도쿄	東京	0	P		11700	16',
+            '東京	名詞/地名	*	도쿄		0	P',
+            '神田	名詞/地名	*	간다		0	P',
+        ])
+        lex = FakeLexicon(cost={('도쿄', 'NNP'): 3000})
+        lex.inflected = {'간다'}
+        gen = ks.Generator(lex, self.japanese, set())
+        gen.names(self.core, names)
+        self.assertEqual(sorted(gen.lines()), ['간다\t名詞/地名\t0\t0\t神田\t\t\t\t\t16',
+                                               '도쿄\t名詞/地名\t0\t0\t東京\t\t\t\t\t12'])
 
 
 if __name__ == '__main__':
