@@ -257,7 +257,16 @@ void ApplyPast(const Predicate& p, Ending& e) {
     if (e.code == '4') {
       e.code = '3';
       e.text.insert(0, "た"_ec);
-    } else if (e.code == '2') {
+    } else if (e.code == '2' || e.code == 'A') {
+      // The negation is made before the past: a polite negative ません
+      // becomes ませんでした and a plain one ない なかった, or the past
+      // would be lost (안 갔어요, 못 갔다).
+      if (e.text.starts_with("ませんでした"_ec)) return;
+      if (ReplacePrefix(e.text, "ません"_ec, "ませんでした"_ec)) return;
+      if (e.code == 'A') {
+        ReplacePrefix(e.text, "ない"_ec, "なかった"_ec);
+        return;
+      }
       if (!ReplacePrefix(e.text, "ます"_ec, "ました"_ec)) ReplacePrefix(e.text, "たい"_ec, "たかった"_ec);
     } else if (e.code == '0') {
       ReplacePrefix(e.text, "ない"_ec, "なかった"_ec);
