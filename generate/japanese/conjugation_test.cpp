@@ -67,6 +67,9 @@ TEST(Conjugate, TheCasesOfThePass) {
        "行かなかった"},
       {"past of a polite negation of ability",
        {Negation("Y"), Verb("行く", "852"), Absorbed("||P"), EndingWord("ます", "92")}, "行けませんでした"},
+      // A one-row verb's negative keeps its stem before ません.
+      {"polite form of a one-row verb's negative", {Adjective("できない", "dv"), EndingWord("です", "g7")},
+       "できません"},
       {"past of a plain negation of ability",
        {Negation("Y"), Verb("行く", "852"), Absorbed("||P"), EndingWord("", "94")}, "行けなかった"},
   });
