@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/kj/engine_kj.h"
 #include "engine/kj/qkkjdll.h"
+#include "engine/frame/testdata/unload_probe_run.h"
 #include "engine/kj/testdata/kj_engine_folder.h"
 #include "platform/library_loader.h"
 
@@ -27,15 +30,11 @@ struct HtmlConfigBlock {
 };
 static_assert(sizeof(HtmlConfigBlock) == 1840);
 
-// The copy from `folder`, kept loaded until the process ends: unloading a
-// started engine inside the test program leaves an exit handler behind that
-// points into the unloaded copy (under investigation).
-const platform::LoadedLibrary& load(const test::KjEngineFolder& folder) {
-  static auto* kept = new std::vector<platform::LoadedLibrary>();
+// The copy from `folder`, unloaded with the returned library.
+std::optional<platform::LoadedLibrary> load(const test::KjEngineFolder& folder) {
   platform::LibraryLoad load = platform::LoadedLibrary::open(folder.path(), "QKKJDLL", kExports);
   EXPECT_TRUE(load.ok()) << load.failure.detail;
-  kept->push_back(std::move(*load.library));
-  return kept->back();
+  return std::move(load.library);
 }
 
 // The output, and after "|" the records of the table's (last) sentence.
@@ -51,7 +50,9 @@ std::string translate(const platform::LoadedLibrary& library, int mode, const ch
 
 TEST(ExportsKJ, StartsOnFirstUseAndTakesTheLongerConfigurationBlock) {
   test::KjEngineFolder folder({.engine_library = true});
-  const platform::LoadedLibrary& library = load(folder);
+  const std::optional<platform::LoadedLibrary> loaded = load(folder);
+  ASSERT_TRUE(loaded);
+  const platform::LoadedLibrary& library = *loaded;
   EXPECT_EQ(library.entry_as<decltype(&QKKJ_Start)>(kStart)(), 0);
   // Nothing of the frame's inside leaks out.
   EXPECT_FALSE(platform::LoadedLibrary::open(folder.path(), "QKKJDLL",
@@ -96,7 +97,9 @@ TEST(ExportsKJ, EveryExportFailsWhenTheStartFailed) {
   };
   for (const Case& c : cases) {
     test::KjEngineFolder folder(c.contents);
-    const platform::LoadedLibrary& library = load(folder);
+    const std::optional<platform::LoadedLibrary> loaded = load(folder);
+  ASSERT_TRUE(loaded);
+  const platform::LoadedLibrary& library = *loaded;
     EXPECT_EQ(library.entry_as<decltype(&QKKJ_Start)>(kStart)(), static_cast<int>(c.failure)) << c.name;
     char message[512];
     const int length = library.entry_as<decltype(&QKKJ_StartMessage)>(kStartMessage)(message, sizeof message);
@@ -109,6 +112,15 @@ TEST(ExportsKJ, EveryExportFailsWhenTheStartFailed) {
     engine::PosRecord table[4]{};
     EXPECT_EQ(library.entry_as<decltype(&QKKJ_ReWaModerate)>(kRegenerate)(again, sizeof again, table), -1) << c.name;
   }
+}
+
+// A host that unloads the started engine after translating into Unicode
+// exits cleanly, and the library is gone once it is unloaded.
+TEST(ExportsKJ, UnloadsAfterTranslatingAndTheHostExitsCleanly) {
+  test::KjEngineFolder folder({.engine_library = true});
+  EXPECT_EQ(frame::test::RunUnloadProbe(folder.path() / "libQKKJDLL.so", "QKKJ_Start", "KJ_Transfer",
+                                        "\xea\xb0\x80\xeb\x82\x98"),  // 가나
+            "0");
 }
 
 }  // namespace
