@@ -168,6 +168,21 @@ TEST(DdeService, TranslationJobsLogAndReply) {
   EXPECT_FALSE(s.shell.dde_busy);
 }
 
+// A service, a loop and the runtime folder of a scratch home, for servers
+// reached over sockets.
+struct OverSockets {
+  platform::testing::ScratchHome home;
+  Service s;
+  platform::FakeEventLoop loop;
+  std::filesystem::path folder;
+
+  OverSockets() {
+    std::string error;
+    folder = platform::open_runtime_folder(error).value_or("");
+    EXPECT_FALSE(folder.empty()) << error;
+  }
+};
+
 // Runs `client` on a thread of its own while `server` serves it.
 void WithClient(CDdeServer& server, platform::FakeEventLoop& loop, const std::filesystem::path& folder,
                 const std::function<void(DdeClient&)>& client) {
@@ -188,21 +203,18 @@ void WithClient(CDdeServer& server, platform::FakeEventLoop& loop, const std::fi
 }
 
 TEST(DdeServer, ClientOverSockets) {
-  platform::testing::ScratchHome home;
-  Service s;
-  platform::FakeEventLoop loop;
-  std::string error;
-  const auto folder = platform::open_runtime_folder(error);
-  ASSERT_TRUE(folder) << error;
+  OverSockets o;
+  Service& s = o.s;
+  platform::FakeEventLoop& loop = o.loop;
   CDdeServer* server_ptr = nullptr;
   DdeService service(s.shell, DdeServicePorts{s.driver, s.jk, s.kj, s.notifier, [] { return kDirectionJK; },
                                               [&] { server_ptr->PostAdvise(); }});
   s.service_ptr = &service;
   CDdeServer served(loop, service, s.notifier, {});
   server_ptr = &served;
-  ASSERT_EQ(served.Start(*folder, "tDX/JC2"), 0);
+  ASSERT_EQ(served.Start(o.folder, "tDX/JC2"), 0);
   CDdeServer second(loop, service, s.notifier, {});
-  EXPECT_EQ(second.Start(*folder, "tDX/JC2"), -1);  // already served by a live editor
+  EXPECT_EQ(second.Start(o.folder, "tDX/JC2"), -1);  // already served by a live editor
 
   struct Seen {
     std::optional<std::string> before, wild, after1, after2;
@@ -210,7 +222,7 @@ TEST(DdeServer, ClientOverSockets) {
     std::optional<std::int64_t> poke, wrong_item;
     std::vector<std::string> advised;
   } seen;
-  WithClient(served, loop, *folder, [&](DdeClient& client) {
+  WithClient(served, loop, o.folder, [&](DdeClient& client) {
     seen.before = client.Request("tDX/JC2");
     seen.connect = client.Connect("tDX/JC2");
     seen.other_case = client.Connect("tdx/jc2");
@@ -239,13 +251,10 @@ TEST(DdeServer, ClientOverSockets) {
 }
 
 TEST(DdeServer, ADeadEditorsSocketIsReplacedALiveOnesNameIsLeftAlone) {
-  platform::testing::ScratchHome home;
-  Service s;
-  platform::FakeEventLoop loop;
-  std::string error;
-  const auto folder = platform::open_runtime_folder(error);
-  ASSERT_TRUE(folder) << error;
-  const std::filesystem::path path = dde::ServiceSocketPath(*folder, "tDX/JC3");
+  OverSockets o;
+  Service& s = o.s;
+  platform::FakeEventLoop& loop = o.loop;
+  const std::filesystem::path path = dde::ServiceSocketPath(o.folder, "tDX/JC3");
   {  // The socket of an editor that ended without removing it.
     platform::UniqueFd dead(::socket(AF_UNIX, SOCK_STREAM, 0));
     sockaddr_un address{};
@@ -256,31 +265,28 @@ TEST(DdeServer, ADeadEditorsSocketIsReplacedALiveOnesNameIsLeftAlone) {
   ASSERT_TRUE(std::filesystem::exists(path));
   std::vector<std::string> log;
   CDdeServer first(loop, s.service, s.notifier, [&](std::string_view line) { log.emplace_back(line); });
-  EXPECT_EQ(first.Start(*folder, "tDX/JC3"), 0);
+  EXPECT_EQ(first.Start(o.folder, "tDX/JC3"), 0);
   EXPECT_TRUE(log.empty());
   CDdeServer second(loop, s.service, s.notifier, [&](std::string_view line) { log.emplace_back(line); });
-  EXPECT_EQ(second.Start(*folder, "tDX/JC3"), -1);
+  EXPECT_EQ(second.Start(o.folder, "tDX/JC3"), -1);
   EXPECT_FALSE(second.running());
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("tDX/JC3"), std::string::npos);
   bool connected = false;
-  WithClient(first, loop, *folder, [&](DdeClient& client) { connected = client.Connect("tDX/JC3"); });
+  WithClient(first, loop, o.folder, [&](DdeClient& client) { connected = client.Connect("tDX/JC3"); });
   EXPECT_TRUE(connected);  // the first editor still serves its name
 }
 
 TEST(DdeServer, APokeFromAnotherUserIsRefused) {
-  platform::testing::ScratchHome home;
-  Service s;
-  platform::FakeEventLoop loop;
-  std::string error;
-  const auto folder = platform::open_runtime_folder(error);
-  ASSERT_TRUE(folder) << error;
+  OverSockets o;
+  Service& s = o.s;
+  platform::FakeEventLoop& loop = o.loop;
   CDdeServer served(loop, s.service, s.notifier, {});
-  ASSERT_EQ(served.Start(*folder, "tDX/JC2"), 0);
+  ASSERT_EQ(served.Start(o.folder, "tDX/JC2"), 0);
   served.set_peer_uid_source([](int) -> std::optional<uid_t> { return ::getuid() + 1; });
   std::optional<std::int64_t> poke = 0;
   std::optional<std::int64_t> reload = 0;
-  WithClient(served, loop, *folder, [&](DdeClient& client) {
+  WithClient(served, loop, o.folder, [&](DdeClient& client) {
     poke = client.Poke("tDX/JC2", "雨です。");
     reload = client.Poke("tDX/JC2", DdeReloadCommand(2));
   });
