@@ -10,18 +10,21 @@
 #include <utility>
 #include <vector>
 
+#include "engine/frame/testdata/unload_probe_run.h"
 #include "engine/kj/engine_kj.h"
 #include "engine/kj/qkkjdll.h"
-#include "engine/frame/testdata/unload_probe_run.h"
 #include "engine/kj/testdata/kj_engine_folder.h"
+#include "engine/kj/user_dic/dic_exports_kj.h"
+#include "engine/kj/user_dic/user_dic_fixture_kj.h"
 #include "platform/library_loader.h"
 
 namespace qvt::kj {
 namespace {
 
-constexpr std::array<std::string_view, 5> kExports{"QKKJ_Start", "QKKJ_StartMessage", "KJ_Transfer",
-                                                   "Set_KJTrans_Configure", "QKKJ_ReWaModerate"};
-enum { kStart, kStartMessage, kTransfer, kConfigure, kRegenerate };
+constexpr std::array<std::string_view, 7> kExports{"QKKJ_Start",        "QKKJ_StartMessage", "KJ_Transfer",
+                                                   "Set_KJTrans_Configure", "QKKJ_ReWaModerate", "nCreatUserDic_KJ",
+                                                   "nUpdateUserDic_KJ"};
+enum { kStart, kStartMessage, kTransfer, kConfigure, kRegenerate, kCreateDic, kUpdateDic };
 
 // What the HTML translator hands over: a longer block that begins with the record.
 struct HtmlConfigBlock {
@@ -112,6 +115,30 @@ TEST(ExportsKJ, EveryExportFailsWhenTheStartFailed) {
     engine::PosRecord table[4]{};
     EXPECT_EQ(library.entry_as<decltype(&QKKJ_ReWaModerate)>(kRegenerate)(again, sizeof again, table), -1) << c.name;
   }
+}
+
+// A word entered through the dictionary functions reaches the translation.
+TEST(ExportsKJ, RegisteredWordChangesTheTranslation) {
+  test::KjEngineFolder folder({.engine_library = true});
+  const std::optional<platform::LoadedLibrary> loaded = load(folder);
+  ASSERT_TRUE(loaded);
+  const platform::LoadedLibrary& library = *loaded;
+  const char* word = "퀑뷁";  // no dictionary has it: read out in katakana
+  const std::string before = translate(library, 0, word);
+
+  const std::string dic = (folder.path() / "mine").string();
+  ASSERT_EQ(library.entry_as<decltype(&nCreatUserDic_KJ)>(kCreateDic)(dic.c_str()), 0);
+  TransConfig_KJ config;
+  std::memset(&config, 0, sizeof config);
+  std::strncpy(config.UserDicPath0, dic.c_str(), sizeof config.UserDicPath0 - 1);
+  config.PeriodOnly = 1;
+  ASSERT_EQ(library.entry_as<decltype(&Set_KJTrans_Configure)>(kConfigure)(config), 1);
+  UserDicEntry_KJ entry = test::EntryOf(*engine::EngineCodec_KJ::LoadBuiltin(), {.korean = word, .japanese = "珍語"});
+  ASSERT_EQ(library.entry_as<decltype(&nUpdateUserDic_KJ)>(kUpdateDic)(dic.c_str(), '0', &entry, kOpAdd), 0);
+
+  const std::string after = translate(library, 0, word);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, "珍語|2");
 }
 
 // A host that unloads the started engine after translating into Unicode
