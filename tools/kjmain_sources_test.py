@@ -93,6 +93,8 @@ class Generate(unittest.TestCase):
             '工夫\t名詞/サ変名詞\t*\t궁리\t\t0\tC',
             '静か\t形容詞\tナ形容詞\t조용하다\t\t30\tC',
             '学校\t名詞/普通名詞\t*\t학교\t\t0\tC',
+            '学生\t名詞/普通名詞\t*\t학생\t\t0\tC\t\t12300',
+            '会社\t名詞/普通名詞\t*\t회사\t\t0\tC\t\t12500',
         ])
         write(self.core, 'core-10-verbs.tsv', [
             '助ける\t動詞\t母音動詞\t돕다\t\t16\tC',
@@ -101,14 +103,16 @@ class Generate(unittest.TestCase):
         write(self.hand, 'native-5-nouns.tsv', ['학교\t名詞/普通名詞\t0\t0\t学校'])
         self.hanja = write(d, 'hanja.txt', [
             '# comment',
-            '의사:醫師:', '의사:意思:', '의사:醫者:', '공부:工夫:', '경제:經濟:', '경제적:經濟的:', '학자:學者:',
+            '의사:醫師:', '의사:意思:', '의사:醫者:', '공부:工夫:', '경제:經濟:', '경제적:經濟的:', '학자:學者:', '비용:費用:',
             '뷁뷁:醫師:',            # Hangul outside KS X 1001
             '의사:𠀀師:',            # a Hanja with no place in KS X 1001 or CP932
         ])
         self.japanese = ks.JapaneseWords(
             nouns={'医師': {'名詞/普通名詞'}, '意思': {'名詞/普通名詞'}, '医者': {'名詞/普通名詞'},
-                   '工夫': {'名詞/サ変名詞'}, '勉強': {'名詞/サ変名詞'}, '経済': {'名詞/普通名詞'}, '学者': {'名詞/普通名詞'}},
-            na_stems={'静か'}, costs={'医師': 3000, '意思': 4000, '医者': 3500})
+                   '工夫': {'名詞/サ変名詞'}, '勉強': {'名詞/サ変名詞'}, '経済': {'名詞/普通名詞'}, '学者': {'名詞/普通名詞'},
+                   '費用': {'名詞/普通名詞'}},
+            na_stems={'静か'}, costs={'医師': 3000, '意思': 4000, '医者': 3500},
+            semantic={'医師': '12000', '費用': '14100'})
 
     def tearDown(self):
         self.tmp.cleanup()
@@ -130,6 +134,17 @@ class Generate(unittest.TestCase):
         self.assertEqual([c[0] for c in lines[('공부', '名詞/動化名詞')]], ['勉強'])
         self.assertEqual([c[0] for c in lines[('경제적', '名詞/普通名詞')]], ['経済的'])
         self.assertEqual([c[0] for c in lines[('조용', '名詞/形容詞化名詞')]], ['静か'])
+
+    def test_nouns_of_persons_and_of_money_carry_their_markers(self):
+        _gen, lines = self.generate()
+        cases = [(('학생', '名詞/普通名詞'), 'M'),       # the core's semantic code
+                 (('회사', '名詞/普通名詞'), None),      # an organisation is no person
+                 (('비용', '名詞/普通名詞'), 'Z')]       # JUMAN's category of the Japanese
+        for key, marker in cases:
+            with self.subTest(key[0]):
+                cols = lines[key][0]
+                self.assertEqual(cols[2] if len(cols) > 2 else None, marker)
+        self.assertEqual(lines[('의사', '名詞/普通名詞')][1], ['医師', '', 'M'])
 
     def test_stems_carry_form_letters_and_their_irregular_forms(self):
         _gen, lines = self.generate()
@@ -153,16 +168,19 @@ class Generate(unittest.TestCase):
             self.generate()
 
     def test_the_korean_side_keeps_only_words_mecab_ko_dic_has_and_weighs_rare_ones(self):
-        lex = FakeLexicon(cost={('의사', 'NNG'): 500, ('경제', 'NNG'): 4800, ('읽', 'VV'): 100,
-                                ('돕', 'VV'): 100})
+        lex = FakeLexicon(cost={('의사', 'NNG'): 500, ('경제', 'NNG'): 5800, ('학생', 'NNG'): 300,
+                                ('읽', 'VV'): 100, ('돕', 'VV'): 100})
+        lex.inflected = {'학생': 200, '의사': 900}
         gen, lines = self.generate(lex)
         self.assertIn(('학자', '名詞/普通名詞'), self.generate()[1])
         self.assertNotIn(('학자', '名詞/普通名詞'), lines)
         # 경제적 is kept as 경제 is a noun; 의사 is frequent: the default weight.
         self.assertIn(('경제적', '名詞/普通名詞'), lines)
         self.assertEqual(lines[('의사', '名詞/普通名詞')][0], ['医者'])
-        # A rare noun weighs more, so that a verb and ending it spells can win.
-        self.assertEqual(lines[('경제', '名詞/普通名詞')][0][5], '16')
+        # A rare noun weighs more, and most one that spells a more frequent
+        # inflected form, so that the verb and ending it spells can win.
+        self.assertEqual(lines[('경제', '名詞/普通名詞')][0][5], '14')
+        self.assertEqual(lines[('학생', '名詞/普通名詞')][0][5], '16')
 
     def test_a_name_that_spells_an_inflected_form_weighs_most(self):
         names = write(self.tmp.name, 'gen-proper.tsv', [
@@ -171,7 +189,7 @@ class Generate(unittest.TestCase):
             '神田	名詞/地名	*	간다		0	P',
         ])
         lex = FakeLexicon(cost={('도쿄', 'NNP'): 3000})
-        lex.inflected = {'간다'}
+        lex.inflected = {'간다': 1915}
         gen = ks.Generator(lex, self.japanese, set())
         gen.names(self.core, names)
         self.assertEqual(sorted(gen.lines()), ['간다\t名詞/地名\t0\t0\t神田\t\t\t\t\t16',

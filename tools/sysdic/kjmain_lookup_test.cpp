@@ -83,14 +83,17 @@ TEST_F(BuiltKjmain, EachSourceGivesItsWords) {
       {"컴퓨터", "名詞/普通名詞", 5, "コンピューター", ""},     // the reviewed loanword list
       {"아이스크림", "名詞/普通名詞", 5, "アイスクリーム", ""},  // the loanword list backwards
       {"도쿄", "名詞/地名", 5, "東京", ""},                     // names backwards
-      {"받", "動詞/規則動詞語幹", 2, "受ける", "81"},           // the core lexicon backwards
-      {"돕", "動詞/変則動詞語幹", 2, "助ける", "81"},           // ㅂ-irregular: three forms
-      {"도우", "動詞/変則動詞変則語幹", 2, "助ける", "81"},
-      {"도와", "動詞/規則動詞連用形", 2, "助ける", "81"},
-      {"부르", "動詞/規則動詞語幹", 2, "呼ぶ", "853"},          // 르-irregular
-      {"불러", "動詞/規則動詞連用形", 2, "呼ぶ", "853"},
-      {"춥", "形容詞/変則形容詞語幹", 3, "寒い", "da"},
-      {"빨개", "形容詞/Ｈ変則形容詞連用形", 3, "赤い", "da"},
+      // The core lexicon backwards: stems with the form letters of their
+      // Japanese and a line for each form the analysis meets.
+      {"가로지르", "動詞/規則動詞語幹", 2, "横切る", "852"},  // 르-irregular
+      {"가로질러", "動詞/規則動詞連用形", 2, "横切る", "852"},
+      {"가렵", "形容詞/変則形容詞語幹", 3, "かゆい", "da"},     // ㅂ-irregular
+      {"가려우", "形容詞/変則形容詞変則語幹", 3, "かゆい", "da"},
+      {"가려워", "形容詞/規則形容詞連用形", 3, "かゆい", "da"},
+      {"되묻", "動詞/変則動詞語幹", 2, "聞き返す", "850"},      // ㄷ-irregular
+      {"되물", "動詞/変則動詞変則語幹", 2, "聞き返す", "850"},
+      {"새빨갛", "形容詞/Ｈ変則形容詞語幹", 3, "真っ赤だ", "e"},  // ㅎ-irregular, a な-adjective
+      {"새빨개", "形容詞/Ｈ変則形容詞連用形", 3, "真っ赤だ", "e"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.headword);
