@@ -5,8 +5,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <map>
-#include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace qvt::platform {
 namespace {
@@ -23,34 +24,74 @@ const char* iconv_name(CodePage cp) {
   return "UTF-8";
 }
 
-// One descriptor per direction and thread: iconv descriptors carry shift
-// state and must not be shared between threads.
+const iconv_t kNoDescriptor = reinterpret_cast<iconv_t>(-1);
+
+// Idle iconv descriptors shared by every thread. A descriptor carries shift
+// state, so a conversion takes one for itself and gives it back afterwards.
+// The pool is an ordinary static, never thread-local: a thread-exit
+// destructor inside a library that links this file would keep the library
+// mapped after its caller unloads it, and the library's own clean-up at
+// process exit would then unload it while it runs.
+class DescriptorPool {
+ public:
+  DescriptorPool() = default;
+  DescriptorPool(const DescriptorPool&) = delete;
+  DescriptorPool& operator=(const DescriptorPool&) = delete;
+  ~DescriptorPool() {
+    for (auto& [key, idle] : idle_)
+      for (iconv_t cd : idle) iconv_close(cd);
+  }
+
+  iconv_t take(CodePage cp, bool to_unicode) {
+    {
+      std::lock_guard lock(mutex_);
+      auto found = idle_.find(key(cp, to_unicode));
+      if (found != idle_.end() && !found->second.empty()) {
+        iconv_t cd = found->second.back();
+        found->second.pop_back();
+        return cd;
+      }
+    }
+    return to_unicode ? iconv_open("UTF-16LE", iconv_name(cp)) : iconv_open(iconv_name(cp), "UTF-16LE");
+  }
+
+  void give_back(CodePage cp, bool to_unicode, iconv_t cd) noexcept {
+    if (cd == kNoDescriptor) return;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // reset shift state
+    try {
+      std::lock_guard lock(mutex_);
+      idle_[key(cp, to_unicode)].push_back(cd);
+    } catch (...) {
+      iconv_close(cd);
+    }
+  }
+
+ private:
+  static std::pair<int, bool> key(CodePage cp, bool to_unicode) { return {static_cast<int>(cp), to_unicode}; }
+
+  std::mutex mutex_;
+  std::map<std::pair<int, bool>, std::vector<iconv_t>> idle_;
+};
+
+DescriptorPool& pool() {
+  static DescriptorPool instance;
+  return instance;
+}
+
+// A descriptor from the pool for one conversion.
 class Descriptor {
  public:
-  Descriptor(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Descriptor() {
-    if (valid()) iconv_close(cd_);
-  }
+  Descriptor(CodePage cp, bool to_unicode) : cp_(cp), to_unicode_(to_unicode), cd_(pool().take(cp, to_unicode)) {}
+  ~Descriptor() { pool().give_back(cp_, to_unicode_, cd_); }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
-  bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
   iconv_t get() const { return cd_; }
 
  private:
+  CodePage cp_;
+  bool to_unicode_;
   iconv_t cd_;
 };
-
-iconv_t descriptor(CodePage cp, bool to_unicode) {
-  thread_local std::map<std::pair<int, bool>, std::unique_ptr<Descriptor>> cache;
-  auto key = std::make_pair(static_cast<int>(cp), to_unicode);
-  auto& slot = cache[key];
-  if (!slot) {
-    slot = to_unicode ? std::make_unique<Descriptor>("UTF-16LE", iconv_name(cp))
-                      : std::make_unique<Descriptor>(iconv_name(cp), "UTF-16LE");
-  }
-  iconv(slot->get(), nullptr, nullptr, nullptr, nullptr);  // reset shift state
-  return slot->get();
-}
 
 // Runs iconv over `in`, calling `on_bad(in_left)` on every sequence it cannot
 // convert; the callback returns how many input bytes to skip and what to emit.
@@ -131,7 +172,8 @@ Decoded to_utf16(std::string_view bytes, CodePage from, char16_t replacement) {
   Decoded result;
   std::string raw;
   std::string emit = utf16_to_le_bytes(std::u16string_view(&replacement, 1));
-  result.substitutions = run(descriptor(from, true), bytes, raw,
+  const Descriptor cd(from, true);
+  result.substitutions = run(cd.get(), bytes, raw,
                              [&](std::string_view) { return std::make_pair(std::size_t{1}, emit); });
   result.text = utf16_from_le_bytes(raw);
   return result;
@@ -140,8 +182,9 @@ Decoded to_utf16(std::string_view bytes, CodePage from, char16_t replacement) {
 Encoded from_utf16(std::u16string_view text, CodePage to, std::string_view default_char) {
   Encoded result;
   std::string emit(default_char);
+  const Descriptor cd(to, false);
   result.substitutions =
-      run(descriptor(to, false), utf16_to_le_bytes(text), result.bytes, [&](std::string_view rest) {
+      run(cd.get(), utf16_to_le_bytes(text), result.bytes, [&](std::string_view rest) {
         // Skip a whole surrogate pair when one stands here, else one unit.
         std::size_t skip = 2;
         if (rest.size() >= 4) {

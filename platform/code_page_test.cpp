@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace qvt::platform {
 namespace {
 
@@ -42,6 +46,27 @@ TEST(CodePage, InvalidInputIsReplacedNotTruncated) {
   EXPECT_EQ(wide.substitutions, 1u);
   auto cut = to_utf16("a\x82", CodePage::Cp932);  // lead byte at the end
   EXPECT_EQ(cut.text, u"a\uFFFD");
+}
+
+// ISO-2022-JP carries shift state from one call to the next inside a
+// descriptor: threads converting at once must never share one.
+TEST(CodePage, ThreadsConvertingAtOnceGetWhatOneThreadGets) {
+  const std::u16string text = u"abc日本語def한글ghi";
+  const std::string shifted = from_utf16(text, CodePage::Iso2022Jp).bytes;
+  const std::u16string back = to_utf16(shifted, CodePage::Iso2022Jp).text;
+  std::vector<std::string> failures(4);
+  std::vector<std::thread> threads;
+  for (std::string& failure : failures) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 300 && failure.empty(); ++i) {
+        const std::string bytes = from_utf16(text, CodePage::Iso2022Jp).bytes;
+        if (bytes != shifted) failure = "encoded differently: " + bytes;
+        if (to_utf16(shifted, CodePage::Iso2022Jp).text != back) failure = "decoded differently";
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& failure : failures) EXPECT_EQ(failure, "");
 }
 
 TEST(CodePage, NumbersMapToPages) {

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,8 @@ namespace qvt::platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kConnectRetryPause{10};
 
 bool socket_address(const std::filesystem::path& path, sockaddr_un& address) {
   std::memset(&address, 0, sizeof address);
@@ -81,6 +84,22 @@ bool write_exact(int fd, std::span<const std::uint8_t> data, Clock::time_point d
     }
   }
   return true;
+}
+
+// Waits `pause` (less when the deadline comes first), serving the requests
+// that reach `incoming` meanwhile.
+void pause_serving(std::chrono::milliseconds pause, Clock::time_point deadline, const IncomingRequests* incoming) {
+  const auto until = std::min(Clock::now() + pause, deadline);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    if (left <= 0) return;
+    std::vector<pollfd> polled;
+    if (incoming != nullptr) {
+      for (const int listening : incoming->fds) polled.push_back(pollfd{listening, POLLIN, 0});
+    }
+    const int n = ::poll(polled.data(), polled.size(), static_cast<int>(left));
+    if (n > 0) incoming->serve();
+  }
 }
 
 bool peer_is_us(int fd, const PeerUidSource& peer_uid) {
@@ -150,7 +169,7 @@ std::unique_ptr<LocalEndpoint> LocalEndpoint::listen(const std::filesystem::path
   }
   ::unlink(socket_path.c_str());
   if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(fd.get(), 16) != 0) {
+      ::listen(fd.get(), SOMAXCONN) != 0) {
     error = socket_path.string() + ": " + std::strerror(errno);
     return nullptr;
   }
@@ -220,17 +239,23 @@ RequestResult endpoint_request(const std::filesystem::path& socket_path, const F
   const auto deadline = Clock::now() + timeout;
   sockaddr_un address{};
   if (!socket_address(socket_path, address)) return {std::nullopt, RequestError::NoEndpoint};
-  UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-  if (fd.get() < 0) return {std::nullopt, RequestError::Io};
-  if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    if (errno != EAGAIN && errno != EINPROGRESS) return {std::nullopt, RequestError::NoEndpoint};
-    if (!wait_ready(fd.get(), POLLOUT, deadline)) return {std::nullopt, RequestError::TimedOut};
-    int failure = 0;
-    socklen_t size = sizeof failure;
-    if (::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &failure, &size) != 0 || failure != 0) {
-      return {std::nullopt, RequestError::NoEndpoint};
+  int connected = -1;
+  for (;;) {
+    UniqueFd attempt(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!attempt.ok()) return {std::nullopt, RequestError::Io};
+    if (::connect(attempt.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+      connected = attempt.release();
+      break;
     }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN) return {std::nullopt, RequestError::NoEndpoint};
+    // The receiver's queue of connections is full: it is busy (or others
+    // look at many windows at once) and takes them again once its loop
+    // runs. The request waits for that, within its time limit.
+    if (Clock::now() >= deadline) return {std::nullopt, RequestError::TimedOut};
+    pause_serving(kConnectRetryPause, deadline, incoming);
   }
+  UniqueFd fd(connected);
   if (!peer_is_us(fd.get(), peer_uid)) return {std::nullopt, RequestError::ForeignPeer};
   if (!write_exact(fd.get(), encode_frame(frame), deadline, incoming)) {
     return {std::nullopt, Clock::now() >= deadline ? RequestError::TimedOut : RequestError::Io};

@@ -866,9 +866,12 @@ class Converter:
                 continue
             name = pos not in ('名詞/普通名詞', '名詞/サ変名詞')
             if ipadic_words.LATIN_WORD.match(head):
-                # Korean writes a word of Latin letters as it is (ＡＴＭ → ATM).
+                # Korean writes a word of Latin letters as it is (ＡＴＭ → ATM). A
+                # Latin name weighs as a common word: the analysis places an
+                # unknown Latin run whole at little cost, which a name of more
+                # weight would not beat.
                 self._emit('proper' if name else 'loan', head, pos, '*', narrow_latin(head), attrs='0',
-                           aux='P' if name else 'L', weight=IPADIC_NAME_WEIGHT if name else '')
+                           aux='P' if name else 'L', sem=NAME_CODES.get(pos, ''))
                 continue
             if len(head) < (3 if name else 2):
                 continue

@@ -288,6 +288,9 @@ class ConverterRunTest(unittest.TestCase):
         self.assertEqual(self.records[('ジョンソン', '名詞/人名')][0][8:10], ['12000', js.IPADIC_NAME_WEIGHT])
         self.assertEqual(self.records[('カタルーニャ', '名詞/地名')][0][8], '11700')
         self.assertEqual(self.korean('アンダーソン', '名詞/人名'), ['안더슨'])
+        # A name of Latin letters weighs as a common word, or the unknown
+        # Latin run that the analysis places at little cost would beat it.
+        self.assertEqual(self.records[('ＦＢＩ', '名詞/組織名')][0][8:], ['12500'])
 
     def test_kanji_nouns_of_the_ipa_dictionary_that_korean_has(self):
         self.assertEqual(self.korean('事実', '名詞/普通名詞'), ['사실'])

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "editor/app/frame_resources.h"
 #include "editor/app/translation_log.h"
+#include "platform/code_page.h"
 
 namespace qvt::editor {
 namespace {
@@ -43,12 +45,54 @@ CMainFrame::CMainFrame(ShellState& shell, CQVTDoc& doc, FramePorts ports)
   RegisterCommands();
 }
 
-void CMainFrame::OnCreate() {
+int CMainFrame::OnCreate() {
   FrameWindow& w = ports_.window;
+  FrameToolbar& bar = ports_.toolbar;
   UpdateWindowText();
-  w.SetDirectionSelection(shell_.direction == kDirectionKJ ? 1 : 0);
-  for (int pane = 1; pane <= 3; ++pane) w.SetStatusPaneWidth(pane, w.TextWidth(kStatusPaneSamples[pane - 1]));
-  if (shell_.inhouse) w.AddDictionaryMenuItem(kCmdDicRecover, kDicRecoverMenuText);
+  if (!bar.Create(MainToolbarButtons())) return -1;
+  if (bar.InsertSelector(kCmdDirectionSelector, 80, 120, kDirectionItems)) {
+    // The selector's font follows the height of the bar's items, so it
+    // fits the bar whatever size its buttons have.
+    bar.SetSelectorFont({kSelectorFace, bar.ItemHeight(0) - 12, 400, platform::kShiftJisCharset});
+    bar.SetSelection(shell_.direction == kDirectionKJ ? 1 : 0);
+  }
+  bar.SetCaption(kToolbarCaption);
+  bar.LoadButtonTexts();
+  bar.SyncButtonTable();
+  bar.RestoreState();
+
+  const std::unique_ptr<platform::Canvas> canvas = w.ClientCanvas();
+  canvas->select_font(w.StatusBarFont());
+  for (int pane = 1; pane <= 3; ++pane) {
+    const std::string sample =
+        platform::convert(kStatusPaneSamples[pane - 1], platform::CodePage::Utf8, platform::CodePage::Cp932).bytes;
+    w.SetStatusPaneWidth(pane, canvas->text_extent(sample, platform::CodePage::Cp932).width);
+  }
+
+  menu_ = MainMenu();
+  if (shell_.inhouse) {
+    // The recovery item joins the menu of the other dictionary commands.
+    platform::MenuItem* dictionary = platform::find_popup_holding(menu_, kCmdDicSelect);
+    if (dictionary != nullptr && platform::find_item(menu_, kCmdDicRecover) == nullptr) {
+      dictionary->items.push_back(platform::menu_separator());
+      dictionary->items.push_back(platform::menu_command(kDicRecoverMenuText, kCmdDicRecover));
+    }
+  }
+  w.SetMenu(menu_);
+  return 0;
+}
+
+std::vector<platform::CommandId> CMainFrame::ShownCommands() const {
+  std::vector<platform::CommandId> ids = platform::menu_commands(menu_);
+  for (const ToolbarButton& button : MainToolbarButtons()) {
+    if (button.id != 0) ids.push_back(button.id);
+  }
+  return ids;
+}
+
+void CMainFrame::ShowCommandState(platform::CommandId id, const platform::CommandState& state) {
+  ports_.window.SetMenuItemState(id, state);
+  ports_.toolbar.SetButtonState(id, state);
 }
 
 void CMainFrame::UpdateWindowText() {
@@ -105,7 +149,7 @@ int CMainFrame::ActivateFrame(int show_command) {
     show_command = saved == 1 || saved == 3 ? saved : 1;
   }
   placement.show_command = show_command;
-  w.SetToolbarVisible(s.GetInt(kPlacementSection, "tool", 1) != 0);
+  ports_.toolbar.SetVisible(s.GetInt(kPlacementSection, "tool", 1) != 0);
   w.SetStatusBarVisible(s.GetInt(kPlacementSection, "status", 1) != 0);
   w.SetPlacement(placement);
   return show_command;
@@ -120,7 +164,7 @@ void CMainFrame::OnActivate(bool active, bool from_other_program) {
 }
 
 void CMainFrame::OnDestroy() {
-  ports_.services.SaveToolbarState();
+  ports_.toolbar.SaveState();
   WriteTranslationLog(shell_.log_file_path, kLogTerminate);
   CSettingsStore& s = ports_.settings;
   const Placement p = ports_.window.GetPlacement();
@@ -128,7 +172,7 @@ void CMainFrame::OnDestroy() {
   std::snprintf(rect, sizeof rect, "%d,%d,%d,%d", p.normal.left, p.normal.top, p.normal.right, p.normal.bottom);
   s.WriteString(kPlacementSection, std::string_view("Rect"), std::string_view(rect));
   s.WriteInt(kPlacementSection, "showCmd", p.show_command);
-  s.WriteInt(kPlacementSection, "tool", ports_.window.ToolbarVisible() ? 1 : 0);
+  s.WriteInt(kPlacementSection, "tool", ports_.toolbar.Visible() ? 1 : 0);
   s.WriteInt(kPlacementSection, "status", ports_.window.StatusBarVisible() ? 1 : 0);
   if (ports_.stop_dde) ports_.stop_dde();
 }
@@ -223,7 +267,7 @@ void CMainFrame::ThirdFaceSentence() {
 
 void CMainFrame::OnDirectionSelEndOk(int index) {
   FrameView* view = ports_.active_view ? ports_.active_view() : nullptr;
-  if (view == nullptr || index == view->Direction()) return;
+  if (view == nullptr || index < 0 || index == view->Direction()) return;
   view->TakeFocus();
   view->SwapTranslationDirection(1);
 }
@@ -249,7 +293,13 @@ void CMainFrame::OnDicRecover() {
   }
 }
 
-void CMainFrame::OnViewToolbar() { ports_.window.SetToolbarVisible(!ports_.window.ToolbarVisible()); }
+void CMainFrame::OnViewToolbar() {
+  // The menu item's check mark, not the bar, decides: the two agree after
+  // every update pass.
+  const bool checked = ports_.window.MenuItemChecked(kCmdViewToolbar);
+  ports_.window.SetMenuItemState(kCmdViewToolbar, {true, !checked});
+  ports_.toolbar.SetVisible(!checked);
+}
 
 void CMainFrame::RegisterCommands() {
   platform::CommandTarget& c = commands_;
@@ -258,12 +308,12 @@ void CMainFrame::RegisterCommands() {
   c.on_command(kCmdDicMerge, [this] { ports_.services.MergeUserDictionaries(0); });
   c.on_command(kCmdDicBulkRegister, [this] { ports_.services.BatchRegisterUserDictionary(0); });
   c.on_command(kCmdDicRecover, [this] { OnDicRecover(); });
-  c.on_command(kCmdDirectionSelector, [this] { OnDirectionSelEndOk(ports_.window.DirectionSelection()); });
+  c.on_command(kCmdDirectionSelector, [this] { OnDirectionSelEndOk(ports_.toolbar.Selection()); });
   c.on_command(kCmdThirdPaneSelect, [this] { ThirdPaneSelect(ThirdPaneIndex()); });
   c.on_command(kCmdThirdFaceSentence, [this] { ThirdFaceSentence(); });
   c.on_command(kCmdThirdFaceAll, [this] { ThirdFaceAll(); });
   c.on_command(kCmdViewToolbar, [this] { OnViewToolbar(); });
-  c.on_command(kCmdViewCustomize, [this] { ports_.services.CustomizeToolbar(); });
+  c.on_command(kCmdViewCustomize, [this] { ports_.toolbar.Customize(); });
 
   for (platform::CommandId id : {kCmdDicSelect, kCmdDicMerge, kCmdDicRecover}) {
     c.on_update(id, [this](platform::CommandUi& ui) { ui.enable(!Busy()); });
@@ -278,7 +328,7 @@ void CMainFrame::RegisterCommands() {
     const FrameView* view = ports_.active_view ? ports_.active_view() : nullptr;
     ui.enable(view == nullptr || !view->IsTranslating());
   });
-  c.on_update(kCmdViewToolbar, [this](platform::CommandUi& ui) { ui.check(ports_.window.ToolbarVisible()); });
+  c.on_update(kCmdViewToolbar, [this](platform::CommandUi& ui) { ui.check(ports_.toolbar.Visible()); });
 }
 
 }  // namespace qvt::editor

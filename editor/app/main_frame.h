@@ -6,23 +6,28 @@
 // remembered placement and the bars.
 //
 // The window itself (a GTK window, or a fake in tests) is reached through
-// FrameWindow; the view, the dictionary dialogs and the toolbar's
-// customisation through the other ports. Translation requests come only
+// FrameWindow, its toolbar through FrameToolbar; the view and the
+// dictionary dialogs through the other ports. The frame keeps the menu bar
+// as data and hands it to the window to show. Translation requests come only
 // from this process: the endpoint other programs reach refuses them, since
 // their payload is a memory block of the sender. User-interface thread; the
 // frame does not own its ports.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/app/engine_ports.h"
+#include "editor/app/frame_toolbar.h"
 #include "editor/app/qvt_doc.h"
 #include "editor/app/run_driver.h"
 #include "editor/app/settings_store.h"
 #include "editor/app/shell_state.h"
 #include "platform/command_router.h"
 #include "platform/event_loop.h"
+#include "platform/menu.h"
 #include "platform/notifier.h"
 
 namespace qvt::editor {
@@ -48,6 +53,8 @@ inline constexpr const char* kDicRecoverMenuText = "辞書リカバリー(&V)...
 inline constexpr const char* kMemoryUnusedMessage = "翻訳メモリの機能を選択していません！";
 inline constexpr const char* kDirectionItems[2] = {"日→韓", "韓→日"};
 inline constexpr const char* kStatusPaneSamples[3] = {"99999 文翻訳中", "99999 /99999", "韓日翻訳"};
+inline constexpr const char* kToolbarCaption = "標準";
+inline constexpr const char* kSelectorFace = "ＭＳ Ｐゴシック";
 
 // What the frame needs of the active view, besides its result intake.
 class FrameView : public TranslationView {
@@ -94,23 +101,22 @@ class FrameWindow {
   virtual ~FrameWindow() = default;
   virtual void SetWindowText(const std::string& text) = 0;
   virtual void BringToForeground() = 0;
-  virtual void SetToolbarVisible(bool visible) = 0;
-  virtual bool ToolbarVisible() const = 0;
   virtual void SetStatusBarVisible(bool visible) = 0;
   virtual bool StatusBarVisible() const = 0;
-  virtual void SetDirectionSelection(int item) = 0;
-  virtual int DirectionSelection() const = 0;
   virtual void SetStatusPaneWidth(int pane, int width) = 0;
-  virtual void AddDictionaryMenuItem(platform::CommandId id, const std::string& text) = 0;
+  virtual void SetMenu(const platform::MenuBar& menu) = 0;
+  virtual void SetMenuItemState(platform::CommandId id, const platform::CommandState& state) = 0;
+  virtual bool MenuItemChecked(platform::CommandId id) const = 0;
   virtual Placement GetPlacement() const = 0;
   virtual void SetPlacement(const Placement& placement) = 0;
   virtual FrameMetrics Metrics() const = 0;
-  // Width in pixels of a text in the status bar's font.
-  virtual int TextWidth(const std::string& text) const = 0;
+  // Where the frame measures text, and the status bar's font.
+  virtual std::unique_ptr<platform::Canvas> ClientCanvas() const = 0;
+  virtual platform::FontSpec StatusBarFont() const = 0;
   virtual void ShowMessage(const std::string& text) = 0;
 };
 
-// The dictionary dialogs and the toolbar's customisation.
+// The dictionary dialogs.
 class FrameServices {
  public:
   virtual ~FrameServices() = default;
@@ -120,12 +126,11 @@ class FrameServices {
   virtual void MergeUserDictionaries(int mode) = 0;
   virtual void BatchRegisterUserDictionary(int mode) = 0;
   virtual std::optional<std::string> RunDicRecoverDialog() = 0;
-  virtual void CustomizeToolbar() = 0;
-  virtual void SaveToolbarState() = 0;
 };
 
 struct FramePorts {
   FrameWindow& window;
+  FrameToolbar& toolbar;
   FrameServices& services;
   CSettingsStore& settings;
   RunDriver& driver;
@@ -148,8 +153,9 @@ class CMainFrame {
  public:
   CMainFrame(ShellState& shell, CQVTDoc& doc, FramePorts ports);
 
-  // OnCreate: title, selector, status panes, the in-house menu item.
-  void OnCreate();
+  // WM_CREATE: title, toolbar and selector, status panes, menu; -1 when
+  // the toolbar cannot be made (the window is not used then), else 0.
+  int OnCreate();
   // The window text for the document's title.
   void UpdateWindowText();
 
@@ -175,6 +181,10 @@ class CMainFrame {
   void OnDirectionSelEndOk(int index);
 
   const platform::CommandTarget& commands() const { return commands_; }
+  const platform::MenuBar& menu() const { return menu_; }
+  // The commands the menu and the toolbar show, and where their states go.
+  std::vector<platform::CommandId> ShownCommands() const;
+  void ShowCommandState(platform::CommandId id, const platform::CommandState& state);
   int m_nReturnSentence = 0;
 
  private:
@@ -189,6 +199,7 @@ class CMainFrame {
   CQVTDoc& doc_;
   FramePorts ports_;
   platform::CommandTarget commands_;
+  platform::MenuBar menu_;
   bool first_activation_ = true;
 };
 

@@ -16,55 +16,115 @@
 namespace qvt::editor {
 namespace {
 
-using testing::FakeFrameServices;
-using testing::FakeFrameView;
+using testing::FakeFrameToolbar;
 using testing::FakeFrameWindow;
 
-struct Frame {
-  ShellState shell;
-  testing::FakeHost host;
-  platform::MemorySettingsRegistry registry;
-  CSettingsStore settings{registry, nullptr};
-  CQVTDoc doc{host, shell.file_codes, settings};
-  testing::FakeJkEngine jk;
-  testing::FakeKjEngine kj;
-  testing::FakeWindows windows;
-  platform::RecordingNotifier notifier;
-  testing::FakeStreamTranslator translator;
-  FakeFrameView view;
-  bool has_view = true;
-  RunDriver driver{shell, RunDriverPorts{jk, kj, windows, notifier, translator, [] { return false; },
-                                         [this] { return has_view ? &view : nullptr; }, {}}};
+struct FakeBars {
   FakeFrameWindow window;
-  FakeFrameServices services;
-  int reloads = 0, dde_stops = 0;
-  CMainFrame frame{shell, doc,
-                   FramePorts{window, services, settings, driver, jk, kj,
-                              [this]() -> FrameView* { return has_view ? &view : nullptr; },
-                              [this] { ++reloads; }, [this] { ++dde_stops; }}};
-  platform::CommandRouter router;
+  FakeFrameToolbar toolbar;
+};
 
-  Frame() {
-    doc.OnNewDocument();
-    router.set_chain({&frame.commands()});
-  }
-  std::int64_t Send(std::uint32_t message, std::int64_t wparam = 0, std::int64_t lparam = 0) {
-    return frame.OnMessage({platform::kNoTarget, message, wparam, lparam, {}});
-  }
+struct Frame : FakeBars, testing::FrameRig {
+  Frame() : FrameRig(window, toolbar) {}
 };
 
 TEST(CMainFrame, WindowTextCarriesTheInstanceNumber) {
   EXPECT_EQ(FrameWindowText("a.txt (シフト・JIS)", 2), "a.txt (シフト・JIS) - t･Mirel デスク対訳エディタ(2)");
   EXPECT_EQ(FrameWindowText("a.txt", 0), "a.txt - t･Mirel デスク対訳エディタ");
+  for (const int instance : {3, 0}) {
+    Frame f;
+    f.shell.dde_instance = instance;
+    ASSERT_EQ(f.frame.OnCreate(), 0);
+    EXPECT_EQ(f.window.text.ends_with(")"), instance != 0) << f.window.text;
+    if (instance == 3) {
+      EXPECT_TRUE(f.window.text.ends_with("デスク対訳エディタ(3)")) << f.window.text;
+    }
+    EXPECT_TRUE(IsEditorWindowTitle(f.window.text));
+  }
+}
+
+TEST(CMainFrame, CreationMakesTheToolbarWithTheDirectionSelector) {
   Frame f;
-  f.shell.dde_instance = 3;
-  f.shell.inhouse = true;
-  f.frame.OnCreate();
-  EXPECT_EQ(f.window.text.substr(f.window.text.size() - 3), "(3)");
-  EXPECT_TRUE(IsEditorWindowTitle(f.window.text));
-  EXPECT_EQ(f.window.menu_items.size(), 1u);
-  EXPECT_EQ(f.window.pane_widths.size(), 3u);
-  EXPECT_EQ(f.window.direction_item, 0);
+  f.shell.direction = kDirectionKJ;
+  f.toolbar.item_height = 30;
+  ASSERT_EQ(f.frame.OnCreate(), 0);
+  std::vector<platform::CommandId> ids;
+  for (const ToolbarButton& b : f.toolbar.buttons) ids.push_back(b.id);
+  EXPECT_EQ(ids, (std::vector<platform::CommandId>{32846, 0,     57600, 57601, 57603, 0,     57636, 0,     57635,
+                                                   57634, 57637, 57643, 0,     32774, 32773, 32793, 32921, 0,
+                                                   32901, 32853, 32884, 32834, 32939, 0,     57667}));
+  EXPECT_EQ(f.toolbar.selector_place, kCmdDirectionSelector);
+  EXPECT_EQ(f.toolbar.selector_width, 80);
+  EXPECT_EQ(f.toolbar.selector_drop_height, 120);
+  EXPECT_EQ(f.toolbar.selector_items, (std::vector<std::string>{"日→韓", "韓→日"}));
+  EXPECT_EQ(f.toolbar.selection, 1);
+  EXPECT_EQ(f.toolbar.selector_font, (platform::FontSpec{"ＭＳ Ｐゴシック", 18, 400, platform::kShiftJisCharset}));
+  EXPECT_EQ(f.toolbar.caption, "標準");
+  EXPECT_EQ(f.toolbar.calls, (std::vector<std::string>{"LoadButtonTexts", "SyncButtonTable", "RestoreState"}));
+  // Measured on the fake canvas: 8 pixels a single-byte character, 16 a double-byte one.
+  EXPECT_EQ(f.window.pane_widths, (std::vector<std::pair<int, int>>{{1, 5 * 8 + 8 + 4 * 16}, {2, 12 * 8}, {3, 4 * 16}}));
+
+  // A toolbar that cannot be made fails the window; a selector or a font
+  // that cannot be made does not.
+  Frame no_bar;
+  no_bar.toolbar.create_ok = false;
+  EXPECT_EQ(no_bar.frame.OnCreate(), -1);
+  Frame no_selector;
+  no_selector.toolbar.selector_ok = false;
+  EXPECT_EQ(no_selector.frame.OnCreate(), 0);
+  EXPECT_FALSE(no_selector.toolbar.selector_font);
+  no_selector.router.execute(kCmdDirectionSelector);  // no choice: no switch
+  EXPECT_TRUE(no_selector.view.calls.empty());
+  Frame no_font;
+  no_font.toolbar.font_ok = false;
+  EXPECT_EQ(no_font.frame.OnCreate(), 0);
+  EXPECT_EQ(no_font.toolbar.caption, "標準");
+}
+
+TEST(CMainFrame, MenusHoldTheFrameCommandsAndTheRecoveryItemOnlyInHouse) {
+  for (const bool inhouse : {false, true}) {
+    Frame f;
+    f.shell.inhouse = inhouse;
+    ASSERT_EQ(f.frame.OnCreate(), 0);
+    const platform::MenuBar& menu = f.window.menu;
+    EXPECT_EQ(menu, f.frame.menu());
+    for (platform::CommandId id : {kCmdDicSelect, kCmdDicEdit, kCmdDicMerge, kCmdDicBulkRegister, kCmdViewToolbar,
+                                   kCmdViewCustomize}) {
+      EXPECT_NE(platform::find_item(menu, id), nullptr) << id;
+    }
+    platform::MenuBar copy = menu;
+    const platform::MenuItem* dictionary = platform::find_popup_holding(copy, kCmdDicSelect);
+    ASSERT_NE(dictionary, nullptr);
+    const bool has_recovery = !dictionary->items.empty() && dictionary->items.back().id == kCmdDicRecover;
+    EXPECT_EQ(has_recovery, inhouse);
+    EXPECT_EQ(platform::find_item(menu, kCmdDicRecover) != nullptr, inhouse);
+    if (has_recovery) {
+      EXPECT_EQ(dictionary->items.back().text, "辞書リカバリー(&V)...");
+      EXPECT_TRUE(dictionary->items[dictionary->items.size() - 2].is_separator());
+    }
+  }
+}
+
+TEST(CMainFrame, CommandStatesReachTheMenuAndTheToolbar) {
+  Frame f;
+  ASSERT_EQ(f.frame.OnCreate(), 0);
+  f.ShowCommandStates();
+  EXPECT_TRUE(f.toolbar.states.at(kCmdDirectionSelector).enabled);
+  EXPECT_FALSE(f.toolbar.states.at(32774).enabled);  // nobody handles it yet
+  EXPECT_FALSE(f.window.menu_states.at(32774).enabled);
+  EXPECT_TRUE(f.window.menu_states.at(kCmdDicSelect).enabled);
+  EXPECT_TRUE(f.window.MenuItemChecked(kCmdViewToolbar));
+
+  // The toolbar command reads the menu item's check mark.
+  ASSERT_TRUE(f.router.execute(kCmdViewToolbar));
+  EXPECT_FALSE(f.toolbar.visible);
+  EXPECT_FALSE(f.window.MenuItemChecked(kCmdViewToolbar));
+  ASSERT_TRUE(f.router.execute(kCmdViewToolbar));
+  EXPECT_TRUE(f.toolbar.visible);
+  f.router.update_pass();
+  EXPECT_TRUE(f.window.MenuItemChecked(kCmdViewToolbar));
+  ASSERT_TRUE(f.router.execute(kCmdViewCustomize));
+  EXPECT_EQ(f.toolbar.calls.back(), "Customize");
 }
 
 TEST(CMainFrame, MessageTable) {
@@ -239,7 +299,7 @@ TEST(CMainFrame, PlacementTable) {
   Frame hidden;
   hidden.settings.WriteInt("Window size", "tool", 0);
   hidden.frame.ActivateFrame(1);
-  EXPECT_FALSE(hidden.window.toolbar);
+  EXPECT_FALSE(hidden.toolbar.visible);
   EXPECT_TRUE(hidden.window.status_bar);
 }
 
@@ -256,7 +316,7 @@ TEST(CMainFrame, DestroyWritesPlacementAndLog) {
   EXPECT_EQ(f.settings.GetInt("Window size", "tool", 0), 1);
   EXPECT_EQ(f.settings.GetInt("Window size", "status", 1), 0);
   EXPECT_EQ(testing::ReadBytes(f.shell.log_file_path), "<<JC_TERMINATE>>\n");
-  EXPECT_EQ(f.services.saved_states, 1);
+  EXPECT_EQ(f.toolbar.calls, std::vector<std::string>{"SaveState"});
   EXPECT_EQ(f.dde_stops, 1);
 }
 
@@ -341,15 +401,13 @@ TEST(CMainFrame, DictionaryCommandsAndDirection) {
   EXPECT_TRUE(f.kj.configurations.empty());
   f.services.recover_path = "/d/user.dic";
   ASSERT_TRUE(f.router.execute(kCmdDicRecover));
-  f.window.direction_item = 1;
+  f.toolbar.selection = 1;
   ASSERT_TRUE(f.router.execute(kCmdDirectionSelector));
   EXPECT_EQ(f.view.calls, (std::vector<std::string>{"TakeFocus", "Swap1"}));
   f.frame.OnActivate(true, false);
   EXPECT_EQ(f.view.pending_layout_switch, true);
   f.frame.OnActivate(true, true);
   EXPECT_EQ(f.view.pending_layout_switch, false);
-  ASSERT_TRUE(f.router.execute(kCmdViewToolbar));
-  EXPECT_FALSE(f.window.toolbar);
 }
 
 }  // namespace

@@ -2,19 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/gtk/cairo_canvas.h"
+#include "platform/gtk/widget_font.h"
+
 namespace qvt::editor {
 
 GtkMainFrameWindow::GtkMainFrameWindow(platform::GtkEventLoop& loop, platform::WindowDirectory& directory,
                                        platform::MessageHandler outside,
                                        std::function<void(platform::CommandId)> command)
-    : frame_(loop, directory, std::move(outside), kAppTitle), command_(std::move(command)) {
+    : frame_(loop, directory, std::move(outside), kAppTitle), menu_(std::move(command)) {
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
-  toolbar_ = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4);
-  direction_ = gtk_combo_box_text_new();
-  for (const char* item : kDirectionItems) gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(direction_), item);
-  gtk_widget_set_size_request(direction_, 80, -1);
-  g_signal_connect(direction_, "changed", G_CALLBACK(on_direction_changed), this);
-  gtk_box_pack_start(GTK_BOX(toolbar_), direction_, FALSE, FALSE, 2);
+  toolbar_area_ = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
   client_ = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
   status_bar_ = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
   for (std::size_t i = 0; i < panes_.size(); ++i) {
@@ -22,18 +20,17 @@ GtkMainFrameWindow::GtkMainFrameWindow(platform::GtkEventLoop& loop, platform::W
     gtk_label_set_xalign(GTK_LABEL(panes_[i]), 0.0F);
     gtk_box_pack_start(GTK_BOX(status_bar_), panes_[i], i == 0, TRUE, 2);
   }
-  gtk_box_pack_start(GTK_BOX(box), toolbar_, FALSE, FALSE, 0);
+  gtk_widget_show_all(status_bar_);
+  // Shown or hidden by the frame alone, not with the rest of the window.
+  gtk_widget_set_no_show_all(status_bar_, TRUE);
+  gtk_box_pack_start(GTK_BOX(box), menu_.widget(), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), toolbar_area_, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(box), client_, TRUE, TRUE, 0);
   gtk_box_pack_end(GTK_BOX(box), status_bar_, FALSE, FALSE, 0);
   gtk_container_add(GTK_CONTAINER(frame_.window()), box);
 }
 
 GtkMainFrameWindow::~GtkMainFrameWindow() = default;
-
-void GtkMainFrameWindow::on_direction_changed(GtkComboBox*, gpointer self) {
-  auto* frame = static_cast<GtkMainFrameWindow*>(self);
-  if (!frame->setting_selection_ && frame->command_) frame->command_(kCmdDirectionSelector);
-}
 
 void GtkMainFrameWindow::SetStatusText(int pane, const std::string& text) {
   if (pane >= 0 && pane < static_cast<int>(panes_.size())) gtk_label_set_text(GTK_LABEL(panes_[pane]), text.c_str());
@@ -45,36 +42,20 @@ void GtkMainFrameWindow::BringToForeground() {
   gtk_window_present_with_time(frame_.window(), gtk_get_current_event_time());
 }
 
-void GtkMainFrameWindow::SetToolbarVisible(bool visible) { gtk_widget_set_visible(toolbar_, visible); }
-bool GtkMainFrameWindow::ToolbarVisible() const { return gtk_widget_get_visible(toolbar_); }
 void GtkMainFrameWindow::SetStatusBarVisible(bool visible) { gtk_widget_set_visible(status_bar_, visible); }
 bool GtkMainFrameWindow::StatusBarVisible() const { return gtk_widget_get_visible(status_bar_); }
-
-void GtkMainFrameWindow::SetDirectionSelection(int item) {
-  setting_selection_ = true;
-  gtk_combo_box_set_active(GTK_COMBO_BOX(direction_), item);
-  setting_selection_ = false;
-}
-
-int GtkMainFrameWindow::DirectionSelection() const { return gtk_combo_box_get_active(GTK_COMBO_BOX(direction_)); }
 
 void GtkMainFrameWindow::SetStatusPaneWidth(int pane, int width) {
   if (pane >= 0 && pane < static_cast<int>(panes_.size())) gtk_widget_set_size_request(panes_[pane], width, -1);
 }
 
-void GtkMainFrameWindow::AddDictionaryMenuItem(platform::CommandId id, const std::string& text) {
-  // Until the menu bar exists the item is a toolbar button.
-  GtkWidget* button = gtk_button_new_with_mnemonic(text.c_str());
-  g_object_set_data(G_OBJECT(button), "qvt-command", GUINT_TO_POINTER(id));
-  g_signal_connect(button, "clicked", G_CALLBACK(+[](GtkButton* b, gpointer self) {
-                     auto* frame = static_cast<GtkMainFrameWindow*>(self);
-                     if (frame->command_) {
-                       frame->command_(GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(b), "qvt-command")));
-                     }
-                   }),
-                   this);
-  gtk_box_pack_end(GTK_BOX(toolbar_), button, FALSE, FALSE, 2);
+void GtkMainFrameWindow::SetMenu(const platform::MenuBar& menu) { menu_.set_menu(menu); }
+
+void GtkMainFrameWindow::SetMenuItemState(platform::CommandId id, const platform::CommandState& state) {
+  menu_.set_state(id, state);
 }
+
+bool GtkMainFrameWindow::MenuItemChecked(platform::CommandId id) const { return menu_.checked(id); }
 
 Placement GtkMainFrameWindow::GetPlacement() const {
   Placement p;
@@ -113,13 +94,11 @@ FrameMetrics GtkMainFrameWindow::Metrics() const {
   return m;
 }
 
-int GtkMainFrameWindow::TextWidth(const std::string& text) const {
-  PangoLayout* layout = gtk_widget_create_pango_layout(status_bar_, text.c_str());
-  int w = 0, h = 0;
-  pango_layout_get_pixel_size(layout, &w, &h);
-  g_object_unref(layout);
-  return w;
+std::unique_ptr<platform::Canvas> GtkMainFrameWindow::ClientCanvas() const {
+  return platform::CairoCanvas::for_measuring();
 }
+
+platform::FontSpec GtkMainFrameWindow::StatusBarFont() const { return platform::widget_font(panes_[1]); }
 
 void GtkMainFrameWindow::ShowMessage(const std::string& text) {
   GtkWidget* dialog = gtk_message_dialog_new(frame_.window(), GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING, GTK_BUTTONS_OK,

@@ -17,6 +17,7 @@
 #include "editor/app/translation_log.h"
 #include "editor/ui/gtk_file_dialog.h"
 #include "editor/ui/gtk_main_frame.h"
+#include "editor/ui/gtk_plain_toolbar.h"
 #include "editor/ui/gtk_source_pane.h"
 #include "platform/gtk/gtk_event_loop.h"
 #include "platform/gtk/gtk_notifier.h"
@@ -46,8 +47,6 @@ class NoDictionaryDialogs final : public FrameServices {
   void MergeUserDictionaries(int) override {}
   void BatchRegisterUserDictionary(int) override {}
   std::optional<std::string> RunDicRecoverDialog() override { return std::nullopt; }
-  void CustomizeToolbar() override {}
-  void SaveToolbarState() override {}
 };
 
 class Desk final : public DocumentHost, public AppHost {
@@ -61,6 +60,7 @@ class Desk final : public DocumentHost, public AppHost {
         windows_(MakeDirectoryWindows(directory)),
         window_(loop, directory, [this](const platform::Message& m) { return OnOutside(m); },
                 [this](platform::CommandId id) { router_.execute(id); }),
+        toolbar_(window_.toolbar_area(), [this](platform::CommandId id) { router_.execute(id); }),
         notifier_(window_.window()),
         doc_(*this, shell_.file_codes, UserSettingsStore()),
         pane_(window_.client_area(), doc_, shell_),
@@ -71,7 +71,7 @@ class Desk final : public DocumentHost, public AppHost {
                                          [this] { return shell_.direction; }, [this] { server_.PostAdvise(); }}),
         server_(loop, service_, notifier_, [this](std::string_view t) { WriteTranslationLog(shell_.log_file_path, t); }),
         frame_(shell_, doc_,
-               FramePorts{window_, dialogs_, UserSettingsStore(), driver_, *engines_.jk, *engines_.kj,
+               FramePorts{window_, toolbar_, dialogs_, UserSettingsStore(), driver_, *engines_.jk, *engines_.kj,
                           [this]() -> FrameView* { return &pane_; },
                           [this] {
                             app_->LoadUserDictionaries(shell_.direction);
@@ -103,7 +103,13 @@ class Desk final : public DocumentHost, public AppHost {
       std::cerr << "QVTDesk: " << failure << "\n";
       return 1;
     }
-    frame_.OnCreate();
+    if (frame_.OnCreate() != 0) {
+      std::cerr << "QVTDesk: the main window's toolbar could not be made\n";
+      return 1;
+    }
+    router_.set_items(frame_.ShownCommands(), [this](platform::CommandId id, const platform::CommandState& state) {
+      frame_.ShowCommandState(id, state);
+    });
     frame_.ActivateFrame(shell_.minimise ? 2 : 1);
     pane_.Refresh();
     loop_.set_idle_hook([this](int count) {
@@ -131,10 +137,10 @@ class Desk final : public DocumentHost, public AppHost {
   void SwapTranslationDirection(int) override {
     shell_.direction = shell_.direction == kDirectionJK ? kDirectionKJ : kDirectionJK;
     shell_.sentence_end = shell_.DirectionOptions(shell_.direction);
-    window_.SetDirectionSelection(shell_.direction);
+    toolbar_.SetSelection(shell_.direction);
     window_.SetStatusText(3, shell_.direction == kDirectionJK ? "日韓翻訳" : "韓日翻訳");
   }
-  void SelectDirectionItem(int item) override { window_.SetDirectionSelection(item); }
+  void SelectDirectionItem(int item) override { toolbar_.SetSelection(item); }
   void Beep() override { notifier_.beep(platform::BeepKind::Default); }
   void ShowMessage(std::string_view text, bool exclamation) override {
     notifier_.message_box("", text, exclamation ? platform::NotifyIcon::Warning : platform::NotifyIcon::Error);
@@ -206,6 +212,7 @@ class Desk final : public DocumentHost, public AppHost {
   std::unique_ptr<TopLevelWindows> windows_;
   ShellState shell_;
   GtkMainFrameWindow window_;
+  GtkPlainToolbar toolbar_;
   platform::GtkNotifier notifier_;
   CQVTDoc doc_;
   GtkSourcePane pane_;

@@ -80,14 +80,7 @@ TEST(QVTDesk, StartsAsDdeInstanceAnswersAndSavesItsPlacement) {
     ::waitpid(pid, nullptr, 0);
     FAIL() << "the editor's window did not appear";
   }
-  // While the editor starts, the directory's liveness probes of this test
-  // can fill its socket's queue, which refuses a request at once; it is
-  // taken as soon as the editor's loop runs.
-  std::optional<std::int64_t> direction;
-  for (int attempt = 0; attempt < 50 && !(direction = directory->send(window->id, WM_QUERY_DIRECTION)); ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  EXPECT_EQ(direction, 1);
+  EXPECT_EQ(directory->send(window->id, WM_QUERY_DIRECTION), 1);
 
   const auto runtime = platform::open_runtime_folder(error);
   ASSERT_TRUE(runtime) << error;

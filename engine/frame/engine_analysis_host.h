@@ -1,8 +1,8 @@
 #pragma once
 // The methods every analysis host has (engine/analysis/analysis_host.h),
 // over an engine that keeps the dictionary slots, the order-file lock, the
-// folders and the notifier (Engine_KJ), for one translation call whose
-// options say whether messages are shown. `Host` is the engine's own
+// folders and the notifier (Engine_JK, Engine_KJ), for one translation call
+// whose options say whether messages are shown. `Host` is the engine's own
 // analysis host, which adds its grammar and options.
 #include <cstdint>
 #include <mutex>

@@ -3,6 +3,7 @@
 #include <new>
 #include <system_error>
 
+#include "engine/frame/engine_analysis_host.h"
 #include "engine/jk/analysis/analysis_host.h"
 #include "engine/jk/input_text.h"
 #include "engine/jk/output_text.h"
@@ -12,36 +13,15 @@ namespace qvt::jk {
 namespace {
 
 // The engine as one translation call's analysis sees it.
-class EngineAnalysisHost final : public AnalysisHost_JK {
+class EngineAnalysisHost final : public frame::EngineAnalysisHostOver<Engine_JK, AnalysisHost_JK> {
  public:
-  EngineAnalysisHost(Engine_JK& engine, const EngineOptions& options) : engine_(engine), options_(options) {}
+  EngineAnalysisHost(Engine_JK& engine, const EngineOptions& options)
+      : EngineAnalysisHostOver(engine, "QKJKDLL", options.show_messages), options_(options) {}
 
-  const engine::EngineGrammar_JK* grammar() const override { return engine_.grammar(); }
+  const engine::EngineGrammar_JK* grammar() const override { return engine().grammar(); }
   const EngineOptions& options() const override { return options_; }
-  void Report(std::string_view text, platform::BeepKind beep, platform::NotifyIcon icon) override {
-    engine_.notifier().beep(beep);
-    ReportQuietly(text, icon);
-  }
-  void ReportQuietly(std::string_view text, platform::NotifyIcon icon) override {
-    if (options_.show_messages) engine_.notifier().message_box("QKJKDLL", text, icon);
-  }
-  std::int32_t VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor) override {
-    std::string problem;
-    const std::int32_t rc = engine_.VisitSystemDic(text, visitor, problem);
-    if (!problem.empty()) Report(problem, platform::BeepKind::Warning, platform::NotifyIcon::Warning);
-    return rc;
-  }
-  void LockDicSlot(char slot) override { engine_.LockDicSlot(slot); }
-  // The analysis only reads the slots it locks.
-  void UnlockDicSlot(char slot) override { engine_.UnlockDicSlotUnchanged(slot); }
-  std::string UserDicPathLocked(int slot) const override { return engine_.dic_path_locked(slot); }
-  std::uint64_t UserDicChangesLocked(int slot) const override { return engine_.dic_changes_locked(slot); }
-  std::mutex& OrderFileLock() override { return engine_.order_file_lock(); }
-  std::string OrderFileFolder() const override { return engine_.folders().order_file.parent_path().string(); }
-  std::string SystemDicFolder() const override { return engine_.folders().dictionary.string(); }
 
  private:
-  Engine_JK& engine_;
   const EngineOptions& options_;
 };
 

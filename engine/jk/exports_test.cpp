@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/frame/testdata/unload_probe_run.h"
 #include "engine/jk/engine.h"
 #include "engine/jk/qkjkdll.h"
 #include "engine/jk/testdata/engine_folder_fixture.h"
@@ -169,6 +170,15 @@ namespace {
 
 // The built library in the build's program folder, with the real parser,
 // generator and system dictionary beside it.
+// A host that unloads the started engine after translating into Unicode
+// exits cleanly, and the library is gone once it is unloaded.
+TEST(Exports, UnloadsAfterTranslatingAndTheHostExitsCleanly) {
+  test::EngineFolder folder({.engine_library = true});
+  EXPECT_EQ(frame::test::RunUnloadProbe(folder.path() / "libQKJKDLL.so", "QKJK_Start", "JK_Transfer",
+                                        "\xe7\x8a\xac\xe3\x81\xa7\xe3\x81\x99"),  // 犬です
+            "0");
+}
+
 TEST(EndToEnd, TranslatesASentenceThroughParserAndGenerator) {
   LoadedEngine library(std::filesystem::path(QVT_BINARY_DIR) / "bin");
   ASSERT_TRUE(library.loaded()) << dlerror();

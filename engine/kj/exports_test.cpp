@@ -4,21 +4,27 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/frame/testdata/unload_probe_run.h"
 #include "engine/kj/engine_kj.h"
 #include "engine/kj/qkkjdll.h"
 #include "engine/kj/testdata/kj_engine_folder.h"
+#include "engine/kj/user_dic/dic_exports_kj.h"
+#include "engine/kj/user_dic/user_dic_fixture_kj.h"
 #include "platform/library_loader.h"
 
 namespace qvt::kj {
 namespace {
 
-constexpr std::array<std::string_view, 5> kExports{"QKKJ_Start", "QKKJ_StartMessage", "KJ_Transfer",
-                                                   "Set_KJTrans_Configure", "QKKJ_ReWaModerate"};
-enum { kStart, kStartMessage, kTransfer, kConfigure, kRegenerate };
+constexpr std::array<std::string_view, 7> kExports{"QKKJ_Start",        "QKKJ_StartMessage", "KJ_Transfer",
+                                                   "Set_KJTrans_Configure", "QKKJ_ReWaModerate", "nCreatUserDic_KJ",
+                                                   "nUpdateUserDic_KJ"};
+enum { kStart, kStartMessage, kTransfer, kConfigure, kRegenerate, kCreateDic, kUpdateDic };
 
 // What the HTML translator hands over: a longer block that begins with the record.
 struct HtmlConfigBlock {
@@ -27,15 +33,11 @@ struct HtmlConfigBlock {
 };
 static_assert(sizeof(HtmlConfigBlock) == 1840);
 
-// The copy from `folder`, kept loaded until the process ends: unloading a
-// started engine inside the test program leaves an exit handler behind that
-// points into the unloaded copy (under investigation).
-const platform::LoadedLibrary& load(const test::KjEngineFolder& folder) {
-  static auto* kept = new std::vector<platform::LoadedLibrary>();
+// The copy from `folder`, unloaded with the returned library.
+std::optional<platform::LoadedLibrary> load(const test::KjEngineFolder& folder) {
   platform::LibraryLoad load = platform::LoadedLibrary::open(folder.path(), "QKKJDLL", kExports);
   EXPECT_TRUE(load.ok()) << load.failure.detail;
-  kept->push_back(std::move(*load.library));
-  return kept->back();
+  return std::move(load.library);
 }
 
 // The output, and after "|" the records of the table's (last) sentence.
@@ -51,7 +53,9 @@ std::string translate(const platform::LoadedLibrary& library, int mode, const ch
 
 TEST(ExportsKJ, StartsOnFirstUseAndTakesTheLongerConfigurationBlock) {
   test::KjEngineFolder folder({.engine_library = true});
-  const platform::LoadedLibrary& library = load(folder);
+  const std::optional<platform::LoadedLibrary> loaded = load(folder);
+  ASSERT_TRUE(loaded);
+  const platform::LoadedLibrary& library = *loaded;
   EXPECT_EQ(library.entry_as<decltype(&QKKJ_Start)>(kStart)(), 0);
   // Nothing of the frame's inside leaks out.
   EXPECT_FALSE(platform::LoadedLibrary::open(folder.path(), "QKKJDLL",
@@ -96,7 +100,9 @@ TEST(ExportsKJ, EveryExportFailsWhenTheStartFailed) {
   };
   for (const Case& c : cases) {
     test::KjEngineFolder folder(c.contents);
-    const platform::LoadedLibrary& library = load(folder);
+    const std::optional<platform::LoadedLibrary> loaded = load(folder);
+  ASSERT_TRUE(loaded);
+  const platform::LoadedLibrary& library = *loaded;
     EXPECT_EQ(library.entry_as<decltype(&QKKJ_Start)>(kStart)(), static_cast<int>(c.failure)) << c.name;
     char message[512];
     const int length = library.entry_as<decltype(&QKKJ_StartMessage)>(kStartMessage)(message, sizeof message);
@@ -109,6 +115,39 @@ TEST(ExportsKJ, EveryExportFailsWhenTheStartFailed) {
     engine::PosRecord table[4]{};
     EXPECT_EQ(library.entry_as<decltype(&QKKJ_ReWaModerate)>(kRegenerate)(again, sizeof again, table), -1) << c.name;
   }
+}
+
+// A word entered through the dictionary functions reaches the translation.
+TEST(ExportsKJ, RegisteredWordChangesTheTranslation) {
+  test::KjEngineFolder folder({.engine_library = true});
+  const std::optional<platform::LoadedLibrary> loaded = load(folder);
+  ASSERT_TRUE(loaded);
+  const platform::LoadedLibrary& library = *loaded;
+  const char* word = "퀑뷁";  // no dictionary has it: read out in katakana
+  const std::string before = translate(library, 0, word);
+
+  const std::string dic = (folder.path() / "mine").string();
+  ASSERT_EQ(library.entry_as<decltype(&nCreatUserDic_KJ)>(kCreateDic)(dic.c_str()), 0);
+  TransConfig_KJ config;
+  std::memset(&config, 0, sizeof config);
+  std::strncpy(config.UserDicPath0, dic.c_str(), sizeof config.UserDicPath0 - 1);
+  config.PeriodOnly = 1;
+  ASSERT_EQ(library.entry_as<decltype(&Set_KJTrans_Configure)>(kConfigure)(config), 1);
+  UserDicEntry_KJ entry = test::EntryOf(*engine::EngineCodec_KJ::LoadBuiltin(), {.korean = word, .japanese = "珍語"});
+  ASSERT_EQ(library.entry_as<decltype(&nUpdateUserDic_KJ)>(kUpdateDic)(dic.c_str(), '0', &entry, kOpAdd), 0);
+
+  const std::string after = translate(library, 0, word);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, "珍語|2");
+}
+
+// A host that unloads the started engine after translating into Unicode
+// exits cleanly, and the library is gone once it is unloaded.
+TEST(ExportsKJ, UnloadsAfterTranslatingAndTheHostExitsCleanly) {
+  test::KjEngineFolder folder({.engine_library = true});
+  EXPECT_EQ(frame::test::RunUnloadProbe(folder.path() / "libQKKJDLL.so", "QKKJ_Start", "KJ_Transfer",
+                                        "\xea\xb0\x80\xeb\x82\x98"),  // 가나
+            "0");
 }
 
 }  // namespace

@@ -28,10 +28,20 @@ CairoCanvas::CairoCanvas(cairo_t* cr)
   select_font(FontSpec{});
 }
 
+std::unique_ptr<CairoCanvas> CairoCanvas::for_measuring() {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  cairo_surface_destroy(surface);  // the context keeps it
+  auto canvas = std::make_unique<CairoCanvas>(cr);
+  canvas->owns_cr_ = true;
+  return canvas;
+}
+
 CairoCanvas::~CairoCanvas() {
   cairo_restore(cr_);
   pango_font_description_free(font_);
   g_object_unref(layout_);
+  if (owns_cr_) cairo_destroy(cr_);
 }
 
 void CairoCanvas::select_font(const FontSpec& font) {

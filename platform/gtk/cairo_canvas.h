@@ -10,6 +10,8 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <memory>
+
 #include "platform/canvas.h"
 
 namespace qvt::platform {
@@ -17,6 +19,8 @@ namespace qvt::platform {
 class CairoCanvas final : public Canvas {
  public:
   explicit CairoCanvas(cairo_t* cr);
+  // A canvas of its own on a one-pixel image, for measuring text.
+  static std::unique_ptr<CairoCanvas> for_measuring();
   ~CairoCanvas() override;
   CairoCanvas(const CairoCanvas&) = delete;
   CairoCanvas& operator=(const CairoCanvas&) = delete;
@@ -40,6 +44,7 @@ class CairoCanvas final : public Canvas {
   void set_source(Color color);
 
   cairo_t* cr_;
+  bool owns_cr_ = false;
   PangoLayout* layout_;
   PangoFontDescription* font_;
   FontSpec spec_;

@@ -3,6 +3,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "platform/gtk/cairo_canvas.h"
+#include "platform/gtk/widget_font.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +18,6 @@ struct GtkDialogView::Control {
   GtkWidget* outer = nullptr;  // what sits in the fixed container
   GtkWidget* inner = nullptr;  // what takes the focus, the keys and the text
   GtkListStore* store = nullptr;
-  GtkCssProvider* font = nullptr;
   std::vector<std::string> tabs;
   std::optional<TabLook> look;
 };
@@ -178,7 +178,6 @@ GtkDialogView::~GtkDialogView() {
     if (c->kind == ControlKind::List)
       g_signal_handlers_disconnect_by_data(gtk_tree_view_get_selection(GTK_TREE_VIEW(c->inner)), c.get());
     if (c->store) g_object_unref(c->store);
-    if (c->font) g_object_unref(c->font);
   }
   g_signal_handlers_disconnect_by_data(fixed_, this);
   gtk_widget_destroy(fixed_);
@@ -390,15 +389,7 @@ void GtkDialogView::place(ControlId id, const Rect& rect) {
 void GtkDialogView::set_font(ControlId id, const FontSpec& font) {
   Control* c = find(id);
   if (c == nullptr) return;
-  GtkStyleContext* style = gtk_widget_get_style_context(c->inner);
-  if (c->font == nullptr) {
-    c->font = gtk_css_provider_new();
-    gtk_style_context_add_provider(style, GTK_STYLE_PROVIDER(c->font), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  }
-  char* css = g_markup_printf_escaped("* { font-family: \"%s\"; font-size: %dpx; font-weight: %d; }",
-                                      font.face.c_str(), std::max(std::abs(font.height), 1), font.weight);
-  gtk_css_provider_load_from_data(c->font, css, -1, nullptr);
-  g_free(css);
+  set_widget_font(c->inner, font);
 }
 
 int GtkDialogView::item_count(ControlId id) const {

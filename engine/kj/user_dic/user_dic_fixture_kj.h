@@ -35,6 +35,39 @@ inline std::string Ks(std::string_view utf8) {
   return platform::convert(utf8, platform::CodePage::Utf8, platform::CodePage::Cp949).bytes;
 }
 
+// One word: Korean headword and Japanese in UTF-8, the codes, and its place
+// in a group.
+struct Word {
+  const char* korean;
+  const char* japanese;
+  std::uint8_t group = 5;
+  std::uint8_t entry = 1;
+  std::int16_t mark = 0;
+  std::int16_t link = 0;
+};
+
+// The jamo form of a Korean text (UTF-8) as a key of `kind`.
+inline std::string JamoForm(const engine::EngineCodec_KJ& codec, const char* korean, int kind = 1) {
+  std::string text = Ks(korean);
+  codec.KsToEngine(text);
+  std::string out;
+  codec.ToJamoForm(out, text, kind);
+  return out;
+}
+
+// The entry a caller of the dictionary functions gives for `w`.
+inline UserDicEntry_KJ EntryOf(const engine::EngineCodec_KJ& codec, const Word& w) {
+  UserDicEntry_KJ e{};
+  SetTextField(e.Headword, JamoForm(codec, w.korean));
+  SetTextField(e.Japanese, Sjis(w.japanese));
+  SetTextField(e.Attributes, "2");
+  e.PosGroup = w.group;
+  e.PosEntry = w.entry;
+  e.Mark = w.mark;
+  e.GroupLink = w.link;
+  return e;
+}
+
 // The engine as the dictionary functions see it, over a folder of its own.
 class TestDicHost final : public DicHost {
  public:
@@ -72,17 +105,6 @@ class TestDicHost final : public DicHost {
   frame::EngineFolders folders_;
 };
 
-// One word: Korean headword and Japanese in UTF-8, the codes, and its place
-// in a group.
-struct Word {
-  const char* korean;
-  const char* japanese;
-  std::uint8_t group = 5;
-  std::uint8_t entry = 1;
-  std::int16_t mark = 0;
-  std::int16_t link = 0;
-};
-
 class UserDicTestKJ : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -104,24 +126,8 @@ class UserDicTestKJ : public ::testing::Test {
     return stem;
   }
   // The jamo form of a Korean text (UTF-8) as a key of `kind`.
-  std::string Jamo(const char* korean, int kind = 1) const {
-    std::string text = Ks(korean);
-    service_->codec().KsToEngine(text);
-    std::string out;
-    service_->codec().ToJamoForm(out, text, kind);
-    return out;
-  }
-  UserDicEntry_KJ Entry(const Word& w) const {
-    UserDicEntry_KJ e{};
-    SetTextField(e.Headword, Jamo(w.korean));
-    SetTextField(e.Japanese, Sjis(w.japanese));
-    SetTextField(e.Attributes, "2");
-    e.PosGroup = w.group;
-    e.PosEntry = w.entry;
-    e.Mark = w.mark;
-    e.GroupLink = w.link;
-    return e;
-  }
+  std::string Jamo(const char* korean, int kind = 1) const { return JamoForm(service_->codec(), korean, kind); }
+  UserDicEntry_KJ Entry(const Word& w) const { return EntryOf(service_->codec(), w); }
   engine::DicRecord_KJ Record(const Word& w) const { return RecordFromEntry(Entry(w)); }
   int Add(const std::string& stem, char slot, const Word& w) {
     UserDicEntry_KJ e = Entry(w);
