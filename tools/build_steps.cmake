@@ -234,8 +234,8 @@ add_custom_command(OUTPUT ${QVT_GRAMMAR_KJ_TABLES}
   COMMENT "Compiling the Korean grammar tables")
 add_custom_target(grammar_kj_tables DEPENDS ${QVT_GRAMMAR_KJ_TABLES})
 
-# --- System dictionary KJMAIN: the seed in data/kjmain (the lexicon comes
-# with its own sources).
+# --- System dictionary KJMAIN: the hand-written sources in data/kjmain, read
+# in name order.
 file(GLOB kjmain_sources CONFIGURE_DEPENDS ${data_dir}/kjmain/*.tsv)
 list(SORT kjmain_sources)
 set(QVT_KJMAIN_STEM ${jkmain_dir}/KJMAIN CACHE INTERNAL "the built KJMAIN")

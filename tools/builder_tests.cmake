@@ -11,3 +11,10 @@ add_test(NAME jkmain_core_check
 add_test(NAME gen_list_tables_test
          COMMAND ${Python3_EXECUTABLE} -m unittest -q gen_list_tables_test
          WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+add_test(NAME kjmain_codes_check_test
+         COMMAND ${Python3_EXECUTABLE} -m unittest -q kjmain_codes_check_test
+         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+add_test(NAME kjmain_codes_check
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/kjmain_codes_check.py
+                 ${PROJECT_SOURCE_DIR}/data/grammar_kj/korean.grammar ${PROJECT_SOURCE_DIR}/data/kjmdf
+                 ${PROJECT_SOURCE_DIR}/data/kjmain)

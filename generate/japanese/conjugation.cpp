@@ -257,7 +257,16 @@ void ApplyPast(const Predicate& p, Ending& e) {
     if (e.code == '4') {
       e.code = '3';
       e.text.insert(0, "た"_ec);
-    } else if (e.code == '2') {
+    } else if (e.code == '2' || e.code == 'A') {
+      // The negation is made before the past: a polite negative ません
+      // becomes ませんでした and a plain one ない なかった, or the past
+      // would be lost (안 갔어요, 못 갔다).
+      if (e.text.starts_with("ませんでした"_ec)) return;
+      if (ReplacePrefix(e.text, "ません"_ec, "ませんでした"_ec)) return;
+      if (e.code == 'A') {
+        ReplacePrefix(e.text, "ない"_ec, "なかった"_ec);
+        return;
+      }
       if (!ReplacePrefix(e.text, "ます"_ec, "ました"_ec)) ReplacePrefix(e.text, "たい"_ec, "たかった"_ec);
     } else if (e.code == '0') {
       ReplacePrefix(e.text, "ない"_ec, "なかった"_ec);
@@ -411,14 +420,24 @@ std::optional<std::string_view> IColumnOf(std::string_view kana) {
 
 namespace {
 
+// The kana of a one-row verb's stem (食べ, でき, 見): its negative stem is
+// its conjunctive stem.
+bool IsOneRowStemKana(std::string_view kana) {
+  for (const KanaRow& row : kFiveRows)
+    if ((row.i == kana || row.e == kana) && kana != "　"_ec) return true;
+  return false;
+}
+
 // 書かない + です gives 書きません: the kana before ない moves to the い
-// column; false when it lies in no row.
+// column; 食べない + です gives 食べません, its kana staying; false when
+// the kana lies in no row.
 bool ShiftBeforeNai(std::string& joined, std::string_view nai) {
   const std::size_t at = joined.size() - "ない"_ec.size();
   if (at < 2) return false;
-  auto i = IColumnOf(std::string_view(joined).substr(at - 2, 2));
-  if (!i) return false;
-  joined.replace(at - 2, 2, *i);
+  const std::string_view before = std::string_view(joined).substr(at - 2, 2);
+  auto i = IColumnOf(before);
+  if (!i && !IsOneRowStemKana(before)) return false;
+  if (i) joined.replace(at - 2, 2, *i);
   joined.replace(at, std::string::npos, nai);
   return true;
 }

@@ -60,6 +60,18 @@ TEST(Conjugate, TheCasesOfThePass) {
       {"negation of ability, one kanji", {Negation("Y"), Verb("愛する", "8s")}, "愛することができなくて"},
       {"past flag before an adjective", {Adjective("高い", "d"), Absorbed("||P"), EndingWord("です", "g7")},
        "高かったです"},
+      // The negative is made before the past, which must survive it.
+      {"past of a polite negation", {Negation("X"), Verb("行く", "852"), Absorbed("||P"), EndingWord("ます", "92")},
+       "行きませんでした"},
+      {"past of a plain negation", {Negation("X"), Verb("行く", "852"), Absorbed("||P"), EndingWord("", "94")},
+       "行かなかった"},
+      {"past of a polite negation of ability",
+       {Negation("Y"), Verb("行く", "852"), Absorbed("||P"), EndingWord("ます", "92")}, "行けませんでした"},
+      // A one-row verb's negative keeps its stem before ません.
+      {"polite form of a one-row verb's negative", {Adjective("できない", "dv"), EndingWord("です", "g7")},
+       "できません"},
+      {"past of a plain negation of ability",
+       {Negation("Y"), Verb("行く", "852"), Absorbed("||P"), EndingWord("", "94")}, "行けなかった"},
   });
 }
 

@@ -15,6 +15,7 @@
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/predicate_rule_support.h"
+#include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
 namespace {
@@ -108,6 +109,15 @@ void KoreanSentence::ApplyQuotation(int m) {
   RuleSlot(m + 1).korean.assign(HasConjugation(*this, m) ? "고"_ec : "|1이라고|0라고"_ec);
   RuleSlot(m + 1).ruleState = kStateFixed;
   RuleSlot(m + 2).korean.assign("하다"_ec);
+}
+
+// X的 straight before a noun (基本的生活, 政治的見解) qualifies it as the
+// Korean noun X적 does (기본적 생활), not as the predicate X적이다.
+void KoreanSentence::ApplyTekiBeforeNoun(int m) {
+  const std::string_view korean = At(m).korean.view();
+  if (!EndsWithText(korean, "적이다"_ec)) return;
+  RuleSlot(m).korean.assign(korean.substr(0, korean.size() - "이다"_ec.size()));
+  RuleSlot(m).ruleState = kStateFixed;
 }
 
 void KoreanSentence::ApplyWishWithOmou(int m) {

@@ -114,6 +114,8 @@ class KoreanSentence : public SentenceSlots {
   void ParticleNi(int m);
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form
   void ParticleTo(int m);
+  bool QuotesBeforeNoun(int m) const;
+  void ContractQuotationBeforeNoun(int m);
   void ParticleKara(int m);
   void DropPoliteEnding(int m);
   void ParticleDe(int m);
@@ -203,6 +205,7 @@ class KoreanSentence : public SentenceSlots {
   void ApplyToSuru(int m);
   void ApplyNaAdjectiveWish(int m);
   void ApplyTaruSuru(int m);
+  void ApplyTekiBeforeNoun(int m);
   void ApplyQuotation(int m);
   void ApplyWishWithOmou(int m);
   void ApplyUe(int m);

@@ -29,6 +29,8 @@ void KoreanSentence::ParticleTo(int m) {
   Slot* phrase = PhraseOf(m);
   auto tag = [&] { return phrase != nullptr ? phrase->caseTag.view() : std::string_view(); };
 
+  const bool names_noun = QuotesBeforeNoun(m);
+
   // XといったY: "Y such as X".
   if (MorphemeReadingIs(*this, m + 1, "いった"_ec) && IsNounOrUndefinedWord(At(m - 1)) && IsNounOrUndefinedWord(At(m + 2))) {
     RuleSlot(m).korean.assign("|1과|0와"_ec);
@@ -105,6 +107,7 @@ void KoreanSentence::ParticleTo(int m) {
     } else if (tag() == "TO4") {
       RuleSlot(m).korean.assign("||"_ec);
     }
+    if (names_noun) ContractQuotationBeforeNoun(m);
     return;
   }
 
@@ -119,6 +122,7 @@ void KoreanSentence::ParticleTo(int m) {
   const int q = (MorphemeHasForm(*this, m - 1, "9", "4") && At(m - 1).korean == "||"_ec) ? m - 2 : m - 1;
   if (!HasConjugation(*this, q)) {
     RuleSlot(m).korean.assign("|1이라고|0라고"_ec);
+    if (names_noun) ContractQuotationBeforeNoun(m);
     return;
   }
   RuleSlot(m).korean.assign("고"_ec);
@@ -152,6 +156,25 @@ void KoreanSentence::ParticleTo(int m) {
       RuleSlot(m).korean.assign(" 하고"_ec);
     }
   }
+  if (names_noun) ContractQuotationBeforeNoun(m);
+}
+
+// XというY names or reports what Y is (the と at m): Korean contracts the
+// 고 하는 of the quotation before the noun (온다는 소식, 평화라는 말).
+bool KoreanSentence::QuotesBeforeNoun(int m) const {
+  return MorphemeReadingIs(*this, m + 1, {"いう"_ec, "言う"_ec}) && At(m + 2).posGroup.starts_with("6");
+}
+
+// 고 하는 → 는 after the quoting と at m, whose いう at m + 1 goes.
+void KoreanSentence::ContractQuotationBeforeNoun(int m) {
+  const std::string_view ending = At(m).korean.view();
+  std::string_view contracted;
+  if (ending == "고"_ec) contracted = "는"_ec;
+  else if (ending == "라고"_ec) contracted = "라는"_ec;
+  else if (ending == "|1이라고|0라고"_ec) contracted = "|1이라는|0라는"_ec;
+  else return;
+  RuleSlot(m).korean.assign(contracted);
+  RuleSlot(m + 1).ruleState = kStateAbsorbed;
 }
 
 }  // namespace qvt::kgen

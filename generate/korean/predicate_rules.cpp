@@ -50,6 +50,7 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   if (IsCopulaDeariForm(*this, m)) ApplyCopulaMasen(m);
   if (IsAdjectiveStem(*this, m)) ApplyExcessAfterAdjective(m);
   if (IsNaAdjectiveStem(*this, m)) ApplyToSuru(m);
+  if (IsNaAdjectiveStem(*this, m) && At(m + 1).posGroup == "6") ApplyTekiBeforeNoun(m);
   if (IsNaAdjectiveDeatteForm(*this, m)) ApplyNaAdjectiveWish(m);
   if (s.conjType == "24" && MorphemeIs(*this, m + 1, "する"_ec)) ApplyTaruSuru(m);
   if (IsCopulaDeOrJaForm(*this, m)) ApplyCopulaTeNegation(m);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,10 +53,30 @@ TEST(KjmdfFiles, TheDumpReproducesTheSource) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(KjmdfFiles, TheBuildWroteTheSampleBesideTheSystemDictionaries) {
+// The build's kjmdf, looked up by a key KJMAIN gives 수: -ㄹ 수 있다 first.
+TEST(KjmdfFiles, TheBuildHoldsTheExpressionsOfItsKeys) {
   auto read = ReadDictionary(std::string(QVT_BINARY_DIR) + "/bin/systemdic/kjmdf");
   ASSERT_EQ(read.error, "");
-  EXPECT_FALSE(read.expressions.empty());
+  const auto found = std::find_if(read.expressions.begin(), read.expressions.end(),
+                                  [](const SourceExpression& e) { return e.key == "20001"; });
+  ASSERT_NE(found, read.expressions.end());
+  EXPECT_EQ(found->keyed, 2);
+  ASSERT_EQ(found->words.size(), 6u);
+  EXPECT_EQ(found->words[2][5], "ことが");
+  EXPECT_EQ(found->words[5][5], "できる");
+  EXPECT_EQ(found->words[5][6], "81");
+}
+
+// Two builds from the same sources are the same bytes.
+TEST(KjmdfFiles, TwoBuildsAreByteIdentical) {
+  const auto dir = std::filesystem::temp_directory_path() / ("kjmdf_twice_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto parsed = ParseSource(ReadText(std::filesystem::path(QVT_SOURCE_DIR) / "data/kjmdf/expressions.txt"));
+  ASSERT_EQ(parsed.error, "");
+  for (const char* name : {"A", "B"}) ASSERT_EQ(WriteDictionary((dir / name).string(), parsed.expressions), "");
+  for (const char* ext : {".DIC", ".DDB", ".DDD"})
+    EXPECT_EQ(ReadText(dir / (std::string("A") + ext)), ReadText(dir / (std::string("B") + ext))) << ext;
+  std::filesystem::remove_all(dir);
 }
 
 TEST(KjmdfFiles, CharactersOutsideCodePage932AreRefused) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,15 +31,6 @@ std::string read(const std::filesystem::path& p) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-// The source's word lines, as the dump writes them.
-std::string word_lines(std::string_view text) {
-  std::string out;
-  std::istringstream in{std::string(text)};
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') out += line + "\n";
-  return out;
 }
 
 std::string dump(const std::string& stem) {
@@ -79,18 +71,104 @@ std::string build(const TempFolder& folder, std::string_view name, std::string_v
   return stem;
 }
 
-TEST(KjMainBuilder, TheBuiltDictionaryDumpsAsItsSeed) {
-  const std::string seed = read(QVT_KJMAIN_SEED_DIR "/seed.tsv");
-  ASSERT_FALSE(seed.empty());
-  EXPECT_EQ(dump(QVT_KJMAIN_STEM), word_lines(seed));
+// The sources of the build's KJMAIN, in the order the build reads them.
+std::vector<SourceFile> kjmain_sources() {
+  std::vector<std::filesystem::path> paths;
+  for (const auto& e : std::filesystem::directory_iterator(QVT_KJMAIN_SOURCE_DIR))
+    if (e.path().extension() == ".tsv") paths.push_back(e.path());
+  std::sort(paths.begin(), paths.end());
+  std::vector<SourceFile> files;
+  for (const auto& p : paths) files.push_back({p.filename().string(), read(p)});
+  return files;
+}
+
+// The build's KJMAIN written back, one source line per record.
+const std::vector<std::vector<std::string>>& built_lines() {
+  static const std::vector<std::vector<std::string>> lines = [] {
+    std::vector<std::vector<std::string>> out;
+    std::istringstream in(dump(QVT_KJMAIN_STEM));
+    for (std::string line; std::getline(in, line);) {
+      std::vector<std::string> cols;
+      std::istringstream fields(line);
+      for (std::string f; std::getline(fields, f, '\t');) cols.push_back(f);
+      cols.resize(10);
+      out.push_back(cols);
+    }
+    return out;
+  }();
+  return lines;
+}
+
+// The first record of a headword and part of speech: its condition,
+// Japanese, form letters, marker and expression key.
+std::string look_up(std::string_view headword, std::string_view pos) {
+  for (const auto& c : built_lines())
+    if (c[0] == headword && c[1] == pos) return c[2] + " " + c[4] + " " + c[5] + " " + c[6] + " " + c[8];
+  return "(none)";
+}
+
+TEST(KjMainBuilder, LookUpsInTheBuiltDictionary) {
+  const struct {
+    const char* headword;
+    const char* pos;
+    const char* expected;  // condition, Japanese, form letters, marker, key
+  } rows[] = {
+      // 공부하다: the verbal noun, then 하 after it with the letters of する.
+      {"공부", "名詞/動化名詞", "0 勉強   "},
+      {"하", "動詞/動化名詞動詞語幹", "0 する 8s  "},
+      // 듣다: 듣 before a consonant, 들 before a vowel, both a five-row く verb.
+      {"듣", "動詞/変則動詞語幹", "0 聞く 851  "},
+      {"들", "動詞/変則動詞変則語幹", "0 聞く 851  "},
+      // 을/를 by the sound before them, with the key of the governed object.
+      {"을", "助詞/格助詞", "2 を   48922"},
+      {"를", "助詞/格助詞", "3 を   48922"},
+      {"습니다", "動詞語尾/終止形", "2 ます#です u27  "},
+      {"었", "共通語尾/連体形", "2 ||P   "},
+      {"수", "名詞/普通名詞", "0 こと   20001"},
+      {"만나", "動詞/規則動詞語幹", "0 会う 852 -N "},
+      {"안", "接頭辞/用言接頭辞", "0  X  "},
+      // The blank: keyed by the full-width blank, no Japanese.
+      {"\u3000", "特殊/空白", "0    "},
+  };
+  for (const auto& r : rows) EXPECT_EQ(look_up(r.headword, r.pos), r.expected) << r.headword << " " << r.pos;
+}
+
+// ㄴ다 is keyed with the final-consonant ㄴ, which the engine spells in
+// lower case (nDa), so that it is found inside 간다.
+TEST(KjMainBuilder, AnEndingThatBeginsWithABareLetterIsKeyedAsAFinalConsonant) {
+  engine::SystemDic_KJ dic;
+  ASSERT_EQ(dic.Open(QVT_KJMAIN_STEM), 0);
+  std::vector<std::uint8_t> record(static_cast<std::size_t>(dic.RecordLength()));
+  bool found = false;
+  for (std::int32_t n = 1; n <= dic.RecordCount() && !found; ++n) {
+    ASSERT_EQ(dic.ReadRecord(n, record), 0);
+    if (record[202] != 6 || record[204] != 3) continue;  // verb endings after a vowel
+    const std::string jamo(reinterpret_cast<const char*>(record.data()));
+    std::string letters;
+    codec().JamoPairsToLetters(letters, jamo);
+    if (letters != "nDa") continue;
+    found = true;
+    EXPECT_EQ(record[0], 0x88);
+    EXPECT_EQ(record[1], 0x6D);
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST(KjMainBuilder, TwoBuildsAreByteIdentical) {
   TempFolder folder;
-  const std::string seed = read(QVT_KJMAIN_SEED_DIR "/seed.tsv");
-  const std::string a = build(folder, "A", seed), b = build(folder, "B", seed);
-  EXPECT_EQ(read(a + ".DDB"), read(b + ".DDB"));
-  EXPECT_EQ(read(a + ".DIC"), read(b + ".DIC"));
+  const std::vector<SourceFile> files = kjmain_sources();
+  ASSERT_FALSE(files.empty());
+  std::string stems[2];
+  for (int i = 0; i < 2; ++i) {
+    auto image = CompileKjMainSource(files, grammar(), codec());
+    ASSERT_TRUE(image) << image.error().table << ": " << image.error().what;
+    stems[i] = folder.stem(i == 0 ? "A" : "B");
+    ASSERT_EQ(engine::WriteSystemDic(stems[i], engine::kSystemDicShape_KJ, kKjMainRecordLength,
+                                     image.value().records, image.value().leaves),
+              0);
+  }
+  EXPECT_EQ(read(stems[0] + ".DDB"), read(stems[1] + ".DDB"));
+  EXPECT_EQ(read(stems[0] + ".DIC"), read(stems[1] + ".DIC"));
 }
 
 // Six words, then a compound head at record 7 with one part at record 8.
@@ -116,8 +194,11 @@ TEST(KjMainBuilder, KeysConnectionNumbersAndCompounds) {
   ASSERT_EQ(dic.ReadRecord(3, record), 0);
   EXPECT_EQ(record[0], 0x88);
   EXPECT_EQ(record[1], 0x6D);
-  EXPECT_EQ(static_cast<std::int32_t>(platform::load_u32(record, kKjMainConnNoOffset)),
-            grammar().FindConnectionIndex(6, 1));
+  // The class of (6, 1) for any word: some endings have classes of their own.
+  const std::int32_t ending = static_cast<std::int32_t>(platform::load_u32(record, kKjMainConnNoOffset));
+  EXPECT_EQ(grammar().classes.at(ending).major, 6);
+  EXPECT_EQ(grammar().classes.at(ending).minor, 1);
+  EXPECT_TRUE(grammar().classes.word(ending).empty());
   // A word with a class of its own takes that class.
   ASSERT_EQ(dic.ReadRecord(4, record), 0);
   const std::int32_t symbol = static_cast<std::int32_t>(platform::load_u32(record, kKjMainConnNoOffset));

@@ -578,8 +578,9 @@ TEST(AnalyzerKJ, CompoundClassStandsForItsLastPartOnlyThroughTheOrdinaryRow) {
   EXPECT_EQ(last->connection, t.FindConnectionIndex(2, 2));
 }
 
-// The seed KJMAIN the build makes, read through the engine's own loader.
-TEST(AnalyzerKJ, SeedDictionaryOfTheBuildSegmentsASentence) {
+// The KJMAIN the build makes, read through the engine's own loader: the
+// blanks are words of the dictionary too.
+TEST(AnalyzerKJ, TheDictionaryOfTheBuildSegmentsASentence) {
   const std::filesystem::path stem = QVT_KJMAIN_STEM;
   engine::EngineGrammar_KJ grammar;
   const engine::GrammarLoad_KJ loaded =
@@ -601,7 +602,7 @@ TEST(AnalyzerKJ, SeedDictionaryOfTheBuildSegmentsASentence) {
       words += std::string(parsed.line.surface) + "/" + std::to_string(parsed.line.codes.group) + " ";
     at = lf + 1;
   }
-  EXPECT_EQ(words, "Na/5 Nen/10 HakKyo/5 Fri/10 Ka/2 nDa/6 ");
+  EXPECT_EQ(words, "Na/5 Nen/10 \x81\x40/1 HakKyo/5 Fri/10 \x81\x40/1 Ka/2 nDa/6 ");
   grammar.dic.Close();
 }
 

@@ -1,0 +1,82 @@
+// Whole sentences of everyday Korean through the built engine, its
+// KJMAIN, its generator and kjmdf, with the Japanese they must come out as.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/kj/qkkjdll.h"
+#include "platform/library_loader.h"
+
+namespace qvt::tools {
+namespace {
+
+constexpr std::array<std::string_view, 1> kTransfer{"KJ_Transfer"};
+
+std::string translate(const platform::LoadedLibrary& engine, const std::string& korean) {
+  char out[4096];
+  std::int32_t size = sizeof out;
+  const int result = engine.entry_as<decltype(&KJ_Transfer)>(0)(1, 65001, 65001, korean.c_str(), out, &size,
+                                                                  nullptr, nullptr);
+  return result == 0 ? std::string(out) : "[" + std::to_string(result) + "]";
+}
+
+TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
+  platform::LibraryLoad load = platform::LoadedLibrary::open(QVT_BINARY_DIR "/bin", "QKKJDLL", kTransfer);
+  ASSERT_TRUE(load.ok()) << load.failure.detail;
+  // Kept loaded until the process ends: a started engine leaves an exit
+  // handler behind that must not outlive its code.
+  static const auto* kept = new platform::LoadedLibrary(std::move(*load.library));
+  const platform::LoadedLibrary& engine = *kept;
+  const struct {
+    const char* korean;
+    const char* japanese;
+  } rows[] = {
+      // Statements, plain and polite; the copula.
+      {"나는 학교에 간다.", "私は学校に行く。"},
+      {"저는 학생입니다.", "私は学生です。"},
+      {"우리는 매일 아침 밥을 먹어요.", "私たちは毎日朝ご飯を食べます。"},
+      {"오늘은 아주 추워요.", "今日はとても寒いです。"},
+      {"날씨가 정말 좋네요.", "天気が本当に良いですね。"},
+      {"저는 학생이 아니에요.", "私は学生ではありません。"},
+      // Past tense, 안 and 못.
+      {"어제 친구와 영화를 봤어요.", "昨日友達と映画を見ました。"},
+      {"동생은 밥을 안 먹었다.", "弟はご飯を食べなかった。"},
+      {"밥을 안 먹었어요.", "ご飯を食べませんでした。"},
+      {"저는 술을 못 마셔요.", "私は酒を飲めません。"},
+      {"길이 멀지 않아요.", "道が遠くないです。"},
+      // Questions.
+      {"이것은 얼마예요?", "これはいくらですか？"},
+      {"내일 학교에 가요?", "明日学校に行きますか？"},
+      {"오늘 몇 시에 만날까요?", "今日何時に会いましょうか？"},
+      {"여기에 앉아도 돼요?", "ここに座ってもいいですか？"},
+      // Particles, and the verbs that govern them.
+      {"어제 친구를 만났어요.", "昨日友達に会いました。"},
+      {"사과를 좋아해요.", "りんごが好きです。"},
+      {"버스를 타고 회사에 갔다.", "バスに乗って会社に行った。"},
+      {"아이들이 밖에서 놀고 있다.", "子供たちが外で遊んでいる。"},
+      // Numbers with counters.
+      {"사과 두 개를 주세요.", "りんご二個をください。"},
+      {"커피 한 잔 마실까요?", "コーヒー一杯飲みましょうか？"},
+      // Expressions of several words.
+      {"한국에 가고 싶어요.", "韓国に行きたいです。"},
+      {"저는 일본어를 할 수 없어요.", "私は日本語をすることができません。"},
+      {"물을 많이 마셔야 해요.", "水をたくさん飲まなければなりません。"},
+      {"빨리 와 주세요.", "早く来てください。"},
+      {"비 때문에 못 갔어요.", "雨のために行けませんでした。"},
+      {"가지 마세요.", "行かないでください。"},
+      {"영어 할 줄 아세요?", "英語することができますか？"},
+      {"싼 것 같았습니다.", "安いようでした。"},
+      {"이 책은 읽기 쉬워요.", "この本は読みやすいです。"},
+      // Auxiliaries written together with the verb.
+      {"먹어봤어요.", "食べてみました。"},
+      {"도와주세요.", "手伝ってください。"},
+      {"점점 추워지고 있다.", "だんだん寒くなっている。"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
+}
+
+}  // namespace
+}  // namespace qvt::tools
