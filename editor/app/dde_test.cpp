@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 #include "editor/app/dde_client.h"
@@ -10,6 +13,7 @@
 #include "editor/app/doc_test_support.h"
 #include "editor/app/shell_test_support.h"
 #include "platform/testing/scratch_home.h"
+#include "platform/unique_fd.h"
 
 namespace qvt::editor {
 namespace {
@@ -164,22 +168,53 @@ TEST(DdeService, TranslationJobsLogAndReply) {
   EXPECT_FALSE(s.shell.dde_busy);
 }
 
-TEST(DdeServer, ClientOverSockets) {
+// A service, a loop and the runtime folder of a scratch home, for servers
+// reached over sockets.
+struct OverSockets {
   platform::testing::ScratchHome home;
   Service s;
   platform::FakeEventLoop loop;
-  std::string error;
-  const auto folder = platform::open_runtime_folder(error);
-  ASSERT_TRUE(folder) << error;
+  std::filesystem::path folder;
+
+  OverSockets() {
+    std::string error;
+    folder = platform::open_runtime_folder(error).value_or("");
+    EXPECT_FALSE(folder.empty()) << error;
+  }
+};
+
+// Runs `client` on a thread of its own while `server` serves it.
+void WithClient(CDdeServer& server, platform::FakeEventLoop& loop, const std::filesystem::path& folder,
+                const std::function<void(DdeClient&)>& client) {
+  std::atomic<bool> done = false;
+  std::thread client_thread([&] {
+    platform::EventLoop client_loop;
+    std::string error;
+    if (auto c = DdeClient::Open(client_loop, folder, error)) client(*c);
+    done = true;
+  });
+  while (!done) {
+    pollfd fd{server.fd(), POLLIN, 0};
+    ::poll(&fd, 1, 20);
+    server.ServeWaiting();
+    loop.run_until_idle();
+  }
+  client_thread.join();
+}
+
+TEST(DdeServer, ClientOverSockets) {
+  OverSockets o;
+  Service& s = o.s;
+  platform::FakeEventLoop& loop = o.loop;
   CDdeServer* server_ptr = nullptr;
   DdeService service(s.shell, DdeServicePorts{s.driver, s.jk, s.kj, s.notifier, [] { return kDirectionJK; },
                                               [&] { server_ptr->PostAdvise(); }});
   s.service_ptr = &service;
   CDdeServer served(loop, service, s.notifier, {});
   server_ptr = &served;
-  ASSERT_EQ(served.Start(*folder, "tDX/JC2"), 0);
+  ASSERT_EQ(served.Start(o.folder, "tDX/JC2"), 0);
   CDdeServer second(loop, service, s.notifier, {});
-  EXPECT_EQ(second.Start(*folder, "tDX/JC2"), -1);  // already served by a live editor
+  EXPECT_EQ(second.Start(o.folder, "tDX/JC2"), -1);  // already served by a live editor
 
   struct Seen {
     std::optional<std::string> before, wild, after1, after2;
@@ -187,33 +222,19 @@ TEST(DdeServer, ClientOverSockets) {
     std::optional<std::int64_t> poke, wrong_item;
     std::vector<std::string> advised;
   } seen;
-  std::atomic<bool> done = false;
-  std::thread client_thread([&] {
-    platform::EventLoop client_loop;
-    std::string client_error;
-    auto client = DdeClient::Open(client_loop, *folder, client_error);
-    if (client) {
-      seen.before = client->Request("tDX/JC2");
-      seen.connect = client->Connect("tDX/JC2");
-      seen.other_case = client->Connect("tdx/jc2");
-      seen.other_topic = client->Connect("tDX/JC2", "translate");
-      seen.wild = client->WildConnect("tDX/JC2");
-      seen.advise = client->AdviseStart("tDX/JC2");
-      seen.wrong_item = client->Poke("tDX/JC2", "x", dde::kTopic, "OTHER");
-      seen.poke = client->Poke("tDX/JC2", "雨です。");
-      seen.after1 = client->Request("tDX/JC2");
-      seen.after2 = client->Request("tDX/JC2");
-      seen.advised = client->advised();
-    }
-    done = true;
+  WithClient(served, loop, o.folder, [&](DdeClient& client) {
+    seen.before = client.Request("tDX/JC2");
+    seen.connect = client.Connect("tDX/JC2");
+    seen.other_case = client.Connect("tdx/jc2");
+    seen.other_topic = client.Connect("tDX/JC2", "translate");
+    seen.wild = client.WildConnect("tDX/JC2");
+    seen.advise = client.AdviseStart("tDX/JC2");
+    seen.wrong_item = client.Poke("tDX/JC2", "x", dde::kTopic, "OTHER");
+    seen.poke = client.Poke("tDX/JC2", "雨です。");
+    seen.after1 = client.Request("tDX/JC2");
+    seen.after2 = client.Request("tDX/JC2");
+    seen.advised = client.advised();
   });
-  while (!done) {
-    pollfd fd{served.fd(), POLLIN, 0};
-    ::poll(&fd, 1, 20);
-    served.ServeWaiting();
-    loop.run_until_idle();
-  }
-  client_thread.join();
   const std::string reply = std::string("translated") + '\0' + '\0';
   EXPECT_EQ(seen.before, std::nullopt);
   EXPECT_TRUE(seen.connect);
@@ -227,6 +248,52 @@ TEST(DdeServer, ClientOverSockets) {
   EXPECT_EQ(seen.after1, std::optional<std::string>(reply));
   EXPECT_EQ(seen.after2, std::optional<std::string>(reply));
   EXPECT_EQ(s.translator.sources.back(), "雨です。");
+}
+
+TEST(DdeServer, ADeadEditorsSocketIsReplacedALiveOnesNameIsLeftAlone) {
+  OverSockets o;
+  Service& s = o.s;
+  platform::FakeEventLoop& loop = o.loop;
+  const std::filesystem::path path = dde::ServiceSocketPath(o.folder, "tDX/JC3");
+  {  // The socket of an editor that ended without removing it.
+    platform::UniqueFd dead(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(dead.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  }
+  ASSERT_TRUE(std::filesystem::exists(path));
+  std::vector<std::string> log;
+  CDdeServer first(loop, s.service, s.notifier, [&](std::string_view line) { log.emplace_back(line); });
+  EXPECT_EQ(first.Start(o.folder, "tDX/JC3"), 0);
+  EXPECT_TRUE(log.empty());
+  CDdeServer second(loop, s.service, s.notifier, [&](std::string_view line) { log.emplace_back(line); });
+  EXPECT_EQ(second.Start(o.folder, "tDX/JC3"), -1);
+  EXPECT_FALSE(second.running());
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("tDX/JC3"), std::string::npos);
+  bool connected = false;
+  WithClient(first, loop, o.folder, [&](DdeClient& client) { connected = client.Connect("tDX/JC3"); });
+  EXPECT_TRUE(connected);  // the first editor still serves its name
+}
+
+TEST(DdeServer, APokeFromAnotherUserIsRefused) {
+  OverSockets o;
+  Service& s = o.s;
+  platform::FakeEventLoop& loop = o.loop;
+  CDdeServer served(loop, s.service, s.notifier, {});
+  ASSERT_EQ(served.Start(o.folder, "tDX/JC2"), 0);
+  served.set_peer_uid_source([](int) -> std::optional<uid_t> { return ::getuid() + 1; });
+  std::optional<std::int64_t> poke = 0;
+  std::optional<std::int64_t> reload = 0;
+  WithClient(served, loop, o.folder, [&](DdeClient& client) {
+    poke = client.Poke("tDX/JC2", "雨です。");
+    reload = client.Poke("tDX/JC2", DdeReloadCommand(2));
+  });
+  EXPECT_EQ(poke, std::nullopt);
+  EXPECT_EQ(reload, std::nullopt);
+  EXPECT_TRUE(s.translator.sources.empty());
+  EXPECT_TRUE(s.jk.configurations.empty());
 }
 
 }  // namespace

@@ -178,6 +178,25 @@ void Serve(platform::FakeEventLoop& loop, platform::WindowDirectory& directory, 
   }
 }
 
+// Sets the frame's state for the rows that follow: 0 no view, 1 Japanese to
+// Korean, 2 Korean to Japanese, 3 and 4 the same started read-only.
+constexpr std::uint32_t kSetState = 0x0400 + 98;
+
+struct Row {
+  int state;
+  std::uint32_t message;
+  std::int64_t wparam, lparam;
+  std::int64_t answer;
+};
+constexpr Row kMessageTable[] = {
+    {0, WM_QUERY_DIRECTION, 0, 0, -1},  {1, WM_QUERY_DIRECTION, 0, 0, 1},  {2, WM_QUERY_DIRECTION, 0, 0, 0},
+    {3, WM_QUERY_DIRECTION, 0, 0, 11},  {4, WM_QUERY_DIRECTION, 0, 0, 10}, {0, WM_TRANSLATE_CLIPBOARD, 0, 0, 0},
+    {1, WM_TRANSLATE_CLIPBOARD, 0, 0, 0}, {1, WM_DICTIONARY_JOB, 7, 1, 0}, {1, WM_DICTIONARY_JOB, 7, 4, 0},
+    {1, WM_DICTIONARY_JOB, 7, 2, 0},    {1, WM_DICTIONARY_JOB, 8, 3, 0},
+    // Its payload would be a memory block of the sender: refused.
+    {1, WM_TRANSLATE_REQUEST, 0, 1, 0},
+};
+
 // A second program that sends the frame the message table and exits with
 // the number of answers that were not as expected.
 pid_t StartSender(const std::string& title) {
@@ -196,31 +215,42 @@ pid_t StartSender(const std::string& title) {
   }
   if (id.empty()) ::_exit(101);
   int wrong = 0;
-  wrong += directory->send(id, WM_QUERY_DIRECTION) != 11;
-  wrong += directory->send(id, WM_TRANSLATE_CLIPBOARD) != 0;
-  wrong += directory->send(id, WM_DICTIONARY_JOB, 7, 2) != 0;
-  wrong += directory->send(id, WM_DICTIONARY_JOB, 7, 4) != 0;
-  wrong += directory->send(id, WM_TRANSLATE_REQUEST, 0, 1, std::vector<std::uint8_t>{'a', 0}) != 0;
+  for (const Row& row : kMessageTable) {
+    wrong += directory->send(id, kSetState, row.state) != 0;
+    const std::vector<std::uint8_t> payload{'a', 0};
+    wrong += directory->send(id, row.message, row.wparam, row.lparam, payload) != row.answer;
+  }
   directory->send(id, kQuit);
   ::_exit(wrong);
+}
+
+// The frame of `f` behind a registered window, its state set by kSetState.
+platform::MessageHandler OutsideHandler(Frame& f, std::atomic<bool>& done) {
+  return [&f, &done](const platform::Message& m) -> std::int64_t {
+    switch (m.message) {
+      case kQuit:
+        done = true;
+        return 1;
+      case kSetState:
+        f.has_view = m.wparam != 0;
+        f.view.direction = m.wparam == 2 || m.wparam == 4 ? kDirectionKJ : kDirectionJK;
+        f.shell.read_only = m.wparam >= 3;
+        return 0;
+      default:
+        return f.frame.OnOutsideMessage(m);
+    }
+  };
 }
 
 TEST(CMainFrame, MessagesFromAnotherProgram) {
   platform::testing::ScratchHome home;
   Frame f;
-  f.shell.read_only = true;
   platform::FakeEventLoop loop;
   std::string error;
   auto directory = platform::WindowDirectory::open(loop, error);
   ASSERT_TRUE(directory) << error;
   std::atomic<bool> done = false;
-  const platform::TargetId target = loop.add_target([&](const platform::Message& m) -> std::int64_t {
-    if (m.message == kQuit) {
-      done = true;
-      return 1;
-    }
-    return f.frame.OnOutsideMessage(m);
-  });
+  const platform::TargetId target = loop.add_target(OutsideHandler(f, done));
   const std::string title = FrameWindowText("a.txt", 4);
   ASSERT_TRUE(directory->register_window(target, title, error)) << error;
   const pid_t sender = StartSender(title);
@@ -229,8 +259,12 @@ TEST(CMainFrame, MessagesFromAnotherProgram) {
   ::waitpid(sender, &status, 0);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  // Without a view the clipboard message only brings the window forward.
+  EXPECT_EQ(f.window.foregrounds, 2);
   EXPECT_EQ(f.view.calls, (std::vector<std::string>{"GoToLastSentence", "TranslateClipboard"}));
+  // A non-zero mode makes the merge use the dictionaries of the last merge dialog.
   EXPECT_EQ(f.services.merges, std::vector<int>{7});
+  EXPECT_EQ(f.services.bulk_registrations, std::vector<int>{8});
   EXPECT_TRUE(f.jk.transfer.calls.empty());  // the request was refused
   EXPECT_TRUE(f.view.results.empty());
 }
@@ -244,9 +278,7 @@ TEST(CMainFrame, APeerOfAnotherUserIsRefused) {
   ASSERT_TRUE(directory) << error;
   directory->set_peer_uid_source([](int) -> std::optional<uid_t> { return ::getuid() + 1; });
   std::atomic<bool> done = false;
-  const platform::TargetId target = loop.add_target([&](const platform::Message& m) -> std::int64_t {
-    return f.frame.OnOutsideMessage(m);
-  });
+  const platform::TargetId target = loop.add_target(OutsideHandler(f, done));
   const std::string title = FrameWindowText("b.txt", 5);
   ASSERT_TRUE(directory->register_window(target, title, error)) << error;
   const pid_t sender = StartSender(title);
@@ -261,7 +293,9 @@ TEST(CMainFrame, APeerOfAnotherUserIsRefused) {
   Serve(loop, *directory, done);
   stopper.join();
   EXPECT_TRUE(f.view.calls.empty());
+  EXPECT_EQ(f.window.foregrounds, 0);
   EXPECT_TRUE(f.services.merges.empty());
+  EXPECT_TRUE(f.services.bulk_registrations.empty());
 }
 
 TEST(CMainFrame, PlacementTable) {
@@ -358,6 +392,39 @@ TEST(CMainFrame, ThirdPane) {
   EXPECT_EQ(f.frame.ThirdPaneIndex(), 0);
   EXPECT_EQ(f.view.calls.back(), "LayoutTwoColumns");
   EXPECT_FALSE(f.doc.IsModified());
+}
+
+TEST(CMainFrame, TheViewsModeCommandsFillTheWholePaneThroughTheFrame) {
+  // What a mode command of the view leaves before it sends the whole-text
+  // command with "SentakuRendou" on: the pane shown and its one mode set.
+  struct Case {
+    const char* command;
+    bool ShellState::*mode;
+    bool memory_unused;
+    const char* call;  // null: nothing starts
+  };
+  const Case cases[] = {
+      {"32867", &ShellState::third_pane_confirm, true, "ThirdPaneConfirmAll"},
+      {"32912", &ShellState::third_pane_katakana, true, "ThirdPaneKatakanaAll"},
+      {"32932", &ShellState::third_pane_memory, false, "ThirdPaneMemoryAll"},
+      {"32932 without the memory", &ShellState::third_pane_memory, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    Frame f;
+    f.shell.third_pane_shown = true;
+    f.shell.*c.mode = true;
+    f.shell.memory_unused = c.memory_unused;
+    f.frame.m_nReturnSentence = 5;
+    ASSERT_TRUE(f.router.execute(kCmdThirdFaceAll)) << c.command;
+    EXPECT_EQ(f.frame.m_nReturnSentence, 0) << c.command;
+    if (c.call != nullptr) {
+      EXPECT_EQ(f.view.calls, std::vector<std::string>{c.call}) << c.command;
+      EXPECT_TRUE(f.window.messages.empty()) << c.command;
+    } else {
+      EXPECT_TRUE(f.view.calls.empty()) << c.command;
+      EXPECT_EQ(f.window.messages, std::vector<std::string>{kMemoryUnusedMessage}) << c.command;
+    }
+  }
 }
 
 TEST(CMainFrame, EnablingTable) {

@@ -76,6 +76,16 @@ int GtkPlainToolbar::ItemHeight(int index) const {
   if (bar_ == nullptr) return 0;
   GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(bar_), index);
   if (item == nullptr) return 0;
+  // A place that holds a control is as high as the bar's buttons, whatever
+  // the control's own height.
+  if (!GTK_IS_TOOL_BUTTON(item)) {
+    for (const auto& [id, other] : items_) {
+      if (GTK_IS_TOOL_BUTTON(other)) {
+        item = other;
+        break;
+      }
+    }
+  }
   int minimum = 0, natural = 0;
   gtk_widget_get_preferred_height(GTK_WIDGET(item), &minimum, &natural);
   return natural;

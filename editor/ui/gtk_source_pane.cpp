@@ -4,8 +4,9 @@
 
 namespace qvt::editor {
 
-GtkSourcePane::GtkSourcePane(GtkBox* parent, const CQVTDoc& doc, const ShellState& shell)
-    : doc_(doc), shell_(shell), text_(gtk_text_view_new()) {
+GtkSourcePane::GtkSourcePane(GtkBox* parent, const CQVTDoc& doc, const ShellState& shell,
+                             std::function<void(int)> swap_direction)
+    : doc_(doc), shell_(shell), swap_direction_(std::move(swap_direction)), text_(gtk_text_view_new()) {
   gtk_text_view_set_editable(GTK_TEXT_VIEW(text_), FALSE);
   gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(text_), GTK_WRAP_CHAR);
   GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);

@@ -63,7 +63,7 @@ class Desk final : public DocumentHost, public AppHost {
         toolbar_(window_.toolbar_area(), [this](platform::CommandId id) { router_.execute(id); }),
         notifier_(window_.window()),
         doc_(*this, shell_.file_codes, UserSettingsStore()),
-        pane_(window_.client_area(), doc_, shell_),
+        pane_(window_.client_area(), doc_, shell_, [this](int how) { SwapTranslationDirection(how); }),
         driver_(shell_, RunDriverPorts{*engines_.jk, *engines_.kj, *windows_, notifier_, translator_,
                                        [this] { return CTextUtil::HasPendingMessage(loop_); },
                                        [this] { return &pane_; }, [this] { service_.TransDdeContinue(); }}),
@@ -107,6 +107,7 @@ class Desk final : public DocumentHost, public AppHost {
       std::cerr << "QVTDesk: the main window's toolbar could not be made\n";
       return 1;
     }
+    ShowDirection();
     router_.set_items(frame_.ShownCommands(), [this](platform::CommandId id, const platform::CommandState& state) {
       frame_.ShowCommandState(id, state);
     });
@@ -137,8 +138,10 @@ class Desk final : public DocumentHost, public AppHost {
   void SwapTranslationDirection(int) override {
     shell_.direction = shell_.direction == kDirectionJK ? kDirectionKJ : kDirectionJK;
     shell_.sentence_end = shell_.DirectionOptions(shell_.direction);
+    UserSettingsStore().WriteInt("Direct", "JtoK", shell_.direction);
     toolbar_.SetSelection(shell_.direction);
-    window_.SetStatusText(3, shell_.direction == kDirectionJK ? "日韓翻訳" : "韓日翻訳");
+    ShowDirection();
+    pane_.Refresh();
   }
   void SelectDirectionItem(int item) override { toolbar_.SetSelection(item); }
   void Beep() override { notifier_.beep(platform::BeepKind::Default); }
@@ -189,6 +192,8 @@ class Desk final : public DocumentHost, public AppHost {
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home != nullptr ? home : "/tmp") / ".cache";
   }
+
+  void ShowDirection() { window_.SetStatusText(3, shell_.direction == kDirectionJK ? "日韓翻訳" : "韓日翻訳"); }
 
   static gboolean on_dde(gint, GIOCondition, gpointer self) {
     static_cast<Desk*>(self)->server_.ServeWaiting();
