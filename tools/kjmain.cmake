@@ -21,10 +21,16 @@ if(NOT QVT_SANITIZE)
   get_filename_component(kjmain_generated_name ${QVT_KJMAIN_GENERATED} NAME)
   add_test(NAME kjmain_reproducible
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/jkmain_reproducible_test.py
-                   --kj ${QVT_MECAB_KO_SYS_DIC} ${QVT_JKMAIN_NAMES}
+                   --kj ${QVT_MECAB_KO_SYS_DIC} ${QVT_JKMAIN_NAMES} ${QVT_JKMAIN_LOANWORDS}
                    $<TARGET_FILE:sysdic_builder> ${QVT_GRAMMAR_KJ_DIR} ${PROJECT_SOURCE_DIR}
                    ${kjmain_generated_name})
 endif()
+
+# The generated words carry only codes of the tables, as the hand-written ones.
+add_test(NAME kjmain_generated_codes_check
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/kjmain_codes_check.py
+                 ${PROJECT_SOURCE_DIR}/data/grammar_kj/korean.grammar ${PROJECT_SOURCE_DIR}/data/kjmdf
+                 ${QVT_KJMAIN_GENERATED})
 
 add_test(NAME kjmain_sources_test
          COMMAND ${Python3_EXECUTABLE} -m unittest -q kjmain_sources_test mecab_dic_test

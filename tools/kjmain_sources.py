@@ -16,7 +16,9 @@ dictionary builder after the hand-written files of data/kjmain/:
   spelling the core lexicon translates by another Korean word (工夫 is 궁리,
   not 공부) is a false friend and is left out.
 - loanwords: data/loanwords.tsv read backwards (the reviewed list of our own
-  is a hand-written source of data/kjmain/).
+  is a hand-written source of data/kjmain/), then the generated loanwords of
+  the Japanese-to-Korean dictionary, where mecab-ko-dic knows the Korean
+  spelling as a noun, and its words of Latin letters.
 - Japanese names written in Hangul: the core lexicon's names and the
   generated name list of the Japanese-to-Korean dictionary, read backwards.
 
@@ -345,9 +347,12 @@ class JapaneseWords:
 
 
 def hanja_forms(forms):
-    """Hanja → the Japanese spellings of it, from new-form → old-form lists reversed."""
+    """Hanja → the Japanese spellings of it, from new-form → old-form lists reversed.
+
+    The semantic variants come last: they are often other words (谷 and 穀),
+    but some are the only link of a Japanese form to its Hanja (教 and 敎)."""
     out = {}
-    for table in (forms.reviewed, forms.strict):
+    for table in (forms.reviewed, forms.strict, forms.loose):
         for new, olds in sorted(table.items()):
             for old in olds:
                 lst = out.setdefault(old, [])
@@ -579,6 +584,23 @@ class Generator:
                 self.add('loanword', cols[1], '名詞/普通名詞', cols[0], '%s:%d' % (os.path.basename(path), n),
                          LISTED, ours=True)
 
+    # The generated loanwords and Latin-letter words of the Japanese-to-Korean
+    # dictionary, backwards.
+    def jk_loanwords(self, path):
+        """Loanwords whose Korean spelling mecab-ko-dic knows as a noun (트위터 →
+        ツイッター), and words of Latin letters, which both languages write alike."""
+        with open(path, encoding='utf-8') as f:
+            for n, line in enumerate(f, 1):
+                cols = line.rstrip('\n').split('\t')
+                if len(cols) < 7 or line.startswith('#') or cols[6] != 'L':
+                    continue
+                jhead, korean, where = cols[0], cols[3], '%s:%d' % (os.path.basename(path), n)
+                if ipadic_words.LATIN_WORD.match(jhead):
+                    self.add('latin', jhead, '名詞/普通名詞', jhead, where, LISTED)
+                elif jk.KATAKANA.match(jhead) and all(hg.is_syllable(c) for c in korean) and \
+                        (not self.lex.cost or self.lex.noun_cost(korean) is not None):
+                    self.add('jk-loanword', korean, '名詞/普通名詞', jhead, where, 0)
+
     # Japanese names, backwards.
     def names(self, core_dir, generated):
         files = sorted(glob.glob(os.path.join(core_dir, 'core-*.tsv'))) + \
@@ -592,13 +614,16 @@ class Generator:
                     if len(cols) < 4 or cols[1] not in NAME_CLASSES:
                         continue
                     jhead, korean = cols[0], cols[3]
+                    where = '%s:%d' % (os.path.basename(path), n)
+                    if ipadic_words.LATIN_WORD.match(jhead):
+                        self.add('latin', jhead, NAME_CLASSES[cols[1]], jhead, where, LISTED)
+                        continue
                     # A name in hiragana is a reading, not how the name is written.
                     if jk.HIRAGANA.match(jhead) or not all(hg.is_syllable(c) for c in korean):
                         continue
                     common = (korean, 'NNG') in self.lex.cost or korean in self.lex.inflected
                     weight = NAME_WEIGHT_BESIDE_COMMON if common else NAME_WEIGHT
-                    self.add('name', korean, NAME_CLASSES[cols[1]], jhead,
-                             '%s:%d' % (os.path.basename(path), n), LISTED, weight=weight)
+                    self.add('name', korean, NAME_CLASSES[cols[1]], jhead, where, LISTED, weight=weight)
 
     def merge_noun_classes(self):
         """A word that takes 하다 holds its plain-noun senses too (건강 健康, 元気):
@@ -683,6 +708,8 @@ def run(args):
     gen.hanja(args.hanja, hanja_forms(forms))
     gen.loanwords(args.loanwords)
     gen.names(args.core_dir, args.jk_names)
+    if args.jk_loanwords:
+        gen.jk_loanwords(args.jk_loanwords)
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     tmp = args.out + '.tmp'
     with open(tmp, 'w', encoding='utf-8', newline='\n') as f:
@@ -708,6 +735,7 @@ def main(argv=None):
     ap.add_argument('--core-dir', required=True)
     ap.add_argument('--hand-dir', required=True, help='the hand-written sources, whose words are not generated')
     ap.add_argument('--jk-names', default='', help='the generated name list of the Japanese-to-Korean dictionary')
+    ap.add_argument('--jk-loanwords', default='', help='the generated loanword list of the Japanese-to-Korean dictionary')
     ap.add_argument('--out', required=True)
     try:
         return run(ap.parse_args(argv))

@@ -182,6 +182,26 @@ class Generate(unittest.TestCase):
         self.assertEqual(lines[('경제', '名詞/普通名詞')][0][5], '14')
         self.assertEqual(lines[('학생', '名詞/普通名詞')][0][5], '16')
 
+    def test_generated_loanwords_need_a_korean_noun_and_latin_words_stand_as_they_are(self):
+        loans = write(self.tmp.name, 'gen-loan.tsv', [
+            '# generated',
+            'オンライン\t名詞/普通名詞\t*\t온라인\t\t0\tL',
+            'オンラインゲーム\t名詞/普通名詞\t*\t온라인게임\t\t0\tL',
+            'ＮＡＴＯ\t名詞/普通名詞\t*\tNATO\t\t0\tL',
+            '硝子\t名詞/普通名詞\t*\t유리\t\t0\tC',
+        ])
+        gen = ks.Generator(FakeLexicon(cost={('온라인', 'NNG'): 900}), self.japanese, set())
+        gen.jk_loanwords(loans)
+        self.assertEqual(sorted(gen.lines()), ['온라인\t名詞/普通名詞\t0\t0\tオンライン',
+                                               'ＮＡＴＯ\t名詞/普通名詞\t0\t0\tＮＡＴＯ'])
+
+    def test_a_semantic_variant_links_a_hanja_to_its_japanese_form_last(self):
+        class Forms:
+            reviewed = {'会': ['會']}
+            strict = {}
+            loose = {'教': ['敎'], '谷': ['穀']}
+        self.assertEqual(ks.japanese_spellings('敎會', ks.hanja_forms(Forms)), ['敎會', '敎会', '教會', '教会'])
+
     def test_a_name_that_spells_an_inflected_form_weighs_most(self):
         names = write(self.tmp.name, 'gen-proper.tsv', [
             'とうきょう	名詞/地名	*	도쿄	東京	0	P		11700	16',
