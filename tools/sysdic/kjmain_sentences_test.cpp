@@ -79,6 +79,7 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"밥을 먹고 나서 잤다.", "ご飯を食べてから寝た。"},
       {"내일 가기로 했다.", "明日行くことにした。"},
       {"여기서 먹으면 안 돼요.", "ここで食べてはいけません。"},
+      {"공부하지 않으면 안 돼.", "勉強しなければならない。"},
       {"조용한 방이 좋아요.", "静かな部屋が良いです。"},
       // Auxiliaries written together with the verb.
       {"먹어봤어요.", "食べてみました。"},
