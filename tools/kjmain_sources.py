@@ -482,7 +482,9 @@ class Generator:
                 korean.endswith('하다') and len(korean) > 2 and len(jhead) > 2:
             self.add('core', korean[:-2], '名詞/動化名詞', jhead[:-2], where, rank, ours=True, sem=sem)
         elif jpos == '動詞' and conj in VERB_FORMS and korean.endswith('다') and len(korean) > 1:
-            self._stem(where, korean[:-1], 'VV', jhead, VERB_FORMS[conj], rank, klass)
+            # 来る in kanji conjugates like a one-row verb (来ます, 来ない); くる in kana is 来る's own.
+            forms = '81' if conj.startswith('カ変') and jhead.endswith('来る') else VERB_FORMS[conj]
+            self._stem(where, korean[:-1], 'VV', jhead, forms, rank, klass)
         elif jpos == '形容詞' and korean.endswith('다') and len(korean) > 1:
             if conj in NA_TYPES:
                 self._stem(where, korean[:-1], 'VA', jhead + 'だ', 'e', rank, klass)

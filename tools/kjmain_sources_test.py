@@ -99,6 +99,8 @@ class Generate(unittest.TestCase):
         write(self.core, 'core-10-verbs.tsv', [
             '助ける\t動詞\t母音動詞\t돕다\t\t16\tC',
             '読む\t動詞\t子音動詞マ行\t읽다\t\t10\tC',
+            '持って来る\t動詞\tカ変動詞来\t가져오다\t\t10\tC',
+            '持ってくる\t動詞\tカ変動詞\t가져오다\t\t10\tC',
         ])
         write(self.hand, 'native-5-nouns.tsv', ['학교\t名詞/普通名詞\t0\t0\t学校'])
         self.hanja = write(d, 'hanja.txt', [
@@ -151,6 +153,8 @@ class Generate(unittest.TestCase):
         self.assertEqual(lines[('돕', '動詞/変則動詞語幹')], [['助ける', '81']])
         self.assertEqual(lines[('도와', '動詞/規則動詞連用形')], [['助ける', '81']])
         self.assertEqual(lines[('읽', '動詞/規則動詞語幹')], [['読む', '853']])
+        self.assertEqual(lines[('가져오', '動詞/規則動詞語幹')], [['持って来る', '81'], ['持ってくる', '8k']])
+        self.assertEqual(lines[('가져와', '動詞/規則動詞連用形')][0], ['持って来る', '81'])
 
     def test_hand_written_words_are_not_generated(self):
         _gen, lines = self.generate()
