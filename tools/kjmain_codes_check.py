@@ -99,7 +99,10 @@ def check_form(group, minor, form):
         return []
     if group in ENDINGS:
         return [] if ENDING_FORM.match(form) else ['ending form %r is not 9, g or u with codes' % form]
-    return [] if form in ('', 'Z') else ['form %r on a word that does not inflect' % form]
+    if group == 1 and minor == 1:
+        # Sentence-final punctuation asks a bare predicate for its dictionary form.
+        return [] if ENDING_FORM.match(form) else ['punctuation form %r is not 9, g or u with codes' % form]
+    return [] if form in ('', 'Z', 'A', 'B') else ['form %r on a word that does not inflect' % form]
 
 
 def check_line(cols, names, keys):

@@ -1,7 +1,8 @@
 #pragma once
 // Takes the records of a system-dictionary search straight into an
-// analysis' store of entries (`Entry`: the engine's entry type, with kSize,
-// a static parse(span, Entry&), PosGroup, PosEntry and RecordNo). At most
+// analysis' store of entries (a vector of `Entry`, the engine's entry type,
+// with kSize, a static parse(span, Entry&), PosGroup, PosEntry and
+// RecordNo). At most
 // `capacity` - 1 entries are taken at one position (the entry buffer's
 // terminator is the last place): a compound whose parts would be cut off by
 // that limit is left out whole. A plain entry that `keep` refuses is
@@ -18,10 +19,12 @@
 
 namespace qvt::engine {
 
-template <typename Entry, typename Keep>
+template <typename Entries, typename Keep>
 class SysDicEntryCollector final : public SysDicVisitor {
+  using Entry = typename Entries::value_type;
+
  public:
-  SysDicEntryCollector(std::vector<Entry>& entries, std::size_t capacity, Keep keep)
+  SysDicEntryCollector(Entries& entries, std::size_t capacity, Keep keep)
       : entries_(entries), begin_(entries.size()), capacity_(capacity), keep_(std::move(keep)) {}
 
   bool Take(const SysDicMatch& m) override {
@@ -29,17 +32,17 @@ class SysDicEntryCollector final : public SysDicVisitor {
       if (parts_left_ > 0) entries_.resize(compound_head_);
       return false;
     }
-    // Filled whole by the parse, so left uncleared before it.
-    Entry parsed;
+    // Parsed in its place, which the parse fills whole (a store that
+    // leaves new places uncleared saves clearing them first).
+    Entry& e = entries_.emplace_back();
     if (m.record.size() >= Entry::kSize) {
-      Entry::parse(m.record, parsed);
+      Entry::parse(m.record, e);
     } else {
       std::array<std::uint8_t, Entry::kSize> padded{};
       std::copy(m.record.begin(), m.record.end(), padded.begin());
-      Entry::parse(padded, parsed);
+      Entry::parse(padded, e);
     }
-    if (m.numbered) parsed.RecordNo = m.number;
-    const Entry& e = entries_.emplace_back(parsed);
+    if (m.numbered) e.RecordNo = m.number;
     if (parts_left_ > 0) {
       --parts_left_;
     } else if (e.PosGroup == kCompoundHeadMark) {
@@ -52,7 +55,7 @@ class SysDicEntryCollector final : public SysDicVisitor {
   }
 
  private:
-  std::vector<Entry>& entries_;
+  Entries& entries_;
   const std::size_t begin_;
   const std::size_t capacity_;
   Keep keep_;

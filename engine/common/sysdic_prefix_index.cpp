@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
 
 namespace qvt::engine {
 
@@ -42,7 +43,21 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
   for (const Keyed& k : keyed) order.push_back(k.entry);
   keyed = {};
   records_.reserve(record_total);
-  auto headword = [&](std::size_t i) { return entries[order[i]].headword; };
+  // The headwords in that order, one after the other: the layout below
+  // reads each of them once per byte, and read where the caller keeps them
+  // (inside a hundred thousand records spread over megabytes) every read
+  // would wait on memory.
+  std::string texts;
+  std::vector<std::uint32_t> text_begin;
+  text_begin.reserve(order.size() + 1);
+  for (const std::uint32_t e : order) {
+    text_begin.push_back(static_cast<std::uint32_t>(texts.size()));
+    texts.append(entries[e].headword);
+  }
+  text_begin.push_back(static_cast<std::uint32_t>(texts.size()));
+  auto headword = [&](std::size_t i) {
+    return std::string_view(texts).substr(text_begin[i], text_begin[i + 1] - text_begin[i]);
+  };
   // One node per distinct prefix: each headword adds those past what it
   // shares with the one before it. Known ahead, the arrays never grow.
   std::size_t node_count = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "engine/common/dic_file_error.h"
 #include "engine/common/dic_file_names.h"
@@ -86,12 +87,22 @@ std::int32_t SystemDic::Open(std::string_view stem) {
       });
     }
     leaf_begin.push_back(static_cast<std::uint32_t>(records.size()));
+    // The headwords are copied out together first: the index reads each
+    // several times, and inside the records they lie megabytes apart.
+    std::string texts;
+    std::vector<std::uint32_t> text_end;
+    text_end.reserve(leaf_begin.size());
+    for (std::size_t k = 0; k + 1 < leaf_begin.size(); ++k) {
+      const char* p = reinterpret_cast<const char*>(record_view(records[leaf_begin[k]]).data());
+      texts.append(p, strnlen(p, shape_.headword_width));
+      text_end.push_back(static_cast<std::uint32_t>(texts.size()));
+    }
     std::vector<SysDicPrefixIndex::Entry> headwords;
     headwords.reserve(leaf_begin.size() - 1);
     for (std::size_t k = 0; k + 1 < leaf_begin.size(); ++k) {
       const std::span<const std::int32_t> leaf(records.data() + leaf_begin[k], leaf_begin[k + 1] - leaf_begin[k]);
-      const char* p = reinterpret_cast<const char*>(record_view(leaf.front()).data());
-      headwords.push_back({std::string_view(p, strnlen(p, shape_.headword_width)), leaf});
+      const std::uint32_t begin = k == 0 ? 0 : text_end[k - 1];
+      headwords.push_back({std::string_view(texts).substr(begin, text_end[k] - begin), leaf});
     }
     prefixes_.Build(headwords);
     indexed_ = true;

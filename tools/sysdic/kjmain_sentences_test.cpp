@@ -66,6 +66,14 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"물을 많이 마셔야 해요.", "水をたくさん飲まなければなりません。"},
       {"빨리 와 주세요.", "早く来てください。"},
       {"비 때문에 못 갔어요.", "雨のために行けませんでした。"},
+      {"가지 마세요.", "行かないでください。"},
+      {"영어 할 줄 아세요?", "英語することができますか？"},
+      {"싼 것 같았습니다.", "安いようでした。"},
+      {"이 책은 읽기 쉬워요.", "この本は読みやすいです。"},
+      // Auxiliaries written together with the verb.
+      {"먹어봤어요.", "食べてみました。"},
+      {"도와주세요.", "手伝ってください。"},
+      {"점점 추워지고 있다.", "だんだん寒くなっている。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }

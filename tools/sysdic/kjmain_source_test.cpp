@@ -194,8 +194,11 @@ TEST(KjMainBuilder, KeysConnectionNumbersAndCompounds) {
   ASSERT_EQ(dic.ReadRecord(3, record), 0);
   EXPECT_EQ(record[0], 0x88);
   EXPECT_EQ(record[1], 0x6D);
-  EXPECT_EQ(static_cast<std::int32_t>(platform::load_u32(record, kKjMainConnNoOffset)),
-            grammar().FindConnectionIndex(6, 1));
+  // The class of (6, 1) for any word: some endings have classes of their own.
+  const std::int32_t ending = static_cast<std::int32_t>(platform::load_u32(record, kKjMainConnNoOffset));
+  EXPECT_EQ(grammar().classes.at(ending).major, 6);
+  EXPECT_EQ(grammar().classes.at(ending).minor, 1);
+  EXPECT_TRUE(grammar().classes.word(ending).empty());
   // A word with a class of its own takes that class.
   ASSERT_EQ(dic.ReadRecord(4, record), 0);
   const std::int32_t symbol = static_cast<std::int32_t>(platform::load_u32(record, kKjMainConnNoOffset));

@@ -29,6 +29,7 @@
 #include "engine/analysis/analysis_path_table.h"
 #include "engine/analysis/char_class.h"
 #include "engine/analysis/connection_cache.h"
+#include "engine/analysis/default_init_allocator.h"
 #include "engine/analysis/grammar_tables.h"
 #include "engine/analysis/order_list_reader.h"
 #include "engine/analysis/segmentation_walk.h"
@@ -131,7 +132,7 @@ class Analyzer_JK {
   // Every dictionary entry the look-ups of the sentence took, kept so that
   // nodes and further translations refer to them by number; the look-up at
   // hand appended those from lookup_begin_ on.
-  std::vector<engine::DicRecord_JK> entries_;
+  engine::RecordStore<engine::DicRecord_JK> entries_;
   std::size_t lookup_begin_ = 0;
   std::int32_t first_node_at_p_ = 0;
   std::int32_t first_path_at_p_ = 0;
