@@ -21,7 +21,7 @@ if(NOT QVT_SANITIZE)
   get_filename_component(kjmain_generated_name ${QVT_KJMAIN_GENERATED} NAME)
   add_test(NAME kjmain_reproducible
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/jkmain_reproducible_test.py
-                   --kj ${QVT_MECAB_KO_SYS_DIC} ${QVT_JKMAIN_NAMES} ${QVT_JKMAIN_LOANWORDS}
+                   --kj ${QVT_MECAB_KO_SYS_DIC} ${jkmain_gen_dir}
                    $<TARGET_FILE:sysdic_builder> ${QVT_GRAMMAR_KJ_DIR} ${PROJECT_SOURCE_DIR}
                    ${kjmain_generated_name})
 endif()

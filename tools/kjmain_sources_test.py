@@ -101,20 +101,23 @@ class Generate(unittest.TestCase):
             '読む\t動詞\t子音動詞マ行\t읽다\t\t10\tC',
             '持って来る\t動詞\tカ変動詞来\t가져오다\t\t10\tC',
             '持ってくる\t動詞\tカ変動詞\t가져오다\t\t10\tC',
+            '運動する\t動詞\tサ変動詞\t운동하다\t\t10\tC',
+            '決する\t動詞\tサ変動詞\t결정하다\t\t10\tC',
+            '類する\t動詞\tサ変動詞\t비슷하다\t\t30\tC',
         ])
         write(self.hand, 'native-5-nouns.tsv', ['학교\t名詞/普通名詞\t0\t0\t学校'])
         self.hanja = write(d, 'hanja.txt', [
             '# comment',
-            '의사:醫師:', '의사:意思:', '의사:醫者:', '공부:工夫:', '경제:經濟:', '경제적:經濟的:', '학자:學者:', '비용:費用:',
+            '의사:醫師:', '의사:意思:', '의사:醫者:', '공부:工夫:', '경제:經濟:', '경제적:經濟的:', '학자:學者:', '비용:費用:', '사실:寫實:', '사실:事實:',
             '뷁뷁:醫師:',            # Hangul outside KS X 1001
             '의사:𠀀師:',            # a Hanja with no place in KS X 1001 or CP932
         ])
         self.japanese = ks.JapaneseWords(
             nouns={'医師': {'名詞/普通名詞'}, '意思': {'名詞/普通名詞'}, '医者': {'名詞/普通名詞'},
                    '工夫': {'名詞/サ変名詞'}, '勉強': {'名詞/サ変名詞'}, '経済': {'名詞/普通名詞'}, '学者': {'名詞/普通名詞'},
-                   '費用': {'名詞/普通名詞'}},
+                   '費用': {'名詞/普通名詞'}, '運動': {'名詞/サ変名詞'}, '類': {'名詞/普通名詞'}},
             na_stems={'静か'}, costs={'医師': 3000, '意思': 4000, '医者': 3500},
-            semantic={'医師': '12000', '費用': '14100'})
+            semantic={'医師': '12000', '費用': '14100'}, others={'事実'})
 
     def tearDown(self):
         self.tmp.cleanup()
@@ -122,7 +125,7 @@ class Generate(unittest.TestCase):
     def generate(self, lex=None):
         gen = ks.Generator(lex or FakeLexicon(), self.japanese, ks.hand_written_keys(self.hand))
         gen.core(self.core)
-        gen.hanja(self.hanja, {'醫': ['医'], '經': ['経'], '濟': ['済'], '學': ['学']})
+        gen.hanja(self.hanja, {'醫': ['医'], '經': ['経'], '濟': ['済'], '學': ['学'], '實': ['実']})
         lines = {}
         for line in gen.lines():
             cols = line.split('\t')
@@ -136,6 +139,8 @@ class Generate(unittest.TestCase):
         self.assertEqual([c[0] for c in lines[('공부', '名詞/動化名詞')]], ['勉強'])
         self.assertEqual([c[0] for c in lines[('경제적', '名詞/普通名詞')]], ['経済的'])
         self.assertEqual([c[0] for c in lines[('조용', '名詞/形容詞化名詞')]], ['静か'])
+        # A JUMAN headword of another class (事実, an adverb) is a Korean noun.
+        self.assertEqual([c[0] for c in lines[('사실', '名詞/普通名詞')]], ['事実'])
 
     def test_nouns_of_persons_and_of_money_carry_their_markers(self):
         _gen, lines = self.generate()
@@ -155,6 +160,13 @@ class Generate(unittest.TestCase):
         self.assertEqual(lines[('읽', '動詞/規則動詞語幹')], [['読む', '853']])
         self.assertEqual(lines[('가져오', '動詞/規則動詞語幹')], [['持って来る', '81'], ['持ってくる', '8k']])
         self.assertEqual(lines[('가져와', '動詞/規則動詞連用形')][0], ['持って来る', '81'])
+
+    def test_a_suru_verb_gives_a_verbal_noun_only_where_both_halves_are_nouns(self):
+        lex = FakeLexicon(cost={('운동', 'NNG'): 900, ('결정', 'NNG'): 900, ('비슷', 'XR'): 900})
+        _gen, lines = self.generate(lex)
+        self.assertEqual(lines[('운동', '名詞/動化名詞')], [['運動']])
+        self.assertNotIn(('결정', '名詞/動化名詞'), lines)     # 決 is no Japanese noun
+        self.assertNotIn(('비슷', '名詞/動化名詞'), lines)     # 비슷 is an adjective root
 
     def test_hand_written_words_are_not_generated(self):
         _gen, lines = self.generate()
@@ -198,6 +210,34 @@ class Generate(unittest.TestCase):
         gen.jk_loanwords(loans)
         self.assertEqual(sorted(gen.lines()), ['온라인\t名詞/普通名詞\t0\t0\tオンライン',
                                                'ＮＡＴＯ\t名詞/普通名詞\t0\t0\tＮＡＴＯ'])
+
+    def test_generated_sino_words_need_a_korean_noun_and_no_other_core_translation(self):
+        sino = write(self.tmp.name, 'gen-sino.tsv', [
+            '関連\t名詞/サ変名詞\t*\t관련\t\t0\tK\t\t13000',
+            '工夫\t名詞/サ変名詞\t*\t공부\t\t0\tH',            # the core says 궁리
+            '面強\t名詞/普通名詞\t*\t면강\t\t0\tK',            # no Korean word
+            '正確\t形容詞\tナ形容詞\t정확하다\t\t30\tH',
+        ])
+        lex = FakeLexicon(cost={('관련', 'NNG'): 900, ('공부', 'NNG'): 500, ('정확', 'XR'): 900},
+                          semantic={'관련': {'행위'}})
+        gen = ks.Generator(lex, self.japanese, set())
+        gen.core(self.core)
+        gen.jk_sino(sino)
+        lines = [l for l in gen.lines() if l.split('\t')[0] in ('관련', '공부', '면강', '정확')]
+        self.assertEqual(sorted(lines), ['공부\t名詞/動化名詞\t0\t0\t勉強',      # the core's word alone
+                                         '관련\t名詞/動化名詞\t0\t0\t関連',
+                                         '정확\t名詞/形容詞化名詞\t0\t0\t正確'])
+
+    def test_a_hada_verb_without_a_verbal_noun_is_a_stem_of_its_own(self):
+        write(self.core, 'core-11-verbs.tsv', ['向かう\t動詞\t子音動詞ワ行\t향하다\t\t10\tC',
+                                               '対する\t動詞\tサ変動詞\t대하다\t\t10\tC'])
+        self.japanese.nouns['対'] = {'名詞/普通名詞'}
+        _gen, lines = self.generate(FakeLexicon(cost={('대', 'NNG'): 900}))
+        self.assertEqual(lines[('향하', '動詞/規則動詞語幹')], [['向かう', '852']])
+        self.assertEqual(lines[('향해', '動詞/規則動詞連用形')], [['向かう', '852']])
+        # 대 is a verbal noun (対): 대하다 is 대 and the hand-written 하.
+        self.assertEqual(lines[('대', '名詞/動化名詞')], [['対']])
+        self.assertNotIn(('대하', '動詞/規則動詞語幹'), lines)
 
     def test_a_semantic_variant_links_a_hanja_to_its_japanese_form_last(self):
         class Forms:
