@@ -9,23 +9,15 @@
 #include <vector>
 
 #include "engine/common/system_dic.h"
-#include "engine/kj/analysis/grammar_resources_kj.h"
 #include "tools/sysdic/kjmain_source.h"
+#include "tools/sysdic/kjmain_test_tables.h"
 #include "tools/sysdic/korean_text.h"
 
 namespace qvt::tools {
 namespace {
 
-const engine::GrammarTables& grammar() {
-  static const engine::GrammarTables g =
-      engine::GrammarTables::Load(engine::grammar_kj::resources(), engine::kGrammarShape_KJ).take();
-  return g;
-}
-
-const engine::EngineCodec_KJ& codec() {
-  static const engine::EngineCodec_KJ c = *engine::EngineCodec_KJ::LoadBuiltin();
-  return c;
-}
+using testing_kj::codec;
+using testing_kj::grammar;
 
 std::vector<std::string> split_tabs(const std::string& line) {
   std::vector<std::string> cols;
