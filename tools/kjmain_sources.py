@@ -91,7 +91,7 @@ KOREAN_NOUN_TAGS = ('NNG', 'NNP', 'NNB', 'XR')
 # counted with 人 (두 학생 → 二人の学生), sums of money take their own forms.
 PERSON_CODES, ORGANISATION_CODES, MONEY_CODES = '12', '125', '141'
 # mecab-ko-dic meaning classes of nouns that take 하다 as a verb.
-ACTION_SEMANTICS = ('행위', '동적사태')
+ACTION_SEMANTICS = ('행위', '동적사태', '상태변화')
 
 
 class LeftOut:
@@ -324,6 +324,7 @@ class JapaneseWords:
         self.costs = costs            # headword → lowest IPA cost
         self.semantic = semantic or {}  # headword → semantic codes of its JUMAN category
         self.others = others          # the headwords of JUMAN's other classes
+        self.verbal_nouns = {h for h, classes in nouns.items() if '名詞/サ変名詞' in classes}
 
     @classmethod
     def read(cls, juman_dir, ipadic_dir):
@@ -419,6 +420,7 @@ class Generator:
         self.left_out = LeftOut()
         self.core_korean = {}          # Japanese word → its core translations
         self.hada_verbs = []           # 하다 verbs of the core whose first half may be no noun
+        self.suru_nouns = set()        # the first halves of the core's する verbs (対 of 対する)
         self._order = 0
 
     def add(self, source, headword, pos, japanese, where, evidence, attrs='', aux='', weight='',
@@ -486,6 +488,7 @@ class Generator:
             self.add('core', korean[:-2], '名詞/普通名詞', jhead, where, rank, ours=True)
         elif jpos == '動詞' and conj in ('サ変動詞', 'ザ変動詞') and jhead.endswith('する') and \
                 korean.endswith('하다') and len(korean) > 2 and self._verbal_nouns(korean[:-2], jhead[:-2]):
+            self.suru_nouns.add(jhead[:-2])
             self.add('core', korean[:-2], '名詞/動化名詞', jhead[:-2], where, rank, ours=True, sem=sem)
         elif jpos == '動詞' and conj in VERB_FORMS and korean.endswith('하다') and len(korean) > 2:
             # 향하다 向かう, 대하다 対する: no noun and 하, a verb of its own.
@@ -512,7 +515,9 @@ class Generator:
         return not self.lex.cost or (korean, 'NNG') in self.lex.cost
 
     def _takes_hada(self, korean):
-        return self.lex.takes_hada_as_verb(korean) or not self.lex.semantic.get(korean)
+        # mecab-ko-dic gives a noun that takes 하다 a meaning class of action
+        # (공부 행위); 사실 and 문제 have none.
+        return not self.lex.cost or self.lex.takes_hada_as_verb(korean)
 
     def _stem(self, where, stem, tag, japanese, attrs, rank, klass):
         # 하다 words are nouns + 하; the hand-written stems carry their own forms.
@@ -709,7 +714,12 @@ class Generator:
         self.merge_noun_classes()
         split = self.spelled_by_parts()
         for (headword, pos) in sorted(self.entries):
-            cands = sorted(self.entries[(headword, pos)].values(), key=Candidate.key)
+            # A word that takes 하다 puts the Japanese that takes する or だ
+            # first (영리 伶俐 before 営利), its plain-noun senses after.
+            fits = self.japanese.verbal_nouns | self.suru_nouns if pos == '名詞/動化名詞' else \
+                self.japanese.na_stems if pos == '名詞/形容詞化名詞' else None
+            cands = sorted(self.entries[(headword, pos)].values(),
+                           key=lambda c: (fits is not None and c.japanese not in fits,) + c.key())
             noun_weight = ''
             if pos.split('/')[0] in ('名詞', '副詞'):
                 noun_weight = max(self.lex.noun_weight(headword), SPLIT_WEIGHT if headword in split else '',

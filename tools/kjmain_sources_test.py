@@ -116,7 +116,7 @@ class Generate(unittest.TestCase):
             nouns={'医師': {'名詞/普通名詞'}, '意思': {'名詞/普通名詞'}, '医者': {'名詞/普通名詞'},
                    '工夫': {'名詞/サ変名詞'}, '勉強': {'名詞/サ変名詞'}, '経済': {'名詞/普通名詞'}, '学者': {'名詞/普通名詞'},
                    '費用': {'名詞/普通名詞'}, '運動': {'名詞/サ変名詞'}, '類': {'名詞/普通名詞'}},
-            na_stems={'静か'}, costs={'医師': 3000, '意思': 4000, '医者': 3500},
+            na_stems={'静か', '伶俐'}, costs={'医師': 3000, '意思': 4000, '医者': 3500},
             semantic={'医師': '12000', '費用': '14100'}, others={'事実'})
 
     def tearDown(self):
@@ -167,6 +167,15 @@ class Generate(unittest.TestCase):
         self.assertEqual(lines[('운동', '名詞/動化名詞')], [['運動']])
         self.assertNotIn(('결정', '名詞/動化名詞'), lines)     # 決 is no Japanese noun
         self.assertNotIn(('비슷', '名詞/動化名詞'), lines)     # 비슷 is an adjective root
+
+    def test_a_noun_takes_hada_as_mecab_ko_dic_says_and_puts_its_predicate_senses_first(self):
+        write(self.core, 'core-42-nouns.tsv', ['事実\t名詞/サ変名詞\t*\t사실\t\t0\tC',
+                                               '伶俐\t形容詞\tナ形容詞\t영리하다\t\t30\tC',
+                                               '営利\t名詞/普通名詞\t*\t영리\t\t0\tC'])
+        lex = FakeLexicon(cost={('사실', 'NNG'): 200, ('영리', 'NNG'): 300, ('영리', 'XR'): 300})
+        _gen, lines = self.generate(lex)
+        self.assertIn(('사실', '名詞/普通名詞'), lines)          # no meaning class of action
+        self.assertEqual([c[0] for c in lines[('영리', '名詞/形容詞化名詞')]], ['伶俐', '営利'])
 
     def test_hand_written_words_are_not_generated(self):
         _gen, lines = self.generate()
@@ -219,7 +228,7 @@ class Generate(unittest.TestCase):
             '正確\t形容詞\tナ形容詞\t정확하다\t\t30\tH',
         ])
         lex = FakeLexicon(cost={('관련', 'NNG'): 900, ('공부', 'NNG'): 500, ('정확', 'XR'): 900},
-                          semantic={'관련': {'행위'}})
+                          semantic={'관련': {'행위'}, '공부': {'행위'}})
         gen = ks.Generator(lex, self.japanese, set())
         gen.core(self.core)
         gen.jk_sino(sino)
@@ -232,11 +241,15 @@ class Generate(unittest.TestCase):
         write(self.core, 'core-11-verbs.tsv', ['向かう\t動詞\t子音動詞ワ行\t향하다\t\t10\tC',
                                                '対する\t動詞\tサ変動詞\t대하다\t\t10\tC'])
         self.japanese.nouns['対'] = {'名詞/普通名詞'}
-        _gen, lines = self.generate(FakeLexicon(cost={('대', 'NNG'): 900}))
+        self.japanese.nouns['隊'] = {'名詞/普通名詞'}
+        self.japanese.costs['隊'] = 100
+        write(self.core, 'core-43-nouns.tsv', ['隊\t名詞/普通名詞\t*\t대\t\t0\tC'])
+        _gen, lines = self.generate(FakeLexicon(cost={('대', 'NNG'): 900}, semantic={'대': {'행위'}}))
         self.assertEqual(lines[('향하', '動詞/規則動詞語幹')], [['向かう', '852']])
         self.assertEqual(lines[('향해', '動詞/規則動詞連用形')], [['向かう', '852']])
-        # 대 is a verbal noun (対): 대하다 is 대 and the hand-written 하.
-        self.assertEqual(lines[('대', '名詞/動化名詞')], [['対']])
+        # 대 is a verbal noun (対): 대하다 is 대 and the hand-written 하; 対
+        # comes before the nouns of 대 that take no する (隊).
+        self.assertEqual(lines[('대', '名詞/動化名詞')], [['対'], ['隊']])
         self.assertNotIn(('대하', '動詞/規則動詞語幹'), lines)
 
     def test_a_semantic_variant_links_a_hanja_to_its_japanese_form_last(self):
