@@ -64,7 +64,8 @@ def kjmdf_keys(folder):
         with open(path, encoding='utf-8') as f:
             for line in f:
                 cols = line.rstrip('\n').split('\t')
-                if len(cols) == 2 and cols[0] and not cols[0].startswith('#'):
+                # Expression keys, and the keys their words must carry.
+                if cols[0] and not cols[0].startswith('#') and len(cols) in (2, 7):
                     keys.add(cols[0])
     return keys
 

@@ -50,6 +50,12 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
       {"を通して", "彼は友人を通して知った。", "그는 친구를 통해 알았다."},
       {"のみならず", "日本のみならず世界で人気がある。", "일본뿐만 아니라 세계에서 인기가 있다."},
       {"言うまでもなく", "言うまでもなく健康は大切だ。", "말할 것도 없이 건강은 소중하다."},
+      {"に対して", "政府に対して要求した。", "정부에 대해 요구했다."},
+      // After a person the に of a compound particle is no 에게.
+      {"によれば after a person", "専門家によれば、経済は回復しつつある。", "전문가에 따르면, 경제는 회복하고 있다."},
+      {"について after a person", "彼について話した。", "그에 대해서 이야기했다."},
+      // A comma after a compound particle closes it without a blank.
+      {"comma after a compound", "技術の進歩に伴い、生活が変わった。", "기술의 진보에 따라, 생활이 바뀌었다."},
   };
   ExpectAll(kCases);
 }
@@ -114,6 +120,8 @@ TEST(WrittenStyle, KatakanaWordsCompoundsAndNames) {
       {"a place name", "カタルーニャの首都", "카탈루냐의 수도"},
       // A Japanese word in katakana (ハリ, 針) does not cut an unknown name.
       {"unknown name", "ハリファックスに行った。", "【하리팟쿠스】에 갔다."},
+      // A word no dictionary has is most often a name: で after it is where.
+      {"unknown name before で", "ビルケンヘッドで会議が開かれた。", "【빌켄헷도】에서 회의가 열려졌다."},
       {"Japanese word in katakana alone", "ネコが好きだ。", "고양이를 좋아한다."},
   };
   ExpectAll(kCases);

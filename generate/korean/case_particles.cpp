@@ -88,6 +88,10 @@ void KoreanSentence::GenitiveNo(int m) {
 }
 
 void KoreanSentence::ParticleNi(int m) {
+  // The に of a compound particle carries the whole compound's Korean (에
+  // 따르면 of によれば, 에 대해서 of について): the rules of the lone に do
+  // not apply to it.
+  if (ContainsText(At(m).korean.view(), " ")) return;
   if (At(m).posEntry.starts_with("3") && At(m - 1).posGroup.starts_with("8")) RuleSlot(m).korean.assign("에"_ec);
   if (IsVerbRenyouForm(*this, m - 1)) {
     // A verb stem before に gives the purpose of going or coming.
@@ -266,7 +270,9 @@ void KoreanSentence::ParticleDe(int m) {
     RuleSlot(m).korean.assign("|2으로|0로"_ec);
   } else {
     const FixedText<5>& tag = At(At(m).phrase).caseTag;
-    const bool place = IsPlaceNoun(*this, m - 1) || tag == "DE1" || tag == "DE0" ||
+    // A word the dictionaries lack is most often a name, and a name before
+    // で most often the place where something happens (ロンドンで).
+    const bool place = IsPlaceNoun(*this, m - 1) || At(m - 1).posGroup == "15" || tag == "DE1" || tag == "DE0" ||
                        (OneOf(At(m + 1).surface.view(), {"は"_ec, "の"_ec}) && At(m + 1).posGroup.starts_with("9")) ||
                        SemanticCodeIs(*this, m - 1, "13074", 5);
     if (place) RuleSlot(m).korean.assign("에서"_ec);

@@ -125,6 +125,14 @@ bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
     }
     const Slot& before = At(m - 1);
     const char g = s.posGroup.at(0);
+    if (!printed && g == '1' && !s.korean.empty() && OneOf(s.korean.at(0), ",.)!?") && !text_.empty() &&
+        text_.back() == ' ') {
+      // A phrase whose words all print nothing (the parts of a compound
+      // particle after the first) leaves its punctuation after the blank
+      // that ended the phrase before: the mark closes that phrase instead.
+      text_.pop_back();
+      counters_->targetOffset -= 1;
+    }
     bool blank = false;
     if (P != '\0' && P != '1' && g == '8' && !s.korean.empty()) {
       blank = true;
