@@ -117,7 +117,7 @@ class FakeHost : public DocumentHost {
   std::vector<int> swaps;
   std::vector<std::string> messages, failures;
   std::function<void(ScriptedFileDialog&)> prepare_dialog;
-  int dialogs_made = 0;
+  int dialogs_made = 0, saving_dialogs = 0;
 
   bool HasView() const override { return has_view; }
   void CommitEditBuffer() override { ++commits; }
@@ -142,7 +142,8 @@ class FakeHost : public DocumentHost {
   void ReportFileError(std::string_view path, std::string_view reason) override {
     failures.push_back(std::string(path) + ": " + std::string(reason));
   }
-  std::unique_ptr<FileDialogView> MakeFileDialog() override {
+  std::unique_ptr<FileDialogView> MakeFileDialog(bool save) override {
+    saving_dialogs += save ? 1 : 0;
     auto dialog = std::make_unique<ScriptedFileDialog>();
     if (prepare_dialog) prepare_dialog(*dialog);
     ++dialogs_made;

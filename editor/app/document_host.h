@@ -48,7 +48,9 @@ class DocumentHost {
   virtual SaveChanges AskSaveChanges(std::string_view title) = 0;
   // A file that could not be read or written, with the reason.
   virtual void ReportFileError(std::string_view path, std::string_view reason) = 0;
-  virtual std::unique_ptr<FileDialogView> MakeFileDialog() = 0;
+  // `save`: a dialog that takes a new file's name, else one that picks a
+  // file to open.
+  virtual std::unique_ptr<FileDialogView> MakeFileDialog(bool save) = 0;
 };
 
 }  // namespace qvt::editor

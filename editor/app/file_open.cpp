@@ -81,7 +81,7 @@ bool FileOpenCommands::DoPromptOpenFile(std::string& name) {
   const int choice = codes.input_code_choice;
   const int unicode = codes.unicode_choice;
   const std::string folder = codes.document_folder;
-  std::unique_ptr<FileDialogView> view = host_.MakeFileDialog();
+  std::unique_ptr<FileDialogView> view = host_.MakeFileDialog(false);
   CFileDlgCustom2 dialog(*view, codes);
   view->SetTitle("開く");
   view->SetFilters(OpenFilters());

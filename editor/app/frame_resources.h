@@ -11,7 +11,9 @@ namespace qvt::editor {
 // The buttons of the main toolbar, the direction selector's place first.
 std::span<const ToolbarButton> MainToolbarButtons();
 
-// The main menu bar.
+// The main menu bar. The recent files take the place of the item of the
+// first one, which says there are none.
 platform::MenuBar MainMenu();
+inline constexpr const char* kNoRecentFilesText = "最近使ったファイル";
 
 }  // namespace qvt::editor

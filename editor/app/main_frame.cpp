@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/app/frame_resources.h"
+#include "editor/app/qvt_app.h"
 #include "editor/app/translation_log.h"
 #include "platform/code_page.h"
 
@@ -70,6 +71,7 @@ int CMainFrame::OnCreate() {
   }
 
   menu_ = MainMenu();
+  recent_shown_.clear();
   if (shell_.inhouse) {
     // The recovery item joins the menu of the other dictionary commands.
     platform::MenuItem* dictionary = platform::find_popup_holding(menu_, kCmdDicSelect);
@@ -82,8 +84,32 @@ int CMainFrame::OnCreate() {
   return 0;
 }
 
+void CMainFrame::ShowRecentFiles(const std::vector<std::string>& paths) {
+  if (paths == recent_shown_) return;
+  platform::MenuItem* file = platform::find_popup_holding(menu_, kCmdFirstRecentFile);
+  if (file == nullptr) return;
+  auto& items = file->items;
+  const auto is_recent = [](const platform::MenuItem& item) {
+    return item.id >= kCmdFirstRecentFile && item.id <= kCmdLastRecentFile;
+  };
+  auto place = std::find_if(items.begin(), items.end(), is_recent);
+  place = items.erase(place, std::find_if_not(place, items.end(), is_recent));
+  std::vector<platform::MenuItem> entries;
+  for (std::size_t i = 0; i < paths.size() && i <= kCmdLastRecentFile - kCmdFirstRecentFile; ++i) {
+    std::string text = "&" + std::to_string(i + 1) + " ";
+    for (const char c : paths[i]) text += c == '&' ? "&&" : std::string(1, c);
+    entries.push_back(platform::menu_command(text, kCmdFirstRecentFile + static_cast<platform::CommandId>(i)));
+  }
+  if (entries.empty()) entries.push_back(platform::menu_command(kNoRecentFilesText, kCmdFirstRecentFile));
+  items.insert(place, entries.begin(), entries.end());
+  recent_shown_ = paths;
+  ports_.window.SetMenu(menu_);
+}
+
 std::vector<platform::CommandId> CMainFrame::ShownCommands() const {
   std::vector<platform::CommandId> ids = platform::menu_commands(menu_);
+  // Every place a recent file may take, shown or not yet.
+  for (platform::CommandId id = kCmdFirstRecentFile + 1; id <= kCmdLastRecentFile; ++id) ids.push_back(id);
   for (const ToolbarButton& button : MainToolbarButtons()) {
     if (button.id != 0) ids.push_back(button.id);
   }

@@ -185,6 +185,9 @@ class CMainFrame {
   // The commands the menu and the toolbar show, and where their states go.
   std::vector<platform::CommandId> ShownCommands() const;
   void ShowCommandState(platform::CommandId id, const platform::CommandState& state);
+  // The recent-file items of the menu, newest first; the window's menu is
+  // made again only when they change.
+  void ShowRecentFiles(const std::vector<std::string>& paths);
   int m_nReturnSentence = 0;
 
  private:
@@ -200,6 +203,7 @@ class CMainFrame {
   FramePorts ports_;
   platform::CommandTarget commands_;
   platform::MenuBar menu_;
+  std::vector<std::string> recent_shown_;
   bool first_activation_ = true;
 };
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "editor/app/doc_test_support.h"
+#include "editor/app/document_commands.h"
 #include "editor/app/frame_test_support.h"
 #include "platform/testing/scratch_home.h"
 #include "platform/window_directory.h"
@@ -103,6 +104,34 @@ TEST(CMainFrame, MenusHoldTheFrameCommandsAndTheRecoveryItemOnlyInHouse) {
       EXPECT_TRUE(dictionary->items[dictionary->items.size() - 2].is_separator());
     }
   }
+}
+
+TEST(CMainFrame, RecentFilesTakeThePlaceOfTheirMenuItem) {
+  Frame f;
+  ASSERT_EQ(f.frame.OnCreate(), 0);
+  const auto recent_texts = [&f] {
+    std::vector<std::string> texts;
+    platform::MenuBar menu = f.window.menu;
+    const platform::MenuItem* file = platform::find_popup_holding(menu, kCmdFirstRecentFile);
+    if (file == nullptr) return texts;
+    for (std::size_t i = 0; i < file->items.size(); ++i) {
+      const platform::MenuItem& item = file->items[i];
+      if (item.id < kCmdFirstRecentFile || item.id > kCmdLastRecentFile) continue;
+      EXPECT_EQ(item.id, kCmdFirstRecentFile + texts.size());
+      // The entries stand between two separators.
+      if (texts.empty()) {
+        EXPECT_TRUE(file->items.at(i - 1).is_separator());
+      }
+      texts.push_back(item.text);
+    }
+    return texts;
+  };
+  EXPECT_EQ(recent_texts(), std::vector<std::string>{"最近使ったファイル"});
+  f.frame.ShowRecentFiles({"/d/b.txt", "/d/R&D.jkt"});
+  EXPECT_EQ(recent_texts(), (std::vector<std::string>{"&1 /d/b.txt", "&2 /d/R&&D.jkt"}));
+  EXPECT_NE(platform::find_item(f.window.menu, kCmdAppExit), nullptr);
+  f.frame.ShowRecentFiles({});
+  EXPECT_EQ(recent_texts(), std::vector<std::string>{"最近使ったファイル"});
 }
 
 TEST(CMainFrame, CommandStatesReachTheMenuAndTheToolbar) {

@@ -221,7 +221,7 @@ bool CQVTDoc::DoSave(const std::string& path, bool replace) {
 
 bool CQVTDoc::DoSaveAsDialog(std::string& name, const std::string& title) {
   const int korean_output_code = codes_.korean_output_code;
-  std::unique_ptr<FileDialogView> view = host_.MakeFileDialog();
+  std::unique_ptr<FileDialogView> view = host_.MakeFileDialog(true);
   CCustomFileDialog dialog(*view, codes_);
   view->SetTitle(title);
   const std::filesystem::path proposed(WithoutDocumentExtension(name));

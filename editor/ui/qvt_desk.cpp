@@ -8,6 +8,7 @@
 
 #include "editor/app/dde_server.h"
 #include "editor/app/dde_service.h"
+#include "editor/app/document_commands.h"
 #include "editor/app/engine_libraries.h"
 #include "editor/app/file_open.h"
 #include "editor/app/main_frame.h"
@@ -59,8 +60,8 @@ class Desk final : public DocumentHost, public AppHost {
         engines_(std::move(engines)),
         windows_(MakeDirectoryWindows(directory)),
         window_(loop, directory, [this](const platform::Message& m) { return OnOutside(m); },
-                [this](platform::CommandId id) { router_.execute(id); }),
-        toolbar_(window_.toolbar_area(), [this](platform::CommandId id) { router_.execute(id); }),
+                [this](platform::CommandId id) { RunCommand(id); }),
+        toolbar_(window_.toolbar_area(), [this](platform::CommandId id) { RunCommand(id); }),
         notifier_(window_.window()),
         doc_(*this, shell_.file_codes, UserSettingsStore()),
         pane_(window_.client_area(), doc_, shell_, [this](int how) { SwapTranslationDirection(how); }),
@@ -89,7 +90,10 @@ class Desk final : public DocumentHost, public AppHost {
     app_ = std::make_unique<CQVTApp>(shell_, std::move(ports));
     open_ = std::make_unique<FileOpenCommands>(doc_, *this, shell_, UserSettingsStore(), app_->recent_files(),
                                                std::move(detect), [this] { return shell_.batch_running; });
-    router_.set_chain({&frame_.commands(), &open_->commands(), &app_->commands()});
+    documents_ = std::make_unique<DocumentCommands>(
+        doc_, app_->recent_files(), [this](const std::string& path) { return open_->OpenDocumentFile(path); },
+        [this] { CloseWindow(); });
+    router_.set_chain({&frame_.commands(), &documents_->commands(), &open_->commands(), &app_->commands()});
   }
 
   ~Desk() override {
@@ -108,6 +112,7 @@ class Desk final : public DocumentHost, public AppHost {
       return 1;
     }
     ShowDirection();
+    ShowDocument();
     router_.set_items(frame_.ShownCommands(), [this](platform::CommandId id, const platform::CommandState& state) {
       frame_.ShowCommandState(id, state);
     });
@@ -152,16 +157,15 @@ class Desk final : public DocumentHost, public AppHost {
   void ReportFileError(std::string_view path, std::string_view reason) override {
     notifier_.message_box("", std::string(path) + ": " + std::string(reason), platform::NotifyIcon::Error);
   }
-  std::unique_ptr<FileDialogView> MakeFileDialog() override {
-    return std::make_unique<GtkFileDialogView>(window_.window(), false);
+  std::unique_ptr<FileDialogView> MakeFileDialog(bool save) override {
+    return std::make_unique<GtkFileDialogView>(window_.window(), save);
   }
 
   // AppHost.
   void EnableSplash() override {}
   bool OpenDocument(const std::string& path) override {
     const bool ok = path.empty() ? doc_.OnNewDocument() : open_->OpenDocumentFile(path);
-    frame_.UpdateWindowText();
-    pane_.Refresh();
+    ShowDocument();
     return ok;
   }
   bool StartDdeServer() override {
@@ -193,6 +197,27 @@ class Desk final : public DocumentHost, public AppHost {
     return std::filesystem::path(home != nullptr ? home : "/tmp") / ".cache";
   }
 
+  // The document, its name and the recent files may change with any command.
+  void RunCommand(platform::CommandId id) {
+    router_.execute(id);
+    if (!closed_) ShowDocument();
+  }
+
+  void ShowDocument() {
+    frame_.UpdateWindowText();
+    frame_.ShowRecentFiles(app_->recent_files().entries());
+    pane_.Refresh();
+  }
+
+  // As the close box does: only once the document may go.
+  void CloseWindow() {
+    if (closed_ || !doc_.SaveModified()) return;
+    closed_ = true;
+    frame_.OnDestroy();
+    app_->ExitInstance();
+    loop_.quit();
+  }
+
   void ShowDirection() { window_.SetStatusText(3, shell_.direction == kDirectionJK ? "日韓翻訳" : "韓日翻訳"); }
 
   static gboolean on_dde(gint, GIOCondition, gpointer self) {
@@ -202,9 +227,7 @@ class Desk final : public DocumentHost, public AppHost {
 
   std::int64_t OnOutside(const platform::Message& m) {
     if (m.message == platform::kCloseMessage) {
-      frame_.OnDestroy();
-      app_->ExitInstance();
-      loop_.quit();
+      CloseWindow();
       return 0;
     }
     return frame_.OnOutsideMessage(m);
@@ -229,9 +252,11 @@ class Desk final : public DocumentHost, public AppHost {
   CMainFrame frame_;
   std::unique_ptr<CQVTApp> app_;
   std::unique_ptr<FileOpenCommands> open_;
+  std::unique_ptr<DocumentCommands> documents_;
   platform::CommandRouter router_;
   platform::TargetId internal_ = platform::kNoTarget;
   guint dde_watch_ = 0;
+  bool closed_ = false;
 };
 
 }  // namespace

@@ -84,6 +84,10 @@ TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
       {"a noun made of a verb", "話し合いが行われた。", "대화가 진행되었다."},
       {"object and verb", "首相は責任を取ると語った。", "총리는 책임을 진다고 이야기했다."},
       {"a Sino-Japanese word Korean says otherwise", "引退を発表した。", "은퇴를 발표했다."},
+      {"を必要とする", "彼らは支援を必要としている。", "그들은 지원을 필요로 하고 있다."},
+      // Nouns of what is yet to happen take the future adnominal.
+      {"見通し", "来月にも決定する見通しだ。", "다음 달에도 결정할 전망이다."},
+      {"方針", "彼は辞任する方針だ。", "그는 사임할 방침이다."},
   };
   ExpectAll(kCases);
 }
@@ -107,6 +111,8 @@ TEST(WrittenStyle, APastPredicateKeepsItsTenseBeforeAConnective) {
       {"adjective + が", "高かったが、買った。", "높았지만, 샀다."},
       {"verb + から", "雨が降ったから、中止した。", "비가 내렸기 때문에, 중지했다."},
       {"present stays present", "彼は来るが、すぐ帰る。", "그는 오지만, 곧 돌아간다."},
+      {"verb + ものの", "努力したものの、失敗した。", "노력했지만, 실패했다."},
+      {"adjective + ものの", "彼は若いものの、経験が豊富だ。", "그는 젊지만, 경험이 풍부하다."},
   };
   ExpectAll(kCases);
 }

@@ -23,6 +23,13 @@ bool ContainsObjectOrSubjectParticle(std::string_view base) {
 }  // namespace
 
 void KoreanSentence::ParticleNo(int m) {
+  if (ConcessiveMonono(m)) return;
+  // X中の before a noun: what is going on (조사 중인 사건).
+  if (MorphemeReadingIs(*this, m - 1, "中"_ec) && MorphemeHasForm(*this, m - 1, "14", "2") &&
+      EndsWithText(At(m - 1).korean.view(), "중"_ec) && IsNoun(*this, m + 1)) {
+    RuleSlot(m).korean.assign("인"_ec);
+    return;
+  }
   if (At(At(m).phrase).caseTag != "NO2") {
     // Between two things (goods, money, food...) の is not said.
     if (IsThingNoun(*this, m - 1) && IsThingNoun(*this, m + 1)) RuleSlot(m).korean.assign("||"_ec);
@@ -85,6 +92,19 @@ void KoreanSentence::GenitiveNo(int m) {
     return;
   }
   RuleSlot(m).korean.assign("||"_ec);
+}
+
+// A predicate + ものの + a comma concedes (努力したものの、失敗した): Korean
+// ends the predicate in 지만 (노력했지만), joined to it.
+bool KoreanSentence::ConcessiveMonono(int m) {
+  if (!MorphemeReadingIs(*this, m - 1, "もの"_ec) || !MorphemeHasForm(*this, m - 1, "6", "8") ||
+      !HasConjugation(*this, m - 2) || !MorphemeHasForm(*this, m + 1, "1", "2"))
+    return false;
+  RuleSlot(m - 1).ruleState = kStateAbsorbed;
+  RuleSlot(m).korean.assign("지만"_ec);
+  RuleSlot(m).setEndingClass('R');
+  JoinPhraseAt(m - 1);
+  return true;
 }
 
 void KoreanSentence::ParticleNi(int m) {

@@ -111,6 +111,7 @@ class KoreanSentence : public SentenceSlots {
   // Particle rules, each at the position of its particle.
   void ParticleNo(int m);
   void GenitiveNo(int m);
+  bool ConcessiveMonono(int m);
   void ParticleNi(int m);
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form
   void ParticleTo(int m);

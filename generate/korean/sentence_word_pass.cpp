@@ -109,10 +109,12 @@ void MaeAfterAThing(KoreanSentence& s, int i) {
 
 // 時 after a predicate takes its future adnominal, as 때 always does in
 // Korean: 갈 때, 갔을 때, 추울 때. So do nouns of what is yet to be done after
-// a verb in the present (입원할 필요, 갈 예정, 돌아갈 시간).
+// a verb in the present (입원할 필요, 갈 예정, 돌아갈 시간, 결정할 전망,
+// 사임할 방침).
 void FutureAdnominalBeforeTime(KoreanSentence& s, int i) {
-  static constexpr std::string_view kYetToBeDone[] = {"필요"_ec, "필요하다"_ec, "예정"_ec, "시간"_ec, "기회"_ec,
-                                                      "방법"_ec, "계획"_ec, "준비"_ec, "가능성"_ec};
+  static constexpr std::string_view kYetToBeDone[] = {
+      "필요"_ec, "필요하다"_ec, "예정"_ec, "시간"_ec, "기회"_ec, "방법"_ec, "계획"_ec, "준비"_ec, "가능성"_ec,
+      "전망"_ec, "방침"_ec, "예상"_ec, "의향"_ec, "작정"_ec, "각오"_ec, "의무"_ec, "권리"_ec, "여유"_ec, "차례"_ec};
   bool yetToBeDone = false;
   for (std::string_view noun : kYetToBeDone) yetToBeDone = yetToBeDone || s.At(i).korean == noun;
   if (HasConjugation(s, i - 1) && IsEmptyClass(s.At(i).endingClass()) &&
