@@ -77,13 +77,14 @@ def cp932_bytes(text):
         return None
 
 
-def check_japanese(japanese, form):
+def check_japanese(japanese, form, punctuation=False):
     problems = []
     if '||' in japanese[2:] or (japanese.startswith('||') and japanese[2:] not in ('', 'P', '#')):
         problems.append('"||" only at the start, alone or with P or #')
     if '#' in japanese and not japanese.startswith('||') and not form.startswith('u'):
         problems.append('"#" in the Japanese of an ending not marked u')
-    if form.startswith('u') and '#' not in japanese:
+    # Punctuation is the same after a verb and after an adjective.
+    if form.startswith('u') and '#' not in japanese and not punctuation:
         problems.append('an ending marked u without "#"')
     for alt in japanese.split('$')[1:]:
         if not alt or not re.match(FORM_CODE, alt[0]):
@@ -136,7 +137,7 @@ def check_line(cols, names, keys):
             problems.append('%s not in code page 932' % name)
         elif size > LIMITS[name]:
             problems.append('%s longer than %d bytes' % (name, LIMITS[name]))
-    problems += check_japanese(japanese, form)
+    problems += check_japanese(japanese, form, (group, minor) == (1, 1))
     problems += check_form(group, minor, form)
     if aux_code and not re.match(r'^([-MZPU]([NTSK])?)$', aux_code):
         problems.append('marker %r is not M, Z, P, U and N, T, S, K' % aux_code)
