@@ -47,12 +47,16 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
   // reads each of them once per byte, and read where the caller keeps them
   // (inside a hundred thousand records spread over megabytes) every read
   // would wait on memory.
+  // Their records likewise, taken in the same pass over the entries.
   std::string texts;
   std::vector<std::uint32_t> text_begin;
+  std::vector<std::span<const std::int32_t>> records_of;
   text_begin.reserve(order.size() + 1);
+  records_of.reserve(order.size());
   for (const std::uint32_t e : order) {
     text_begin.push_back(static_cast<std::uint32_t>(texts.size()));
     texts.append(entries[e].headword);
+    records_of.push_back(entries[e].records);
   }
   text_begin.push_back(static_cast<std::uint32_t>(texts.size()));
   auto headword = [&](std::size_t i) {
@@ -87,7 +91,7 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
     nodes_[q].first_child = static_cast<std::uint32_t>(nodes_.size());
     std::size_t i = at.begin;
     for (; i < at.end && headword(i).size() == at.depth; ++i)
-      records_.insert(records_.end(), entries[order[i]].records.begin(), entries[order[i]].records.end());
+      records_.insert(records_.end(), records_of[i].begin(), records_of[i].end());
     while (i < at.end) {
       const char label = headword(i)[at.depth];
       std::size_t j = i + 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <string>
 
@@ -30,13 +31,23 @@ std::int32_t SystemDic::Open(std::string_view stem) {
   if (!data) return kDataOpen;
   // The analysis reads records at every position of every sentence: the
   // data is held in memory rather than read through the file each time.
-  auto whole = data->read_all();
-  if (!whole || whole->size() < shape_.header_length) return kDataRead;
+  const auto file_size = data->size();
+  if (!file_size || *file_size < shape_.header_length ||
+      *file_size > std::numeric_limits<std::size_t>::max())
+    return kDataRead;
+  std::unique_ptr<LargeBuffer> image;
+  try {
+    image = std::make_unique<LargeBuffer>(static_cast<std::size_t>(*file_size));
+  } catch (const std::bad_alloc&) {
+    return kDataRead;
+  }
+  const std::span<std::uint8_t> whole = image->bytes();
+  if (!data->read_at(0, whole)) return kDataRead;
   // Flipped bytes inside records pass every check of the format; the
   // builder's checksums do not.
   const auto sums = SysDicChecksums::Read(stem_);
-  if (!sums || !sums->Matches(SysDicFileName(stem_, kWordDataExt), *whole)) return kBadContent;
-  std::vector<std::uint8_t> header(whole->begin(), whole->begin() + static_cast<std::ptrdiff_t>(shape_.header_length));
+  if (!sums || !sums->Matches(SysDicFileName(stem_, kWordDataExt), whole)) return kBadContent;
+  std::vector<std::uint8_t> header(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(shape_.header_length));
   ScrambleSysDicRecord(header, 0);
   auto parsed = DicDataHeader::parse(header);
   if (!parsed) return kDataRead;
@@ -52,13 +63,13 @@ std::int32_t SystemDic::Open(std::string_view stem) {
   // Records are descrambled once, here. A file holding fewer records than
   // its header counts was cut short: refused, since the index may lead to
   // any record.
-  if (whole->size() - shape_.header_length < length * static_cast<std::size_t>(header_.RecordCount))
+  if (whole.size() - shape_.header_length < length * static_cast<std::size_t>(header_.RecordCount))
     return kDataRead;
   for (std::int32_t n = 1; n <= header_.RecordCount; ++n) {
     const std::size_t at = shape_.header_length + length * static_cast<std::size_t>(n - 1);
-    ScrambleSysDicRecord(std::span<std::uint8_t>(*whole).subspan(at, length), static_cast<std::uint32_t>(n));
+    ScrambleSysDicRecord(whole.subspan(at, length), static_cast<std::uint32_t>(n));
   }
-  data_ = std::make_unique<DicImage>(std::move(*whole));
+  data_ = std::move(image);
 
   auto index_file = DicFile::open(stem_ + std::string(kSystemDicIndexExt), "rb");
   if (!index_file) return kIndexOpen;
@@ -92,7 +103,11 @@ std::int32_t SystemDic::Open(std::string_view stem) {
     std::string texts;
     std::vector<std::uint32_t> text_end;
     text_end.reserve(leaf_begin.size());
+    // Each headword waits on memory: those a few leaves ahead are asked for
+    // meanwhile, so that the waits overlap.
+    constexpr std::size_t kAhead = 16;
     for (std::size_t k = 0; k + 1 < leaf_begin.size(); ++k) {
+      if (k + kAhead + 1 < leaf_begin.size()) prefetch_record(records[leaf_begin[k + kAhead]]);
       const char* p = reinterpret_cast<const char*>(record_view(records[leaf_begin[k]]).data());
       texts.append(p, strnlen(p, shape_.headword_width));
       text_end.push_back(static_cast<std::uint32_t>(texts.size()));
@@ -206,6 +221,11 @@ std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_len
     }
     return 0;
   });
+}
+
+void SystemDic::prefetch_record(std::int32_t n) const {
+  const std::span<const std::uint8_t> record = record_view(n);
+  if (!record.empty()) __builtin_prefetch(record.data());
 }
 
 std::string SystemDic::ReportError(std::int32_t code) {

@@ -26,6 +26,7 @@
 
 #include "engine/common/dic_data_header.h"
 #include "engine/common/dic_storage.h"
+#include "engine/common/large_buffer.h"
 #include "engine/common/sysdic_key_tree.h"
 #include "engine/common/sysdic_prefix_index.h"
 
@@ -114,11 +115,13 @@ class SystemDic {
   // Record n as the image holds it (RecordLength bytes); empty when the
   // dictionary is closed or lacks that record.
   std::span<const std::uint8_t> record_view(std::int32_t n) const;
+  // Asks for the start of record n to be brought into the cache.
+  void prefetch_record(std::int32_t n) const;
 
   SystemDicShape shape_;
   DicDataHeader header_{};
   std::string stem_;
-  std::unique_ptr<DicImage> data_;  // the whole data file, descrambled
+  std::unique_ptr<LargeBuffer> data_;  // the whole data file, descrambled
   std::size_t record_length_ = 0;
   // The key tree's headwords (those of each leaf's first record) and the
   // records of their leaves.
