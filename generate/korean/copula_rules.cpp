@@ -130,8 +130,14 @@ void KoreanSentence::ApplyCopulaNegation(int m) {
       }
     }
   } else if (MorphemeIs(*this, m + 2, nai)) {
-    RuleSlot(m + 1).korean.assign("|1이|0가"_ec);
+    // でもない: not that either (의사도 아니다).
+    RuleSlot(m + 1).korean.assign(MorphemeReadingIs(*this, m + 1, "でも"_ec) ? "도"_ec : "|1이|0가"_ec);
     NegateNoun(*this, m + 2, false, "30R");
+  } else if (isAru(m + 2) && MorphemeReadingIs(*this, m + 1, "でも"_ec) && !isMasen(m + 3)) {
+    // でもある: that as well (의사이기도 하다).
+    RuleSlot(m + 1).korean.assign("이기도"_ec);
+    RuleSlot(m + 1).ruleState = kStateFixed;
+    RuleSlot(m + 2).korean.assign("하다"_ec);
   } else if (isAru(m + 2)) {
     if (!isMasen(m + 3)) {
       RuleSlot(m + 1).ruleState = kStateAbsorbed;

@@ -115,8 +115,9 @@ void KoreanSentence::ParticleGa(int m) {
       bool object = false;
       if (IsVerbType(*this, m + 1)) {
         const bool passive = At(m + 2).baseForm == "れる"_ec || At(m + 2).baseForm == "られる"_ec;
+        // So does what one comes to know (それが分かる: 그것을 알다).
         object = passive ? (At(m + 1).conjType == "1" && At(m + 3).baseForm != "いる"_ec)
-                         : EndsWithText(At(m + 1).korean.view(), " 수 있다"_ec);
+                         : EndsWithText(At(m + 1).korean.view(), " 수 있다"_ec) || IsKnowingVerb(*this, m + 1);
       } else {
         object = MorphemeHasForm(*this, m + 1, "6", "2") && At(m + 2).baseForm == "できる"_ec;
         // An adjective that Korean says with a verb takes what it is about
@@ -124,8 +125,11 @@ void KoreanSentence::ParticleGa(int m) {
         // ボートが欲しい 보트를 갖고 싶다.
         int k = m + 1;
         while (k < firstPhrase_ && At(k).posGroup == "8") ++k;
-        object = object || (At(k).posGroup == "3" && (At(k).korCode.at(0) == '1' ||
-                                                      EndsWithText(At(k).korean.view(), "고 싶다"_ec)));
+        // Only a 하다 verb of liking or skill does (古い is 오래되다, with no
+        // object: 역사가 오래되다).
+        object = object || (At(k).posGroup == "3" &&
+                            ((At(k).korCode.at(0) == '1' && EndsWithText(At(k).korean.view(), "하다"_ec)) ||
+                             EndsWithText(At(k).korean.view(), "고 싶다"_ec)));
       }
       if (object) RuleSlot(m).korean.assign("|1을|0를"_ec);
       return;
@@ -155,6 +159,9 @@ void KoreanSentence::ContractSubjectPronoun(int m) {
 }
 
 void KoreanSentence::ParticleDemo(int m) {
+  // でもある and でもない after a noun are the copula's (의사이기도 하다).
+  if (IsNoun(*this, m - 1) && (MorphemeIs(*this, m + 1, {"ない"_ec, "無い"_ec}) || At(m).ruleState == kStateFixed))
+    return;
   if (!At(m - 1).semanticCodes.empty() && !IsPlaceNoun(*this, m - 1)) RuleSlot(m).korean.assign("|1이라도|0라도"_ec);
 }
 
