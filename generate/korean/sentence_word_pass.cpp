@@ -164,6 +164,14 @@ void NakuteWaAsNakereba(KoreanSentence& s, int i) {
   }
 }
 
+// 行った, 行って are 行う as well as 行く: after an object (調査を行った)
+// it is the carrying out, 진행하다, not the going.
+void IkuAfterAnObject(KoreanSentence& s, int i) {
+  if (s.At(i).baseForm == "行く"_ec && s.At(i).surface.starts_with("行っ"_ec) && s.At(i - 1).surface == "を"_ec &&
+      s.At(i - 1).posGroup == "9")
+    s.RuleSlot(i).korean.assign("진행하다"_ec);
+}
+
 // ある at the start of a sentence or clause is the determiner 어떤.
 void AruAsDeterminer(KoreanSentence& s, int i) {
   if (s.At(i).surface == "ある"_ec) {
@@ -262,6 +270,7 @@ constexpr SentenceRule kWordRules[] = {
     {SanAfterAName, "nouns whose Korean depends on the word before"},
     {HouAsPersonOrChoice, "nouns whose Korean depends on the word before; may absorb がいい"},
     {NakuteWaAsNakereba, "rewrites the Japanese form that the predicate rules read"},
+    {IkuAfterAnObject, "a whole-word translation, before the predicate rules conjugate it"},
     {AruAsDeterminer, "ある before a noun is not the verb the predicate rules would conjugate"},
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
