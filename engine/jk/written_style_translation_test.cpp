@@ -82,6 +82,9 @@ TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
   static constexpr WrittenCase kCases[] = {
       {"行われる", "会議が行われた。", "회의가 진행되었다."},
       {"行った after an object", "調査を行った結果、問題が見つかった。", "조사를 진행한 결과, 문제가 발견되었다."},
+      {"開く after an object", "政府は緊急会議を開いた。", "정부는 긴급 회의를 열었다."},
+      {"開く alone", "ドアが開いた。", "문이 열렸다."},
+      {"a Sino-Japanese word Korean spells otherwise", "広報担当者は、コメントを控えた。", "홍보 담당자는, 논평을 삼갔다."},
       {"明らかにする", "事実を明らかにした。", "사실을 밝혔다."},
       {"ことになる", "会議は中止することになった。", "회의는 중지하게 되었다."},
       {"という as hearsay", "彼は来ないという。", "그는 오지 않는다고 한다."},
