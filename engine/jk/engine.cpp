@@ -98,12 +98,7 @@ std::int32_t Engine_JK::VisitSystemDic(std::string_view text, engine::SysDicVisi
 
 int Engine_JK::Configure(const TransConfig_JK& config) {
   ReadConfig read = ReadTransConfig(config);
-  std::lock_guard configuring(configure_lock_);
-  slots_.Configure(read.dic_paths);
-  auto options = std::make_shared<const EngineOptions>(std::move(read.options));
-  options_.publish(options);
-  tasks_->LogConfiguration("Set JK Configuration", *options);
-  return 1;
+  return EngineState::Configure(read.dic_paths, std::move(read.options), "Set JK Configuration");
 }
 
 int Engine_JK::Transfer(int mode, int input_code_page, int output_code_page, const char* source, char* output,

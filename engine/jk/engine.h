@@ -9,10 +9,8 @@
 // destructor (system dictionary, then the parser's stop, then the
 // libraries).
 //
-// Thread safety: every method may be called from any thread at once. The
-// options are published whole under a lock and each translation works on its
-// own snapshot; the dictionary paths change under their slot locks, taken in
-// the order '0', '1', '2'; the task counters and the log under the task lock.
+// Thread safety: every method may be called from any thread at once; the
+// slots, options and task log are kept as EngineState says.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -24,14 +22,11 @@
 #include <string_view>
 
 #include "engine/exchange/pos_record.h"
-#include "engine/frame/dic_slots.h"
 #include "engine/frame/library_start.h"
-#include "engine/frame/options_store.h"
-#include "engine/frame/task_tracker.h"
 #include "engine/jk/engine_parts.h"
 #include "engine/jk/outside_entry_points.h"
 #include "engine/jk/trans_config.h"
-#include "engine/user_dic/dic_host.h"
+#include "engine/user_dic/engine_state.h"
 #include "platform/library_loader.h"
 #include "platform/notifier.h"
 
@@ -64,7 +59,7 @@ struct StartInputs {
 // need is missing.
 inline constexpr int kEngineUnavailable = -1;
 
-class Engine_JK final : public user_dic::DicHost {
+class Engine_JK final : public user_dic::EngineState<EngineOptions> {
   struct Token {};
 
  public:
@@ -88,27 +83,6 @@ class Engine_JK final : public user_dic::DicHost {
   // nRemoveSystemIdx_JK: removes the translation-order file; 0.
   int RemoveSystemIdx();
 
-  // The slot locks '0', '1', '2' and '4'; any other character does nothing.
-  // Unlocking a user slot counts as a change of its files (dic_changes_locked),
-  // unless the holder only read them.
-  void LockDicSlot(char slot) override { slots_.Lock(slot); }
-  void UnlockDicSlot(char slot) override { slots_.Unlock(slot); }
-  void UnlockDicSlotUnchanged(char slot) { slots_.UnlockUnchanged(slot); }
-  // How often user slot 0..2 was held by something that may have changed it;
-  // the caller holds that slot's lock.
-  std::uint64_t dic_changes_locked(int slot) const { return slots_.changes_locked(slot); }
-  std::mutex& order_file_lock() override { return order_lock_; }
-  // The configured path of user slot 0..2; the caller holds that slot's lock.
-  const std::string& dic_path_locked(int slot) const override { return slots_.path_locked(slot); }
-  // A copy of the path of user slot 0..2, for callers that hold no slot lock.
-  std::string dic_path_snapshot(int slot) const override { return slots_.path_snapshot(slot); }
-  // Empties the path of user slot 0..2 until the next configuration, which
-  // sets it again even when its paths equal the earlier ones. The caller
-  // holds that slot's lock.
-  void ClearDicPathLocked(int slot) override { slots_.ClearPathLocked(slot); }
-
-  std::shared_ptr<const EngineOptions> options() const { return options_.snapshot(); }
-  const EngineFolders& folders() const override { return folders_; }
   const EngineParts& parts() const { return inputs_.parts; }
   // The grammar tables of the language data; nullptr when it holds none.
   const engine::EngineGrammar_JK* grammar() const;
@@ -117,16 +91,10 @@ class Engine_JK final : public user_dic::DicHost {
   // in `problem`.
   std::int32_t VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor, std::string& problem);
   platform::Notifier& notifier() const override { return *inputs_.notifier; }
-  bool show_messages() const override { return options()->show_messages; }
   std::string_view library_name() const override { return "QKJKDLL"; }
-  // The task log's current stamp and the task counters, read under the task lock.
-  std::string log_stamp() const { return tasks_->stamp(); }
-  std::int32_t task_number() const { return tasks_->task_number(); }
-  std::int32_t active_calls() const { return tasks_->active_calls(); }
 
  private:
   StartInputs inputs_;
-  EngineFolders folders_;
   std::optional<platform::LoadedLibrary> lexcut_;
   std::optional<platform::LoadedLibrary> hanmod_;
   std::unique_ptr<LoadedLanguageData> language_;
@@ -135,12 +103,6 @@ class Engine_JK final : public user_dic::DicHost {
   engine::HanModerateFn generate_ = nullptr;
   engine::ReHanModerateFn regenerate_ = nullptr;
   engine::TerminateJpnParseFn terminate_parser_ = nullptr;
-
-  frame::DicSlots slots_;
-  std::mutex order_lock_;
-  std::optional<frame::TaskTracker> tasks_;
-  std::mutex configure_lock_;  // one configuration at a time
-  frame::OptionsStore<EngineOptions> options_;
 };
 
 }  // namespace qvt::jk

@@ -123,12 +123,7 @@ std::int32_t Engine_KJ::VisitSystemDic(std::string_view text, engine::SysDicVisi
 
 int Engine_KJ::Configure(const TransConfig_KJ& config) {
   ReadConfig_KJ read = ReadTransConfig_KJ(config);
-  std::lock_guard configuring(configure_lock_);
-  slots_.Configure(read.dic_paths);
-  auto options = std::make_shared<const EngineOptions_KJ>(std::move(read.options));
-  options_.publish(options);
-  tasks_->LogConfiguration("Set KJ Configuration", *options);
-  return 1;
+  return EngineState::Configure(read.dic_paths, std::move(read.options), "Set KJ Configuration");
 }
 
 int Engine_KJ::Transfer(int mode, int input_code_page, int output_code_page, const char* source, char* output,

@@ -10,11 +10,8 @@
 // gives them up in its destructor (KJMAIN first, then the libraries; nothing
 // of the pre-processor is called at stop).
 //
-// Thread safety: every method may be called from any thread at once. The
-// options are published whole and each translation works on its own
-// snapshot; the dictionary paths change under their slot locks, taken in
-// the order '0', '1', '2'; the task counters and the log under the task
-// lock. The pre-processor, the generator and the kana reading are called on
+// Thread safety: every method may be called from any thread at once; the
+// slots, options and task log are kept as EngineState says. The pre-processor, the generator and the kana reading are called on
 // the caller's thread without an engine lock.
 #include <array>
 #include <cstdint>
@@ -29,14 +26,11 @@
 #include "engine/common/engine_codec_kj.h"
 #include "engine/exchange/exchange_formats.h"
 #include "engine/exchange/pos_record.h"
-#include "engine/frame/dic_slots.h"
 #include "engine/frame/engine_folders.h"
 #include "engine/frame/library_start.h"
-#include "engine/frame/options_store.h"
-#include "engine/frame/task_tracker.h"
 #include "engine/kj/sentence_analysis_kj.h"
 #include "engine/kj/trans_config_kj.h"
-#include "engine/user_dic/dic_host.h"
+#include "engine/user_dic/engine_state.h"
 #include "platform/library_loader.h"
 #include "platform/notifier.h"
 
@@ -76,7 +70,7 @@ inline constexpr std::array<std::string_view, 1> kHanForeExports{"HanForeProcess
 inline constexpr std::array<std::string_view, 2> kWaModExports{"WaModerate", "ReWaModerate"};
 inline constexpr std::array<std::string_view, 1> kSlimcharExports{"KNChange"};
 
-class Engine_KJ final : public user_dic::DicHost {
+class Engine_KJ final : public user_dic::EngineState<EngineOptions_KJ> {
   struct Token {};
 
  public:
@@ -94,38 +88,19 @@ class Engine_KJ final : public user_dic::DicHost {
   int Transfer(int mode, int input_code_page, int output_code_page, const char* source, char* output,
                std::int32_t* output_size, engine::PosRecord* table, std::int32_t* table_capacity);
 
-  // The slot locks '0', '1', '2' and '4'; any other character does nothing.
-  void LockDicSlot(char slot) override { slots_.Lock(slot); }
-  void UnlockDicSlot(char slot) override { slots_.Unlock(slot); }
-  void UnlockDicSlotUnchanged(char slot) { slots_.UnlockUnchanged(slot); }
-  std::uint64_t dic_changes_locked(int slot) const { return slots_.changes_locked(slot); }
-  const std::string& dic_path_locked(int slot) const override { return slots_.path_locked(slot); }
-  std::string dic_path_snapshot(int slot) const override { return slots_.path_snapshot(slot); }
-  void ClearDicPathLocked(int slot) override { slots_.ClearPathLocked(slot); }
-  // The lock of SYSTEM_KJ.IDX.
-  std::mutex& order_file_lock() override { return order_lock_; }
-
-  std::shared_ptr<const EngineOptions_KJ> options() const { return options_.snapshot(); }
-  const frame::EngineFolders& folders() const override { return folders_; }
   const engine::EngineCodec_KJ& codec() const { return *codec_; }
   const engine::EngineGrammar_KJ& grammar() const { return grammar_; }
   // Hands KJMAIN's records for `text` to `visitor` under the slot lock '4'.
   // A read error closes the dictionary and leaves its report in `problem`.
   std::int32_t VisitSystemDic(std::string_view text, engine::SysDicVisitor& visitor, std::string& problem);
   platform::Notifier& notifier() const override { return *inputs_.notifier; }
-  bool show_messages() const override { return options()->show_messages; }
   std::string_view library_name() const override { return "QKKJDLL"; }
   // The entry points bound at start.
   engine::ReWaModerateFn regenerate() const { return regenerate_; }
   engine::KNChangeFn kana_reading() const { return kana_reading_; }
-  // The task log's current stamp and the task counters.
-  std::string log_stamp() const { return tasks_->stamp(); }
-  std::int32_t task_number() const { return tasks_->task_number(); }
-  std::int32_t active_calls() const { return tasks_->active_calls(); }
 
  private:
   StartInputs_KJ inputs_;
-  frame::EngineFolders folders_;
   std::optional<platform::LoadedLibrary> hanfore_;
   std::optional<platform::LoadedLibrary> wamod_;
   std::optional<platform::LoadedLibrary> slimchar_;
@@ -135,12 +110,6 @@ class Engine_KJ final : public user_dic::DicHost {
   engine::KNChangeFn kana_reading_ = nullptr;
   std::optional<engine::EngineCodec_KJ> codec_;
   engine::EngineGrammar_KJ grammar_;  // its dictionary's searches under the slot lock '4'
-
-  frame::DicSlots slots_;
-  std::mutex order_lock_;
-  std::optional<frame::TaskTracker> tasks_;
-  std::mutex configure_lock_;  // one configuration at a time
-  frame::OptionsStore<EngineOptions_KJ> options_;
 };
 
 // The source of KJ_Transfer in the engine code: UTF-8 and UTF-16 through

@@ -1,19 +1,39 @@
 #pragma once
-// Test support for the dictionary functions of both engines: file
-// operations that fail on request, and the bytes of a whole folder.
+// Test support for the dictionary functions of both engines: the code pages
+// of their fields, file operations that fail on request, the bytes of a
+// whole folder, and damage done to one file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/common/dic_test_support.h"
 #include "engine/user_dic/dic_file_ops.h"
+#include "platform/code_page.h"
 
 namespace qvt::user_dic::test {
+
+// Texts between UTF-8 and the fields' code pages: Shift-JIS (Japanese) and
+// KS X 1001 (Korean).
+inline std::string Sjis(std::string_view utf8) {
+  return platform::convert(utf8, platform::CodePage::Utf8, platform::CodePage::Cp932).bytes;
+}
+inline std::string FromSjis(std::string_view sjis) {
+  return platform::convert(sjis, platform::CodePage::Cp932, platform::CodePage::Utf8).bytes;
+}
+inline std::string Ks(std::string_view utf8) {
+  return platform::convert(utf8, platform::CodePage::Utf8, platform::CodePage::Cp949).bytes;
+}
+inline std::string FromKs(std::string_view ks) {
+  return platform::convert(ks, platform::CodePage::Cp949, platform::CodePage::Utf8).bytes;
+}
 
 // Real file operations, of which the n-th write or rename (counted from 0
 // over the object's life), or every link, can be made to fail.
@@ -71,5 +91,19 @@ inline FolderImage ImageOf(const std::filesystem::path& folder) {
   }
   return image;
 }
+
+// Writes `value` little-endian over the four bytes at `offset` of a file.
+inline void Patch32(const std::string& path, std::size_t offset, std::uint32_t value) {
+  auto bytes = engine::test::ReadFile(path);
+  ASSERT_GE(bytes.size(), offset + 4) << path;
+  for (int i = 0; i < 4; ++i) bytes[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+  engine::test::WriteFile(path, bytes);
+}
+
+// One way to damage a dictionary's files, named for the test's trace.
+struct Damage {
+  const char* what;
+  std::function<void(const std::string& stem)> apply;
+};
 
 }  // namespace qvt::user_dic::test

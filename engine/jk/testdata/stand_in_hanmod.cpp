@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/exchange/pos_record.h"
+#include "engine/frame/testdata/stand_in_generator.h"
 
 #define STAND_IN_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -34,15 +35,9 @@ STAND_IN_EXPORT int HanModerate(int, const char* morphemes, const char*, char* o
                                 std::int32_t* count, int, int out_size) {
   const std::string_view text(morphemes);
   std::string korean;
-  struct Word { std::int32_t target, target_length, source, source_length; };
-  std::vector<Word> words;
+  std::vector<qvt::engine::test::StandInWord> words;
   std::int32_t source_chars = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
+  for (const std::string_view line : qvt::engine::test::StandInLines(text)) {
     if (line.empty() || line[0] != '\t') continue;
     const auto f = fields(line);
     if (f.size() < 5) return -1;
@@ -53,31 +48,7 @@ STAND_IN_EXPORT int HanModerate(int, const char* morphemes, const char*, char* o
     source_chars += surface_chars;
     korean += f[4];
   }
-  int result = 0;
-  if (table != nullptr && count != nullptr) {
-    const std::int32_t capacity = *count;
-    if (capacity > 0) std::memset(table, 0, static_cast<std::size_t>(capacity) * sizeof(PosRecord));
-    std::int32_t written = 0;
-    for (const Word& w : words) {
-      if (written + 1 >= capacity) break;
-      PosRecord& r = table[++written];
-      r.target_offset = w.target;
-      r.target_length = w.target_length;
-      r.source_offset = w.source;
-      r.source_length = w.source_length;
-      r.link = written;
-    }
-    if (capacity > 0) {
-      table[0].target_offset = written;
-      table[0].target_length = written + 1;
-    }
-    const auto needed = static_cast<std::int32_t>(words.size() + 1);
-    if (needed > capacity) result = 555;
-    *count = needed;
-  }
-  if (korean.size() + 1 > static_cast<std::size_t>(out_size)) return result == 555 ? 555 : 333;
-  std::memcpy(out, korean.c_str(), korean.size() + 1);
-  return result;
+  return qvt::engine::test::StandInAnswer(korean, words, out, out_size, table, count);
 }
 
 #ifndef QVT_STAND_IN_WITHOUT_REGENERATE

@@ -13,23 +13,14 @@
 namespace qvt::jk {
 namespace {
 
-void Patch32(const std::string& path, std::size_t offset, std::uint32_t value) {
-  auto bytes = engine::test::ReadFile(path);
-  ASSERT_GE(bytes.size(), offset + 4) << path;
-  for (int i = 0; i < 4; ++i) bytes[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-  engine::test::WriteFile(path, bytes);
-}
+using user_dic::test::Damage;
+using user_dic::test::Patch32;
 
 void Cut(const std::string& path, std::size_t size) {
   auto bytes = engine::test::ReadFile(path);
   bytes.resize(size);
   engine::test::WriteFile(path, bytes);
 }
-
-struct Damage {
-  const char* what;
-  std::function<void(const std::string& stem)> apply;
-};
 
 const Damage kDamages[] = {
     {"character data missing", [](const std::string& s) { std::filesystem::remove(s + ".DB1"); }},

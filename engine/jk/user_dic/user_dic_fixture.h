@@ -25,18 +25,10 @@
 
 namespace qvt::jk::test {
 
-inline std::string Sjis(std::string_view utf8) {
-  return platform::convert(utf8, platform::CodePage::Utf8, platform::CodePage::Cp932).bytes;
-}
-inline std::string FromSjis(std::string_view sjis) {
-  return platform::convert(sjis, platform::CodePage::Cp932, platform::CodePage::Utf8).bytes;
-}
-inline std::string Ks(std::string_view utf8) {
-  return platform::convert(utf8, platform::CodePage::Utf8, platform::CodePage::Cp949).bytes;
-}
-inline std::string FromKs(std::string_view ks) {
-  return platform::convert(ks, platform::CodePage::Cp949, platform::CodePage::Utf8).bytes;
-}
+using user_dic::test::FromKs;
+using user_dic::test::FromSjis;
+using user_dic::test::Ks;
+using user_dic::test::Sjis;
 
 using user_dic::test::FaultyFileOps;
 using user_dic::test::FolderImage;

@@ -25,15 +25,10 @@
 
 namespace qvt::kj::test {
 
-inline std::string Sjis(std::string_view utf8) {
-  return platform::convert(utf8, platform::CodePage::Utf8, platform::CodePage::Cp932).bytes;
-}
-inline std::string FromSjis(std::string_view sjis) {
-  return platform::convert(sjis, platform::CodePage::Cp932, platform::CodePage::Utf8).bytes;
-}
-inline std::string Ks(std::string_view utf8) {
-  return platform::convert(utf8, platform::CodePage::Utf8, platform::CodePage::Cp949).bytes;
-}
+using user_dic::test::FromKs;
+using user_dic::test::FromSjis;
+using user_dic::test::Ks;
+using user_dic::test::Sjis;
 
 // One word: Korean headword and Japanese in UTF-8, the codes, and its place
 // in a group.
@@ -178,13 +173,18 @@ class UserDicTestKJ : public ::testing::Test {
     return out;
   }
 
-  // Writes the system dictionary KJMAIN from records in file order, each
+  // Writes the system dictionary KJMAIN from words in file order, each
   // indexed under its headword.
   void WriteSystemDic(const std::vector<Word>& words) {
+    std::vector<engine::DicRecord_KJ> records;
+    for (const Word& w : words) records.push_back(Record(w));
+    WriteSystemDicRecords(records);
+  }
+  void WriteSystemDicRecords(const std::vector<engine::DicRecord_KJ>& records) {
     std::vector<std::vector<std::uint8_t>> images;
     std::map<std::string, std::vector<std::int32_t>> keys;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-      const engine::DicRecord_KJ r = Record(words[i]);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const engine::DicRecord_KJ& r = records[i];
       platform::ByteWriter w;
       r.write(w);
       images.push_back(w.take());

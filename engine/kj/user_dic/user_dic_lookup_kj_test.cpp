@@ -64,23 +64,12 @@ TEST_F(UserDicLookupKJ, SystemDictionaryFiltersCutsAndCounts) {
                   {"는", "は$", 4}});
   // The ending is stored under its lower-case key only.
   {
-    std::vector<test::Word> words{{"학교", "学校"}, {"학교", "学園"}, {"가", "が", 10}, {"ㄴ다", "る$ル", 6}};
-    std::vector<std::vector<std::uint8_t>> images;
-    std::map<std::string, std::vector<std::int32_t>> keys;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-      engine::DicRecord_KJ r = Record(words[i]);
-      if (i == 3) SetTextField(r.Headword, Jamo("ㄴ다", 4));
-      platform::ByteWriter w;
-      r.write(w);
-      images.push_back(w.take());
-      keys[std::string(r.headword())].push_back(static_cast<std::int32_t>(i + 1));
-    }
-    std::vector<engine::KeyTreeLeaf> leaves;
-    for (auto& [k, v] : keys) leaves.push_back({k, v});
-    ASSERT_EQ(engine::WriteSystemDic(host_.folders().system_dictionary().string(), engine::kSystemDicShape_KJ,
-                                     engine::DicRecord_KJ::kSize, images, leaves),
-              0);
-    system_.reset();
+    std::vector<engine::DicRecord_KJ> records;
+    for (const test::Word& w : {test::Word{"학교", "学校"}, test::Word{"학교", "学園"}, test::Word{"가", "が", 10},
+                                test::Word{"ㄴ다", "る$ル", 6}})
+      records.push_back(Record(w));
+    SetTextField(records[3].Headword, Jamo("ㄴ다", 4));
+    WriteSystemDicRecords(records);
   }
 
   const Result school = LookUp("학교", 3);
