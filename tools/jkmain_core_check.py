@@ -16,6 +16,8 @@ import glob
 import os
 import sys
 
+from source_check import check_source_files
+
 POS_NAMES = {
     '特殊/句点', '特殊/読点', '特殊/括弧始', '特殊/括弧終', '特殊/記号', '特殊/空白',
     '動詞', '形容詞', '判定詞', '助動詞',
@@ -95,27 +97,12 @@ def check_line(cols, compound_head=False):
 
 
 def main(argv):
-    data_dir = argv[1]
-    bad = 0
-    seen = {}
-    for path in sorted(glob.glob(os.path.join(data_dir, 'core-*.tsv'))):
-        name = os.path.basename(path)
-        with open(path, encoding='utf-8') as f:
-            lines = [line.rstrip('\n') for line in f]
-        for no, line in enumerate(lines, 1):
-            if not line or line.startswith('#'):
-                continue
-            cols = line.split('\t')
-            head_of_parts = no < len(lines) and lines[no].startswith('+')
-            problems = check_line(cols, head_of_parts)
-            key = tuple(cols[:4]) + tuple(cols[5:6])
-            # The parts of different compounds may well be the same word.
-            if key in seen and not cols[0].startswith('+'):
-                problems.append('same translation as %s' % seen[key])
-            seen[key] = '%s:%d' % (name, no)
-            for p in problems:
-                print('%s:%d: %s' % (name, no, p))
-                bad += 1
+    def check(cols, lines, no):
+        head_of_parts = no < len(lines) and lines[no].startswith('+')
+        return check_line(cols, head_of_parts)
+
+    paths = sorted(glob.glob(os.path.join(argv[1], 'core-*.tsv')))
+    bad = check_source_files(paths, check, lambda cols: tuple(cols[:4]) + tuple(cols[5:6]))
     return 1 if bad else 0
 
 

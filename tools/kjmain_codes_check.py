@@ -19,6 +19,8 @@ import os
 import re
 import sys
 
+from source_check import check_source_files
+
 # Groups whose words attach to the word before them (a bare first letter is
 # a final consonant there).
 ATTACHING = {4, 6, 7, 9, 10} | set(range(17, 34))
@@ -164,25 +166,8 @@ def main(argv):
         return 2
     names = grammar_names(argv[1])
     keys = kjmdf_keys(argv[2])
-    bad = 0
-    seen = {}
-    for path in source_files(argv[3:]):
-        name = os.path.basename(path)
-        with open(path, encoding='utf-8') as f:
-            for no, line in enumerate(f, 1):
-                line = line.rstrip('\n')
-                if not line or line.startswith('#'):
-                    continue
-                cols = line.split('\t')
-                problems = check_line(cols, names, keys)
-                key = tuple(cols[:5])
-                # The parts of different compounds may well be the same word.
-                if key in seen and not cols[0].startswith('+'):
-                    problems.append('same translation as %s' % seen[key])
-                seen[key] = '%s:%d' % (name, no)
-                for p in problems:
-                    print('%s:%d: %s' % (name, no, p))
-                    bad += 1
+    bad = check_source_files(source_files(argv[3:]), lambda cols, lines, no: check_line(cols, names, keys),
+                             lambda cols: tuple(cols[:5]))
     return 1 if bad else 0
 
 
