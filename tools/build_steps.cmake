@@ -234,10 +234,50 @@ add_custom_command(OUTPUT ${QVT_GRAMMAR_KJ_TABLES}
   COMMENT "Compiling the Korean grammar tables")
 add_custom_target(grammar_kj_tables DEPENDS ${QVT_GRAMMAR_KJ_TABLES})
 
-# --- System dictionary KJMAIN: the hand-written sources in data/kjmain, read
-# in name order.
+# --- System dictionary KJMAIN: the hand-written sources in data/kjmain, then
+# the content words generated from the word lists (tools/kjmain_sources.py):
+# the Japanese-to-Korean lexicon and its generated lists read backwards, hanja.txt,
+# the loanword list, with the Korean side from mecab-ko-dic.
+if(DEFINED ENV{QVT_MECAB_KO_DIC})
+  set(mecab_ko_dic_dir $ENV{QVT_MECAB_KO_DIC})
+else()
+  set(mecab_ko_dic_dir /usr/local/share/qvt/mecab-ko-dic-0.1.3)
+endif()
+set(QVT_MECAB_KO_SYS_DIC ${mecab_ko_dic_dir}/bundleContents/sys.dic CACHE INTERNAL "mecab-ko-dic's compiled words")
+if(NOT EXISTS ${QVT_MECAB_KO_SYS_DIC})
+  message(WARNING "${QVT_MECAB_KO_SYS_DIC} is missing (scripts/install-deps installs it): KJMAIN cannot be built")
+endif()
+set(QVT_JKMAIN_NAMES ${jkmain_gen_dir}/gen-proper.tsv CACHE INTERNAL "the generated name list of JKMAIN")
+set(QVT_JKMAIN_LOANWORDS ${jkmain_gen_dir}/gen-loan.tsv CACHE INTERNAL "the generated loanword list of JKMAIN")
+set(QVT_JKMAIN_SINO ${jkmain_gen_dir}/gen-sino.tsv CACHE INTERNAL "the generated Sino-Korean word list of JKMAIN")
+set(QVT_KJMAIN_GENERATED ${CMAKE_BINARY_DIR}/kjmain/gen-kjmain.tsv CACHE INTERNAL "Generated KJMAIN sources")
 file(GLOB kjmain_sources CONFIGURE_DEPENDS ${data_dir}/kjmain/*.tsv)
 list(SORT kjmain_sources)
+add_custom_command(
+  OUTPUT ${QVT_KJMAIN_GENERATED}
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/kjmain_sources.py
+          --mecab-ko-dic ${QVT_MECAB_KO_SYS_DIC} --jk-names ${QVT_JKMAIN_NAMES}
+          --jk-loanwords ${QVT_JKMAIN_LOANWORDS} --jk-sino ${QVT_JKMAIN_SINO}
+          --juman-dir ${debian_juman_dir} --hanja ${debian_hanja_words} --unihan-dir ${debian_unihan_dir}
+          --ipadic-dir ${debian_ipadic_dir}
+          --old-forms ${data_dir}/kanji_old_forms.tsv
+          --loanwords ${data_dir}/loanwords.tsv
+          --core-dir ${data_dir}/jkmain
+          --hand-dir ${data_dir}/kjmain
+          --out ${QVT_KJMAIN_GENERATED}
+  DEPENDS ${tools_dir}/kjmain_sources.py ${tools_dir}/mecab_dic.py ${jkmain_source_scripts}
+          ${kjmain_sources} ${QVT_JKMAIN_NAMES} ${QVT_JKMAIN_LOANWORDS} ${QVT_JKMAIN_SINO} ${QVT_MECAB_KO_SYS_DIC}
+          ${data_dir}/kanji_old_forms.tsv ${data_dir}/loanwords.tsv ${jkmain_core_sources}
+          ${debian_juman_dir}/ContentW.dic ${debian_juman_dir}/Noun.hukusi.dic
+          ${debian_hanja_words} ${debian_unihan_mappings} ${debian_unihan_variants} ${debian_ipadic_files}
+  COMMENT "Generating the content words of KJMAIN"
+  VERBATIM)
+add_custom_target(kjmain_sources ALL DEPENDS ${QVT_KJMAIN_GENERATED})
+add_dependencies(kjmain_sources jkmain_sources)
+# As for JKMAIN, the fuzzing build starts from the hand-written words alone.
+if(NOT QVT_FUZZ)
+  list(APPEND kjmain_sources ${QVT_KJMAIN_GENERATED})
+endif()
 set(QVT_KJMAIN_STEM ${jkmain_dir}/KJMAIN CACHE INTERNAL "the built KJMAIN")
 add_custom_command(OUTPUT ${QVT_KJMAIN_STEM}.DDB ${QVT_KJMAIN_STEM}.DIC
   COMMAND ${CMAKE_COMMAND} -E make_directory ${jkmain_dir}
@@ -245,7 +285,7 @@ add_custom_command(OUTPUT ${QVT_KJMAIN_STEM}.DDB ${QVT_KJMAIN_STEM}.DIC
   DEPENDS sysdic_builder ${kjmain_sources} ${QVT_GRAMMAR_KJ_TABLES}
   COMMENT "Building the system dictionary KJMAIN")
 add_custom_target(kjmain ALL DEPENDS ${QVT_KJMAIN_STEM}.DDB ${QVT_KJMAIN_STEM}.DIC)
-add_dependencies(kjmain grammar_kj_tables)
+add_dependencies(kjmain grammar_kj_tables kjmain_sources)
 
 # --- The look-up program's dictionary: entry lists gathered from the system
 # dictionary's sources and the word lists, packed into

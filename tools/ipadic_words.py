@@ -80,3 +80,21 @@ def read_kanji_nouns(ipadic_dir):
         if key not in words or int(cost) < words[key][0]:
             words[key] = (int(cost), hiragana)
     return sorted((h, p, c, r) for (h, p), (c, r) in words.items())
+
+
+# Files whose words the frequency look-up covers: nouns, verbs, adjectives, adverbs.
+COST_FILES = READING_FILES + ('Verb.csv', 'Adj.csv')
+
+
+def read_base_costs(ipadic_dir):
+    """Headword in dictionary form → its lowest cost (lower is more frequent).
+
+    Verbs and adjectives count in their dictionary form (基本形) only."""
+    costs = {}
+    for _name, cols in _rows(ipadic_dir, COST_FILES):
+        surface, cost = cols[0], cols[3]
+        if cols[9] not in ('*', '基本形') or not cost.lstrip('-').isdigit():
+            continue
+        if surface not in costs or int(cost) < costs[surface]:
+            costs[surface] = int(cost)
+    return costs

@@ -470,30 +470,31 @@ def ks_encodable(text):
     return True
 
 
+def tsv_rows(path):
+    """(line number, columns) of every line of a source list that is no
+    comment (#) and not empty."""
+    with open(path, encoding='utf-8') as f:
+        for n, line in enumerate(f, 1):
+            if line.strip() and not line.startswith('#'):
+                yield n, line.rstrip('\n').split('\t')
+
+
 def load_core(core_dir):
     """Core records by (headword, part of speech), translations in file order."""
     core = {}
     for path in sorted(glob.glob(os.path.join(core_dir, 'core-*.tsv'))):
-        with open(path, encoding='utf-8') as f:
-            for line in f:
-                if not line.strip() or line.startswith('#'):
-                    continue
-                cols = line.rstrip('\n').split('\t')
-                if len(cols) >= 4:
-                    core.setdefault((cols[0], cols[1]), []).append(cols)
+        for _n, cols in tsv_rows(path):
+            if len(cols) >= 4:
+                core.setdefault((cols[0], cols[1]), []).append(cols)
     return core
 
 
 def load_loanwords(path):
     table = {}
     if path and os.path.exists(path):
-        with open(path, encoding='utf-8') as f:
-            for line in f:
-                if not line.strip() or line.startswith('#'):
-                    continue
-                cols = line.rstrip('\n').split('\t')
-                if len(cols) >= 2 and cols[0] not in table:
-                    table[cols[0]] = cols[1]
+        for _n, cols in tsv_rows(path):
+            if len(cols) >= 2 and cols[0] not in table:
+                table[cols[0]] = cols[1]
     return table
 
 

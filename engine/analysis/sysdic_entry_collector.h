@@ -1,8 +1,10 @@
 #pragma once
 // Takes the records of a system-dictionary search straight into an
-// analysis' store of entries (a vector of `Entry`, the engine's entry type,
-// with kSize, a static parse(span, Entry&), PosGroup, PosEntry and
-// RecordNo). At most
+// analysis' store of entries. How a record becomes an entry is the
+// `Place` policy's: ParsedEntryPlace parses a copy (`Entry`: the engine's
+// entry type, with kSize, a static parse(span, Entry&), PosGroup, PosEntry
+// and RecordNo); an analysis may instead refer to the record where the
+// dictionary holds it, keeping the dictionary's data through Hold. At most
 // `capacity` - 1 entries are taken at one position (the entry buffer's
 // terminator is the last place): a compound whose parts would be cut off by
 // that limit is left out whole. A plain entry that `keep` refuses is
@@ -13,28 +15,23 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/common/system_dic.h"
 
 namespace qvt::engine {
 
-template <typename Entries, typename Keep>
-class SysDicEntryCollector final : public SysDicVisitor {
-  using Entry = typename Entries::value_type;
-
- public:
-  SysDicEntryCollector(Entries& entries, std::size_t capacity, Keep keep)
-      : entries_(entries), begin_(entries.size()), capacity_(capacity), keep_(std::move(keep)) {}
-
-  bool Take(const SysDicMatch& m) override {
-    if (entries_.size() - begin_ + 1 >= capacity_) {
-      if (parts_left_ > 0) entries_.resize(compound_head_);
-      return false;
-    }
+// Appends a parsed copy of the record (cut records padded with zeros) and
+// returns it.
+struct ParsedEntryPlace {
+  void Hold(const std::shared_ptr<const LargeBuffer>&) {}
+  template <typename Entries>
+  const typename Entries::value_type& operator()(Entries& entries, const SysDicMatch& m) {
+    using Entry = typename Entries::value_type;
     // Parsed in its place, which the parse fills whole (a store that
     // leaves new places uncleared saves clearing them first).
-    Entry& e = entries_.emplace_back();
+    Entry& e = entries.emplace_back();
     if (m.record.size() >= Entry::kSize) {
       Entry::parse(m.record, e);
     } else {
@@ -43,6 +40,27 @@ class SysDicEntryCollector final : public SysDicVisitor {
       Entry::parse(padded, e);
     }
     if (m.numbered) e.RecordNo = m.number;
+    return e;
+  }
+};
+
+// `place(entries, match)` appends one entry to `entries` and returns the
+// record's fields (PosGroup, PosEntry), which `keep` also reads.
+template <typename Entries, typename Keep, typename Place = ParsedEntryPlace>
+class SysDicEntryCollector final : public SysDicVisitor {
+ public:
+  SysDicEntryCollector(Entries& entries, std::size_t capacity, Keep keep, Place place = {})
+      : entries_(entries), begin_(entries.size()), capacity_(capacity), keep_(std::move(keep)),
+        place_(std::move(place)) {}
+
+  void Hold(const std::shared_ptr<const LargeBuffer>& data) override { place_.Hold(data); }
+
+  bool Take(const SysDicMatch& m) override {
+    if (entries_.size() - begin_ + 1 >= capacity_) {
+      if (parts_left_ > 0) entries_.resize(compound_head_);
+      return false;
+    }
+    const auto& e = place_(entries_, m);
     if (parts_left_ > 0) {
       --parts_left_;
     } else if (e.PosGroup == kCompoundHeadMark) {
@@ -59,6 +77,7 @@ class SysDicEntryCollector final : public SysDicVisitor {
   const std::size_t begin_;
   const std::size_t capacity_;
   Keep keep_;
+  Place place_;
   std::size_t compound_head_ = 0;
   int parts_left_ = 0;
 };

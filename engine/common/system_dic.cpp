@@ -162,6 +162,7 @@ std::int32_t SystemDic::SearchWords(std::string_view text, std::size_t min_lengt
 
 std::int32_t SystemDic::Visit(std::string_view text, SysDicVisitor& visitor) {
   if (!data_ || !indexed_) return kDataRead;
+  visitor.Hold(data_);
   return find_prefixes(text, 0, false,
                        [&](const SysDicMatch& m) { return visitor.Take(m) ? 0 : kSysDicOutputFull; });
 }

@@ -50,9 +50,10 @@ inline constexpr std::uint8_t kCompoundHeadMark = 'c';
 inline constexpr std::int32_t kSysDicOutputFull = -30;
 
 // One record a search found, as the dictionary holds it (valid until the
-// dictionary closes). `numbered`: a search's output carries `number` at the
-// shape's record_no_offset in place of what the record holds there (words,
-// not compound heads and their parts).
+// dictionary closes, or while its data is held: see SysDicVisitor::Hold).
+// `numbered`: a search's output carries `number` at the shape's
+// record_no_offset in place of what the record holds there (words, not
+// compound heads and their parts).
 struct SysDicMatch {
   std::span<const std::uint8_t> record;
   std::int32_t number = 0;
@@ -63,6 +64,10 @@ struct SysDicMatch {
 // them; Take returns false to end the search early.
 class SysDicVisitor {
  public:
+  // Called before the records of a search with the data they lie in: a
+  // visitor that keeps a copy of `data` may read the records it was handed
+  // for as long as it keeps it, even after the dictionary closed.
+  virtual void Hold(const std::shared_ptr<const LargeBuffer>& data) { (void)data; }
   virtual bool Take(const SysDicMatch& match) = 0;
 
  protected:
@@ -121,7 +126,8 @@ class SystemDic {
   SystemDicShape shape_;
   DicDataHeader header_{};
   std::string stem_;
-  std::unique_ptr<LargeBuffer> data_;  // the whole data file, descrambled
+  // The whole data file, descrambled; shared with the visitors that hold it.
+  std::shared_ptr<const LargeBuffer> data_;
   std::size_t record_length_ = 0;
   // The key tree's headwords (those of each leaf's first record) and the
   // records of their leaves.

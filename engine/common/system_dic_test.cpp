@@ -200,6 +200,35 @@ TEST(SystemDic, VisitHandsOverWhatSearchCopiesOut) {
   EXPECT_EQ(s.dic.Visit(sjis("本"), stopping), -21);
 }
 
+// A visitor that keeps the records it was handed, in place, with the data
+// they lie in.
+struct HoldingVisitor final : SysDicVisitor {
+  std::vector<std::shared_ptr<const LargeBuffer>> held;
+  std::vector<std::span<const std::uint8_t>> records;
+  void Hold(const std::shared_ptr<const LargeBuffer>& data) override { held.push_back(data); }
+  bool Take(const SysDicMatch& m) override {
+    records.push_back(m.record);
+    return true;
+  }
+};
+
+TEST(SystemDic, HeldRecordsOutliveTheDictionary) {
+  TinyDic d({{"本"}, {"本日", 7, 2}});
+  HoldingVisitor visitor;
+  {
+    Searcher s;
+    ASSERT_EQ(s.dic.Open(d.stem()), 0);
+    ASSERT_EQ(s.dic.Visit(sjis("本日は"), visitor), 0);
+    // Opened again, the dictionary hands over new data: the old is still held.
+    ASSERT_EQ(s.dic.Open(d.stem()), 0);
+    s.dic.Close();
+  }
+  ASSERT_EQ(visitor.held.size(), 1u);
+  ASSERT_EQ(visitor.records.size(), 2u);
+  EXPECT_EQ(DicRecord_JK::parse(visitor.records[1]).value().headword(), sjis("本日"));
+  EXPECT_EQ(DicRecord_JK::parse(visitor.records[1]).value().PosGroup, 7);
+}
+
 TEST(SystemDic, SearchWordsHonoursTheMinimumLength) {
   TinyDic d({{"本"}, {"本日"}});
   Searcher s;

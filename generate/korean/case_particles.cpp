@@ -24,6 +24,13 @@ bool ContainsObjectOrSubjectParticle(std::string_view base) {
 
 void KoreanSentence::ParticleNo(int m) {
   if (ConcessiveMonono(m)) return;
+  // への before a noun: toward a place (도쿄로의 여행), else what the noun is
+  // about (투자에 대한, 노력에 대한), not 에의.
+  if (MorphemeReadingIs(*this, m - 1, "へ"_ec) && At(m - 1).posGroup == "9" && IsNoun(*this, m + 1)) {
+    RuleSlot(m - 1).korean.assign(IsPlaceNoun(*this, m - 2) ? "|2으로의|0로의"_ec : "에 대한"_ec);
+    RuleSlot(m).korean.assign("||"_ec);
+    return;
+  }
   // X中の before a noun: what is going on (조사 중인 사건).
   if (MorphemeReadingIs(*this, m - 1, "中"_ec) && MorphemeHasForm(*this, m - 1, "14", "2") &&
       EndsWithText(At(m - 1).korean.view(), "중"_ec) && IsNoun(*this, m + 1)) {

@@ -31,6 +31,17 @@ void KoreanSentence::ParticleTo(int m) {
 
   const bool names_noun = QuotesBeforeNoun(m);
 
+  // XとはいえY concedes X: a predicate ends in 지만 (어렵지만), a noun takes
+  // the copula's (아이지만).
+  if (At(m + 1).surface == "は"_ec && At(m + 2).surface == "いえ"_ec) {
+    const bool predicate = HasConjugation(*this, m - 1);
+    RuleSlot(m).korean.assign(predicate ? "지만"_ec : "|1이지만|0지만"_ec);
+    if (predicate) RuleSlot(m).setEndingClass('R');
+    RuleSlot(m).ruleState = kStateFixed;
+    RuleSlot(m + 1).ruleState = kStateAbsorbed;
+    RuleSlot(m + 2).ruleState = kStateAbsorbed;
+    return;
+  }
   // XといったY: "Y such as X".
   if (MorphemeReadingIs(*this, m + 1, "いった"_ec) && IsNounOrUndefinedWord(At(m - 1)) && IsNounOrUndefinedWord(At(m + 2))) {
     RuleSlot(m).korean.assign("|1과|0와"_ec);

@@ -104,6 +104,18 @@ void KoreanSentence::FillAlignment() {
   }
 }
 
+namespace {
+
+// A Korean noun of two syllables or more, such as the parts of a Sino-Korean
+// compound that Korean writes apart (의학부 교수, 명칭 변경); one syllable
+// (성, 적) stays joined to its neighbour.
+bool IsWordOfTwoSyllables(std::string_view korean) {
+  return korean.size() >= 4 && static_cast<unsigned char>(korean[0]) >= 0x88 &&
+         korean.find('|') == std::string_view::npos;
+}
+
+}  // namespace
+
 bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
   bool printed = false;
   char P = '\0';  // first character of the previous printed morpheme's group
@@ -145,7 +157,8 @@ bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
         blank = (prev.size() > 2 && static_cast<unsigned char>(prev[prev.size() - 2]) < 0x88) ||
                 (!s.surface.empty() && (static_cast<unsigned char>(s.surface.at(0)) < 0x88 ||
                                         before.posEntry.at(0) == '2' || s.posEntry == "10")) ||
-                OneOf(E, "3456A") || OneOf(s.posEntry.at(0), "3456") || before.surface == "等"_ec;
+                OneOf(E, "3456A") || OneOf(s.posEntry.at(0), "3456") || before.surface == "等"_ec ||
+                (IsWordOfTwoSyllables(before.korean.view()) && IsWordOfTwoSyllables(s.korean.view()));
       }
     } else if ((P == '6' && g == '2' && E != '2') || (P == '6' && s.posGroup == "13")) {
       blank = true;

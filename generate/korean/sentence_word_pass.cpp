@@ -164,6 +164,24 @@ void NakuteWaAsNakereba(KoreanSentence& s, int i) {
   }
 }
 
+// 行った, 行って are 行う as well as 行く: after an object (調査を行った)
+// it is the carrying out, 진행하다, not the going.
+void IkuAfterAnObject(KoreanSentence& s, int i) {
+  if (s.At(i).baseForm == "行く"_ec && s.At(i).surface.starts_with("行っ"_ec) && s.At(i - 1).surface == "を"_ec &&
+      s.At(i - 1).posGroup == "9")
+    s.RuleSlot(i).korean.assign("진행하다"_ec);
+}
+
+// 開く after an object is opening it (会議を開いた: 회의를 열었다); alone it
+// is coming open (열리다).
+void HirakuAfterAnObject(KoreanSentence& s, int i) {
+  if (s.At(i).baseForm == "開く"_ec && s.At(i - 1).surface == "を"_ec && s.At(i - 1).posGroup == "9") {
+    s.RuleSlot(i).korean.assign("열다"_ec);
+    // 열다 has no state of having come open (열어 있다).
+    s.RuleSlot(i).korCode.assign("10");
+  }
+}
+
 // ある at the start of a sentence or clause is the determiner 어떤.
 void AruAsDeterminer(KoreanSentence& s, int i) {
   if (s.At(i).surface == "ある"_ec) {
@@ -252,6 +270,7 @@ constexpr SentenceRule kWordRules[] = {
     {NoticeWord, "the notice replaces the word before any rule reads it"},
     {KoreanAfterTheWordBefore, "the dictionary's conditional text is chosen before rules compare the Korean"},
     {DictionaryCodeMarks, "the dictionary's fixed and absorbed marks set the state later rules respect"},
+    {HirakuAfterAnObject, "a whole-word translation and its code, before いる reads the code"},
     {VerbBeforeIru, "the ending class of the next word, read by the conjugation"},
     {WordsWithoutBlank, "joins read by the output; after the marks, which may set class R"},
     {VerbBeforeParticle, "the ending class of the particle, read by the conjugation"},
@@ -262,6 +281,7 @@ constexpr SentenceRule kWordRules[] = {
     {SanAfterAName, "nouns whose Korean depends on the word before"},
     {HouAsPersonOrChoice, "nouns whose Korean depends on the word before; may absorb がいい"},
     {NakuteWaAsNakereba, "rewrites the Japanese form that the predicate rules read"},
+    {IkuAfterAnObject, "a whole-word translation, before the predicate rules conjugate it"},
     {AruAsDeterminer, "ある before a noun is not the verb the predicate rules would conjugate"},
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},

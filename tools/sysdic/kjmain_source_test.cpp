@@ -9,22 +9,14 @@
 #include <sstream>
 
 #include "engine/common/system_dic.h"
-#include "engine/kj/analysis/grammar_resources_kj.h"
 #include "platform/binary_io.h"
+#include "tools/sysdic/kjmain_test_tables.h"
 
 namespace qvt::tools {
 namespace {
 
-const engine::GrammarTables& grammar() {
-  static const engine::GrammarTables g =
-      engine::GrammarTables::Load(engine::grammar_kj::resources(), engine::kGrammarShape_KJ).take();
-  return g;
-}
-
-const engine::EngineCodec_KJ& codec() {
-  static const engine::EngineCodec_KJ c = *engine::EngineCodec_KJ::LoadBuiltin();
-  return c;
-}
+using testing_kj::codec;
+using testing_kj::grammar;
 
 std::string read(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);

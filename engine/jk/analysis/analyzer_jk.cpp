@@ -92,6 +92,10 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   node_codes_.clear();
   extras_.assign(1, {});
   entries_.clear();
+  own_records_.clear();
+  // The data the last look-up held stays held: the next sentence most
+  // likely reads the same.
+  if (held_data_.size() > 1) held_data_.erase(held_data_.begin(), held_data_.end() - 1);
   translations_.clear();
   if (text.empty() || text.size() > kMaxTextLength) return 0;
   text_.assign(text);
@@ -191,7 +195,7 @@ std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
 }
 
 LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
-  const engine::DicRecord_JK& e = entries_[entry];
+  const engine::DicRecord_JK& e = *entries_[entry].record;
   LatticeNode_JK n;
   // The node starts cleared: the headword is copied up to its cut alone.
   const std::string_view headword = e.headword();
@@ -231,7 +235,7 @@ std::uint64_t Analyzer_JK::ConjugationFormsAt(std::int32_t at, int type) const {
 }
 
 void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
-  const engine::DicRecord_JK& entry = entries_[index];
+  const engine::DicRecord_JK& entry = *entries_[index].record;
   if (entry.PosGroup == engine::kCompoundHeadMark) {
     AddCompound(p, index);
     return;
@@ -277,7 +281,7 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
 }
 
 void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
-  const engine::DicRecord_JK head = entries_[head_index];
+  const engine::DicRecord_JK head = entry(head_index);
   const std::size_t count = head.PosEntry;
   if (count == 0 || head_index + count >= entries_.size()) return;
   const std::int64_t W = static_cast<std::uint8_t>(head.Weight);
@@ -289,7 +293,7 @@ void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
   std::vector<LatticeNode_JK> parts;
   std::int32_t at = p;
   for (std::size_t k = 1; k <= count; ++k) {
-    const engine::DicRecord_JK& e = entries_[head_index + k];
+    const engine::DicRecord_JK& e = entry(head_index + k);
     if (!CodesInTables(e)) return;
     LatticeNode_JK node = NodeFromEntry(head_index + k);
     node.compound_part = true;

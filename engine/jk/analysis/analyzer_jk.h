@@ -21,6 +21,7 @@
 // exhaustion surfaces as std::bad_alloc.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,12 +30,12 @@
 #include "engine/analysis/analysis_path_table.h"
 #include "engine/analysis/char_class.h"
 #include "engine/analysis/connection_cache.h"
-#include "engine/analysis/default_init_allocator.h"
 #include "engine/analysis/grammar_tables.h"
 #include "engine/analysis/order_list_reader.h"
 #include "engine/analysis/segmentation_walk.h"
 #include "engine/common/char_dic_jk.h"
 #include "engine/common/dic_record_jk.h"
+#include "engine/common/large_buffer.h"
 #include "engine/common/order_index.h"
 #include "engine/common/word_dic_jk.h"
 #include "engine/jk/analysis/analysis_host.h"
@@ -132,7 +133,16 @@ class Analyzer_JK {
   // Every dictionary entry the look-ups of the sentence took, kept so that
   // nodes and further translations refer to them by number; the look-up at
   // hand appended those from lookup_begin_ on.
-  engine::RecordStore<engine::DicRecord_JK> entries_;
+  std::vector<EntryRef_JK> entries_;
+  const engine::DicRecord_JK& entry(std::size_t i) const { return *entries_[i].record; }
+  // The records entries_ refers to that are not the system dictionary's:
+  // user words, and system records that cannot be read in place.
+  std::deque<engine::DicRecord_JK> own_records_;
+  // The system dictionary's data that entries_ refers to (more than one
+  // when the dictionary was opened again during the sentence).
+  std::vector<std::shared_ptr<const engine::LargeBuffer>> held_data_;
+  // How a system record found becomes an entry.
+  struct SystemRecordPlace;
   std::size_t lookup_begin_ = 0;
   std::int32_t first_node_at_p_ = 0;
   std::int32_t first_path_at_p_ = 0;

@@ -3,8 +3,10 @@
 // entries into the nodes of one position.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 #include "engine/analysis/prefix_lookup.h"
 #include "engine/analysis/sysdic_entry_collector.h"
@@ -64,7 +66,7 @@ std::int32_t Analyzer_JK::LookupUserDic(int slot, const std::string& stem, std::
     if (entries_.size() - lookup_begin_ + 1 >= kEntryCapacity) return;
     e.RecordNo = 0;
     if (!CodesInTables(e) || !SetConnectionIds(e)) return;
-    entries_.push_back(e);
+    entries_.push_back({&own_records_.emplace_back(e), 0});
   };
   // Opening the files reads them: done once for the call, and again only
   // when the slot has changed since.
@@ -120,11 +122,42 @@ std::int32_t Analyzer_JK::LookupUserDic(int slot, const std::string& stem, std::
   return 0;
 }
 
+// The records are read where the dictionary holds them, not copied: this
+// runs for every word found at every position of every sentence. The
+// dictionary's data is held while entries refer to it. A record that
+// cannot be read in place as an entry (one cut short, or out of line) is
+// copied into the analysis' own records.
+struct Analyzer_JK::SystemRecordPlace {
+  Analyzer_JK& analysis;
+
+  void Hold(const std::shared_ptr<const engine::LargeBuffer>& data) {
+    if (analysis.held_data_.empty() || analysis.held_data_.back() != data) analysis.held_data_.push_back(data);
+  }
+
+  const engine::DicRecord_JK& operator()(std::vector<EntryRef_JK>& entries, const engine::SysDicMatch& m) {
+    const engine::DicRecord_JK* record = nullptr;
+    if constexpr (std::endian::native == std::endian::little) {
+      // The struct is laid out as the record (its offsets are asserted).
+      if (m.record.size() >= engine::DicRecord_JK::kSize &&
+          reinterpret_cast<std::uintptr_t>(m.record.data()) % alignof(engine::DicRecord_JK) == 0)
+        record = reinterpret_cast<const engine::DicRecord_JK*>(m.record.data());
+    }
+    if (record == nullptr) {
+      std::array<std::uint8_t, engine::DicRecord_JK::kSize> padded{};
+      std::copy_n(m.record.begin(), std::min(m.record.size(), padded.size()), padded.begin());
+      engine::DicRecord_JK& copy = analysis.own_records_.emplace_back();
+      engine::DicRecord_JK::parse(padded, copy);
+      record = &copy;
+    }
+    entries.push_back({record, m.numbered ? m.number : record->RecordNo});
+    return *record;
+  }
+};
+
 std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
-  // The records are parsed straight from the dictionary into entries_: this
-  // runs at every position of every sentence.
-  engine::SysDicEntryCollector collector(entries_, kEntryCapacity,
-                                         [this](const engine::DicRecord_JK& e) { return CodesInTables(e); });
+  engine::SysDicEntryCollector collector(
+      entries_, kEntryCapacity, [this](const engine::DicRecord_JK& e) { return CodesInTables(e); },
+      SystemRecordPlace{*this});
   const std::int32_t rc = host_.VisitSystemDic(std::string_view(text_).substr(static_cast<std::size_t>(p)), collector);
   return rc < 0 && rc != engine::kSysDicOutputFull ? rc : 0;
 }
@@ -149,7 +182,7 @@ bool Analyzer_JK::LookupAt(std::int32_t p) {
   for (int slot = 0; slot <= 3; ++slot) {
     if (LookupDicSlot(slot, p) < 0) return false;
     for (std::size_t i = lookup_begin_; i < entries_.size(); ++i) {
-      const engine::DicRecord_JK& e = entries_[i];
+      const engine::DicRecord_JK& e = entry(i);
       if (e.PosGroup == engine::kCompoundHeadMark) {
         AddDictionaryNode(p, i);
         i += e.PosEntry;

@@ -65,6 +65,15 @@ struct LatticeNode_JK {
   std::string_view headword_text() const { return engine::field_text(headword); }
 };
 
+// A dictionary entry the analysis took, read where it is kept: in the
+// system dictionary's data (which the analysis holds while it refers to
+// it) or in the analysis' own copies (user words). `record_no` stands for
+// the record's own RecordNo: a search numbers the words it finds.
+struct EntryRef_JK {
+  const engine::DicRecord_JK* record = nullptr;
+  std::int32_t record_no = 0;
+};
+
 // A further translation of a node: the number of the analysis' stored
 // entry it comes from, whose fields are copied out only when the word is
 // written (most nodes never are).
@@ -87,14 +96,15 @@ void CopyFieldText(char (&to)[N], const char (&from)[M]) {
 }
 
 // The translation fields of a dictionary entry.
-inline void TranslationFromEntry(Translation_JK& t, const engine::DicRecord_JK& e) {
+inline void TranslationFromEntry(Translation_JK& t, const EntryRef_JK& entry) {
+  const engine::DicRecord_JK& e = *entry.record;
   CopyFieldText(t.Korean, e.Korean);
   CopyFieldText(t.KoreanAlt, e.KoreanAlt);
   CopyFieldText(t.Attributes, e.Attributes);
   CopyFieldText(t.AuxCode, e.AuxCode);
   t.Mark = e.Mark;
   CopyFieldText(t.AuxText, e.AuxText);
-  t.RecordNo = e.RecordNo;
+  t.RecordNo = entry.record_no;
 }
 
 struct Candidate_JK {
