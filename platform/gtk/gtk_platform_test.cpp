@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -107,11 +108,18 @@ TEST(GtkEventLoop, RunsPostsIdleAndTimersOnTheMainContext) {
   });
   loop.post(target, kUserMessage + 1, 0, {1, 2});
   loop.run();
-  const std::vector<std::string> expected = {"msg1", "idle0", "idle1", "idle2", "msg2", "idle0",
-                                             "idle1", "idle2", "timer"};
-  ASSERT_GE(seen.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(expected.size())),
-            expected);
+  // A message restarts the idle count. The timer outranks idle work, so on a
+  // busy machine it may cut the second idle round short; it always comes last.
+  const std::vector<std::string> first_round = {"msg1", "idle0", "idle1", "idle2", "msg2"};
+  ASSERT_GT(seen.size(), first_round.size());
+  EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(first_round.size())),
+            first_round);
+  EXPECT_EQ(seen.back(), "timer");
+  const std::vector<std::string> second_round_seen(seen.begin() + static_cast<std::ptrdiff_t>(first_round.size()),
+                                                   seen.end() - 1);
+  const std::vector<std::string> second_round_whole = {"idle0", "idle1", "idle2"};
+  ASSERT_LE(second_round_seen.size(), second_round_whole.size());
+  EXPECT_TRUE(std::equal(second_round_seen.begin(), second_round_seen.end(), second_round_whole.begin()));
 }
 
 TEST(GtkEventLoop, APostFromAnotherThreadWakesTheLoop) {
