@@ -68,5 +68,16 @@ TEST(DicFileError, MessagesNameThePath) {
   EXPECT_EQ(DicFileErrorMessage(-1, "u.DDB"), "");
 }
 
+TEST(FixedField, TakesAPartOfItselfAsItsNewText) {
+  // A stem cut from the word stored in the same field keeps its bytes.
+  char field[8];
+  set_field_text(field, "tabeta");
+  set_field_text(field, field_text(field).substr(0, 3));
+  EXPECT_EQ(field_text(field), "tab");
+  EXPECT_EQ(std::string_view(field + 3, 5), std::string_view("\0\0\0\0\0", 5));
+  set_field_text(field, field_text(field).substr(1));
+  EXPECT_EQ(field_text(field), "ab");
+}
+
 }  // namespace
 }  // namespace qvt::engine

@@ -21,12 +21,13 @@ std::string_view field_text(const char (&field)[N]) {
 
 // Stores `text` zero-padded, cut so that one terminator always remains. The
 // caller cuts double-byte text at a character boundary first
-// (platform/text_bounds.h).
+// (platform/text_bounds.h). `text` may be a part of the field itself (a stem
+// cut from the word it is stored in), so it is moved before the padding.
 template <std::size_t N>
 void set_field_text(char (&field)[N], std::string_view text) {
   std::size_t n = std::min(text.size(), N - 1);
-  std::memset(field, 0, N);
-  std::memcpy(field, text.data(), n);
+  std::memmove(field, text.data(), n);
+  std::memset(field + n, 0, N - n);
 }
 
 template <std::size_t N>
