@@ -84,6 +84,7 @@ TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
       {"行った after an object", "調査を行った結果、問題が見つかった。", "조사를 진행한 결과, 문제가 발견되었다."},
       {"開く after an object", "政府は緊急会議を開いた。", "정부는 긴급 회의를 열었다."},
       {"開く alone", "ドアが開いた。", "문이 열렸다."},
+      {"開かれる", "会議は東京で開かれる。", "회의는 도쿄에서 열린다."},
       {"a Sino-Japanese word Korean spells otherwise", "広報担当者は、コメントを控えた。", "홍보 담당자는, 논평을 삼갔다."},
       {"明らかにする", "事実を明らかにした。", "사실을 밝혔다."},
       {"ことになる", "会議は中止することになった。", "회의는 중지하게 되었다."},
@@ -149,7 +150,7 @@ TEST(WrittenStyle, KatakanaWordsCompoundsAndNames) {
       // A Japanese word in katakana (ハリ, 針) does not cut an unknown name.
       {"unknown name", "ハリファックスに行った。", "【하리팟쿠스】에 갔다."},
       // A word no dictionary has is most often a name: で after it is where.
-      {"unknown name before で", "ビルケンヘッドで会議が開かれた。", "【빌켄헷도】에서 회의가 열려졌다."},
+      {"unknown name before で", "ビルケンヘッドで会議が開かれた。", "【빌켄헷도】에서 회의가 열렸다."},
       {"Japanese word in katakana alone", "ネコが好きだ。", "고양이를 좋아한다."},
   };
   ExpectAll(kCases);

@@ -171,6 +171,16 @@ void PassiveAfterVerb(KoreanSentence& s, int j) {
   if ((MorphemeIs(s, j, "れる"_ec) || MorphemeIs(s, j, "られる"_ec)) && s.At(j - 1).posGroup == "2" &&
       (s.At(j - 1).conjType != "1" || MorphemeIs(s, j + 1, "いる"_ec))) {
     std::string_view verb = s.At(j - 1).korean.view();
+    const FixedText<9>& code = s.At(j - 1).korCode;
+    if (code.size() >= 4 && code.at(3) == 'J') {
+      // A verb Korean says as coming about by itself (開く 열리다) is its own
+      // passive: 열렸다, not 열려졌다.
+      s.RuleSlot(j).korean.assign(verb);
+      s.RuleSlot(j).korCode = code;
+      s.RuleSlot(j).korCode.set_at(3, '0');
+      s.RuleSlot(j - 1).ruleState = kStateAbsorbed;
+      return;
+    }
     if (verb.ends_with("하다"_ec)) {
       s.RuleSlot(j).korean.assign(verb.size() < 7 ? "해지다"_ec : "되다"_ec);
       s.RuleSlot(j).setEndingClass('h');
