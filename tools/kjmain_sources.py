@@ -324,7 +324,6 @@ class JapaneseWords:
         self.costs = costs            # headword → lowest IPA cost
         self.semantic = semantic or {}  # headword → semantic codes of its JUMAN category
         self.others = others          # the headwords of JUMAN's other classes
-        self.verbal_nouns = {h for h, classes in nouns.items() if '名詞/サ変名詞' in classes}
 
     @classmethod
     def read(cls, juman_dir, ipadic_dir):
@@ -419,7 +418,7 @@ class Generator:
         self.sources = collections.Counter()
         self.left_out = LeftOut()
         self.core_korean = {}          # Japanese word → its core translations
-        self.hada_verbs = []           # 하다 verbs of the core whose first half may be no noun
+        self.hada_verbs = []           # 하다 verbs and adjectives of the core whose root may take no 하
         self.suru_nouns = set()        # the first halves of the core's する verbs (対 of 対する)
         self._order = 0
 
@@ -492,7 +491,7 @@ class Generator:
             self.add('core', korean[:-2], '名詞/動化名詞', jhead[:-2], where, rank, ours=True, sem=sem)
         elif jpos == '動詞' and conj in VERB_FORMS and korean.endswith('하다') and len(korean) > 2:
             # 향하다 向かう, 대하다 対する: no noun and 하, a verb of its own.
-            self.hada_verbs.append((where, korean[:-1], jhead, VERB_FORMS[conj], rank))
+            self.hada_verbs.append((where, korean[:-1], jhead, VERB_FORMS[conj], rank, '動詞'))
         elif jpos == '動詞' and conj in VERB_FORMS and korean.endswith('다') and len(korean) > 1:
             # 来る in kanji conjugates like a one-row verb (来ます, 来ない); くる in kana is 来る's own.
             forms = '81' if conj.startswith('カ変') and jhead.endswith('来る') else VERB_FORMS[conj]
@@ -500,6 +499,9 @@ class Generator:
         elif jpos == '形容詞' and korean.endswith('다') and len(korean) > 1:
             if conj in NA_TYPES:
                 self._stem(where, korean[:-1], 'VA', jhead + 'だ', 'e', rank, klass)
+            elif conj.startswith('イ形容詞') and korean.endswith('하다') and len(korean) > 2:
+                # 미안하다 すまない, 따뜻하다 暖かい: no な-adjective for the root and 하.
+                self.hada_verbs.append((where, korean[:-1], jhead, 'da', rank, '形容詞'))
             elif conj.startswith('イ形容詞'):
                 self._stem(where, korean[:-1], 'VA', jhead, 'da', rank, klass)
         elif jpos == '副詞' and len(korean) > 1:
@@ -698,15 +700,20 @@ class Generator:
         return found
 
     def add_hada_verbs(self):
-        """The 하다 verbs whose first half is no verbal noun (향 of 향하다) as
-        stems of their own with the connective form 해; after a verbal noun
-        (공부), the hand-written 하 makes the verb."""
-        nouns = {h for h, pos in self.entries if pos == '名詞/動化名詞'} | \
-            {h for h, g in self.hand_keys if g == '名詞'}
-        for where, stem, japanese, attrs, rank in self.hada_verbs:
-            if stem[:-1] in nouns or stem in self.hand_stems:
+        """The 하다 verbs and adjectives whose first half takes no 하 of its own
+        (향 of 향하다, 미안 of 미안하다) as stems with the connective form 해;
+        after a verbal or adjectival noun (공부, 조용), the hand-written 하
+        makes the predicate."""
+        takes_ha = {'動詞': {h for h, pos in self.entries if pos == '名詞/動化名詞'},
+                    '形容詞': {h for h, pos in self.entries if pos == '名詞/形容詞化名詞'}}
+        hand_nouns = {h for h, g in self.hand_keys if g == '名詞'}
+        for where, stem, japanese, attrs, rank, group in self.hada_verbs:
+            if stem[:-1] in takes_ha[group] or stem[:-1] in hand_nouns or stem in self.hand_stems:
                 continue
-            for head, pos in ((stem, '動詞/規則動詞語幹'), (stem[:-1] + '해', '動詞/規則動詞連用形')):
+            verb = group == '動詞'
+            lines = ((stem, group + ('/規則動詞語幹' if verb else '/規則形容詞語幹')),
+                     (stem[:-1] + '해', group + ('/規則動詞連用形' if verb else '/規則形容詞連用形')))
+            for head, pos in lines:
                 self.add('core', head, pos, japanese, where, rank, attrs=attrs, ours=True)
 
     def lines(self):
@@ -714,10 +721,9 @@ class Generator:
         self.merge_noun_classes()
         split = self.spelled_by_parts()
         for (headword, pos) in sorted(self.entries):
-            # A word that takes 하다 puts the Japanese that takes する or だ
-            # first (영리 伶俐 before 営利), its plain-noun senses after.
-            fits = self.japanese.verbal_nouns | self.suru_nouns if pos == '名詞/動化名詞' else \
-                self.japanese.na_stems if pos == '名詞/形容詞化名詞' else None
+            # A verbal noun that the core gives as the half of a する verb
+            # comes first (대 対 of 対する before 隊): 하 after it makes the verb.
+            fits = self.suru_nouns if pos == '名詞/動化名詞' else None
             cands = sorted(self.entries[(headword, pos)].values(),
                            key=lambda c: (fits is not None and c.japanese not in fits,) + c.key())
             noun_weight = ''

@@ -168,7 +168,7 @@ class Generate(unittest.TestCase):
         self.assertNotIn(('결정', '名詞/動化名詞'), lines)     # 決 is no Japanese noun
         self.assertNotIn(('비슷', '名詞/動化名詞'), lines)     # 비슷 is an adjective root
 
-    def test_a_noun_takes_hada_as_mecab_ko_dic_says_and_puts_its_predicate_senses_first(self):
+    def test_a_noun_takes_hada_as_a_verb_where_mecab_ko_dic_says_so(self):
         write(self.core, 'core-42-nouns.tsv', ['事実\t名詞/サ変名詞\t*\t사실\t\t0\tC',
                                                '伶俐\t形容詞\tナ形容詞\t영리하다\t\t30\tC',
                                                '営利\t名詞/普通名詞\t*\t영리\t\t0\tC'])
@@ -176,6 +176,16 @@ class Generate(unittest.TestCase):
         _gen, lines = self.generate(lex)
         self.assertIn(('사실', '名詞/普通名詞'), lines)          # no meaning class of action
         self.assertEqual([c[0] for c in lines[('영리', '名詞/形容詞化名詞')]], ['伶俐', '営利'])
+
+    def test_a_hada_adjective_whose_root_takes_no_ha_is_a_stem_of_its_own(self):
+        write(self.core, 'core-20-adjectives.tsv', ['すまない\t形容詞\tイ形容詞アウオ段\t미안하다\t\t30\tC',
+                                                   '静か\t形容詞\tナ形容詞\t조용하다\t\t30\tC',
+                                                   '物静かだ\t形容詞\tイ形容詞アウオ段\t조용하다\t\t30\tC'])
+        _gen, lines = self.generate()
+        self.assertEqual(lines[('미안하', '形容詞/規則形容詞語幹')], [['すまない', 'da']])
+        self.assertEqual(lines[('미안해', '形容詞/規則形容詞連用形')], [['すまない', 'da']])
+        # 조용 takes 하 as an adjectival noun: no stem 조용하.
+        self.assertNotIn(('조용하', '形容詞/規則形容詞語幹'), lines)
 
     def test_hand_written_words_are_not_generated(self):
         _gen, lines = self.generate()
