@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 CMAKE_FLAGS ?=
 # The tests that run several threads at once.
-TSAN_TESTS ?= ConcurrentCallsMatchSerialCalls|CallsOnSeveralThreadsAgree|ParsesOnManyThreadsAtOnce|CallsOnEverySlotAtOnceFinish
+TSAN_TESTS ?= ConcurrentCallsMatchSerialCalls|CallsOnSeveralThreadsAgree|ParsesOnManyThreadsAtOnce|CallsOnEverySlotAtOnceFinish|RunsBesideSlotCallsAndAReconfiguration|FreesTheSlotOnEveryWayOut|ThreadsConvertingAtOnceGetWhatOneThreadGets
 
 .PHONY: deps build test asan-build test-asan fuzz-build fuzz tsan-build test-tsan run bench clean
 
@@ -42,7 +42,7 @@ fuzz: fuzz-build
 
 tsan-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQVT_TSAN=ON $(CMAKE_FLAGS)
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target engine_jk_test kgen_test lexcut_test HanMod Lexcut jkmain
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target engine_jk_test engine_kj_test platform_test kgen_test lexcut_test HanMod Lexcut jkmain
 
 test-tsan: tsan-build
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'

@@ -1,7 +1,7 @@
 #pragma once
 // What the fuzz targets share: a scratch folder of the process, whole-file
-// reads and writes, and the small user dictionary the dictionary targets
-// damage, built once per process. Each target runs inputs one at a time on
+// reads and writes, and the images of the user dictionaries the dictionary
+// targets damage. Each target runs inputs one at a time on
 // one thread.
 #include <cstdint>
 #include <filesystem>
@@ -18,24 +18,17 @@ const std::filesystem::path& ScratchFolder();
 std::vector<std::uint8_t> ReadWhole(const std::filesystem::path& path);
 void WriteWhole(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-// The five files of a user dictionary of `words` words (1 to 5), some of
-// one character; built in `folder` under `name` through the engine's
-// exports, which must have started. Returns its stem.
-std::string BuildSmallUserDic(const std::filesystem::path& folder, const std::string& name, int words = 5);
-
-// The five extensions of a user dictionary.
-inline constexpr const char* kUserDicExtensions[] = {".DDB", ".DIC", ".CCT", ".DB1", ".DC1"};
-
-// The bytes of a user dictionary's five files, in kUserDicExtensions order.
+// The bytes of a user dictionary's files, in the order of `extensions`.
 struct UserDicImage {
-  std::vector<std::uint8_t> files[5];
-  static UserDicImage Read(const std::string& stem);
-  void Write(const std::string& stem) const;
+  std::vector<std::vector<std::uint8_t>> files;
+  static UserDicImage Read(const std::string& stem, std::span<const char* const> extensions);
+  void Write(const std::string& stem, std::span<const char* const> extensions) const;
   bool operator==(const UserDicImage&) const = default;
 };
 
 // Damages one file of `image` as `damage` says: its first byte picks the
-// file and the kind (bytes changed, cut, or grown), the rest the places and
+// file (modulo their number) and the kind (a fifth of it modulo 3: bytes
+// changed, cut, or grown), the rest the places and
 // values. An empty `damage` leaves the image whole.
 void Damage(UserDicImage& image, std::span<const std::uint8_t> damage);
 

@@ -1,4 +1,4 @@
-// UserDicIkkatuAppend_JK over any bulk-registration text, into a small
+// Bulk registration of one direction over any text, into a small
 // dictionary that may have one file damaged. A run that fails leaves the
 // dictionary byte for byte as it was; one that succeeds leaves a dictionary
 // that passes the check.
@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/jk/qkjkdll.h"
+#include "fuzz/dic_direction.h"
 #include "fuzz/fuzz_files.h"
 
 namespace {
@@ -17,13 +17,15 @@ qvt::fuzz::UserDicImage g_whole;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (QKJK_Start() != 0) __builtin_trap();
-  g_stem = qvt::fuzz::BuildSmallUserDic(qvt::fuzz::ScratchFolder() / "import", "words");
-  g_whole = qvt::fuzz::UserDicImage::Read(g_stem);
+  const qvt::fuzz::DicDirection& dics = qvt::fuzz::Dictionaries();
+  if (dics.start() != 0) __builtin_trap();
+  g_stem = dics.build_small(qvt::fuzz::ScratchFolder() / "import", "words", 5);
+  g_whole = qvt::fuzz::UserDicImage::Read(g_stem, dics.extensions);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const qvt::fuzz::DicDirection& dics = qvt::fuzz::Dictionaries();
   FuzzedDataProvider in(data, size);
   const bool with_mark = in.ConsumeBool();
   const std::vector<std::uint8_t> damage = in.ConsumeBool() ? in.ConsumeBytes<std::uint8_t>(32) : std::vector<std::uint8_t>{};
@@ -35,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qvt::fuzz::WriteWhole(text_path, text);
   qvt::fuzz::UserDicImage dic = g_whole;
   qvt::fuzz::Damage(dic, damage);
-  dic.Write(g_stem);
+  dic.Write(g_stem, dics.extensions);
 
-  const int result = UserDicIkkatuAppend_JK(text_path.c_str(), g_stem.c_str());
-  const qvt::fuzz::UserDicImage after = qvt::fuzz::UserDicImage::Read(g_stem);
+  const int result = dics.import(text_path.c_str(), g_stem);
+  const qvt::fuzz::UserDicImage after = qvt::fuzz::UserDicImage::Read(g_stem, dics.extensions);
   if (result < 0 && !(after == dic)) __builtin_trap();
-  if (result >= 0 && CheckIfUDicFile_JK(g_stem.c_str()) != 1) __builtin_trap();
+  if (result >= 0 && dics.check(g_stem.c_str()) != 1) __builtin_trap();
   return 0;
 }

@@ -53,7 +53,8 @@ def patches(place, value_bytes):
 
 
 # Damages of a user dictionary (file index + 5 x kind, then its data):
-# files .DDB .DIC .CCT .DB1 .DC1; kinds: 0 bytes changed, 1 cut, 2 grown.
+# files .DDB .DIC .CCT .DB1 .DC1 (Korean to Japanese: .DDB .DIC, the index
+# taken modulo 2); kinds: 0 bytes changed, 1 cut, 2 grown.
 DAMAGES = [
     b'',
     bytes([0]) + patches(20, le32(0x80000000)),   # deleted count 00 00 00 80
@@ -66,6 +67,14 @@ DAMAGES = [
     bytes([0]) + patches(176, b'\xac\xa2'),       # record 1's headword no longer its key
     bytes([2 + 10]) + b'\x00' * 64,               # bitmap grown
 ]
+
+
+def import_seeds(lines):
+    """Bulk-registration texts, whole and into damaged dictionaries."""
+    text = '\r\n'.join(lines).encode('utf-16-le')
+    yield text + bytes([0, 1])
+    for damage in DAMAGES[1:5]:
+        yield damage[:32].ljust(32, b'\x00') + text + bytes([1, 1])
 
 
 def seeds(target, build):
@@ -90,24 +99,32 @@ def seeds(target, build):
         for damage in DAMAGES:
             for word in ('犬', '学校', '日本語を'):
                 yield random_length(word.encode('cp932')) + damage + bytes([rnd.randrange(14)])
-    elif target == 'merge':
+    elif target == 'user_dic_kj':
+        for damage in DAMAGES:
+            for word in ('개', '학교', '일본어를'):
+                yield random_length(word.encode('cp949')) + damage + bytes([rnd.randrange(14)])
+    elif target in ('merge', 'merge_kj'):
         for damage in DAMAGES:
             for first in (0, 1):
                 yield damage + bytes([0, first])
     elif target == 'import':
         lines = ['犬\t普通名詞\t개', '学校\t普通名詞\t학교', '\t普通名詞\t빈', '空\t普通名詞\t', '走る\t動詞\t달리다',
                  '東京\t固有名詞\t도쿄\t漢字出力']
-        text = '\r\n'.join(lines).encode('utf-16-le')
-        yield text + bytes([0, 1])
-        for damage in DAMAGES[1:5]:
-            yield damage[:32].ljust(32, b'\x00') + text + bytes([1, 1])
+        yield from import_seeds(lines)
+    elif target == 'import_kj':
+        lines = ['개\t普通名詞\t犬', '학교\t普通名詞\t学校', '\t普通名詞\t空', '빈\t普通名詞\t', '달리다\t動詞\t走る',
+                 '도쿄\t固有名詞\t東京\t余り']
+        yield from import_seeds(lines)
     elif target == 'system_dic':
-        records = read(os.path.join(build, 'bin', 'systemdic', 'JKMAIN.DDB'))
-        index = read(os.path.join(build, 'bin', 'systemdic', 'JKMAIN.DIC'))
-        if records and index and len(index) < (1 << 16):
-            for word in ('本', '日本語', '学校へ'):
-                yield random_length(word.encode('cp932')) + random_length(index) + records + b'\x01'
-        yield random_length(b'x') + random_length(b'\x00' * 1024) + b'\x00' * 400 + b'\x01'
+        # from the back: sealed, then Korean to Japanese
+        for name, code, words, kj in (('JKMAIN', 'cp932', ('本', '日本語', '学校へ'), 0),
+                                      ('KJMAIN', 'cp949', ('학교', '책', '일본어를'), 1)):
+            records = read(os.path.join(build, 'bin', 'systemdic', name + '.DDB'))
+            index = read(os.path.join(build, 'bin', 'systemdic', name + '.DIC'))
+            if records and index and len(index) < (1 << 16):
+                for word in words:
+                    yield random_length(word.encode(code)) + random_length(index) + records + bytes([kj, 1])
+            yield random_length(b'x') + random_length(b'\x00' * 1024) + b'\x00' * 400 + bytes([kj, 1])
     elif target == 'grammar_tables':
         tables = [read(os.path.join(build, 'grammar_jk', n)) for n in ('HINSI_TBL', 'KATUYOU_TBL', 'CON_TBL', 'CON_MTR')]
         if all(tables):

@@ -110,6 +110,7 @@ class UserDicTestKJ : public ::testing::Test {
   }
 
   UserDicContext_KJ ctx() { return {host_, service_->codec(), system(), files_}; }
+  // Opened on first use; a test whose threads make contexts opens it first.
   SystemDicAccess_KJ& system() {
     if (!system_) system_ = std::make_unique<SystemDicAccess_KJ>(host_.folders().system_dictionary().string());
     return *system_;

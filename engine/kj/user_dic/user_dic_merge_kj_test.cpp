@@ -94,6 +94,7 @@ TEST_F(UserDicMergeKJ, RefusesDamagedDictionariesAndClearsTheSlotOfTheFirst) {
 TEST_F(UserDicMergeKJ, RunsBesideSlotCallsAndAReconfiguration) {
   Append(first_, {{"책", "本"}, {"나무", "木"}});
   host_.Configure(first_, second_);
+  system();  // opened here: the fixture opens it on first use, on one thread only
   std::thread merger([&] {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Merge(), 0);
   });
