@@ -105,6 +105,11 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"먹어봤어요.", "食べてみました。"},
       {"도와주세요.", "手伝ってください。"},
       {"점점 추워지고 있다.", "だんだん寒くなっている。"},
+      // Months and dates spelt in Hangul, and spoken contractions.
+      {"삼월 십일에 만났다.", "三月十日に会った。"},
+      {"시월에는 날씨가 좋다.", "十月には天気が良い。"},
+      {"걔는 내 친구야.", "あの子は私の友達だ。"},
+      {"그 얘기를 들었어요.", "その話を聞きました。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
