@@ -170,11 +170,20 @@ class Generate(unittest.TestCase):
 
     def test_a_noun_takes_hada_as_a_verb_where_mecab_ko_dic_says_so(self):
         write(self.core, 'core-42-nouns.tsv', ['事実\t名詞/サ変名詞\t*\t사실\t\t0\tC',
+                                               '失望\t名詞/サ変名詞\t*\t실망\t\t0\tC',
+                                               '包含\t名詞/サ変名詞\t*\t포함\t\t0\tC',
+                                               '含める\t動詞\t母音動詞\t포함하다\t\t30\tC',
                                                '伶俐\t形容詞\tナ形容詞\t영리하다\t\t30\tC',
                                                '営利\t名詞/普通名詞\t*\t영리\t\t0\tC'])
-        lex = FakeLexicon(cost={('사실', 'NNG'): 200, ('영리', 'NNG'): 300, ('영리', 'XR'): 300})
+        lex = FakeLexicon(cost={('사실', 'NNG'): 200, ('실망', 'NNG'): 300, ('포함', 'NNG'): 300,
+                                ('영리', 'NNG'): 300, ('영리', 'XR'): 300},
+                          semantic={'사실': {'추상물'}, '실망': {'정적사태'}, '포함': {'정적사태'}})
         _gen, lines = self.generate(lex)
-        self.assertIn(('사실', '名詞/普通名詞'), lines)          # no meaning class of action
+        self.assertIn(('사실', '名詞/普通名詞'), lines)          # a meaning class of neither action nor state
+        self.assertIn(('실망', '名詞/動化名詞'), lines)          # a state the core makes verbal
+        # ... unless the core gives the 하다 verb its own translation.
+        self.assertIn(('포함', '名詞/普通名詞'), lines)
+        self.assertEqual(lines[('포함하', '動詞/規則動詞語幹')][0][0], '含める')
         self.assertEqual([c[0] for c in lines[('영리', '名詞/形容詞化名詞')]], ['伶俐', '営利'])
 
     def test_a_hada_adjective_whose_root_takes_no_ha_is_a_stem_of_its_own(self):

@@ -110,6 +110,8 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"시월에는 날씨가 좋다.", "十月には天気が良い。"},
       {"걔는 내 친구야.", "あの子は私の友達だ。"},
       {"그 얘기를 들었어요.", "その話を聞きました。"},
+      // A verbal noun of a state before 하고 있다 is the verb, not 하고 "and".
+      {"우리는 실망하고 있어요.", "私たちは失望しています。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
