@@ -112,6 +112,9 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"그 얘기를 들었어요.", "その話を聞きました。"},
       // A verbal noun of a state before 하고 있다 is the verb, not 하고 "and".
       {"우리는 실망하고 있어요.", "私たちは失望しています。"},
+      // Purpose: -기 위해, -기 위한.
+      {"집을 사기 위한 돈이 없다.", "家を買うためのお金がない。"},
+      {"한국어를 배우기 위해 서울에 갔다.", "韓国語を習うためにソウルに行った。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
