@@ -51,14 +51,6 @@ int main(int argc, char** argv) {
   if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   // Settings, runtime files and caches go to a folder of this run.
   qvt::platform::testing::ScratchHome home;
-  if (!gtk_init_check(nullptr, nullptr)) {
-    const char* ci = std::getenv("CI");
-    if (ci != nullptr && std::strcmp(ci, "true") == 0) {
-      std::cerr << "no display: the window-system tests cannot run\n";
-      return 1;
-    }
-    std::cerr << "no display: window-system tests skipped\n";
-    return 77;
-  }
+  if (!gtk_init_check(nullptr, nullptr)) return qvt::platform::testing::NoDisplayExitCode("window-system tests");
   return RUN_ALL_TESTS();
 }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/gtk/gtk_test_support.h"
 #include "platform/testing/scratch_home.h"
 
 namespace qvt::lookup {
@@ -103,14 +104,6 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   qvt::platform::testing::ScratchHome home;
-  if (!gtk_init_check(nullptr, nullptr)) {
-    const char* ci = std::getenv("CI");
-    if (ci != nullptr && std::strcmp(ci, "true") == 0) {
-      std::cerr << "no display: the dialog test cannot run\n";
-      return 1;
-    }
-    std::cerr << "no display: dialog test skipped\n";
-    return 77;
-  }
+  if (!gtk_init_check(nullptr, nullptr)) return qvt::platform::testing::NoDisplayExitCode("dialog test");
   return RUN_ALL_TESTS();
 }

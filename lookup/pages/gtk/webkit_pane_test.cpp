@@ -13,6 +13,7 @@
 
 #include "lookup/pages/entry_page.h"
 #include "platform/code_page.h"
+#include "platform/gtk/gtk_test_support.h"
 
 namespace qvt::lookup {
 namespace {
@@ -179,11 +180,6 @@ TEST_F(WebKitPaneTest, SnapshotForALook) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (!gtk_init_check(&argc, &argv)) {
-    const char* ci = std::getenv("CI");
-    if (ci != nullptr && std::string(ci) == "true") return 1;
-    std::fprintf(stderr, "no display: skipped\n");
-    return 77;
-  }
+  if (!gtk_init_check(&argc, &argv)) return qvt::platform::testing::NoDisplayExitCode("page tests");
   return RUN_ALL_TESTS();
 }

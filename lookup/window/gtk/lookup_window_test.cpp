@@ -19,6 +19,7 @@
 
 #include "lookup/dict/dict_writer.h"
 #include "lookup/window/window_test_support.h"
+#include "platform/gtk/gtk_test_support.h"
 #include "platform/settings_file.h"
 #include "platform/testing/scratch_home.h"
 
@@ -242,15 +243,7 @@ int main(int argc, char** argv) {
   qvt::platform::testing::ScratchHome home;
   // The user's lists of the programs started here stay in the scratch home.
   ::setenv("XDG_DATA_HOME", (std::string(std::getenv("XDG_CACHE_HOME")) + "/data").c_str(), 1);
-  if (!gtk_init_check(nullptr, nullptr)) {
-    const char* ci = std::getenv("CI");
-    if (ci != nullptr && std::strcmp(ci, "true") == 0) {
-      std::cerr << "no display: the window test cannot run\n";
-      return 1;
-    }
-    std::cerr << "no display: window test skipped\n";
-    return 77;
-  }
+  if (!gtk_init_check(nullptr, nullptr)) return qvt::platform::testing::NoDisplayExitCode("window test");
   qvt::lookup::AnswerMessageBoxes();
   return RUN_ALL_TESTS();
 }
