@@ -33,7 +33,14 @@ class FixedText {
   // The byte at `i`, or NUL at and beyond the end of the text.
   char at(std::size_t i) const { return i < size() ? data_[i] : '\0'; }
 
-  bool operator==(std::string_view other) const { return view() == other; }
+  // The text and `other` are the same. Rules compare every morpheme with
+  // many words, and most differ in their first bytes: those are compared
+  // before the text's length is taken.
+  bool operator==(std::string_view other) const {
+    if (other.empty()) return empty();
+    if (other.size() > kMaxBytes || std::memcmp(data_, other.data(), other.size()) != 0) return false;
+    return data_[other.size()] == '\0' && size() == other.size();
+  }
   bool starts_with(std::string_view prefix) const { return view().starts_with(prefix); }
 
   void clear() { std::fill(std::begin(data_), std::end(data_), '\0'); }
