@@ -9,6 +9,11 @@ namespace qvt::kgen {
 // longer than 28 characters, is in no set.
 bool InCodeSet(std::string_view set, std::string_view code);
 
+// The number a code text begins with, read as atoi reads it (blanks, a
+// sign, then digits; 0 when no digit follows), for codes of up to nine
+// digits.
+int CodeNumber(std::string_view text);
+
 inline constexpr std::string_view kVerbTypes = "|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|";
 inline constexpr std::string_view kAdjectiveTypes = "|18|19|20|";
 

@@ -13,8 +13,8 @@
 namespace qvt::kgen {
 namespace {
 
-int TypeOf(const Slot& s) { return s.conjType.empty() ? 0 : std::atoi(s.conjType.c_str()); }
-int FormOf(const Slot& s) { return s.conjForm.empty() ? -1 : std::atoi(s.conjForm.c_str()); }
+int TypeOf(const Slot& s) { return s.conjType.empty() ? 0 : CodeNumber(s.conjType.view()); }
+int FormOf(const Slot& s) { return s.conjForm.empty() ? -1 : CodeNumber(s.conjForm.view()); }
 
 bool In(int v, std::initializer_list<int> set) {
   for (int x : set)
@@ -56,12 +56,12 @@ bool InSemanticClass(const Slot& s, std::span<const std::string_view> semanticCl
 
 bool MorphemeIs(const SentenceSlots& s, int k, std::string_view base) {
   const Slot& w = s.At(k);
-  return k > 0 && k < kSlotCount && w.baseForm == base && w.ruleState != kStateAbsorbed && w.ruleState != kStateFixed;
+  return k > 0 && k < kSlotCount && w.ruleState != kStateAbsorbed && w.ruleState != kStateFixed && w.baseForm == base;
 }
 
 bool MorphemeReadingIs(const SentenceSlots& s, int k, std::string_view surface) {
   const Slot& w = s.At(k);
-  return k > 0 && k < kSlotCount && w.surface == surface && w.ruleState != kStateAbsorbed && w.ruleState != kStateFixed;
+  return k > 0 && k < kSlotCount && w.ruleState != kStateAbsorbed && w.ruleState != kStateFixed && w.surface == surface;
 }
 
 bool MorphemeIs(const SentenceSlots& s, int k, std::span<const std::string_view> bases) {
