@@ -200,6 +200,15 @@ TEST(InCodeSet, WholeCodesOnly) {
   EXPECT_FALSE(InCodeSet("|16|17|", "6|1"));
 }
 
+TEST(InCodeSet, TheTypeTestsAnswerAsTheirSets) {
+  for (const char* code : {"", "0", "1", "9", "10", "17", "18", "19", "20", "21", "01", "018", "1 ", " 1", "-1", "1x",
+                           "171", "x"}) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(IsVerbTypeCode(code), InCodeSet(kVerbTypes, code));
+    EXPECT_EQ(IsAdjectiveTypeCode(code), InCodeSet(kAdjectiveTypes, code));
+  }
+}
+
 TEST(CodeNumber, ReadsAsAtoiReads) {
   for (const char* text : {"", "0", "7", "17", "05", " 3", "\t12", "-4", "+9", "1x", "x1", "- 2", "123456789"}) {
     SCOPED_TRACE(text);
