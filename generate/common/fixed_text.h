@@ -46,11 +46,13 @@ class FixedText {
   void clear() { std::fill(std::begin(data_), std::end(data_), '\0'); }
 
   // Takes as much of `text` (up to a NUL in it) as fits; true when all of it did.
+  // Every byte behind the text is cleared, as in a new field.
   bool assign(std::string_view text) {
-    FixedText fresh;  // `text` may be a view of this field
-    bool whole = fresh.append(text);
-    *this = fresh;
-    return whole;
+    text = text.substr(0, std::min(text.size(), text.find('\0')));
+    const std::size_t take = platform::sjis_bounded_length(text, kMaxBytes);
+    if (take != 0) std::memmove(data_, text.data(), take);  // `text` may be a view of this field
+    std::fill(data_ + take, std::end(data_), '\0');
+    return take == text.size();
   }
 
   // Appends as much of `text` as fits without splitting a character; true

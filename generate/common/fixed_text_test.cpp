@@ -41,5 +41,21 @@ TEST(FixedText, BytesBehindTheTerminatorDoNotCount) {
   EXPECT_FALSE(field == "abcd");
 }
 
+// A field set from a part of itself keeps that text, and an assignment
+// leaves nothing of the old text behind its terminator.
+TEST(FixedText, AssignTakesAPartOfItselfAndClearsTheRest) {
+  FixedText<6> field;
+  field.assign("abcde");
+  field.assign(field.view().substr(2));
+  EXPECT_EQ(field.view(), "cde");
+  field.assign(field.view().substr(0, 1));
+  EXPECT_EQ(field.view(), "c");
+  for (std::size_t i = 1; i < 6; ++i) EXPECT_EQ(field.byte(i), '\0') << i;
+  EXPECT_TRUE(field.assign("x\0yz"sv));
+  EXPECT_EQ(field.view(), "x");
+  EXPECT_FALSE(field.assign("abcdefg"));
+  EXPECT_EQ(field.view(), "abcde");
+}
+
 }  // namespace
 }  // namespace qvt::gen

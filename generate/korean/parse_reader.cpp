@@ -36,7 +36,11 @@ std::optional<long> LeadingNumber(std::string_view text, std::size_t* used = nul
 }
 
 // A code is kept without its leading zero.
-void StoreCode(FixedText<3>& field, int code) { field.assign(std::to_string(code)); }
+void StoreCode(FixedText<3>& field, int code) {
+  char digits[12];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), code);
+  field.assign(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+}
 
 // Advances over a text of at most `limit` bytes that stops at any of
 // `stops`; a double-byte character that starts within the limit is whole.
