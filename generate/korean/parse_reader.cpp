@@ -137,7 +137,7 @@ int KoreanSentence::ReadParsed() {
   int morphemes = 0;
   int phrases = 0;
   bool inPhrase = false;
-  std::string line;
+  std::string_view line;
   while (in.ReadLine(line)) {
     char kind = KindOf(line);
     if (kind == engine::kParseEnd) break;
@@ -174,6 +174,7 @@ int KoreanSentence::ReadParsed() {
     Slot& p = slot(phraseSlot);
     p.isPhrase = 1;
     p.phraseMarks.assign("|");
+    if (text.find('<') == std::string_view::npos) return;  // every mark opens with one
     if (text.find("<ID:（動詞連体）>"_ec) != std::string_view::npos ||
         text.find("<ID:（形判連体）>"_ec) != std::string_view::npos)
       p.phraseMarks.append("R|");
@@ -215,7 +216,7 @@ int KoreanSentence::ReadParsed() {
 int KoreanSentence::ReadMorpheme(int h, long offset) {
   GenInputCursor& in = *cursor_;
   if (!in.SeekMorphemes(offset)) return kReadMissingField;
-  std::string line;
+  std::string_view line;
   bool stored = false;
   bool readAny = false;
   while (in.ReadMorphemeLine(line)) {
