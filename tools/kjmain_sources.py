@@ -617,8 +617,13 @@ class Generator:
             if self.lex.has(hangul, 'XR') or not self.lex.takes_hada_as_verb(hangul):
                 return '名詞/形容詞化名詞'
         classes = self.japanese.nouns.get(form)
+        if not classes and form not in self.japanese.others:
+            return None
+        # A root that is no noun of its own (저렴 of 저렴하다) makes an adjective with 하다.
+        if self.lex.cost and self.lex.has(hangul, 'XR') and not self.lex.has(hangul, 'NNG'):
+            return '名詞/形容詞化名詞'
         if not classes:
-            return '名詞/普通名詞' if form in self.japanese.others else None
+            return '名詞/普通名詞'
         if '名詞/サ変名詞' in classes and self._takes_hada(hangul):
             return '名詞/動化名詞'
         if '名詞/時相名詞' in classes:
@@ -715,6 +720,8 @@ class Generator:
             return
         known = {h for h, pos in self.entries if pos.startswith('名詞/')} | \
             {h for h, g in self.hand_keys if g == '名詞'}
+        # Nor a noun that known words also spell (아이들 = 아이 + 들, not アイドル).
+        left, right = self.word_parts(GRAMMAR_WORD_GROUPS + ('接尾辞',))
         nouns = sorted({w for w, tag in self.lex.cost if tag in ('NNG', 'NNP') and len(w) > 1} - self.hanja_words)
         index = loanword_match.SpellingIndex(nouns)
         found = []
@@ -728,7 +735,8 @@ class Generator:
         # A pair holds where each is the other's nearest: the nearer word is
         # the spelling (프런트 is フロント, not プラント).
         for d, korean, katakana, jpos, where in sorted(found):
-            if d > nearest[korean] or d > nearest[katakana] or korean in known:
+            if d > nearest[korean] or d > nearest[katakana] or korean in known or \
+                    any(a in left and b in right for a, b in splits(korean)):
                 continue
             if jpos in NAME_CLASSES:
                 self.add('sound-match', korean, NAME_CLASSES[jpos], katakana, where, 0,
@@ -750,13 +758,17 @@ class Generator:
                         slot.setdefault(j, cand)
                     break
 
+    def word_parts(self, groups=GRAMMAR_WORD_GROUPS):
+        """(stems and nouns, the hand-written words of groups) that may spell a word by parts."""
+        left = {h for h, g in self.hand_keys if g.startswith(STEM_AND_NOUN_GROUPS)} | \
+            {h for h, pos in self.entries if pos.split('/')[0] in STEM_AND_NOUN_GROUPS}
+        return left, {h for h, g in self.hand_keys if g.startswith(groups)}
+
     def spelled_by_parts(self):
         """The headwords of generated nouns and adverbs that a stem or noun and an
         ending, particle or copula form of the hand-written words also spell
         (길이 = 길 + 이, 가요 = 가 + 요, 읽기 = 읽 + 기, 간다 = 가 + ㄴ다)."""
-        left = {h for h, g in self.hand_keys if g.startswith(STEM_AND_NOUN_GROUPS)} | \
-            {h for h, pos in self.entries if pos.split('/')[0] in STEM_AND_NOUN_GROUPS}
-        right = {h for h, g in self.hand_keys if g.startswith(GRAMMAR_WORD_GROUPS)}
+        left, right = self.word_parts()
         found = set()
         for headword, pos in self.entries:
             cost = self.lex.noun_cost(headword)
@@ -792,8 +804,22 @@ class Generator:
             for head, pos in lines:
                 self.add('core', head, pos, japanese, where, rank, attrs=attrs, ours=True)
 
+    def add_hi_adverbs(self):
+        """The adverbs in 히 of 하다 adjectives (충분히 十分に, 정확히 正確に) that
+        mecab-ko-dic has, from the adjectival noun's な-adjectives."""
+        for (headword, pos) in sorted(self.entries):
+            adverb = headword + '히'
+            if pos != '名詞/形容詞化名詞' or not self.lex.has(adverb, 'MAG') or \
+                    (adverb, '副詞') in self.hand_keys or (adverb, '副詞/一般副詞') in self.entries:
+                continue
+            for cand in sorted(self.entries[(headword, pos)].values(), key=Candidate.key):
+                if cand.japanese in self.japanese.na_stems:
+                    self.add('hi-adverb', adverb, '副詞/一般副詞', cand.japanese + 'に', headword,
+                             sum(cand.evidence.values()))
+
     def lines(self):
         self.add_hada_verbs()
+        self.add_hi_adverbs()
         self.merge_noun_classes()
         split = self.spelled_by_parts()
         for (headword, pos) in sorted(self.entries):
