@@ -156,5 +156,33 @@ TEST(WrittenStyle, KatakanaWordsCompoundsAndNames) {
   ExpectAll(kCases);
 }
 
+// Frequent words of written Japanese: words a split would mistranslate,
+// Kanji words whose Korean is not their characters' reading, and the
+// prefixes and suffixes of news text.
+TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
+  static constexpr WrittenCase kCases[] = {
+      {"ある程度", "この問題はある程度解決された。", "이 문제는 어느 정도 해결되었다."},
+      {"いずれも", "参加者はいずれも学生だった。", "참가자는 모두 학생이었다."},
+      {"なしに", "許可なしに入ることはできない。", "허가 없이 들어갈 수는 없다."},
+      {"にとっての", "子どもにとっての遊びは大切だ。", "아이에게 있어서의 놀이는 소중하다."},
+      {"に渡って", "議論は数時間に渡って続いた。", "논의는 몇시간에 걸쳐 계속되었다."},
+      {"勢い", "経済は勢いを失った。", "경제는 기세를 잃었다."},
+      {"やって来る", "春がやって来た。", "봄이 왔다."},
+      {"他の", "他の国々も反対した。", "다른 여러 나라도 반대했다."},
+      {"本当のこと", "彼は本当のことを言った。", "그는 사실을 말했다."},
+      {"prefix 親, 米 as the United States", "親米派の議員が集まった。", "친미파의 의원이 모였다."},
+      {"prefix 昨", "昨シーズンの成績は良かった。", "지난 시즌의 성적은 좋았다."},
+      {"suffix 末", "昨年末に発表された。", "작년 말에 발표되었다."},
+      {"suffix 数", "観客数が増えた。", "관객 수가 늘었다."},
+      {"数十", "チームは数十年ぶりに優勝した。", "팀은 수십년만에 우승했다."},
+      {"日米", "首相は日米関係について語った。", "총리는 미일 관계에 대해서 이야기했다."},
+      {"連携, not 연휴", "両国は連携を強化した。", "양국은 연계를 강화했다."},
+      {"画像, not 화상", "画像を保存した。", "이미지를 보존했다."},
+      {"動画, not 동화", "新しい動画を公開した。", "새로운 동영상을 공개했다."},
+      {"関数, not 관수", "その関数は値を返す。", "그 함수는 값을 돌려준다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk
