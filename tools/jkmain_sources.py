@@ -505,6 +505,12 @@ FUNCTION_WORD_CLASSES = ('助詞', '接尾辞', '判定詞', '助動詞', '指�
 NA_TYPES = ('ナ形容詞', 'ナノ形容詞', 'ナ形容詞特殊')
 
 
+def adjective_korean(stem, korean):
+    """The Korean predicate of a Sino-Korean ナ-adjective: 〜的 words are nouns
+    in Korean and take the copula (劇的 → 극적이다), the others 하다."""
+    return korean + ('이다' if stem.endswith('的') else '하다')
+
+
 def record(head, pos, conj, korean, alt='', attrs='', aux='', sem='', weight=''):
     return '\t'.join([head, pos, conj, korean, alt, attrs, aux, '', sem, weight]).rstrip('\t')
 
@@ -798,10 +804,9 @@ class Converter:
             # whole-word matches of kun-read stems are mostly other words.
             if not korean or not self.sino.is_on_reading(stems[0][0], reading[:-1]):
                 return
-            # 〜的 words are nouns in Korean and take the copula (劇的 → 극적이다).
-            ending = '이다' if stems[0][0].endswith('的') else '하다'
             for stem, weight in stems:
-                self._emit('sino', stem, pos, conj, korean + ending, attrs='30', aux=aux, weight=weight)
+                self._emit('sino', stem, pos, conj, adjective_korean(stems[0][0], korean), attrs='30', aux=aux,
+                           weight=weight)
         elif pos == '動詞' and conj == 'サ変動詞':
             stems = [(h[:-2], w) for h, w in heads if h.endswith('する')]
             if not stems or len(stems[0][0]) < 2:
@@ -899,7 +904,7 @@ class Converter:
                 continue
             if pos == '形容詞':
                 if self.sino.is_on_reading(head, reading):
-                    self._emit('sino', head, pos, 'ナ形容詞', korean + '하다', attrs='30', aux=aux)
+                    self._emit('sino', head, pos, 'ナ形容詞', adjective_korean(head, korean), attrs='30', aux=aux)
             else:
                 self._emit('sino', head, pos, '*', korean, attrs='0', aux=aux)
 

@@ -294,6 +294,8 @@ class ConverterRunTest(unittest.TestCase):
 
     def test_kanji_nouns_of_the_ipa_dictionary_that_korean_has(self):
         self.assertEqual(self.korean('事実', '名詞/普通名詞'), ['사실'])
+        # Its ナ-adjectives in 的 take the copula as JUMAN's do (決定的 결정적이다).
+        self.assertEqual(self.korean('決定的', '形容詞'), ['결정적이다'])
         # Numerals and counters are left to the analysis (何人 is 몇 명).
         self.assertEqual(self.korean('何人', '名詞/普通名詞'), [])
         # A ナノ-adjective the core has as a noun is that noun (最後の 마지막).
