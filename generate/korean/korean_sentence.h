@@ -160,6 +160,7 @@ class KoreanSentence : public SentenceSlots {
   void ConjugateByEndingClass(int i);
   void ConjugatePolite(int b, int i);
   void ConjugateSpecialClass(int i);
+  void QuoteAfterDeclarative(int i);
   void ConjugateByForm(int i);
 
   // Predicate rules, by the morpheme position they start from.
