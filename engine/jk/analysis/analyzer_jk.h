@@ -138,6 +138,10 @@ class Analyzer_JK {
   // The records entries_ refers to that are not the system dictionary's:
   // user words, and system records that cannot be read in place.
   std::deque<engine::DicRecord_JK> own_records_;
+  // The texts of nodes that are in neither the sentence nor a record
+  // (joined numerals); a deque, so that the nodes' views stay valid.
+  std::deque<std::string> made_texts_;
+  std::string_view MadeText(std::string text);
   // The system dictionary's data that entries_ refers to (more than one
   // when the dictionary was opened again during the sentence).
   std::vector<std::shared_ptr<const engine::LargeBuffer>> held_data_;
