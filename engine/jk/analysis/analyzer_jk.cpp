@@ -206,7 +206,7 @@ std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
 LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
   const engine::DicRecord_JK& e = *entries_[entry].record;
   LatticeNode_JK n;
-  n.surface = LatticeNode_JK::Bounded(e.headword());
+  n.surface = entries_[entry].node_text();
   n.headword = n.surface;
   n.major = e.PosGroup;
   n.minor = e.PosEntry;
@@ -251,7 +251,7 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
   std::uint64_t forms = 0;
   const bool conjugates = Conjugates(entry.PosGroup, entry.PosEntry);
   if (conjugates && entry.ConjForm == 0) {
-    const std::string_view stem = LatticeNode_JK::Bounded(entry.headword());
+    const std::string_view stem = entries_[index].node_text();
     forms = ConjugationFormsAt(p + static_cast<std::int32_t>(stem.size()), entry.ConjType);
     if (forms == 0) return;
   }

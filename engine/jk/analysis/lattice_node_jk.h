@@ -65,8 +65,10 @@ struct LatticeNode_JK {
     return PackCodes(entry_codes[0], entry_codes[1], entry_codes[2], entry_codes[3]);
   }
 
-  // `text` cut as the node's texts are.
+  // `text` (which holds no NUL) cut as the node's texts are.
   static std::string_view Bounded(std::string_view text) {
+    if (text.size() <= kTextBytes && (text.empty() || !platform::is_sjis_lead(static_cast<unsigned char>(text.back()))))
+      return text;
     return text.substr(0, platform::sjis_bounded_length(text, kTextBytes));
   }
   std::string_view surface_text() const { return surface; }
@@ -80,6 +82,18 @@ struct LatticeNode_JK {
 struct EntryRef_JK {
   const engine::DicRecord_JK* record = nullptr;
   std::int32_t record_no = 0;
+  // The headword's length, measured once: the look-up compares it with the
+  // nodes placed, and a node made of the entry takes it cut.
+  std::uint8_t headword_size = 0;
+  std::uint8_t node_text_size = 0;
+
+  static EntryRef_JK Of(const engine::DicRecord_JK& record, std::int32_t record_no) {
+    const std::string_view headword = record.headword();
+    return {&record, record_no, static_cast<std::uint8_t>(headword.size()),
+            static_cast<std::uint8_t>(LatticeNode_JK::Bounded(headword).size())};
+  }
+  std::string_view headword() const { return {record->Headword, headword_size}; }
+  std::string_view node_text() const { return {record->Headword, node_text_size}; }
 };
 
 // A further translation of a node: the number of the analysis' stored
