@@ -112,18 +112,28 @@ int RunTranslateBench(const TranslateBenchDirection& direction, int argc, char**
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
 
+  // The first call opens the engine (dictionaries, grammar, generator); it is
+  // timed apart, so that the rate says what every further sentence costs
+  // however short the set.
   int failures = 0;
   std::vector<char> buffer;
-  const auto start = std::chrono::steady_clock::now();
-  for (const std::string& line : lines) {
-    const int result = TranslateLine(transfer, kModeSentences, line, buffer, nullptr);
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  auto rest_start = start;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int result = TranslateLine(transfer, kModeSentences, lines[i], buffer, nullptr);
     out << LineOutput(result, buffer) << "\n";
     if (result != engine::kResultOk) ++failures;
+    if (i == 0) rest_start = Clock::now();
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto end = Clock::now();
+  const double opening = std::chrono::duration<double>(rest_start - start).count();
+  const double rest = std::chrono::duration<double>(end - rest_start).count();
+  const std::size_t rest_lines = lines.empty() ? 0 : lines.size() - 1;
   std::printf("sentences: %zu (not translated: %d)\n", lines.size(), failures);
+  std::printf("first sentence, opening the engine: %.0f ms\n", opening * 1000.0);
   std::printf("sentences per second (one thread): %.0f\n",
-              seconds > 0 ? static_cast<double>(lines.size()) / seconds : 0.0);
+              rest > 0 ? static_cast<double>(rest_lines) / rest : 0.0);
   std::printf("peak resident memory: %.1f MB\n", static_cast<double>(peak_rss_kib()) / 1024.0);
 
   Counts counts;

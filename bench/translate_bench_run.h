@@ -5,7 +5,8 @@
 // printed, and the share of unknown words counted from the tables of a
 // second pass that translates every line as one unit.
 //
-// It prints sentences per second on one thread, peak resident memory and
+// It prints the time of the first sentence, which opens the engine, the
+// sentences per second of the others on one thread, peak resident memory and
 // "unknown words: U of W (P%)"; scripts/translate-bench reads these lines
 // and scores the output file against the reference.
 #include <cstdio>
