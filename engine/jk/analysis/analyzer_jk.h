@@ -113,6 +113,8 @@ class Analyzer_JK {
 
   // Transfer.
   void BaseFormOf(std::int32_t entry, bool further);
+  // The form named as the base form of conjugation type `type`, 0 when none.
+  int BaseFormNumber(int type);
   void OrderTranslations();
   void WriteMorphemeLines(std::string& out) const;
   std::string UnknownWordKorean(const LatticeNode_JK& node) const;
@@ -169,6 +171,7 @@ class Analyzer_JK {
   engine::SegmentationWalk walk_;
   LatticeNode_JK group_copy_;
   std::vector<Candidate_JK> candidates_;
+  std::vector<std::int8_t> base_forms_;  // per conjugation type: BaseFormNumber, -1 until asked
 };
 
 }  // namespace qvt::jk
