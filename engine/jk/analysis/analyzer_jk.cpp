@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "engine/jk/analysis/analyzer_jk.h"
 
 #include <algorithm>
@@ -142,8 +140,6 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   // The end entry is the one this link makes, not merely the last entry:
   // when nothing reaches the end there is no segmentation to walk.
   end_entry_ = LinkNode(length, end_node);
-  if (getenv("QVT_DUMP")) for (std::int32_t i = 0; i < paths_.size(); ++i) { const auto& pe = paths_[i]; const auto& n = nodes_[pe.node];
-    fprintf(stderr, "%d %d-%d c=%lld n=%d [%.*s|%.*s] %d %d %d %d w=%d cp=%d con=%d ts=%d\n", i, pe.start, pe.end, (long long)pe.cost, pe.node, (int)n.surface_text().size(), n.surface_text().data(), (int)n.headword_text().size(), n.headword_text().data(), n.major, n.minor, n.conj_type, n.conj_form, n.Weight, n.compound_part, n.connection, n.translation_source); }
   return 1;
 }
 
