@@ -156,5 +156,23 @@ TEST(WrittenStyle, KatakanaWordsCompoundsAndNames) {
   ExpectAll(kCases);
 }
 
+// Quotation: a clause quoted by と ends in 다고, the copula and 아니다 in
+// 라고; a plain verb before と that nothing quotes is "if".
+TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
+  static constexpr WrittenCase kCases[] = {
+      {"noun of saying + する", "彼は来ると発表した。", "그는 온다고 발표했다."},
+      {"noun of saying + passive", "明日は雨が降ると予想されている。", "내일은 비가 내린다고 예상되고 있다."},
+      {"とも before the verb", "問題はないとも述べた。", "문제는 없다고도 말했다."},
+      {"である after a vowel", "これは問題であると述べた。", "이것은 문제라고 말했다."},
+      {"である after a consonant", "彼は学生であると言った。", "그는 학생이라고 말했다."},
+      {"past copula", "彼は学生だったと言った。", "그는 학생이었다고 말했다."},
+      {"ではない", "彼は医者ではないと言った。", "그는 의사가 아니라고 말했다."},
+      {"的である", "彼は積極的であると述べた。", "그는 적극적이라고 말했다."},
+      {"つもりだ", "行くつもりだと述べた。", "갈 생각이라고 말했다."},
+      {"conditional と", "春になると暖かくなる。", "봄이 되면 따뜻해진다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

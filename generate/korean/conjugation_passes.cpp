@@ -3,7 +3,9 @@
 // conjugates the predicate before them), then by the predicates themselves
 // (their Japanese conjugation type and form).
 #include <cstdlib>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
@@ -310,6 +312,43 @@ void KoreanSentence::ConjugateWords() {
     ConjugateSpecialClass(i);
     if ((CodeAt(s, 0) == '1' || CodeAt(s, 0) == '3') && s.conjForm != "0") ConjugateByForm(i);
   }
+  for (int i = 2; i < firstPhrase_; ++i) QuoteAfterDeclarative(i);
+}
+
+// A quoted clause ends in the plain declarative and takes 고 (온다고,
+// 왔다고), except the copula and 아니다 in the present, whose 다 becomes 라
+// (학생이라고, 적극적이라고, 아니라고). 라고 after any declarative is 고
+// (학생이었다고).
+void KoreanSentence::QuoteAfterDeclarative(int i) {
+  const Slot& quote = At(i);
+  if (quote.isPhrase != 0 || quote.ruleState == kStateAbsorbed || quote.surface != "と"_ec) return;
+  if (quote.korean != "고"_ec && quote.korean != "라고"_ec) return;
+  const int p = PreviousOpenMorpheme(*this, i - 1);
+  if (p < 1) return;
+  std::vector<std::string> alternatives = SplitAlternatives(At(p).korean.view());
+  if (alternatives.empty()) return;
+  for (const std::string& a : alternatives)
+    if (!EndsIn(a, "다"_ec)) return;
+  const bool descriptive = CodeAt(At(p), 0) == '3';
+  // The copula standing alone after a word that ends in a vowel drops its
+  // 이 (문제라고).
+  const int before = PreviousOpenMorpheme(*this, p - 1);
+  const bool afterVowel =
+      before >= 1 && KoreanJoiner(settings_.spelling()).LastFinalClass(At(before).korean.view()) == kFinalOpen;
+  std::string joined;
+  for (std::string& a : alternatives) {
+    const std::size_t selector = a.starts_with("|") ? std::min<std::size_t>(2, a.size()) : 0;
+    const bool bareCopula = std::string_view(a).substr(selector) == "다"_ec;
+    if (descriptive && (bareCopula || EndsIn(a, "이다"_ec) || EndsIn(a, "아니다"_ec))) {
+      a.resize(a.size() - std::string_view("다"_ec).size());
+      a += "라"_ec;
+      if (afterVowel && std::string_view(a).substr(selector) == "이라"_ec) a.erase(selector, std::string_view("이"_ec).size());
+    }
+    joined += a;
+  }
+  if (joined.size() > decltype(quote.korean)::kMaxBytes) return;
+  slot(p).korean.assign(joined);
+  slot(i).korean.assign("고"_ec);
 }
 
 void KoreanSentence::ConjugateSpecialClass(int i) {

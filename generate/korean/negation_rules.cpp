@@ -66,7 +66,7 @@ void KoreanSentence::ApplyNegation(int m) {
   if (MorphemeReadingIs(*this, m, "なくて"_ec) && MorphemeReadingIs(*this, m + 1, {"は"_ec, "も"_ec})) j = m + 1;
   if (MorphemeReadingIs(*this, j, "ない"_ec) && MorphemeReadingIs(*this, j + 1, "と"_ec)) {
     // ないと言う: the と quotes.
-    if (IsQuotingVerb(*this, j + 2)) return;
+    if (QuotedByWhatFollows(*this, j + 2)) return;
     if (At(j + 1).korean == "고"_ec) return;
     if (MorphemeReadingIs(*this, j + 2, "したら"_ec)) {
       RuleSlot(j + 2).ruleState = kStateAbsorbed;

@@ -81,12 +81,12 @@ void KoreanSentence::ParticleTo(int m) {
         RuleSlot(m).korean.assign(quoted ? "|1이라고|0라고"_ec : "|1과|0와"_ec);
         return;
       }
-    } else if (IsVerbBaseForm(*this, m - 1) && !IsQuotingVerb(*this, m + 1)) {
+    } else if (IsVerbBaseForm(*this, m - 1) && !QuotedByWhatFollows(*this, m + 1)) {
       // A plain verb before と: "if/when".
       RuleSlot(m).setEndingClass('A');
       RuleSlot(m).korean.assign("면"_ec);
       return;
-    } else if (IsAdjectiveType(*this, m - 1) && At(m - 1).conjForm == "2" && !IsQuotingVerb(*this, m + 1)) {
+    } else if (IsAdjectiveType(*this, m - 1) && At(m - 1).conjForm == "2" && !QuotedByWhatFollows(*this, m + 1)) {
       RuleSlot(m).setEndingClass('A');
       RuleSlot(m).korean.assign("면"_ec);
       return;
@@ -106,6 +106,7 @@ void KoreanSentence::ParticleTo(int m) {
     }
   }
   if (At(m - 1).conjForm == "4" && IsVerbType(*this, m - 1)) SetTag(phrase, "TO3");
+  if (HasConjugation(*this, m - 1) && !IsQuotingVerb(*this, m + 1) && QuotedByWhatFollows(*this, m + 1)) SetTag(phrase, "TO3");
   if (tag() == "TO1" && At(m + 1).posGroup.starts_with("2") && !IsPersonNoun(*this, m - 1) && !IsCompanionVerb(*this, m + 1))
     SetTagSubtype(phrase, '2');
 

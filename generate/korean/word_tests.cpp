@@ -229,4 +229,13 @@ bool IsConcreteNoun(const SentenceSlots& s, int k) {
 
 bool IsKnowingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kKnowingVerb); }
 
+bool IsQuotingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kQuotingNoun); }
+
+bool QuotedByWhatFollows(const SentenceSlots& s, int k) {
+  if (MorphemeReadingIs(s, k, {"も"_ec, "は"_ec}) && s.At(k).posGroup.starts_with("9")) ++k;
+  if (IsQuotingVerb(s, k)) return !SemanticCodeIs(s, k, "23061", 5);
+  // The する may already be part of a passive the rules made (予想される).
+  return IsQuotingNoun(s, k) && (s.At(k + 1).baseForm == "する"_ec || s.At(k + 1).posGroup.starts_with("1"));
+}
+
 }  // namespace qvt::kgen
