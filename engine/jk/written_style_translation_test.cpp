@@ -174,5 +174,41 @@ TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
   ExpectAll(kCases);
 }
 
+// とする and として after a clause claim it; after a thing, "make it".
+TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
+  static constexpr WrittenCase kCases[] = {
+      {"predicate + として", "彼は、状況は危険だとして、住民に避難を呼びかけた。",
+       "그는, 상황은 위험하다고 하며, 주민에게 피난을 호소했다."},
+      {"predicate + としている", "彼は無罪だとしている。", "그는 무죄라고 하고 있다."},
+      {"たい + としている", "確実にしたいとしている。", "확실하게하고 싶다고 하고 있다."},
+      {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 진행했다."},
+      {"noun + としている", "それを目的としている。", "그것을 목적으로 하고 있다."},
+      {"the compound particle stays", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
+      {"volitional + とする", "彼は家を出ようとした。", "그는 집을 나가려고 했다."},
+  };
+  ExpectAll(kCases);
+}
+
+// The passive: a 하다 verb of two nouns' length takes 되다, a verb with a
+// passive of its own takes that, any other 어지다; a vowel verb's られる
+// negated is the potential.
+TEST(WrittenStyle, PassivesAndThePotentialOfVowelVerbs) {
+  static constexpr WrittenCase kCases[] = {
+      {"vowel verb, 하다", "会議が始められた。", "회의가 시작되었다."},
+      {"reporting verb", "事故が報じられた。", "사고가 보도되었다."},
+      {"own passive", "彼は泥棒と呼ばれる。", "그는 도둑이라고 불린다."},
+      {"own passive of a state + いる", "その問題はよく知られている。", "그 문제는 잘 알려져 있다."},
+      {"written", "壁に名前が書かれている。", "벽에 이름이 쓰여 있다."},
+      {"shut", "ドアが閉められている。", "문이 닫혀 있다."},
+      {"seen", "ここからは海が見られる。", "여기에서는 바다가 보인다."},
+      {"killed", "彼は昨日殺された。", "그는 어제 살해되었다."},
+      {"two passives in a row", "農夫が豚に攻撃され殺された。", "농부가 돼지에게 공격되어 살해되었다."},
+      {"other verbs", "窓が壊された。", "창문이 부서졌다."},
+      {"negated potential", "それは信じられない。", "그것은 믿을 수 없다."},
+      {"negated potential with its object", "私は刺身が食べられない。", "나는 회를 먹을 수 없다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

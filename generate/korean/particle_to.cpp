@@ -42,6 +42,25 @@ void KoreanSentence::ParticleTo(int m) {
     RuleSlot(m + 2).ruleState = kStateAbsorbed;
     return;
   }
+  // XとするY / XとしてY where the analysis found no compound particle (its
+  // して prints nothing): after a thing, "make it X" (目的とする: 목적으로
+  // 하다); after a predicate, what is claimed, with 하며 before what follows
+  // (不満であるとして提案した: 불만스럽다고 하며 제안했다).
+  if (MorphemeIs(*this, m + 1, "する"_ec) && At(m + 1).korean != "||"_ec) {
+    if (IsNoun(*this, m - 1) && !IsPersonNoun(*this, m - 1)) {
+      RuleSlot(m).korean.assign("|2으로|0로"_ec);
+      RuleSlot(m).ruleState = kStateFixed;
+      return;
+    }
+    // The volitional + とする is an attempt (行こうとする: 가려고 하다).
+    if (HasConjugation(*this, m - 1) && !(IsVerbType(*this, m - 1) && At(m - 1).conjForm == "4")) {
+      SetTag(phrase, "TO3");
+      if (At(m + 1).surface == "して"_ec && !MorphemeIs(*this, m + 2, {"いる"_ec, "おる"_ec})) {
+        RuleSlot(m + 1).korean.assign("하며"_ec);
+        RuleSlot(m + 1).ruleState = kStateSet;
+      }
+    }
+  }
   // XといったY: "Y such as X".
   if (MorphemeReadingIs(*this, m + 1, "いった"_ec) && IsNounOrUndefinedWord(At(m - 1)) && IsNounOrUndefinedWord(At(m + 2))) {
     RuleSlot(m).korean.assign("|1과|0와"_ec);
