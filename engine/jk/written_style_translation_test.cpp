@@ -210,5 +210,27 @@ TEST(WrittenStyle, PassivesAndThePotentialOfVowelVerbs) {
   ExpectAll(kCases);
 }
 
+// Nouns whose Korean depends on what they stand among: 間 between people
+// or places, ある before a person of a group, の before a quotation, と
+// after one before a verb of sameness, で after an event.
+TEST(WrittenStyle, WordsReadByTheirNeighbours) {
+  static constexpr WrittenCase kCases[] = {
+      {"の間 after people", "若者の間で人気がある。", "젊은이 사이에서 인기가 있다."},
+      {"の間 after places", "東京と大阪の間にある。", "도쿄와 오사카 사이에 있다."},
+      {"間 as a suffix", "首脳間の会談が行われた。", "정상 간의 회담이 진행되었다."},
+      {"間 of time stays", "待っている間に寝た。", "기다리고 있는 동안에 잤다."},
+      {"ある after a predicate", "町に住むある男が来た。", "마을에 사는 어떤 남자가 왔다."},
+      {"ある between a group and a person", "保守党のある議員は反対した。", "보수당의 어떤 의원은 반대했다."},
+      {"ある the verb stays", "歴史のある町だ。", "역사가 있는 마을이다."},
+      {"の before a quotation", "英語の「u」の発音", "영어의 \"u\"의 발음"},
+      {"」と before a verb of sameness", "発音は「u」と似ている。", "발음은 \"u\"와 닮아 있다."},
+      {"」と before a verb of saying", "「はい」と答えた。", "\"네\"라고 대답했다."},
+      {"で after an event", "彼は会見で述べた。", "그는 회견에서 말했다."},
+      {"で after a match", "試合で勝った。", "경기에서 이겼다."},
+      {"で after a means stays", "ペンで書いた。", "펜으로 썼다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

@@ -110,6 +110,14 @@ void KoreanSentence::ParticleTo(int m) {
       RuleSlot(m).korean.assign("면"_ec);
       return;
     }
+    // A quotation closes before と, unless a verb of sameness or comparing
+    // follows, whose partner it is (英語の「u」と似ている: "u"와 닮아 있다).
+    const bool partner = At(m + 1).posGroup.starts_with("2") && !At(m + 1).semanticCodes.empty() &&
+                         !IsQuotingVerb(*this, m + 1) && IsCompanionVerb(*this, m + 1);
+    if (At(m - 1).surface == "」"_ec && partner) {
+      RuleSlot(m).korean.assign("|1과|0와"_ec);
+      return;
+    }
     if (At(m - 1).surface == "」"_ec) SetTagSubtype(phrase, At(m + 1).surface == "「"_ec ? '5' : '3');
   } else {
     SetTag(phrase, "TO3");

@@ -231,6 +231,8 @@ bool IsKnowingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word
 
 bool IsQuotingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kQuotingNoun); }
 
+bool IsEventNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kEventNoun); }
+
 bool QuotedByWhatFollows(const SentenceSlots& s, int k) {
   if (MorphemeReadingIs(s, k, {"も"_ec, "は"_ec}) && s.At(k).posGroup.starts_with("9")) ++k;
   if (IsQuotingVerb(s, k)) return !SemanticCodeIs(s, k, "23061", 5);
