@@ -232,5 +232,27 @@ TEST(WrittenStyle, WordsReadByTheirNeighbours) {
   ExpectAll(kCases);
 }
 
+// Clauses in news: a quotation set off by a comma, a quoted copula before a
+// noun, a closed quotation whose own full stop ends it, ため after a state,
+// and dates spaced unit by unit.
+TEST(WrittenStyle, ClausesAndDatesOfNews) {
+  static constexpr WrittenCase kCases[] = {
+      {"comma before と", "一部の人々は木に登り生き延びた、と彼は述べた。",
+       "일부의 사람들은 나무에 올라 살아남았다고 그는 말했다."},
+      {"comma before と after a passive", "遺体は瓦礫の下から発見された、と彼は言った。",
+       "시신은 잔해의 아래에서 발견되었다고 그는 말했다."},
+      {"comma before と after an adjective", "状況は深刻だ、と彼は述べた。", "상황은 심각하다고 그는 말했다."},
+      {"a list of adjectives keeps its comma", "高い、大きい家", "높고, 큰 집"},
+      {"copula + という before a noun", "死因は銃傷であるという報告書を発行した。",
+       "사인은 총상이라는 보고서를 발행했다."},
+      {"full stop inside the quotation", "「これは悲劇だ。」と述べた。", "\"이것은 비극이다.\"라고 말했다."},
+      {"ため after a state is the cause", "ホストがいるため、視聴者が多い。", "주최자가 있기 때문에, 시청자가 많다."},
+      {"ため after an act is the purpose", "問題を解決するため、会議を開いた。", "문제를 해결하기 위해서, 회의를 열었다."},
+      {"a date", "2018年9月29日に行った。", "2018년 9월 29일에 갔다."},
+      {"a time", "午後4時40分に来た。", "오후 4시 40분에 왔다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

@@ -10,12 +10,6 @@
 namespace qvt::kgen {
 namespace {
 
-bool OneOf(std::string_view text, std::initializer_list<std::string_view> options) {
-  for (std::string_view o : options)
-    if (text == o) return true;
-  return false;
-}
-
 bool ContainsObjectOrSubjectParticle(std::string_view base) {
   return ContainsText(base, "を"_ec) || ContainsText(base, "に"_ec) || ContainsText(base, "が"_ec);
 }

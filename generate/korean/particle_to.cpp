@@ -42,6 +42,13 @@ void KoreanSentence::ParticleTo(int m) {
     RuleSlot(m + 2).ruleState = kStateAbsorbed;
     return;
   }
+  // A clause, a comma, then と: news quotes so (生き延びた、と彼は述べた);
+  // Korean quotes without the comma (살아남았다고 그는 말했다).
+  const bool commaBefore = OneOf(At(m - 1).surface.view(), {"、"_ec, "，"_ec}) && HasConjugation(*this, m - 2);
+  if (commaBefore) {
+    RuleSlot(m - 1).ruleState = kStateAbsorbed;
+    SetTag(phrase, "TO3");
+  }
   // XとするY / XとしてY where the analysis found no compound particle (its
   // して prints nothing): after a thing, "make it X" (目的とする: 목적으로
   // 하다); after a predicate, what is claimed, with 하며 before what follows
@@ -158,7 +165,8 @@ void KoreanSentence::ParticleTo(int m) {
     RuleSlot(m + 1).korean.assign("하다"_ec);
 
   // An empty particle between the clause and と is looked through.
-  const int q = (MorphemeHasForm(*this, m - 1, "9", "4") && At(m - 1).korean == "||"_ec) ? m - 2 : m - 1;
+  const int q =
+      (commaBefore || (MorphemeHasForm(*this, m - 1, "9", "4") && At(m - 1).korean == "||"_ec)) ? m - 2 : m - 1;
   if (!HasConjugation(*this, q)) {
     RuleSlot(m).korean.assign("|1이라고|0라고"_ec);
     if (names_noun) ContractQuotationBeforeNoun(m);
