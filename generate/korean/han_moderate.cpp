@@ -6,6 +6,7 @@
 
 #include "generate/common/generation_files.h"
 #include "generate/common/regenerated_text.h"
+#include "generate/common/reuse_pool.h"
 #include "generate/korean/generator_settings.h"
 #include "generate/korean/korean_sentence.h"
 
@@ -14,6 +15,13 @@ namespace {
 using qvt::kgen::GenerationCounters;
 using qvt::kgen::GeneratorSettings;
 using qvt::kgen::KoreanSentence;
+
+// A sentence is some hundred kilobytes of slots: calls borrow one that an
+// earlier call filled and let Load refill it.
+qvt::gen::ReusePool<KoreanSentence>::Loan BorrowSentence(const GeneratorSettings& settings) {
+  static qvt::gen::ReusePool<KoreanSentence> pool;
+  return pool.Borrow([&] { return std::make_unique<KoreanSentence>(settings); });
+}
 
 }  // namespace
 
@@ -49,7 +57,7 @@ extern "C" int HanModerate(int firstSentence, const char* morphemeText, const ch
 
   GenerationCounters counters;
   counters.capacity = capacity;
-  auto sentence = std::make_unique<KoreanSentence>(settings);
+  auto sentence = BorrowSentence(settings);
   int sentenceNumber = 0;
   int overCap = 0;
   bool outputFull = false;
@@ -75,7 +83,7 @@ extern "C" int ReHanModerate(char* output, int outputSize, qvt::engine::PosRecor
   const GeneratorSettings& settings = GeneratorSettings::Shared();
   GenerationCounters counters;
   counters.capacity = 0;
-  auto sentence = std::make_unique<KoreanSentence>(settings);
+  auto sentence = BorrowSentence(settings);
   sentence->Load(nullptr, table, counters);
   int overCap = sentence->Regenerate();
   return qvt::gen::CopyRegeneratedText(sentence->text(), output, outputSize, overCap);

@@ -8,7 +8,9 @@ KoreanSentence::KoreanSentence(const GeneratorSettings& settings) : settings_(se
 }
 
 Slot* KoreanSentence::Writable(int k) {
-  return (k >= 0 && k < kSlotCount) ? &slots_[static_cast<std::size_t>(k)] : nullptr;
+  if (k < 0 || k >= kSlotCount) return nullptr;
+  if (k >= touchedEnd_) touchedEnd_ = k + 1;
+  return &slots_[static_cast<std::size_t>(k)];
 }
 
 engine::PosRecord* KoreanSentence::Entry(int r) {
@@ -17,13 +19,14 @@ engine::PosRecord* KoreanSentence::Entry(int r) {
 }
 
 void KoreanSentence::Reset() {
-  for (int k = 0; k < kSlotCount; ++k) {
+  // Slots from touchedEnd_ on were never handed out for writing since the
+  // last reset, so they still hold what it left there.
+  for (int k = 0; k < touchedEnd_; ++k) {
     Slot& s = slots_[static_cast<std::size_t>(k)];
     s = Slot{};
-    s.nextLink = k + 1;
+    s.nextLink = (k == 0 || k == kSlotCount - 1) ? 0 : k + 1;
   }
-  slots_[0].nextLink = 0;
-  slots_[kSlotCount - 1].nextLink = 0;
+  touchedEnd_ = 0;
   emptySlot_ = Slot{};
   header_.clear();
   sourceEnd_ = 0;

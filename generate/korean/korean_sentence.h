@@ -265,6 +265,9 @@ class KoreanSentence : public SentenceSlots {
 
   FixedText<19> header_;
   Slot scratchSlot_;
+  // One past the highest slot handed out for writing since the last reset;
+  // a sentence uses a few dozen of its slots, so a reset clears only those.
+  int touchedEnd_ = kSlotCount;
   std::int32_t sourceEnd_ = 0;
   std::string text_;
   int overCap_ = 0;

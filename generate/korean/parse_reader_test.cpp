@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/test_support.h"
@@ -183,6 +185,40 @@ TEST(ParseReader, OverlongFieldsAreCutBetweenCharacters) {
   Loaded l = Make({w}, {1});
   ASSERT_EQ(l.Read(), 2);
   EXPECT_EQ(l.sentence->At(1).korean.size(), 99u);  // "A" and 49 syllables
+}
+
+// Every field of two slots, the bytes of each text field behind its
+// terminator included.
+void ExpectSameSlot(const Slot& a, const Slot& b) {
+  auto same = [](const auto& x, const auto& y) { return std::ranges::equal(x.bytes(), y.bytes()); };
+  EXPECT_TRUE(same(a.surface, b.surface) && same(a.baseForm, b.baseForm) && same(a.posGroup, b.posGroup) &&
+              same(a.posEntry, b.posEntry) && same(a.conjType, b.conjType) && same(a.conjForm, b.conjForm) &&
+              same(a.korean, b.korean) && same(a.korCode, b.korCode) && same(a.semanticCodes, b.semanticCodes) &&
+              same(a.phraseMarks, b.phraseMarks) && same(a.caseTag, b.caseTag) && same(a.prefixText, b.prefixText));
+  EXPECT_EQ(std::tie(a.sourceStart, a.isPhrase, a.ruleState, a.joinPrev, a.phrase, a.firstMorpheme, a.lastMorpheme,
+                     a.nextLink),
+            std::tie(b.sourceStart, b.isPhrase, b.ruleState, b.joinPrev, b.phrase, b.firstMorpheme, b.lastMorpheme,
+                     b.nextLink));
+}
+
+// A sentence refilled after a long one that the passes wrote all over
+// holds what a new sentence holds, in every slot.
+TEST(ParseReader, ARefilledSentenceKeepsNothingOfTheOneBefore) {
+  std::vector<Word> words;
+  for (int i = 0; i < 59; ++i) words.insert(words.end(), {kNoun, kParticleWo, kVerb, kPeriod});
+  Loaded used = Make(words, std::vector<int>(59, 4));
+  ASSERT_EQ(used.Read(), 59 * 5);
+  used.sentence->Generate();
+  Loaded fresh = Make({kNoun, kParticleWo, kVerb, kPeriod}, {2, 2});
+  ASSERT_EQ(fresh.Read(), 6);
+  used.morphemes = fresh.morphemes;
+  used.parse = fresh.parse;
+  ASSERT_EQ(used.Read(), 6);
+  for (int k = 0; k < kSlotCount; ++k) {
+    SCOPED_TRACE(k);
+    ExpectSameSlot(used.sentence->At(k), fresh.sentence->At(k));
+  }
+  EXPECT_EQ(used.sentence->header(), fresh.sentence->header());
 }
 
 }  // namespace
