@@ -156,6 +156,47 @@ TEST(WrittenStyle, KatakanaWordsCompoundsAndNames) {
   ExpectAll(kCases);
 }
 
+// Frequent words of written Japanese: words a split would mistranslate,
+// Kanji words whose Korean is not their characters' reading, and the
+// prefixes and suffixes of news text.
+TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
+  static constexpr WrittenCase kCases[] = {
+      {"ある程度", "この問題はある程度解決された。", "이 문제는 어느 정도 해결되었다."},
+      {"いずれも", "参加者はいずれも学生だった。", "참가자는 모두 학생이었다."},
+      {"なしに", "許可なしに入ることはできない。", "허가 없이 들어갈 수는 없다."},
+      {"にとっての", "子どもにとっての遊びは大切だ。", "아이에게 있어서의 놀이는 소중하다."},
+      {"に渡って", "議論は数時間に渡って続いた。", "논의는 몇시간에 걸쳐 계속되었다."},
+      {"勢い", "経済は勢いを失った。", "경제는 기세를 잃었다."},
+      {"やって来る", "春がやって来た。", "봄이 왔다."},
+      {"他の", "他の国々も反対した。", "다른 여러 나라도 반대했다."},
+      {"本当のこと", "彼は本当のことを言った。", "그는 사실을 말했다."},
+      {"prefix 親, 米 as the United States", "親米派の議員が集まった。", "친미파의 의원이 모였다."},
+      {"prefix 昨", "昨シーズンの成績は良かった。", "지난 시즌의 성적은 좋았다."},
+      {"suffix 末", "昨年末に発表された。", "작년 말에 발표되었다."},
+      {"suffix 数", "観客数が増えた。", "관객 수가 늘었다."},
+      {"数十", "チームは数十年ぶりに優勝した。", "팀은 수십년만에 우승했다."},
+      {"日米", "首相は日米関係について語った。", "총리는 미일 관계에 대해서 이야기했다."},
+      {"連携, not 연휴", "両国は連携を強化した。", "양국은 연계를 강화했다."},
+      {"画像, not 화상", "画像を保存した。", "이미지를 보존했다."},
+      {"動画, not 동화", "新しい動画を公開した。", "새로운 동영상을 공개했다."},
+      {"関数, not 관수", "その関数は値を返す。", "그 함수는 값을 돌려준다."},
+      {"やむを得ない", "やむを得ない事情がある。", "어쩔 수 없는 사정이 있다."},
+      {"一段と", "景気は一段と悪化した。", "경기는 한층 악화했다."},
+      {"何らかの", "何らかの対策が必要だ。", "어떤 대책이 필요하다."},
+      {"主な", "主な原因は不明だ。", "주된 원인은 불분명하다."},
+      {"そのうちの", "そのうちの三人が女性だ。", "그중 3명이 여성이다."},
+      {"初の", "これは初の試みだ。", "이것은 첫 시도이다."},
+      {"a ナノ-adjective Korean has as a noun", "最大の問題だ。", "최대의 문제이다."},
+      {"a ナ-adjective Korean says with 적", "正常に動作する。", "정상적으로 동작한다."},
+      {"困難, not 곤난", "困難な状況だ。", "곤란한 상황이다."},
+      {"counter 次", "第二次世界大戦が終わった。", "제2차 세계 대전이 끝났다."},
+      {"suffix 上", "治安上の理由で中止された。", "치안상의 이유로 중지되었다."},
+      {"a name spelling a common noun", "中間選挙が行われた。", "중간 선거가 진행되었다."},
+      {"曜日 before 夜", "金曜日夜に到着した。", "금요일 밤에 도착했다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Quotation: a clause quoted by と ends in 다고, the copula and 아니다 in
 // 라고; a plain verb before と that nothing quotes is "if".
 TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
