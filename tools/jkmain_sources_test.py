@@ -292,8 +292,17 @@ class ConverterRunTest(unittest.TestCase):
         # Latin run that the analysis places at little cost would beat it.
         self.assertEqual(self.records[('ＦＢＩ', '名詞/組織名')][0][8:], ['12500'])
 
+    def test_a_name_that_spells_a_common_noun_weighs_more(self):
+        # 中間 is far more often 중간 than the place ナカマ.
+        self.assertEqual(self.records[('中間', '名詞/地名')][0][9], js.NAME_BESIDE_COMMON_WEIGHT)
+        self.assertIn('중간', self.korean('中間', '名詞/普通名詞'))
+        # A name that is no common word keeps its weight.
+        self.assertEqual(self.records[('東京', '名詞/地名')][0][9:], [])
+
     def test_kanji_nouns_of_the_ipa_dictionary_that_korean_has(self):
         self.assertEqual(self.korean('事実', '名詞/普通名詞'), ['사실'])
+        # Its ナ-adjectives in 的 take the copula as JUMAN's do (決定的 결정적이다).
+        self.assertEqual(self.korean('決定的', '形容詞'), ['결정적이다'])
         # Numerals and counters are left to the analysis (何人 is 몇 명).
         self.assertEqual(self.korean('何人', '名詞/普通名詞'), [])
         # A ナノ-adjective the core has as a noun is that noun (最後の 마지막).

@@ -156,6 +156,47 @@ TEST(WrittenStyle, KatakanaWordsCompoundsAndNames) {
   ExpectAll(kCases);
 }
 
+// Frequent words of written Japanese: words a split would mistranslate,
+// Kanji words whose Korean is not their characters' reading, and the
+// prefixes and suffixes of news text.
+TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
+  static constexpr WrittenCase kCases[] = {
+      {"ある程度", "この問題はある程度解決された。", "이 문제는 어느 정도 해결되었다."},
+      {"いずれも", "参加者はいずれも学生だった。", "참가자는 모두 학생이었다."},
+      {"なしに", "許可なしに入ることはできない。", "허가 없이 들어갈 수는 없다."},
+      {"にとっての", "子どもにとっての遊びは大切だ。", "아이에게 있어서의 놀이는 소중하다."},
+      {"に渡って", "議論は数時間に渡って続いた。", "논의는 몇시간에 걸쳐 계속되었다."},
+      {"勢い", "経済は勢いを失った。", "경제는 기세를 잃었다."},
+      {"やって来る", "春がやって来た。", "봄이 왔다."},
+      {"他の", "他の国々も反対した。", "다른 여러 나라도 반대했다."},
+      {"本当のこと", "彼は本当のことを言った。", "그는 사실을 말했다."},
+      {"prefix 親, 米 as the United States", "親米派の議員が集まった。", "친미파의 의원이 모였다."},
+      {"prefix 昨", "昨シーズンの成績は良かった。", "지난 시즌의 성적은 좋았다."},
+      {"suffix 末", "昨年末に発表された。", "작년 말에 발표되었다."},
+      {"suffix 数", "観客数が増えた。", "관객 수가 늘었다."},
+      {"数十", "チームは数十年ぶりに優勝した。", "팀은 수십년만에 우승했다."},
+      {"日米", "首相は日米関係について語った。", "총리는 미일 관계에 대해서 이야기했다."},
+      {"連携, not 연휴", "両国は連携を強化した。", "양국은 연계를 강화했다."},
+      {"画像, not 화상", "画像を保存した。", "이미지를 보존했다."},
+      {"動画, not 동화", "新しい動画を公開した。", "새로운 동영상을 공개했다."},
+      {"関数, not 관수", "その関数は値を返す。", "그 함수는 값을 돌려준다."},
+      {"やむを得ない", "やむを得ない事情がある。", "어쩔 수 없는 사정이 있다."},
+      {"一段と", "景気は一段と悪化した。", "경기는 한층 악화했다."},
+      {"何らかの", "何らかの対策が必要だ。", "어떤 대책이 필요하다."},
+      {"主な", "主な原因は不明だ。", "주된 원인은 불분명하다."},
+      {"そのうちの", "そのうちの三人が女性だ。", "그중 3명이 여성이다."},
+      {"初の", "これは初の試みだ。", "이것은 첫 시도이다."},
+      {"a ナノ-adjective Korean has as a noun", "最大の問題だ。", "최대의 문제이다."},
+      {"a ナ-adjective Korean says with 적", "正常に動作する。", "정상적으로 동작한다."},
+      {"困難, not 곤난", "困難な状況だ。", "곤란한 상황이다."},
+      {"counter 次", "第二次世界大戦が終わった。", "제2차 세계 대전이 끝났다."},
+      {"suffix 上", "治安上の理由で中止された。", "치안상의 이유로 중지되었다."},
+      {"a name spelling a common noun", "中間選挙が行われた。", "중간 선거가 진행되었다."},
+      {"曜日 before 夜", "金曜日夜に到着した。", "금요일 밤에 도착했다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Quotation: a clause quoted by と ends in 다고, the copula and 아니다 in
 // 라고; a plain verb before と that nothing quotes is "if".
 TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
@@ -170,6 +211,86 @@ TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
       {"的である", "彼は積極的であると述べた。", "그는 적극적이라고 말했다."},
       {"つもりだ", "行くつもりだと述べた。", "갈 생각이라고 말했다."},
       {"conditional と", "春になると暖かくなる。", "봄이 되면 따뜻해진다."},
+  };
+  ExpectAll(kCases);
+}
+
+// とする and として after a clause claim it; after a thing, "make it".
+TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
+  static constexpr WrittenCase kCases[] = {
+      {"predicate + として", "彼は、状況は危険だとして、住民に避難を呼びかけた。",
+       "그는, 상황은 위험하다고 하며, 주민에게 피난을 호소했다."},
+      {"predicate + としている", "彼は無罪だとしている。", "그는 무죄라고 하고 있다."},
+      {"たい + としている", "確実にしたいとしている。", "확실하게하고 싶다고 하고 있다."},
+      {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 진행했다."},
+      {"noun + としている", "それを目的としている。", "그것을 목적으로 하고 있다."},
+      {"the compound particle stays", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
+      {"volitional + とする", "彼は家を出ようとした。", "그는 집을 나가려고 했다."},
+  };
+  ExpectAll(kCases);
+}
+
+// The passive: a 하다 verb of two nouns' length takes 되다, a verb with a
+// passive of its own takes that, any other 어지다; a vowel verb's られる
+// negated is the potential.
+TEST(WrittenStyle, PassivesAndThePotentialOfVowelVerbs) {
+  static constexpr WrittenCase kCases[] = {
+      {"vowel verb, 하다", "会議が始められた。", "회의가 시작되었다."},
+      {"reporting verb", "事故が報じられた。", "사고가 보도되었다."},
+      {"own passive", "彼は泥棒と呼ばれる。", "그는 도둑이라고 불린다."},
+      {"own passive of a state + いる", "その問題はよく知られている。", "그 문제는 잘 알려져 있다."},
+      {"written", "壁に名前が書かれている。", "벽에 이름이 쓰여 있다."},
+      {"shut", "ドアが閉められている。", "문이 닫혀 있다."},
+      {"seen", "ここからは海が見られる。", "여기에서는 바다가 보인다."},
+      {"killed", "彼は昨日殺された。", "그는 어제 살해되었다."},
+      {"two passives in a row", "農夫が豚に攻撃され殺された。", "농부가 돼지에게 공격되어 살해되었다."},
+      {"other verbs", "窓が壊された。", "창문이 부서졌다."},
+      {"negated potential", "それは信じられない。", "그것은 믿을 수 없다."},
+      {"negated potential with its object", "私は刺身が食べられない。", "나는 회를 먹을 수 없다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Nouns whose Korean depends on what they stand among: 間 between people
+// or places, ある before a person of a group, の before a quotation, と
+// after one before a verb of sameness, で after an event.
+TEST(WrittenStyle, WordsReadByTheirNeighbours) {
+  static constexpr WrittenCase kCases[] = {
+      {"の間 after people", "若者の間で人気がある。", "젊은이 사이에서 인기가 있다."},
+      {"の間 after places", "東京と大阪の間にある。", "도쿄와 오사카 사이에 있다."},
+      {"間 as a suffix", "首脳間の会談が行われた。", "정상 간의 회담이 진행되었다."},
+      {"間 of time stays", "待っている間に寝た。", "기다리고 있는 동안에 잤다."},
+      {"ある after a predicate", "町に住むある男が来た。", "마을에 사는 어떤 남자가 왔다."},
+      {"ある between a group and a person", "保守党のある議員は反対した。", "보수당의 어떤 의원은 반대했다."},
+      {"ある the verb stays", "歴史のある町だ。", "역사가 있는 마을이다."},
+      {"の before a quotation", "英語の「u」の発音", "영어의 \"u\"의 발음"},
+      {"」と before a verb of sameness", "発音は「u」と似ている。", "발음은 \"u\"와 닮아 있다."},
+      {"」と before a verb of saying", "「はい」と答えた。", "\"네\"라고 대답했다."},
+      {"で after an event", "彼は会見で述べた。", "그는 회견에서 말했다."},
+      {"で after a match", "試合で勝った。", "경기에서 이겼다."},
+      {"で after a means stays", "ペンで書いた。", "펜으로 썼다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Clauses in news: a quotation set off by a comma, a quoted copula before a
+// noun, a closed quotation whose own full stop ends it, ため after a state,
+// and dates spaced unit by unit.
+TEST(WrittenStyle, ClausesAndDatesOfNews) {
+  static constexpr WrittenCase kCases[] = {
+      {"comma before と", "一部の人々は木に登り生き延びた、と彼は述べた。",
+       "일부의 사람들은 나무에 올라 살아남았다고 그는 말했다."},
+      {"comma before と after a passive", "遺体は瓦礫の下から発見された、と彼は言った。",
+       "시신은 잔해의 아래에서 발견되었다고 그는 말했다."},
+      {"comma before と after an adjective", "状況は深刻だ、と彼は述べた。", "상황은 심각하다고 그는 말했다."},
+      {"a list of adjectives keeps its comma", "高い、大きい家", "높고, 큰 집"},
+      {"copula + という before a noun", "死因は銃傷であるという報告書を発行した。",
+       "사인은 총상이라는 보고서를 발행했다."},
+      {"full stop inside the quotation", "「これは悲劇だ。」と述べた。", "\"이것은 비극이다.\"라고 말했다."},
+      {"ため after a state is the cause", "ホストがいるため、視聴者が多い。", "주최자가 있기 때문에, 시청자가 많다."},
+      {"ため after an act is the purpose", "問題を解決するため、会議を開いた。", "문제를 해결하기 위해서, 회의를 열었다."},
+      {"a date", "2018年9月29日に行った。", "2018년 9월 29일에 갔다."},
+      {"a time", "午後4時40分に来た。", "오후 4시 40분에 왔다."},
   };
   ExpectAll(kCases);
 }

@@ -31,7 +31,7 @@ constexpr Lookup kLookups[] = {
     // The initial-sound law, on a whole word and on a reading made by characters.
     {"理論", "名詞/普通名詞", "이론", "0", "H", ""},
     {"連想", "名詞/サ変名詞", "연상", "0", "K", ""},
-    {"留年", "名詞/サ変名詞", "유년", "0", "K", ""},
+    {"練磨", "名詞/サ変名詞", "연마", "0", "K", ""},
     {"料理", "名詞/サ変名詞", "요리", "0", "C", ""},
     // A ナ-adjective becomes a 하다 adjective, one in 的 takes the copula.
     {"正確だ", "形容詞", "정확하다", "30", "H", ""},
