@@ -156,6 +156,12 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"좋은 관계를 갖고 있다.", "良い関係を持っている。"},
       {"번역을 했다.", "翻訳をした。"},
       {"AI 기술", "ＡＩ技術"},
+      // 향하다 governs に; the connective forms 서 and 가 before 있다; -상 上.
+      {"서울로 향했다.", "ソウルに向かった。"},
+      {"학교를 향해 갔다.", "学校に向かって行った。"},
+      {"그는 문 앞에 서 있다.", "彼はドアの前に立っている。"},
+      {"집에 가 있어.", "家に行っている。"},
+      {"역사상 처음이다.", "歴史上初めだ。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
