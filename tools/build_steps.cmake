@@ -265,7 +265,7 @@ add_custom_command(
           --core-dir ${data_dir}/jkmain
           --hand-dir ${data_dir}/kjmain
           --out ${QVT_KJMAIN_GENERATED}
-  DEPENDS ${tools_dir}/kjmain_sources.py ${tools_dir}/mecab_dic.py ${jkmain_source_scripts}
+  DEPENDS ${tools_dir}/kjmain_sources.py ${tools_dir}/mecab_dic.py ${tools_dir}/loanword_match.py ${jkmain_source_scripts}
           ${kjmain_sources} ${QVT_JKMAIN_NAMES} ${QVT_JKMAIN_LOANWORDS} ${QVT_JKMAIN_SINO} ${QVT_MECAB_KO_SYS_DIC}
           ${data_dir}/kanji_old_forms.tsv ${data_dir}/loanwords.tsv ${jkmain_core_sources}
           ${debian_juman_dir}/ContentW.dic ${debian_juman_dir}/Noun.hukusi.dic

@@ -5,6 +5,9 @@ add_test(NAME jkmain_sources_test
 add_test(NAME loanword_spelling_test
          COMMAND ${Python3_EXECUTABLE} -m unittest -q loanword_spelling_test
          WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+add_test(NAME loanword_match_test
+         COMMAND ${Python3_EXECUTABLE} -m unittest -q loanword_match_test
+         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
 add_test(NAME jkmain_core_check
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/jkmain_core_check.py
                  ${PROJECT_SOURCE_DIR}/data/jkmain)

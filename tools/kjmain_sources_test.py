@@ -292,5 +292,38 @@ class Generate(unittest.TestCase):
                                                '도쿄\t名詞/地名\t0\t0\t東京\t\t\t\t\t12'])
 
 
+    def test_katakana_words_find_the_korean_spelling_mecab_ko_dic_has(self):
+        names = write(self.tmp.name, 'gen-proper.tsv', [
+            'シンガポール\t名詞/地名\t*\t싱가폴\t\t0\tP',
+            'ドナルド\t名詞/人名\t*\t도날드\t\t0\tP',
+        ])
+        loans = write(self.tmp.name, 'gen-loan.tsv', [
+            'フロント\t名詞/普通名詞\t*\t프론트\t\t0\tL',
+            'プラント\t名詞/普通名詞\t*\t플랜트\t\t0\tL',
+            'タッチ\t名詞/サ変名詞\t*\t태치\t\t0\tL',
+            'キリン\t名詞/普通名詞\t*\t킬린\t\t0\tL',
+            'アイドル\t名詞/普通名詞\t*\t아이돌\t\t0\tL',
+        ])
+        write(self.hand, 'native-5-nouns.tsv', ['아이\t名詞/普通名詞\t0\t0\t子供', '들\t接尾辞/名詞接尾辞\t0\t0\tたち'])
+        lex = FakeLexicon(cost={('싱가포르', 'NNP'): 5000, ('도널드', 'NNP'): 3000, ('프런트', 'NNG'): 3000,
+                                ('플랜트', 'NNG'): 3000, ('터치', 'NNG'): 3000, ('기린', 'NNG'): 3000, ('클린', 'NNG'): 3000,
+                                ('의사', 'NNG'): 500, ('아이들', 'NNG'): 3000},
+                          semantic={'터치': {'행위'}})
+        gen = ks.Generator(lex, self.japanese, ks.hand_written_keys(self.hand))
+        gen.hanja(self.hanja, {})
+        gen.names(self.core, names)
+        gen.jk_loanwords(loans)
+        gen.foreign_spellings()
+        lines = sorted(l for l in gen.lines() if not l.startswith(('싱가폴', '도날드', '의사')))
+        # プラント is 플랜트, nearer than 프런트, which is フロント's; the short
+        # word タッチ matches no 터치 by one sound (that is as often another
+        # word), nor キリン 클린; a Sino-Korean word (의사) is never matched,
+        # nor one that known words spell (아이들 = 아이 + 들, not アイドル).
+        self.assertEqual(lines, ['도널드\t名詞/姓名\t0\t0\tドナルド\t\t\t\t\t12',
+                                 '싱가포르\t名詞/地名\t0\t0\tシンガポール\t\t\t\t\t12',
+                                 '프런트\t名詞/普通名詞\t0\t0\tフロント',
+                                 '플랜트\t名詞/普通名詞\t0\t0\tプラント'])
+
+
 if __name__ == '__main__':
     unittest.main()

@@ -133,6 +133,17 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"아무런 문제도 없어요.", "何の問題もありません。"},
       {"우산 없이 나갔다.", "傘なしに出た。"},
       {"온갖 노력을 했다.", "あらゆる努力をした。"},
+      // Adverbs in 히 of 하다 adjectives; compound particles; 게도.
+      {"충분히 먹었어요.", "充分に食べました。"},
+      {"정확히 말해 주세요.", "正確に言ってください。"},
+      {"친구로부터 편지를 받았다.", "友達から手紙を受け取った。"},
+      {"이것은 그것과는 다르다.", "これはそれとは違う。"},
+      {"학생으로서의 책임", "学生としての責任"},
+      {"누구든 올 수 있다.", "誰でも来ることができる。"},
+      {"슬프게도 그는 떠났다.", "悲しくも彼は去った。"},
+      {"모자를 지닌 사람", "帽子を持った人"},
+      // Foreign names as Korean spells them.
+      {"싱가포르에서 만났다.", "シンガポールで会った。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
