@@ -240,5 +240,85 @@ TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
   ExpectAll(kCases);
 }
 
+// とする and として after a clause claim it; after a thing, "make it".
+TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
+  static constexpr WrittenCase kCases[] = {
+      {"predicate + として", "彼は、状況は危険だとして、住民に避難を呼びかけた。",
+       "그는, 상황은 위험하다고 하며, 주민에게 피난을 호소했다."},
+      {"predicate + としている", "彼は無罪だとしている。", "그는 무죄라고 하고 있다."},
+      {"たい + としている", "確実にしたいとしている。", "확실하게하고 싶다고 하고 있다."},
+      {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 진행했다."},
+      {"noun + としている", "それを目的としている。", "그것을 목적으로 하고 있다."},
+      {"the compound particle stays", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
+      {"volitional + とする", "彼は家を出ようとした。", "그는 집을 나가려고 했다."},
+  };
+  ExpectAll(kCases);
+}
+
+// The passive: a 하다 verb of two nouns' length takes 되다, a verb with a
+// passive of its own takes that, any other 어지다; a vowel verb's られる
+// negated is the potential.
+TEST(WrittenStyle, PassivesAndThePotentialOfVowelVerbs) {
+  static constexpr WrittenCase kCases[] = {
+      {"vowel verb, 하다", "会議が始められた。", "회의가 시작되었다."},
+      {"reporting verb", "事故が報じられた。", "사고가 보도되었다."},
+      {"own passive", "彼は泥棒と呼ばれる。", "그는 도둑이라고 불린다."},
+      {"own passive of a state + いる", "その問題はよく知られている。", "그 문제는 잘 알려져 있다."},
+      {"written", "壁に名前が書かれている。", "벽에 이름이 쓰여 있다."},
+      {"shut", "ドアが閉められている。", "문이 닫혀 있다."},
+      {"seen", "ここからは海が見られる。", "여기에서는 바다가 보인다."},
+      {"killed", "彼は昨日殺された。", "그는 어제 살해되었다."},
+      {"two passives in a row", "農夫が豚に攻撃され殺された。", "농부가 돼지에게 공격되어 살해되었다."},
+      {"other verbs", "窓が壊された。", "창문이 부서졌다."},
+      {"negated potential", "それは信じられない。", "그것은 믿을 수 없다."},
+      {"negated potential with its object", "私は刺身が食べられない。", "나는 회를 먹을 수 없다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Nouns whose Korean depends on what they stand among: 間 between people
+// or places, ある before a person of a group, の before a quotation, と
+// after one before a verb of sameness, で after an event.
+TEST(WrittenStyle, WordsReadByTheirNeighbours) {
+  static constexpr WrittenCase kCases[] = {
+      {"の間 after people", "若者の間で人気がある。", "젊은이 사이에서 인기가 있다."},
+      {"の間 after places", "東京と大阪の間にある。", "도쿄와 오사카 사이에 있다."},
+      {"間 as a suffix", "首脳間の会談が行われた。", "정상 간의 회담이 진행되었다."},
+      {"間 of time stays", "待っている間に寝た。", "기다리고 있는 동안에 잤다."},
+      {"ある after a predicate", "町に住むある男が来た。", "마을에 사는 어떤 남자가 왔다."},
+      {"ある between a group and a person", "保守党のある議員は反対した。", "보수당의 어떤 의원은 반대했다."},
+      {"ある the verb stays", "歴史のある町だ。", "역사가 있는 마을이다."},
+      {"の before a quotation", "英語の「u」の発音", "영어의 \"u\"의 발음"},
+      {"」と before a verb of sameness", "発音は「u」と似ている。", "발음은 \"u\"와 닮아 있다."},
+      {"」と before a verb of saying", "「はい」と答えた。", "\"네\"라고 대답했다."},
+      {"で after an event", "彼は会見で述べた。", "그는 회견에서 말했다."},
+      {"で after a match", "試合で勝った。", "경기에서 이겼다."},
+      {"で after a means stays", "ペンで書いた。", "펜으로 썼다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Clauses in news: a quotation set off by a comma, a quoted copula before a
+// noun, a closed quotation whose own full stop ends it, ため after a state,
+// and dates spaced unit by unit.
+TEST(WrittenStyle, ClausesAndDatesOfNews) {
+  static constexpr WrittenCase kCases[] = {
+      {"comma before と", "一部の人々は木に登り生き延びた、と彼は述べた。",
+       "일부의 사람들은 나무에 올라 살아남았다고 그는 말했다."},
+      {"comma before と after a passive", "遺体は瓦礫の下から発見された、と彼は言った。",
+       "시신은 잔해의 아래에서 발견되었다고 그는 말했다."},
+      {"comma before と after an adjective", "状況は深刻だ、と彼は述べた。", "상황은 심각하다고 그는 말했다."},
+      {"a list of adjectives keeps its comma", "高い、大きい家", "높고, 큰 집"},
+      {"copula + という before a noun", "死因は銃傷であるという報告書を発行した。",
+       "사인은 총상이라는 보고서를 발행했다."},
+      {"full stop inside the quotation", "「これは悲劇だ。」と述べた。", "\"이것은 비극이다.\"라고 말했다."},
+      {"ため after a state is the cause", "ホストがいるため、視聴者が多い。", "주최자가 있기 때문에, 시청자가 많다."},
+      {"ため after an act is the purpose", "問題を解決するため、会議を開いた。", "문제를 해결하기 위해서, 회의를 열었다."},
+      {"a date", "2018年9月29日に行った。", "2018년 9월 29일에 갔다."},
+      {"a time", "午後4時40分に来た。", "오후 4시 40분에 왔다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

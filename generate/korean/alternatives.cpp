@@ -39,12 +39,19 @@ int KoreanSentence::PrecedingWord(int k) const {
   // quoted word. The dictionary may give the bracket a Korean mark of its own
   // (」 → "), so its Japanese surface counts as well.
   const std::string_view closing[] = {"」"_ec, "』"_ec, ","};
+  bool quoted = false;
   for (std::string_view c : closing)
     if ((At(d).korean == c || (c != "," && At(d).surface == c)) && d > 1) {
       d = k - 2;
+      quoted = c != ",";
       break;
     }
-  while ((At(d).korean.empty() || At(d).ruleState == kStateAbsorbed) && d > 1) --d;
+  // Inside a quotation the sentence's own full stop or mark stands before
+  // the bracket ("…했다."라고): the word is before it.
+  auto closesTheSentence = [&](int w) {
+    return quoted && OneOf(At(w).surface.view(), {"。"_ec, "．"_ec, "！"_ec, "？"_ec, "、"_ec, "，"_ec});
+  };
+  while ((At(d).korean.empty() || At(d).ruleState == kStateAbsorbed || closesTheSentence(d)) && d > 1) --d;
   return d;
 }
 

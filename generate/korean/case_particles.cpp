@@ -10,12 +10,6 @@
 namespace qvt::kgen {
 namespace {
 
-bool OneOf(std::string_view text, std::initializer_list<std::string_view> options) {
-  for (std::string_view o : options)
-    if (text == o) return true;
-  return false;
-}
-
 bool ContainsObjectOrSubjectParticle(std::string_view base) {
   return ContainsText(base, "を"_ec) || ContainsText(base, "に"_ec) || ContainsText(base, "が"_ec);
 }
@@ -75,7 +69,11 @@ void KoreanSentence::GenitiveNo(int m) {
   auto possessive = [&] {
     if (ownPossessive) RuleSlot(owner).korean.assign(pronoun == "나"_ec ? "내"_ec : pronoun == "저"_ec ? "제"_ec : pronoun);
   };
-  if (At(owned).posGroup == "4" || At(owned).posGroup == "9" || At(owned).posGroup == "1" || owned >= firstPhrase_) {
+  // An opening quote or bracket after it opens the owned noun (ウェールズ語の
+  // 「w」: 웨일스어의 "w").
+  const bool opensTheOwned = OneOf(At(owned).surface.view(), {"「"_ec, "『"_ec, "（"_ec, "(", "“"_ec, "\"", "＂"_ec, "［"_ec});
+  if (At(owned).posGroup == "4" || At(owned).posGroup == "9" || (At(owned).posGroup == "1" && !opensTheOwned) ||
+      owned >= firstPhrase_) {
     possessive();
     RuleSlot(m).korean.assign(ownPossessive ? " 것"_ec : "의 것"_ec);
     return;
@@ -301,7 +299,7 @@ void KoreanSentence::ParticleDe(int m) {
     // で most often the place where something happens (ロンドンで).
     const bool place = IsPlaceNoun(*this, m - 1) || At(m - 1).posGroup == "15" || tag == "DE1" || tag == "DE0" ||
                        (OneOf(At(m + 1).surface.view(), {"は"_ec, "の"_ec}) && At(m + 1).posGroup.starts_with("9")) ||
-                       SemanticCodeIs(*this, m - 1, "13074", 5);
+                       SemanticCodeIs(*this, m - 1, "13074", 5) || IsEventNoun(*this, m - 1);
     if (place) RuleSlot(m).korean.assign("에서"_ec);
   }
   // Means and materials.

@@ -316,13 +316,14 @@ void KoreanSentence::ConjugateWords() {
 }
 
 // A quoted clause ends in the plain declarative and takes 고 (온다고,
-// 왔다고), except the copula and 아니다 in the present, whose 다 becomes 라
-// (학생이라고, 적극적이라고, 아니라고). 라고 after any declarative is 고
-// (학생이었다고).
+// 왔다고), or 는 before a noun (온다는), except the copula and 아니다 in the
+// present, whose 다 becomes 라 (학생이라고, 적극적이라고, 아니라는). 라고
+// and 라는 after any declarative are 고 and 는 (학생이었다고).
 void KoreanSentence::QuoteAfterDeclarative(int i) {
   const Slot& quote = At(i);
   if (quote.isPhrase != 0 || quote.ruleState == kStateAbsorbed || quote.surface != "と"_ec) return;
-  if (quote.korean != "고"_ec && quote.korean != "라고"_ec) return;
+  const bool beforeNoun = quote.korean == "는"_ec || quote.korean == "라는"_ec;
+  if (quote.korean != "고"_ec && quote.korean != "라고"_ec && !beforeNoun) return;
   const int p = PreviousOpenMorpheme(*this, i - 1);
   if (p < 1) return;
   std::vector<std::string> alternatives = SplitAlternatives(At(p).korean.view());
@@ -348,7 +349,7 @@ void KoreanSentence::QuoteAfterDeclarative(int i) {
   }
   if (joined.size() > decltype(quote.korean)::kMaxBytes) return;
   slot(p).korean.assign(joined);
-  slot(i).korean.assign("고"_ec);
+  slot(i).korean.assign(beforeNoun ? "는"_ec : "고"_ec);
 }
 
 void KoreanSentence::ConjugateSpecialClass(int i) {
@@ -390,7 +391,8 @@ void KoreanSentence::ConjugateByForm(int i) {
   const Slot& s = At(i);
   const int type = Number(s.conjType);
   const int form = Number(s.conjForm);
-  const bool commaNext = IsComma(At(i + 1).surface.view());
+  // A comma a rule took away (a quotation's: 深刻だ、と) no longer lists.
+  const bool commaNext = IsComma(At(i + 1).surface.view()) && At(i + 1).ruleState != kStateAbsorbed;
   if (form == 2) {
     // An adjective that ends its clause at a comma lists it with the next
     // (高い、大きい家: 높고, 큰 집; 薄い、…: 얇고, …).

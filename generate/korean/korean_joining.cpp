@@ -25,10 +25,6 @@ bool EndsIn(std::string_view text, std::string_view tail) { return EndsWith(text
 
 void CutTail(std::string& text, std::string_view tail) { text.resize(text.size() - tail.size()); }
 
-bool OneOf(std::string_view w, std::initializer_list<std::string_view> words) {
-  return std::find(words.begin(), words.end(), w) != words.end();
-}
-
 }  // namespace
 
 std::vector<std::string> SplitAlternatives(std::string_view korean) {

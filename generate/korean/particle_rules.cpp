@@ -116,7 +116,8 @@ void KoreanSentence::ParticleGa(int m) {
       if (IsVerbType(*this, m + 1)) {
         const bool passive = At(m + 2).baseForm == "れる"_ec || At(m + 2).baseForm == "られる"_ec;
         // So does what one comes to know (それが分かる: 그것을 알다).
-        object = passive ? (At(m + 1).conjType == "1" && At(m + 3).baseForm != "いる"_ec)
+        // A negated potential of a vowel verb (刺身が食べられない) is one.
+        object = passive ? EndsWithText(At(m + 2).korean.view(), " 수 있다"_ec)
                          : EndsWithText(At(m + 1).korean.view(), " 수 있다"_ec) || IsKnowingVerb(*this, m + 1);
       } else {
         object = MorphemeHasForm(*this, m + 1, "6", "2") && At(m + 2).baseForm == "できる"_ec;

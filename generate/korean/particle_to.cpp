@@ -42,6 +42,32 @@ void KoreanSentence::ParticleTo(int m) {
     RuleSlot(m + 2).ruleState = kStateAbsorbed;
     return;
   }
+  // A clause, a comma, then と: news quotes so (生き延びた、と彼は述べた);
+  // Korean quotes without the comma (살아남았다고 그는 말했다).
+  const bool commaBefore = OneOf(At(m - 1).surface.view(), {"、"_ec, "，"_ec}) && HasConjugation(*this, m - 2);
+  if (commaBefore) {
+    RuleSlot(m - 1).ruleState = kStateAbsorbed;
+    SetTag(phrase, "TO3");
+  }
+  // XとするY / XとしてY where the analysis found no compound particle (its
+  // して prints nothing): after a thing, "make it X" (目的とする: 목적으로
+  // 하다); after a predicate, what is claimed, with 하며 before what follows
+  // (不満であるとして提案した: 불만스럽다고 하며 제안했다).
+  if (MorphemeIs(*this, m + 1, "する"_ec) && At(m + 1).korean != "||"_ec) {
+    if (IsNoun(*this, m - 1) && !IsPersonNoun(*this, m - 1)) {
+      RuleSlot(m).korean.assign("|2으로|0로"_ec);
+      RuleSlot(m).ruleState = kStateFixed;
+      return;
+    }
+    // The volitional + とする is an attempt (行こうとする: 가려고 하다).
+    if (HasConjugation(*this, m - 1) && !(IsVerbType(*this, m - 1) && At(m - 1).conjForm == "4")) {
+      SetTag(phrase, "TO3");
+      if (At(m + 1).surface == "して"_ec && !MorphemeIs(*this, m + 2, {"いる"_ec, "おる"_ec})) {
+        RuleSlot(m + 1).korean.assign("하며"_ec);
+        RuleSlot(m + 1).ruleState = kStateSet;
+      }
+    }
+  }
   // XといったY: "Y such as X".
   if (MorphemeReadingIs(*this, m + 1, "いった"_ec) && IsNounOrUndefinedWord(At(m - 1)) && IsNounOrUndefinedWord(At(m + 2))) {
     RuleSlot(m).korean.assign("|1과|0와"_ec);
@@ -91,6 +117,14 @@ void KoreanSentence::ParticleTo(int m) {
       RuleSlot(m).korean.assign("면"_ec);
       return;
     }
+    // A quotation closes before と, unless a verb of sameness or comparing
+    // follows, whose partner it is (英語の「u」と似ている: "u"와 닮아 있다).
+    const bool partner = At(m + 1).posGroup.starts_with("2") && !At(m + 1).semanticCodes.empty() &&
+                         !IsQuotingVerb(*this, m + 1) && IsCompanionVerb(*this, m + 1);
+    if (At(m - 1).surface == "」"_ec && partner) {
+      RuleSlot(m).korean.assign("|1과|0와"_ec);
+      return;
+    }
     if (At(m - 1).surface == "」"_ec) SetTagSubtype(phrase, At(m + 1).surface == "「"_ec ? '5' : '3');
   } else {
     SetTag(phrase, "TO3");
@@ -131,7 +165,8 @@ void KoreanSentence::ParticleTo(int m) {
     RuleSlot(m + 1).korean.assign("하다"_ec);
 
   // An empty particle between the clause and と is looked through.
-  const int q = (MorphemeHasForm(*this, m - 1, "9", "4") && At(m - 1).korean == "||"_ec) ? m - 2 : m - 1;
+  const int q =
+      (commaBefore || (MorphemeHasForm(*this, m - 1, "9", "4") && At(m - 1).korean == "||"_ec)) ? m - 2 : m - 1;
   if (!HasConjugation(*this, q)) {
     RuleSlot(m).korean.assign("|1이라고|0라고"_ec);
     if (names_noun) ContractQuotationBeforeNoun(m);

@@ -9,15 +9,10 @@
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/predicate_rule_support.h"
+#include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
 namespace {
-
-bool OneOf(std::string_view value, std::initializer_list<std::string_view> texts) {
-  for (std::string_view t : texts)
-    if (value == t) return true;
-  return false;
-}
 
 // Ending classes of the predicate before か, named by what か receives.
 enum QuestionClass : int {

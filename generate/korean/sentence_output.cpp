@@ -146,7 +146,11 @@ bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
       counters_->targetOffset -= 1;
     }
     bool blank = false;
-    if (P != '\0' && P != '1' && g == '8' && !s.korean.empty()) {
+    if (printed && MorphemeHasForm(*this, m, "6", "7") && MorphemeHasForm(*this, m - 1, "14", "3")) {
+      // A number after a counter starts the next unit: 2018년 9월 29일,
+      // 4시 40분.
+      blank = true;
+    } else if (P != '\0' && P != '1' && g == '8' && !s.korean.empty()) {
       blank = true;
     } else if (OneOf(P, "259") && static_cast<unsigned char>(s.korean.at(0)) > ' ' &&
                (g == '2' || g == '6' || (s.posGroup.at(1) == '5' && s.posEntry.at(0) == '3'))) {

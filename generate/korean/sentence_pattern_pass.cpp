@@ -166,31 +166,87 @@ void SaReruAsPassive(KoreanSentence& s, int j) {
   }
 }
 
+// Korean verbs with a passive of their own (알다: 알려지다), which the
+// passive takes in place of the 어지다 any other verb takes. A passive of a
+// state says ている with 아/어 있다 (知られている: 알려져 있다, 書かれている:
+// 쓰여 있다); the others with 고 있다 (呼ばれている: 불리고 있다).
+struct OwnPassive {
+  std::string_view active;
+  std::string_view passive;
+  bool state;
+};
+constexpr OwnPassive kOwnPassives[] = {
+    {"알다"_ec, "알려지다"_ec, true},   {"부르다"_ec, "불리다"_ec, false},   {"보다"_ec, "보이다"_ec, false},
+    {"잡다"_ec, "잡히다"_ec, false},    {"쓰다"_ec, "쓰이다"_ec, true},      {"닫다"_ec, "닫히다"_ec, true},
+    {"먹다"_ec, "먹히다"_ec, false},    {"팔다"_ec, "팔리다"_ec, false},     {"걸다"_ec, "걸리다"_ec, true},
+    {"놓다"_ec, "놓이다"_ec, true},     {"쌓다"_ec, "쌓이다"_ec, true},      {"바꾸다"_ec, "바뀌다"_ec, true},
+    {"나누다"_ec, "나뉘다"_ec, true},   {"담다"_ec, "담기다"_ec, true},      {"밀다"_ec, "밀리다"_ec, false},
+    {"막다"_ec, "막히다"_ec, true},     {"끊다"_ec, "끊기다"_ec, true},      {"잊다"_ec, "잊히다"_ec, false},
+    {"뽑다"_ec, "뽑히다"_ec, false},    {"빼앗다"_ec, "빼앗기다"_ec, false}, {"쫓다"_ec, "쫓기다"_ec, false},
+    {"안다"_ec, "안기다"_ec, true},     {"싣다"_ec, "실리다"_ec, true},      {"듣다"_ec, "들리다"_ec, false},
+    {"풀다"_ec, "풀리다"_ec, true},     {"찍다"_ec, "찍히다"_ec, true},      {"밟다"_ec, "밟히다"_ec, false},
+    {"물다"_ec, "물리다"_ec, false},    {"씹다"_ec, "씹히다"_ec, false},     {"읽다"_ec, "읽히다"_ec, false},
+    {"덮다"_ec, "덮이다"_ec, true},     {"섞다"_ec, "섞이다"_ec, true},      {"꺾다"_ec, "꺾이다"_ec, true},
+    {"박다"_ec, "박히다"_ec, true},     {"감다"_ec, "감기다"_ec, true},      {"씻다"_ec, "씻기다"_ec, false},
+    {"업다"_ec, "업히다"_ec, true},     {"자르다"_ec, "잘리다"_ec, true},    {"누르다"_ec, "눌리다"_ec, false},
+    {"흔들다"_ec, "흔들리다"_ec, false}, {"뚫다"_ec, "뚫리다"_ec, true},      {"죽이다"_ec, "살해되다"_ec, false},
+    {"때리다"_ec, "맞다"_ec, false},    {"부수다"_ec, "부서지다"_ec, true},  {"가두다"_ec, "갇히다"_ec, true},
+};
+
+// After a vowel verb られる is the potential as well as the passive; negated
+// it is the potential (食べられない: 먹을 수 없다, 信じられない: 믿을 수 없다).
+bool NegatedPotentialOfVowelVerb(const KoreanSentence& s, int j) {
+  return MorphemeIs(s, j, "られる"_ec) && s.At(j - 1).conjType == "1" &&
+         (MorphemeIs(s, j + 1, {"ない"_ec, "ぬ"_ec, "ず"_ec}) ||
+          (MorphemeReadingIs(s, j + 1, "ませ"_ec) && MorphemeReadingIs(s, j + 2, "ん"_ec)));
+}
+
+// The passive at j that carries the whole verb (열리다, 알려지다) prints in
+// the verb's place, set apart as the verb was from a verb before it
+// (공격되어 살해되었다).
+void TakeThePlaceOfTheVerb(KoreanSentence& s, int j) {
+  s.RuleSlot(j).posGroup = s.At(j - 1).posGroup;
+  s.RuleSlot(j - 1).ruleState = kStateAbsorbed;
+}
+
 // The passive れる/られる after a verb.
 void PassiveAfterVerb(KoreanSentence& s, int j) {
-  if ((MorphemeIs(s, j, "れる"_ec) || MorphemeIs(s, j, "られる"_ec)) && s.At(j - 1).posGroup == "2" &&
-      (s.At(j - 1).conjType != "1" || MorphemeIs(s, j + 1, "いる"_ec))) {
-    std::string_view verb = s.At(j - 1).korean.view();
-    const FixedText<9>& code = s.At(j - 1).korCode;
-    if (code.size() >= 4 && code.at(3) == 'J') {
-      // A verb Korean says as coming about by itself (開く 열리다) is its own
-      // passive: 열렸다, not 열려졌다.
-      s.RuleSlot(j).korean.assign(verb);
-      s.RuleSlot(j).korCode = code;
-      s.RuleSlot(j).korCode.set_at(3, '0');
-      s.RuleSlot(j - 1).ruleState = kStateAbsorbed;
-      return;
-    }
-    if (verb.ends_with("하다"_ec)) {
-      s.RuleSlot(j).korean.assign(verb.size() < 7 ? "해지다"_ec : "되다"_ec);
-      s.RuleSlot(j).setEndingClass('h');
-    } else {
-      s.RuleSlot(j).korean.assign("지다"_ec);
-      s.RuleSlot(j).setEndingClass('Y');
-    }
-    s.RuleSlot(j).korCode.set_at(0, '1');
-    s.RuleSlot(j).korCode.set_at(1, '0');
+  if ((!MorphemeIs(s, j, "れる"_ec) && !MorphemeIs(s, j, "られる"_ec)) || s.At(j - 1).posGroup != "2") return;
+  if (NegatedPotentialOfVowelVerb(s, j)) {
+    s.RuleSlot(j).korean.assign(" 수 있다"_ec);
+    s.RuleSlot(j).korCode.assign("3AL");
+    return;
   }
+  std::string_view verb = s.At(j - 1).korean.view();
+  const FixedText<9>& code = s.At(j - 1).korCode;
+  if (code.size() >= 4 && code.at(3) == 'J') {
+    // A verb Korean says as coming about by itself (開く 열리다) is its own
+    // passive: 열렸다, not 열려졌다.
+    s.RuleSlot(j).korean.assign(verb);
+    s.RuleSlot(j).korCode = code;
+    s.RuleSlot(j).korCode.set_at(3, '0');
+    TakeThePlaceOfTheVerb(s, j);
+    return;
+  }
+  for (const OwnPassive& own : kOwnPassives) {
+    if (verb != own.active) continue;
+    s.RuleSlot(j).korean.assign(own.passive);
+    s.RuleSlot(j).korCode.assign("100");
+    TakeThePlaceOfTheVerb(s, j);
+    const Slot& iru = s.At(j + 1);
+    if (own.state && MorphemeIs(s, j + 1, "いる"_ec) && iru.korCode.starts_with("3AG") && iru.korean == " 있다"_ec)
+      s.RuleSlot(j + 1).setEndingClass('Y');
+    return;
+  }
+  if (verb.ends_with("하다"_ec)) {
+    s.RuleSlot(j).korean.assign(verb.size() < 7 ? "해지다"_ec : "되다"_ec);
+    s.RuleSlot(j).setEndingClass('h');
+  } else {
+    s.RuleSlot(j).korean.assign("지다"_ec);
+    s.RuleSlot(j).setEndingClass('Y');
+  }
+  s.RuleSlot(j).korCode.set_at(0, '1');
+  s.RuleSlot(j).korCode.set_at(1, '0');
 }
 
 // こと + が/も/は + できる/ある/ない.
@@ -256,9 +312,12 @@ void Dake(KoreanSentence& s, int j) {
   }
 }
 
-// ため after a verb.
+// ため after a verb of action is its purpose (解決するため: 해결하기 위해서).
+// After a state (いる, ある, できる, ている) it can only be the cause (ホストが
+// いるため: 있기 때문에), as the dictionary's ため says.
 void TameAfterVerb(KoreanSentence& s, int j) {
-  if (IsVerbBaseForm(s, j) && !s.At(j).surface.view().ends_with("れる"_ec) &&
+  const bool state = MorphemeIs(s, j, {"いる"_ec, "居る"_ec, "ある"_ec, "有る"_ec, "在る"_ec, "おる"_ec, "できる"_ec});
+  if (IsVerbBaseForm(s, j) && !state && !s.At(j).surface.view().ends_with("れる"_ec) &&
       (MorphemeReadingIs(s, j + 1, "ため"_ec) || MorphemeReadingIs(s, j + 1, "為"_ec))) {
     s.RuleSlot(j + 1).korean.assign("위해서"_ec);
     s.RuleSlot(j + 1).setEndingClass('N');

@@ -21,6 +21,7 @@ const Word kKuru{"来る"_ec, "来る"_ec, "02011702", "오다"_ec, "1"};
 const Word kKake{"書け"_ec, "書ける"_ec, "02010107", "쓸 수 있다"_ec, "1"};
 const Word kKaka{"書か"_ec, "書く"_ec, "02010203", "쓰다"_ec, "1"};
 const Word kTabe{"食べ"_ec, "食べる"_ec, "02010103", "먹다"_ec, "1"};
+const Word kNage{"投げ"_ec, "投げる"_ec, "02010103", "던지다"_ec, "1"};
 const Word kAisa{"愛さ"_ec, "愛する"_ec, "02011503", "사랑하다"_ec, "1"};
 const Word kKansa{"関さ"_ec, "関する"_ec, "02011503", "관하다"_ec, "1"};
 const Word kSa{"さ"_ec, "する"_ec, "02011603", "하다"_ec, "1"};
@@ -135,15 +136,23 @@ TEST(SentencePatternPass, NodaFamily) {
 
 TEST(SentencePatternPass, Passives) {
   const std::vector<RuleCase> cases = {
-      {"書かれる", {kKaka, kReru}, {2}, {{.k = 2, .korean = "지다"_ec, .code = "10Y"}}},
+      {"書かれる: 쓰다 has a passive of its own",
+       {kKaka, kReru},
+       {2},
+       {{.k = 1, .state = kStateAbsorbed}, {.k = 2, .korean = "쓰이다"_ec, .code = "100"}}},
+      {"投げられる", {kNage, kRareru}, {2}, {{.k = 2, .korean = "지다"_ec, .ending = 'Y'}}},
       {"愛される is one pattern of its own", {kAisa, kReru}, {2}, {{.k = 2, .korean = "되다"_ec, .ending = 'h'}}},
       {"関される: one syllable before 하다", {kKansa, kReru}, {2}, {{.k = 2, .korean = "해지다"_ec, .ending = 'h'}}},
       {"さ + れる",
        {kSa, kReru},
        {2},
        {{.k = 1, .state = kStateAbsorbed}, {.k = 2, .korean = "되다"_ec, .code = "10", .base = "される"_ec}}},
-      {"食べられる after type 1 stays", {kTabe, kRareru}, {2}, {{.k = 2, .korean = "받다"_ec}}},
-      {"食べられている", {kTabe, kRareru, kIru}, {3}, {{.k = 2, .korean = "지다"_ec, .ending = 'Y'}}},
+      {"食べられる after a vowel verb is the passive", {kTabe, kRareru}, {2}, {{.k = 2, .korean = "먹히다"_ec}}},
+      {"食べられている", {kTabe, kRareru, kIru}, {3}, {{.k = 2, .korean = "먹히다"_ec}}},
+      {"食べられない is the potential",
+       {kTabe, kRareru, kNai},
+       {3},
+       {{.k = 1, .korean = "먹다"_ec}, {.k = 2, .korean = " 수 있다"_ec, .code = "3AL"}}},
   };
   test::RunCases(cases, PatternPass);
 }

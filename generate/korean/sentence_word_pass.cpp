@@ -186,12 +186,42 @@ void HirakuAfterAnObject(KoreanSentence& s, int i) {
 void AruAsDeterminer(KoreanSentence& s, int i) {
   if (s.At(i).surface == "ある"_ec) {
     const std::string_view before = s.At(i - 1).surface.view();
-    const bool clauseStart = i == 1 || before == "。"_ec || before == "．"_ec || before == "、"_ec || before == "，"_ec;
+    // So it is after a predicate, which cannot be the subject of the verb
+    // (住むある運転手: 사는 어떤 운전사), and between an organisation or a
+    // place and a person (保守党のある議員: 보수당의 어떤 의원).
+    const bool ofAGroup = before == "の"_ec && IsPlaceNoun(s, i - 2) && IsPersonNoun(s, i + 1);
+    const bool clauseStart = i == 1 || before == "。"_ec || before == "．"_ec || before == "、"_ec || before == "，"_ec ||
+                             (HasConjugation(s, i - 1) && InCodeSet("|2|3|14|", s.At(i - 1).posGroup.view())) ||
+                             ofAGroup;
     if (clauseStart && InCodeSet("|2|3|6|7|8|11|13|15|", s.At(i + 1).posGroup.view())) {
       s.RuleSlot(i).korean.assign("어떤"_ec);
       s.RuleSlot(i).ruleState = kStateSet;
+      // The の is then the genitive, not the subject of a verb ある.
+      if (ofAGroup) {
+        s.RuleSlot(i - 1).korean.assign("의"_ec);
+        s.RuleSlot(i - 1).ruleState = kStateFixed;
+      }
     }
   }
+}
+
+// 間 after people, places or organisations is between or among them, not a
+// stretch of time: 議員の間 의원 사이, 同盟国間 동맹국 간 (its blank as the
+// suffix 동안 had it).
+void AidaBetweenThings(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  if (w.surface != "間"_ec || (w.korean != "동안"_ec && w.korean != " 동안"_ec)) return;
+  auto among = [&](int k) { return IsPersonNoun(s, k) || IsPlaceNoun(s, k) || s.At(k).posGroup == "15"; };
+  if (w.posGroup.starts_with("14") && among(i - 1)) {
+    s.RuleSlot(i).korean.assign(" 간"_ec);
+  } else if (MorphemeReadingIs(s, i - 1, "の"_ec) && s.At(i - 1).posGroup.starts_with("9") && among(i - 2)) {
+    s.RuleSlot(i).korean.assign("사이"_ec);
+    s.RuleSlot(i - 1).korean.assign("||"_ec);
+    s.RuleSlot(i - 1).ruleState = kStateFixed;
+  } else {
+    return;
+  }
+  s.RuleSlot(i).semanticCodes.assign("11700");
 }
 
 // 去る before a date is 지난.
@@ -283,6 +313,7 @@ constexpr SentenceRule kWordRules[] = {
     {NakuteWaAsNakereba, "rewrites the Japanese form that the predicate rules read"},
     {IkuAfterAnObject, "a whole-word translation, before the predicate rules conjugate it"},
     {AruAsDeterminer, "ある before a noun is not the verb the predicate rules would conjugate"},
+    {AidaBetweenThings, "a noun and its place code, before the particle after it is chosen"},
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},

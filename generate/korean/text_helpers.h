@@ -5,6 +5,7 @@
 // Japanese and Korean words alike. All functions are pure; pointers point
 // into NUL-terminated text the caller owns.
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 namespace qvt::kgen {
@@ -32,6 +33,13 @@ std::size_t FindText(std::string_view text, std::string_view needle);
 // returns that index (-1 when all were blank). `text` must hold at least
 // index + 2 bytes.
 int TrimRightBlanks(char* text, int index);
+
+// The text is one of the options.
+constexpr bool OneOf(std::string_view text, std::initializer_list<std::string_view> options) {
+  for (std::string_view o : options)
+    if (text == o) return true;
+  return false;
+}
 
 // One of the 51 modern jamo letters of the engine code (0x9540-0x9572).
 bool IsJamo(std::string_view character);

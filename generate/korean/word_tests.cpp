@@ -231,9 +231,14 @@ bool IsKnowingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word
 
 bool IsQuotingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kQuotingNoun); }
 
+bool IsEventNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kEventNoun); }
+
 bool QuotedByWhatFollows(const SentenceSlots& s, int k) {
   if (MorphemeReadingIs(s, k, {"も"_ec, "は"_ec}) && s.At(k).posGroup.starts_with("9")) ++k;
   if (IsQuotingVerb(s, k)) return !SemanticCodeIs(s, k, "23061", 5);
+  // とする after a clause claims it (来ないとしている: 오지 않는다고 하고
+  // 있다); the する of the compound particle として prints nothing.
+  if (MorphemeIs(s, k, "する"_ec) && s.At(k).korean != "||"_ec) return true;
   // The する may already be part of a passive the rules made (予想される).
   return IsQuotingNoun(s, k) && (s.At(k + 1).baseForm == "する"_ec || s.At(k + 1).posGroup.starts_with("1"));
 }

@@ -62,10 +62,11 @@ bool IsCompanionVerb(const SentenceSlots& s, int k);  // と after its partner m
 bool IsIntentionVerb(const SentenceSlots& s, int k);
 bool IsKnowingVerb(const SentenceSlots& s, int k);
 bool IsQuotingNoun(const SentenceSlots& s, int k);  // 発表, 主張...: quotes with と before する
+bool IsEventNoun(const SentenceSlots& s, int k);    // 会見, 試合...: で after it is where
 // What begins at k quotes the clause before a と: a verb of saying or
-// thinking, or a noun of saying with its する (来ると発表した) or with a
-// punctuation mark after it (a headline: 来ると発表。); a も or は may come
-// first (ないとも述べた).
+// thinking, する (来ないとしている), or a noun of saying with its する
+// (来ると発表した) or with a punctuation mark after it (a headline:
+// 来ると発表。); a も or は may come first (ないとも述べた).
 bool QuotedByWhatFollows(const SentenceSlots& s, int k);
 bool IsConcreteNoun(const SentenceSlots& s, int k);
 
