@@ -295,5 +295,26 @@ TEST(WrittenStyle, ClausesAndDatesOfNews) {
   ExpectAll(kCases);
 }
 
+// Particles and function words of written Japanese that Korean says with a
+// plainer or a different construction.
+TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
+  static constexpr WrittenCase kCases[] = {
+      {"にとって after a person", "それは彼にとって重要だ。", "그것은 그에게 중요하다."},
+      {"にとっては", "彼にとっては難しい。", "그에게는 어렵다."},
+      {"にとって after a thing", "経済にとって重要だ。", "경제에 중요하다."},
+      {"に向かって", "東に向かって進んだ。", "동쪽을 향해서 나아갔다."},
+      {"に向けた", "解決に向けた努力", "해결을 향한 노력"},
+      {"となる", "活火山となっている。", "활화산이 되고 있다."},
+      {"となった", "結果は失敗となった。", "결과는 실패가 되었다."},
+      {"すべての", "すべての人が来た。", "모든 사람이 왔다."},
+      {"より as more", "北部でよりひどい。", "북부에서 더 심하다."},
+      {"より comparing stays", "これはあれより大きい。", "이것은 저것보다 크다."},
+      {"により stays", "法律により禁止された。", "법률에 의해 금지되었다."},
+      {"初めてだ", "日本に行ったのは初めてだ。", "일본에 간 것은 처음이다."},
+      {"a count of people before に", "被害者は100人に達した。", "피해자는 100명에 달했다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk
