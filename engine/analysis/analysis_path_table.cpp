@@ -20,13 +20,6 @@ void PathTable::Reset(std::int32_t text_length) {
   swept_ = 0;
 }
 
-std::int32_t PathTable::Add(const PathEntry& entry) {
-  entries_.push_back(entry);
-  entries_.back().first_predecessor = 0;
-  entries_.back().predecessor_count = 0;
-  return static_cast<std::int32_t>(entries_.size() - 1);
-}
-
 std::span<const std::int32_t> PathTable::predecessors(std::int32_t entry) const {
   const PathEntry& e = (*this)[entry];
   return std::span<const std::int32_t>(pool_).subspan(static_cast<std::size_t>(e.first_predecessor),
@@ -36,21 +29,6 @@ std::span<const std::int32_t> PathTable::predecessors(std::int32_t entry) const 
 std::int32_t PathTable::best_predecessor(std::int32_t entry) const {
   const auto list = predecessors(entry);
   return list.empty() ? -1 : list.front();
-}
-
-void PathTable::SetPredecessors(std::int32_t entry, std::span<const std::int32_t> list) {
-  const std::size_t n = std::min(list.size(), kMaxPredecessors);
-  PathEntry& e = (*this)[entry];
-  e.first_predecessor = static_cast<std::int32_t>(pool_.size());
-  e.predecessor_count = static_cast<std::int32_t>(n);
-  if (n == 1) pool_.push_back(list.front());  // most lists
-  else pool_.insert(pool_.end(), list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
-}
-
-void PathTable::SharePredecessors(std::int32_t entry, std::int32_t from) {
-  PathEntry& e = (*this)[entry];
-  e.first_predecessor = (*this)[from].first_predecessor;
-  e.predecessor_count = (*this)[from].predecessor_count;
 }
 
 std::int64_t PathTable::MergePredecessor(std::int32_t entry, std::int32_t predecessor, std::int64_t margin) {

@@ -11,6 +11,7 @@
 // never changed in place once another entry may share it (see
 // SharePredecessors), changes write a fresh copy. Costs are 64-bit so that
 // no sum of word and connection costs can overflow; positions are 32-bit.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -95,6 +96,30 @@ class PathTable {
   std::vector<std::int32_t> collected_;
   std::vector<std::int32_t> scratch_;
 };
+
+// Small and called for every word placed: defined here, so that the
+// analyses inline them.
+inline std::int32_t PathTable::Add(const PathEntry& entry) {
+  entries_.push_back(entry);
+  entries_.back().first_predecessor = 0;
+  entries_.back().predecessor_count = 0;
+  return static_cast<std::int32_t>(entries_.size() - 1);
+}
+
+inline void PathTable::SetPredecessors(std::int32_t entry, std::span<const std::int32_t> list) {
+  const std::size_t n = std::min(list.size(), kMaxPredecessors);
+  PathEntry& e = (*this)[entry];
+  e.first_predecessor = static_cast<std::int32_t>(pool_.size());
+  e.predecessor_count = static_cast<std::int32_t>(n);
+  if (n == 1) pool_.push_back(list.front());  // most lists
+  else pool_.insert(pool_.end(), list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+inline void PathTable::SharePredecessors(std::int32_t entry, std::int32_t from) {
+  PathEntry& e = (*this)[entry];
+  e.first_predecessor = (*this)[from].first_predecessor;
+  e.predecessor_count = (*this)[from].predecessor_count;
+}
 
 template <typename ConnectionFn>
 std::int32_t PathTable::Link(ConnectionCache& cache, std::span<const std::int32_t> candidates, const LinkRequest& r,

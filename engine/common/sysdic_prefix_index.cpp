@@ -62,61 +62,67 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
   auto headword = [&](std::size_t i) {
     return std::string_view(texts).substr(text_begin[i], text_begin[i + 1] - text_begin[i]);
   };
-  // One node per distinct prefix: each headword adds those past what it
-  // shares with the one before it. Known ahead, the arrays never grow.
-  std::size_t node_count = 1;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const std::string_view w = headword(i);
-    std::size_t shared = 0;
-    if (i > 0) {
-      const std::string_view before = headword(i - 1);
-      while (shared < w.size() && shared < before.size() && w[shared] == before[shared]) ++shared;
-    }
-    node_count += w.size() - shared;
-  }
-  nodes_.reserve(node_count + 1);
-
-  // Breadth first, so that the children of a node are laid out together;
-  // node q is made from pending range q.
+  // Breadth first from the empty prefix; a pending state stands for the
+  // headwords of range [begin, end), which share their first `depth` bytes.
   struct Pending {
     std::uint32_t begin, end;  // into order
     std::uint32_t depth;
+    std::uint32_t state;
   };
-  std::deque<Pending> queue{{0, static_cast<std::uint32_t>(order.size()), 0}};
-  nodes_.emplace_back();
-  for (std::size_t q = 0; !queue.empty(); ++q) {
+  std::deque<Pending> queue{{0, static_cast<std::uint32_t>(order.size()), 0, 0}};
+  units_.assign(std::size_t{1} << 10, Unit{});
+  units_[0].parent = 0;  // the empty prefix is reached from nowhere, but taken
+  const auto is_free = [&](std::size_t u) { return u >= units_.size() || units_[u].parent == kFree; };
+  // Every unit below it is taken, or lies below the bytes' range where no
+  // child can be placed; the units above the last base are mostly free.
+  std::size_t first_free = 256;
+  std::vector<std::pair<unsigned char, Pending>> children;
+  while (!queue.empty()) {
     const Pending at = queue.front();
     queue.pop_front();
-    nodes_[q].records_begin = static_cast<std::uint32_t>(records_.size());
-    nodes_[q].first_child = static_cast<std::uint32_t>(nodes_.size());
     std::size_t i = at.begin;
+    Unit& unit = units_[at.state];
+    unit.records_begin = static_cast<std::uint32_t>(records_.size());
     for (; i < at.end && headword(i).size() == at.depth; ++i)
       records_.insert(records_.end(), records_of[i].begin(), records_of[i].end());
+    unit.records_end = static_cast<std::uint32_t>(records_.size());
+    children.clear();
     while (i < at.end) {
-      const char label = headword(i)[at.depth];
+      const auto label = static_cast<unsigned char>(headword(i)[at.depth]);
       std::size_t j = i + 1;
-      while (j < at.end && headword(j)[at.depth] == label) ++j;
-      nodes_.push_back({0, 0, static_cast<unsigned char>(label)});
-      queue.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), at.depth + 1});
+      while (j < at.end && static_cast<unsigned char>(headword(j)[at.depth]) == label) ++j;
+      children.push_back({label, {static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), at.depth + 1, 0}});
       i = j;
     }
+    if (children.empty()) continue;
+    // The first base at which every child finds its unit free.
+    while (!is_free(first_free)) ++first_free;
+    const std::size_t lowest = children.front().first;
+    std::size_t base = std::max(first_free, lowest + 1) - lowest;
+    for (;; ++base) {
+      if (!is_free(base + lowest)) continue;
+      bool fits = true;
+      for (const auto& child : children) fits = fits && is_free(base + child.first);
+      if (fits) break;
+    }
+    if (base + 256 > units_.size()) units_.resize(std::max(units_.size() * 2, base + 256), Unit{});
+    units_[at.state].base = static_cast<std::uint32_t>(base);
+    for (auto& [label, pending] : children) {
+      pending.state = static_cast<std::uint32_t>(base + label);
+      units_[pending.state].parent = at.state;
+      queue.push_back(pending);
+    }
   }
-  nodes_.push_back({static_cast<std::uint32_t>(nodes_.size()), static_cast<std::uint32_t>(records_.size()), 0});
-
-  first_byte_.assign(256, kNone);
-  first_two_bytes_.assign(std::size_t{1} << 16, kNone);
-  for (std::uint32_t a = nodes_[0].first_child; a < nodes_[1].first_child; ++a) {
-    first_byte_[nodes_[a].label] = a;
-    for (std::uint32_t b = nodes_[a].first_child; b < nodes_[a + 1].first_child; ++b)
-      first_two_bytes_[std::size_t{nodes_[a].label} << 8 | nodes_[b].label] = b;
-  }
+  // The units past the last one taken are never reached.
+  std::size_t used = units_.size();
+  while (used > 1 && units_[used - 1].parent == kFree) --used;
+  units_.resize(used);
+  units_.shrink_to_fit();
 }
 
 void SysDicPrefixIndex::Clear() {
-  nodes_ = {};
+  units_ = {};
   records_ = {};
-  first_byte_ = {};
-  first_two_bytes_ = {};
 }
 
 }  // namespace qvt::engine

@@ -7,12 +7,11 @@
 // descent (with a headword compare at every character boundary) costs
 // several times more.
 //
-// The children of a node are consecutive nodes sorted by their byte, and
-// each node carries the byte that leads to it, so that finding a child also
-// brings in the child itself: the search is bound by memory, one cache line
-// a byte when the children are few. The first two bytes of a text go
-// through direct tables. Immutable after Build; any thread may search it.
-#include <algorithm>
+// The trie is laid out as a double array: the state reached by byte b from
+// state s is base(s) + b when that unit names s as its parent. A step is
+// one read, and the search is bound by memory: a layout that searched a
+// node's children read several cache lines a byte. Immutable after Build;
+// any thread may search it.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -37,57 +36,35 @@ class SysDicPrefixIndex {
   // nonzero; that value, or 0.
   template <typename Visit>
   std::int32_t ForEachPrefix(std::string_view text, Visit&& visit) const {
-    if (nodes_.empty() || text.empty()) return 0;
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    std::uint32_t n = first_byte_[byte(0)];
-    if (n == kNone) return 0;
-    if (std::int32_t rc = visit_records(n, 1, visit)) return rc;
-    if (text.size() < 2) return 0;
-    n = first_two_bytes_[byte(0) << 8 | byte(1)];
-    for (std::size_t i = 2;; ++i) {
-      if (n == kNone) return 0;
-      if (std::int32_t rc = visit_records(n, i, visit)) return rc;
-      if (i == text.size()) return 0;
-      n = child(n, byte(i));
+    if (units_.empty()) return 0;
+    std::uint32_t state = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const std::size_t next = units_[state].base + static_cast<unsigned char>(text[i]);
+      if (next >= units_.size() || units_[next].parent != state) return 0;
+      state = static_cast<std::uint32_t>(next);
+      const Unit& u = units_[state];
+      if (u.records_begin != u.records_end)
+        if (std::int32_t rc = visit(std::span<const std::int32_t>(records_).subspan(u.records_begin,
+                                                                                     u.records_end - u.records_begin),
+                                    i + 1))
+          return rc;
     }
+    return 0;
   }
 
  private:
-  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
-  // Nodes are numbered breadth first, so both the children and the records
-  // of node n end where those of node n + 1 begin (a last node closes the
-  // list).
-  struct Node {
-    std::uint32_t first_child = 0;    // into nodes_
-    std::uint32_t records_begin = 0;  // into records_
-    unsigned char label = 0;          // the byte that leads to it
+  static constexpr std::uint32_t kFree = 0xFFFFFFFF;
+  // One state of the trie (a distinct prefix of the headwords), or a free
+  // unit. Unit 0 is the empty prefix.
+  struct Unit {
+    std::uint32_t base = 0;       // its children lie at base + byte
+    std::uint32_t parent = kFree;  // the state it is reached from
+    std::uint32_t records_begin = 0;  // into records_: the headword that ends here
+    std::uint32_t records_end = 0;
   };
 
-  template <typename Visit>
-  std::int32_t visit_records(std::uint32_t n, std::size_t length, Visit& visit) const {
-    const std::uint32_t begin = nodes_[n].records_begin;
-    const std::uint32_t end = nodes_[n + 1].records_begin;
-    if (begin == end) return 0;
-    return visit(std::span<const std::int32_t>(records_).subspan(begin, end - begin), length);
-  }
-  std::uint32_t child(std::uint32_t n, unsigned char label) const {
-    const Node* begin = nodes_.data() + nodes_[n].first_child;
-    const Node* end = nodes_.data() + nodes_[n + 1].first_child;
-    // Most nodes have a few children, read in order; many are halved.
-    while (end - begin > 8) {
-      const Node* middle = begin + (end - begin) / 2;
-      if (middle->label < label) begin = middle + 1;
-      else end = middle + 1;
-    }
-    for (; begin != end && begin->label <= label; ++begin)
-      if (begin->label == label) return static_cast<std::uint32_t>(begin - nodes_.data());
-    return kNone;
-  }
-
-  std::vector<Node> nodes_;  // node 0: the empty prefix; the last closes the list
+  std::vector<Unit> units_;
   std::vector<std::int32_t> records_;
-  std::vector<std::uint32_t> first_byte_;       // per byte: its node, or kNone
-  std::vector<std::uint32_t> first_two_bytes_;  // per two bytes: their node, or kNone
 };
 
 }  // namespace qvt::engine

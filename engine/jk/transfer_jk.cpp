@@ -1,5 +1,7 @@
 // The transfer of an analysed sentence: the walk to one segmentation, the
 // candidates of every word in the user's order, and their lines.
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/analysis/translation_order.h"
@@ -17,6 +19,17 @@ constexpr std::string_view kCloseLens = "\x81\x7a";                   // 】
 template <std::size_t N>
 void set_text(char (&field)[N], std::string_view text) {
   engine::set_field_text(field, text.substr(0, platform::sjis_bounded_length(text, N - 1)));
+}
+
+// `stem` followed by `ending`, cut as set_text cuts.
+template <std::size_t N>
+void set_joined_text(char (&field)[N], std::string_view stem, std::string_view ending) {
+  char joined[N + engine::ConjugationForm::kEndingWidth];
+  const std::size_t n = std::min(stem.size(), N);
+  std::memcpy(joined, stem.data(), n);
+  const std::size_t m = std::min(ending.size(), sizeof joined - n);
+  std::memcpy(joined + n, ending.data(), m);
+  set_text(field, std::string_view(joined, n + m));
 }
 
 bool same_translation(const Translation_JK& a, const Translation_JK& b) {
@@ -45,7 +58,8 @@ int Analyzer_JK::TransferSentence(std::string& lines) {
 
 void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
   LatticeNode_JK& node = nodes_[static_cast<std::size_t>(paths_[entry].node)];
-  const Translation_JK translation = TranslationOf(node);
+  // Nothing below makes a translation, so the reference holds throughout.
+  const Translation_JK& translation = TranslationOf(node);
   if (!further) {
     group_copy_ = node;
   } else {
@@ -57,36 +71,54 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
         same_translation(translation, translations_[static_cast<std::size_t>(g.translation - 1)]))
       return;
   }
-  Candidate_JK c;
-  std::string surface(node.surface_text());
-  std::string base(surface);
+  if (candidates_.size() >= kMaxCandidates) return;
+  Candidate_JK& c = candidates_.emplace_back();
+  const std::string_view stem = node.surface_text();
   const engine::ConjugationTable& conj = model_.tables.conjugation;
   if (node.conj_type > 0 && node.conj_form > 0) {
-    surface += conj.ending(node.conj_type, node.conj_form);
+    set_joined_text(c.surface, stem, conj.ending(node.conj_type, node.conj_form));
     // A type without a form of that name keeps the written form as its base.
-    base = surface;
-    for (int f = 1; f < conj.shape().forms && !conj.form_name(node.conj_type, f).empty(); ++f) {
-      if (conj.form_name(node.conj_type, f) == kBaseFormName) {
-        base.assign(node.surface_text()).append(conj.ending(node.conj_type, f));
-        break;
-      }
-    }
+    const int base_form = BaseFormNumber(node.conj_type);
+    if (base_form > 0) set_joined_text(c.base_form, stem, conj.ending(node.conj_type, base_form));
+    else std::memcpy(c.base_form, c.surface, sizeof c.base_form);
+  } else {
+    set_text(c.surface, stem);
+    std::memcpy(c.base_form, c.surface, sizeof c.base_form);
   }
-  set_text(c.surface, surface);
-  set_text(c.base_form, base);
   c.codes[0] = node.major;
   c.codes[1] = node.kept_minor != 0 ? node.kept_minor : node.minor;
   c.codes[2] = node.conj_type;
   c.codes[3] = node.conj_form;
-  if (candidates_.size() >= kMaxCandidates) return;
   c.translation = translation;
   if (node.korean_pending) set_text(c.translation.Korean, UnknownWordKorean(node));
-  candidates_.push_back(c);
+  const std::size_t first = candidates_.size() - 1;
   for (std::int32_t x = node.extra_head; x != 0 && candidates_.size() < kMaxCandidates;
        x = extras_[static_cast<std::size_t>(x)].next) {
-    TranslationFromEntry(c.translation, entries_[static_cast<std::size_t>(extras_[static_cast<std::size_t>(x)].entry)]);
-    candidates_.push_back(c);
+    Candidate_JK& further_one = candidates_.emplace_back();
+    const Candidate_JK& model = candidates_[first];
+    std::memcpy(further_one.surface, model.surface, sizeof further_one.surface);
+    std::memcpy(further_one.base_form, model.base_form, sizeof further_one.base_form);
+    std::memcpy(further_one.codes, model.codes, sizeof further_one.codes);
+    TranslationFromEntry(further_one.translation,
+                         entries_[static_cast<std::size_t>(extras_[static_cast<std::size_t>(x)].entry)]);
   }
+}
+
+int Analyzer_JK::BaseFormNumber(int type) {
+  if (type < 0) return 0;
+  if (static_cast<std::size_t>(type) >= base_forms_.size()) base_forms_.resize(static_cast<std::size_t>(type) + 1, -1);
+  std::int8_t& known = base_forms_[static_cast<std::size_t>(type)];
+  if (known < 0) {
+    known = 0;
+    const engine::ConjugationTable& conj = model_.tables.conjugation;
+    for (int f = 1; f < conj.shape().forms && !conj.form_name(type, f).empty(); ++f) {
+      if (conj.form_name(type, f) == kBaseFormName) {
+        known = static_cast<std::int8_t>(f);
+        break;
+      }
+    }
+  }
+  return known;
 }
 
 void Analyzer_JK::OrderTranslations() {

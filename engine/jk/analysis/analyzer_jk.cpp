@@ -93,6 +93,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   extras_.assign(1, {});
   entries_.clear();
   own_records_.clear();
+  made_texts_.clear();
   // The data the last look-up held stays held: the next sentence most
   // likely reads the same.
   if (held_data_.size() > 1) held_data_.erase(held_data_.begin(), held_data_.end() - 1);
@@ -114,7 +115,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   NoteUserDicSlots();
 
   LatticeNode_JK start;
-  set_text(start.surface, engine::kSentenceStartSurface);
+  start.surface = LatticeNode_JK::Bounded(engine::kSentenceStartSurface);
   AddNode(start);
   paths_.Add({.node = 0, .start = 0, .end = 0, .cost = 0});
 
@@ -131,7 +132,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   if (!scanned) return 0;
 
   LatticeNode_JK end;
-  set_text(end.surface, engine::kSentenceEndSurface);
+  end.surface = LatticeNode_JK::Bounded(engine::kSentenceEndSurface);
   const std::int32_t end_node = AddNode(end);
   const auto reaching = paths_.CollectPredecessors(length);
   predecessors_.assign(reaching.begin(), reaching.end());
@@ -189,6 +190,10 @@ const Translation_JK& Analyzer_JK::TranslationOf(LatticeNode_JK& node) {
   return translations_[static_cast<std::size_t>(node.translation - 1)];
 }
 
+std::string_view Analyzer_JK::MadeText(std::string text) {
+  return LatticeNode_JK::Bounded(made_texts_.emplace_back(std::move(text)));
+}
+
 std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
   translations_.push_back(translation);
   return static_cast<std::int32_t>(translations_.size());
@@ -197,12 +202,8 @@ std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
 LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
   const engine::DicRecord_JK& e = *entries_[entry].record;
   LatticeNode_JK n;
-  // The node starts cleared: the headword is copied up to its cut alone.
-  const std::string_view headword = e.headword();
-  const std::size_t length = platform::sjis_bounded_length(headword, sizeof n.surface - 1);
-  std::memcpy(n.surface, headword.data(), length);
-  static_assert(sizeof n.headword == sizeof n.surface);
-  std::memcpy(n.headword, n.surface, sizeof n.headword);
+  n.surface = entries_[entry].node_text();
+  n.headword = n.surface;
   n.major = e.PosGroup;
   n.minor = e.PosEntry;
   n.conj_type = e.ConjType;
@@ -211,7 +212,7 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
     n.kept_minor = n.minor;
     n.minor = 0;
   }
-  n.length = static_cast<std::int32_t>(length);
+  n.length = static_cast<std::int32_t>(n.surface.size());
   n.translation_source = static_cast<std::int32_t>(entry + 1);
   n.Weight = static_cast<std::uint8_t>(e.Weight);
   n.connection = e.ConnNo;
@@ -246,8 +247,7 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
   std::uint64_t forms = 0;
   const bool conjugates = Conjugates(entry.PosGroup, entry.PosEntry);
   if (conjugates && entry.ConjForm == 0) {
-    const std::string_view stem = entry.headword().substr(
-        0, platform::sjis_bounded_length(entry.headword(), sizeof LatticeNode_JK::surface - 1));
+    const std::string_view stem = entries_[index].node_text();
     forms = ConjugationFormsAt(p + static_cast<std::int32_t>(stem.size()), entry.ConjType);
     if (forms == 0) return;
   }
@@ -264,7 +264,7 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
   if (node.conj_form != 0) {
     // A word stored in one form: the stem is what precedes that form's ending.
     const std::string_view ending = model_.tables.conjugation.ending(node.conj_type, node.conj_form);
-    if (stem.ends_with(ending)) set_text(node.surface, stem.substr(0, stem.size() - ending.size()));
+    if (stem.ends_with(ending)) node.surface = LatticeNode_JK::Bounded(stem.substr(0, stem.size() - ending.size()));
     LinkNode(p, AddNode(node));
     return;
   }
@@ -396,7 +396,7 @@ void Analyzer_JK::JoinNumerals(std::int32_t p, std::int32_t index) {
     set_text(t.Korean, korean);
     set_text(t.KoreanAlt, alt);
     LatticeNode_JK joined = left;
-    set_text(joined.surface, std::string(left.surface_text()) + std::string(right.surface_text()));
+    joined.surface = MadeText(std::string(left.surface_text()) + std::string(right.surface_text()));
     joined.translation = AddTranslation(t);
     joined.length = left.length + right.length;
     joined.Weight = right.Weight;
@@ -447,7 +447,7 @@ void Analyzer_JK::JoinDecimal(std::int32_t p, std::int32_t index) {
       set_text(t.Korean, korean);
       set_text(t.KoreanAlt, "");
       LatticeNode_JK joined = left;
-      set_text(joined.surface, surface);
+      joined.surface = MadeText(surface);
       joined.translation = AddTranslation(t);
       joined.length = left.length + point.length + right.length;
       joined.Weight = right.Weight;
@@ -496,7 +496,7 @@ void Analyzer_JK::AddUnknownNodes(std::int32_t p) {
   LatticeNode_JK node;
   const FixedPos_JK& fixed = model_.fixed;
   if (cls == CharClass::Blank) {
-    set_text(node.surface, "\\ ");
+    node.surface = "\\ ";
     node.length = 1;
     node.major = FixedPos_JK::kSymbolGroup;
     node.minor = FixedPos_JK::kBlank;
@@ -506,7 +506,8 @@ void Analyzer_JK::AddUnknownNodes(std::int32_t p) {
     if (cls != CharClass::Hiragana && cls != CharClass::Ideograph)
       length = engine::ClassRunLength([this](std::int32_t q, std::int32_t& w) { return CharClassAt(q, w); }, p,
                                       width, cls, kMaxWordBytes);
-    set_text(node.surface, std::string_view(text_).substr(static_cast<std::size_t>(p), static_cast<std::size_t>(length)));
+    node.surface =
+        LatticeNode_JK::Bounded(std::string_view(text_).substr(static_cast<std::size_t>(p), static_cast<std::size_t>(length)));
     node.length = length;
     node.major = FixedPos_JK::kUndefinedGroup;
     if (cls == CharClass::Katakana) {

@@ -113,6 +113,8 @@ class Analyzer_JK {
 
   // Transfer.
   void BaseFormOf(std::int32_t entry, bool further);
+  // The form named as the base form of conjugation type `type`, 0 when none.
+  int BaseFormNumber(int type);
   void OrderTranslations();
   void WriteMorphemeLines(std::string& out) const;
   std::string UnknownWordKorean(const LatticeNode_JK& node) const;
@@ -138,6 +140,10 @@ class Analyzer_JK {
   // The records entries_ refers to that are not the system dictionary's:
   // user words, and system records that cannot be read in place.
   std::deque<engine::DicRecord_JK> own_records_;
+  // The texts of nodes that are in neither the sentence nor a record
+  // (joined numerals); a deque, so that the nodes' views stay valid.
+  std::deque<std::string> made_texts_;
+  std::string_view MadeText(std::string text);
   // The system dictionary's data that entries_ refers to (more than one
   // when the dictionary was opened again during the sentence).
   std::vector<std::shared_ptr<const engine::LargeBuffer>> held_data_;
@@ -165,6 +171,7 @@ class Analyzer_JK {
   engine::SegmentationWalk walk_;
   LatticeNode_JK group_copy_;
   std::vector<Candidate_JK> candidates_;
+  std::vector<std::int8_t> base_forms_;  // per conjugation type: BaseFormNumber, -1 until asked
 };
 
 }  // namespace qvt::jk

@@ -66,7 +66,7 @@ std::int32_t Analyzer_JK::LookupUserDic(int slot, const std::string& stem, std::
     if (entries_.size() - lookup_begin_ + 1 >= kEntryCapacity) return;
     e.RecordNo = 0;
     if (!CodesInTables(e) || !SetConnectionIds(e)) return;
-    entries_.push_back({&own_records_.emplace_back(e), 0});
+    entries_.push_back(EntryRef_JK::Of(own_records_.emplace_back(e), 0));
   };
   // Opening the files reads them: done once for the call, and again only
   // when the slot has changed since.
@@ -149,7 +149,7 @@ struct Analyzer_JK::SystemRecordPlace {
       engine::DicRecord_JK::parse(padded, copy);
       record = &copy;
     }
-    entries.push_back({record, m.numbered ? m.number : record->RecordNo});
+    entries.push_back(EntryRef_JK::Of(*record, m.numbered ? m.number : record->RecordNo));
     return *record;
   }
 };
@@ -191,7 +191,7 @@ bool Analyzer_JK::LookupAt(std::int32_t p) {
       // A word already placed here by an earlier dictionary gets this
       // entry as a further translation, in every form it was placed in.
       bool merged = false;
-      const std::string_view headword = e.headword();
+      const std::string_view headword = entries_[i].headword();
       const std::uint32_t codes = LatticeNode_JK::PackCodes(e.PosGroup, e.PosEntry, e.ConjType, e.ConjForm);
       // The codes first: they tell most nodes apart without a text compare.
       // Merging adds no node, so the bounds hold through the scan.

@@ -1,10 +1,11 @@
 #pragma once
 // The records of the Japanese analysis: a lattice node (one reading of a
 // word at one position), a further translation of a node, and a candidate
-// line of the transfer. Plain values with fixed-width texts, the widths
-// being those of the dictionary records they are copied from; copy freely
-// within one analysis (a node whose translation is still pending refers to
-// that analysis' store of entries).
+// line of the transfer. Plain values; copy freely within one analysis. A
+// node refers to its texts where they lie (the sentence, the dictionary
+// records the analysis holds, or the analysis' own store of texts it made)
+// and, while its translation is pending, to that analysis' store of
+// entries: it is valid until the analysis begins its next sentence.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,7 +29,10 @@ struct Translation_JK {
 };
 
 struct LatticeNode_JK {
-  char surface[42] = {};  // for a conjugating word its stem only
+  // Both texts are cut as the fields of the dictionary records (41 bytes
+  // at most, at a character boundary).
+  static constexpr std::size_t kTextBytes = 41;
+  std::string_view surface;  // for a conjugating word its stem only
   std::uint8_t major = 0;
   std::uint8_t minor = 0;  // 0 for groups 2 and 12, whose minor is kept apart
   std::uint8_t conj_type = 0;
@@ -40,7 +44,7 @@ struct LatticeNode_JK {
   std::int32_t translation = 0;
   std::uint8_t Weight = 10;
   std::int32_t connection = 0;  // CON_TBL index
-  char headword[42] = {};
+  std::string_view headword;
   std::uint8_t entry_codes[4] = {};  // the four codes as the dictionary gave them
   std::int32_t extra_head = 0;  // first ExtraTranslation_JK, 0 = none
   std::int32_t extra_tail = 0;
@@ -61,8 +65,14 @@ struct LatticeNode_JK {
     return PackCodes(entry_codes[0], entry_codes[1], entry_codes[2], entry_codes[3]);
   }
 
-  std::string_view surface_text() const { return engine::field_text(surface); }
-  std::string_view headword_text() const { return engine::field_text(headword); }
+  // `text` (which holds no NUL) cut as the node's texts are.
+  static std::string_view Bounded(std::string_view text) {
+    if (text.size() <= kTextBytes && (text.empty() || !platform::is_sjis_lead(static_cast<unsigned char>(text.back()))))
+      return text;
+    return text.substr(0, platform::sjis_bounded_length(text, kTextBytes));
+  }
+  std::string_view surface_text() const { return surface; }
+  std::string_view headword_text() const { return headword; }
 };
 
 // A dictionary entry the analysis took, read where it is kept: in the
@@ -72,6 +82,18 @@ struct LatticeNode_JK {
 struct EntryRef_JK {
   const engine::DicRecord_JK* record = nullptr;
   std::int32_t record_no = 0;
+  // The headword's length, measured once: the look-up compares it with the
+  // nodes placed, and a node made of the entry takes it cut.
+  std::uint8_t headword_size = 0;
+  std::uint8_t node_text_size = 0;
+
+  static EntryRef_JK Of(const engine::DicRecord_JK& record, std::int32_t record_no) {
+    const std::string_view headword = record.headword();
+    return {&record, record_no, static_cast<std::uint8_t>(headword.size()),
+            static_cast<std::uint8_t>(LatticeNode_JK::Bounded(headword).size())};
+  }
+  std::string_view headword() const { return {record->Headword, headword_size}; }
+  std::string_view node_text() const { return {record->Headword, node_text_size}; }
 };
 
 // A further translation of a node: the number of the analysis' stored
