@@ -70,12 +70,13 @@ class LoanwordSpellingTest(unittest.TestCase):
         # The reviewed list spells common words and names as Korean
         # dictionaries do, above all those the rules cannot reach; where its
         # Korean is a spelling (not a translation), the rules must keep
-        # agreeing with it at least as often as they do now.
+        # agreeing with it on at least as many words as they do now. A count,
+        # not a share: the list grows by the words the rules miss.
         listed = js.load_loanwords(LOANWORDS)
         spelled = [(h, k) for h, k in listed.items() if js._is_spelling(h, k)]
         agree = sum(katakana_to_hangul(h) == k for h, k in spelled)
         self.assertGreater(len(spelled), 300)
-        self.assertGreaterEqual(agree / len(spelled), 0.35, '%d of %d' % (agree, len(spelled)))
+        self.assertGreaterEqual(agree, 120, '%d of %d' % (agree, len(spelled)))
 
 
 if __name__ == '__main__':

@@ -193,6 +193,31 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"suffix 上", "治安上の理由で中止された。", "치안상의 이유로 중지되었다."},
       {"a name spelling a common noun", "中間選挙が行われた。", "중간 선거가 진행되었다."},
       {"曜日 before 夜", "金曜日夜に到着した。", "금요일 밤에 도착했다."},
+      {"危惧, not 위구", "専門家は影響を危惧している。", "전문가는 영향을 우려하고 있다."},
+      {"死去, not 사거", "元首相が死去した。", "전 총리가 별세했다."},
+      {"情報筋", "情報筋によると、交渉は続いている。", "소식통에 따르면, 교섭은 계속되고 있다."},
+      {"ほのめかす", "彼は辞任をほのめかした。", "그는 사임을 시사했다."},
+      {"極めて, not 극 + て", "議論を続けるのは極めて難しい。", "논의를 계속하는 것은 극히 어렵다."},
+      {"唯一の", "これが唯一の方法だ。", "이것이 유일한 방법이다."},
+      {"真剣に, not 진검", "彼は真剣に取り組んでいる。", "그는 진지하게 몰두하고 있다."},
+      {"a leader's name in Kanji", "金正恩委員長が参加した。", "김정은 위원장이 참가했다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Sino-Korean prefixes that Korean writes as words of their own stand apart
+// from their noun; those Korean joins to it stay joined.
+TEST(WrittenStyle, SinoKoreanPrefixesAreSpacedTheKoreanWay) {
+  static constexpr WrittenCase kCases[] = {
+      {"同", "同委員会は案を支持した。", "동 위원회는 안을 지지했다."},
+      {"前", "前大統領が発言した。", "전 대통령이 발언했다."},
+      {"現", "現政権は反対した。", "현 정권은 반대했다."},
+      {"各", "各部門が協力した。", "각 부문이 협력했다."},
+      {"約", "約十人が参加した。", "약 10명이 참가했다."},
+      {"全", "全世界で放送された。", "전 세계에서 방송되었다."},
+      {"a word of its own stays whole", "全国で雨が降った。", "전국에서 비가 내렸다."},
+      {"第 stays joined", "第二次世界大戦が終わった。", "제2차 세계 대전이 끝났다."},
+      {"再 stays joined", "制度を再検討した。", "제도를 재검토했다."},
   };
   ExpectAll(kCases);
 }
