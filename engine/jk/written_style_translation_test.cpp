@@ -201,6 +201,24 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"唯一の", "これが唯一の方法だ。", "이것이 유일한 방법이다."},
       {"真剣に, not 진검", "彼は真剣に取り組んでいる。", "그는 진지하게 몰두하고 있다."},
       {"a leader's name in Kanji", "金正恩委員長が参加した。", "김정은 위원장이 참가했다."},
+      {"知られる, a verb of its own", "この地域は温暖な気候で知られる。", "이 지역은 온난한 기후로 알려진다."},
+      {"瀕する", "この種は絶滅の危機に瀕している。", "이 씨는 절멸 위기에 처해 있다."},
+      {"容疑, not 용의", "彼は容疑を否認した。", "그는 혐의를 부인했다."},
+  };
+  ExpectAll(kCases);
+}
+
+// An unknown katakana run that dictionary words spell is cut into them,
+// while a name the dictionary holds stays whole.
+TEST(WrittenStyle, KatakanaCompoundsSplitIntoKnownWordsNamesStayWhole) {
+  static constexpr WrittenCase kCases[] = {
+      {"ニュース + サイト", "ニュースサイトで読んだ。", "뉴스 사이트에서 읽었다."},
+      {"データ + センター", "データセンターを建設した。", "데이터 센터를 건설했다."},
+      {"オンライン + ショップ", "オンラインショップで買った。", "온라인 숍에서 샀다."},
+      {"サッカー + チーム", "サッカーチームに入った。", "축구 팀에 들어갔다."},
+      {"インターネット + サービス", "インターネットサービスを提供する。", "인터넷 서비스를 제공한다."},
+      {"a name", "アムステルダムに住んでいる。", "암스테르담에 살고 있다."},
+      {"a name and a word", "マンチェスターシティが勝った。", "맨체스터 시티가 이겼다."},
   };
   ExpectAll(kCases);
 }
