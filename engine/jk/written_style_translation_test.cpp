@@ -233,6 +233,8 @@ TEST(WrittenStyle, SinoKoreanPrefixesAreSpacedTheKoreanWay) {
       {"各", "各部門が協力した。", "각 부문이 협력했다."},
       {"約", "約十人が参加した。", "약 10명이 참가했다."},
       {"全", "全世界で放送された。", "전 세계에서 방송되었다."},
+      {"今 before a noun", "今大会で優勝した。", "이번 대회에서 우승했다."},
+      {"他 before a noun", "他チームも参加した。", "다른 팀도 참가했다."},
       {"a word of its own stays whole", "全国で雨が降った。", "전국에서 비가 내렸다."},
       {"第 stays joined", "第二次世界大戦が終わった。", "제2차 세계 대전이 끝났다."},
       {"再 stays joined", "制度を再検討した。", "제도를 재검토했다."},
