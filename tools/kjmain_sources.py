@@ -166,7 +166,8 @@ class KoreanLexicon:
             return lex
         for word in mecab_dic.read_words(sys_dic):
             f = mecab_dic.parse_feature(word.feature)
-            if f.kind == '*':
+            # A compound noun is a noun too (위원장 = 위원 + 장).
+            if f.kind == '*' or (f.kind == 'Compound' and f.pos in KOREAN_NOUN_TAGS):
                 key = (word.surface, f.pos)
                 lex.cost[key] = min(word.cost, lex.cost.get(key, word.cost))
                 if f.pos not in KOREAN_NOUN_TAGS:
@@ -484,6 +485,10 @@ class Generator:
                 if jhead.startswith('+') or jpos == '*':
                     continue
                 self.core_korean.setdefault(jhead, set()).add(korean)
+                # Abbreviations in Latin letters stand alike in both languages (ＡＩ, ＮＧＯ).
+                if ipadic_words.LATIN_WORD.match(jhead) and jpos in NOUN_CLASSES:
+                    self.add('latin', jhead, NOUN_CLASSES[jpos], jhead, '%s:%d' % (name, n), LISTED, ours=True)
+                    continue
                 rank = CORE_LATER if seen[(jhead, jpos)] else CORE_FIRST
                 seen[(jhead, jpos)] += 1
                 cols += [''] * (9 - len(cols))
@@ -600,7 +605,7 @@ class Generator:
                 continue
             pos = self._sino_class(hangul, form)
             if suffixed and pos is not None:
-                form, pos = form + '的', '名詞/普通名詞'
+                form, pos = form + '的', '名詞/形容詞化名詞'
             if pos is None:
                 continue
             known = self.core_korean.get(form)
@@ -679,6 +684,8 @@ class Generator:
                     pos = '名詞/普通名詞'
             else:
                 continue
+            if pos == '名詞/普通名詞' and korean.endswith('적') and jhead.endswith('的'):
+                pos = '名詞/形容詞化名詞'
             known = self.core_korean.get(jhead)
             if (known and korean not in known) or not all(hg.is_syllable(c) for c in korean):
                 continue
@@ -828,6 +835,7 @@ class Generator:
             fits = self.suru_nouns if pos == '名詞/動化名詞' else None
             cands = sorted(self.entries[(headword, pos)].values(),
                            key=lambda c: (fits is not None and c.japanese not in fits,) + c.key())
+            cands = whole_word_first(headword, cands)
             noun_weight = ''
             if pos.split('/')[0] in ('名詞', '副詞'):
                 noun_weight = max(self.lex.noun_weight(headword), SPLIT_WEIGHT if headword in split else '',
@@ -839,6 +847,19 @@ class Generator:
             for c in kept:
                 cols = [headword, pos, '0', '0', c.japanese, c.attrs, c.aux, '', '', c.weight or noun_weight]
                 yield '\t'.join(cols).rstrip('\t')
+
+
+def whole_word_first(headword, cands):
+    """Candidates with a Sino-Korean word whose Hanja spell the whole
+    headword before a single kanji of it that the core gives first (관계:
+    関係 before 関, 번역: 翻訳 before 訳)."""
+    if len(headword) < 2 or not cands or len(cands[0].japanese) != 1:
+        return cands
+    for i, c in enumerate(cands[1:], 1):
+        if len(c.japanese) == len(headword) and cands[0].japanese in c.japanese and \
+                c.evidence.keys() & {'hanja', 'jk-sino'}:
+            return [c] + cands[:i] + cands[i + 1:]
+    return cands
 
 
 def splits(word):

@@ -137,7 +137,7 @@ class Generate(unittest.TestCase):
         # 医者: the core's word first; 医師 and 意思 by frequency.
         self.assertEqual([c[0] for c in lines[('의사', '名詞/普通名詞')]], ['医者', '医師', '意思'])
         self.assertEqual([c[0] for c in lines[('공부', '名詞/動化名詞')]], ['勉強'])
-        self.assertEqual([c[0] for c in lines[('경제적', '名詞/普通名詞')]], ['経済的'])
+        self.assertEqual([c[0] for c in lines[('경제적', '名詞/形容詞化名詞')]], ['経済的'])
         self.assertEqual([c[0] for c in lines[('조용', '名詞/形容詞化名詞')]], ['静か'])
         # A JUMAN headword of another class (事実, an adverb) is a Korean noun.
         self.assertEqual([c[0] for c in lines[('사실', '名詞/普通名詞')]], ['事実'])
@@ -219,7 +219,7 @@ class Generate(unittest.TestCase):
         self.assertIn(('학자', '名詞/普通名詞'), self.generate()[1])
         self.assertNotIn(('학자', '名詞/普通名詞'), lines)
         # 경제적 is kept as 경제 is a noun; 의사 is frequent: the default weight.
-        self.assertIn(('경제적', '名詞/普通名詞'), lines)
+        self.assertIn(('경제적', '名詞/形容詞化名詞'), lines)
         self.assertEqual(lines[('의사', '名詞/普通名詞')][0], ['医者'])
         # A rare noun weighs more, and most one that spells a more frequent
         # inflected form, so that the verb and ending it spells can win.
@@ -323,6 +323,22 @@ class Generate(unittest.TestCase):
                                  '싱가포르\t名詞/地名\t0\t0\tシンガポール\t\t\t\t\t12',
                                  '프런트\t名詞/普通名詞\t0\t0\tフロント',
                                  '플랜트\t名詞/普通名詞\t0\t0\tプラント'])
+
+
+    def test_adverbs_in_hi_latin_abbreviations_and_whole_words_before_their_single_kanji(self):
+        write(self.core, 'core-79-latin.tsv', ['ＡＩ\t名詞/普通名詞\t*\tAI\t\t0\tL'])
+        write(self.core, 'core-42-nouns.tsv', ['十分\t形容詞\tナ形容詞\t충분하다\t\t30\tC',
+                                              '関\t名詞/普通名詞\t*\t관계\t\t0\tC'])
+        self.japanese.na_stems.add('十分')
+        self.japanese.nouns['関係'] = {'名詞/普通名詞'}
+        lex = FakeLexicon(cost={('충분', 'XR'): 3000, ('충분히', 'MAG'): 3000, ('관계', 'NNG'): 900})
+        gen = ks.Generator(lex, self.japanese, set())
+        gen.core(self.core)
+        gen.hanja(write(self.tmp.name, 'hanja2.txt', ['관계:關係:']), {'關': ['関']})
+        lines = list(gen.lines())
+        self.assertIn('충분히\t副詞/一般副詞\t0\t0\t十分に', lines)
+        self.assertIn('ＡＩ\t名詞/普通名詞\t0\t0\tＡＩ', lines)
+        self.assertEqual([l.split('\t')[4] for l in lines if l.startswith('관계\t')], ['関係', '関'])
 
 
 if __name__ == '__main__':

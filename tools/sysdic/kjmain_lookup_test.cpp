@@ -69,7 +69,7 @@ TEST_F(BuiltKjmain, EachSourceGivesItsWords) {
   };
   const Case cases[] = {
       {"경제", "名詞/普通名詞", 5, "経済", ""},                 // hanja.txt, a JUMAN headword
-      {"경제적", "名詞/普通名詞", 5, "経済的", ""},             // X적 → X的
+      {"경제적", "名詞/形容詞化名詞", 5, "経済的", ""},         // X적 → X的, adjectival
       {"운동", "名詞/動化名詞", 5, "運動", ""},                 // takes 하다 as a verb
       {"필요", "名詞/形容詞化名詞", 5, "必要", ""},             // takes 하다 as an adjective
       {"컴퓨터", "名詞/普通名詞", 5, "コンピューター", ""},     // the reviewed loanword list

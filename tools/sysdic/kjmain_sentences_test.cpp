@@ -144,6 +144,24 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"모자를 지닌 사람", "帽子を持った人"},
       // Foreign names as Korean spells them.
       {"싱가포르에서 만났다.", "シンガポールで会った。"},
+      // The goal of a change reads に; 잘하다 takes が; 늦게까지.
+      {"물을 얼음으로 바꾸었다.", "水を氷に変えた。"},
+      {"색이 빨간색으로 변했다.", "色が赤に変わった。"},
+      {"나 몇 살로 보여?", "私何歳に見える？"},
+      {"그는 영어를 잘한다.", "彼は英語が上手だ。"},
+      {"늦게까지 일했다.", "遅くまで働いた。"},
+      // X적 is an adjectival noun; a whole Sino-Korean word before its single kanji.
+      {"긍정적인 결과", "前向きな結果"},
+      {"경제적으로 어렵다.", "経済的に難しい。"},
+      {"좋은 관계를 갖고 있다.", "良い関係を持っている。"},
+      {"번역을 했다.", "翻訳をした。"},
+      {"AI 기술", "ＡＩ技術"},
+      // 향하다 governs に; the connective forms 서 and 가 before 있다; -상 上.
+      {"서울로 향했다.", "ソウルに向かった。"},
+      {"학교를 향해 갔다.", "学校に向かって行った。"},
+      {"그는 문 앞에 서 있다.", "彼はドアの前に立っている。"},
+      {"집에 가 있어.", "家に行っている。"},
+      {"역사상 처음이다.", "歴史上初めだ。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
