@@ -76,6 +76,8 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
   // Every unit below it is taken, or lies below the bytes' range where no
   // child can be placed; the units above the last base are mostly free.
   std::size_t first_free = 256;
+  std::size_t past_taken = 256;  // every unit from here on is free
+  constexpr std::size_t kFewChildren = 8;
   std::vector<std::pair<unsigned char, Pending>> children;
   while (!queue.empty()) {
     const Pending at = queue.front();
@@ -97,8 +99,11 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
     if (children.empty()) continue;
     // The first base at which every child finds its unit free.
     while (!is_free(first_free)) ++first_free;
-    const std::size_t lowest = children.front().first;
-    std::size_t base = std::max(first_free, lowest + 1) - lowest;
+    std::size_t lowest = children.front().first;
+    for (const auto& child : children) lowest = std::min<std::size_t>(lowest, child.first);
+    // A state of many children would rarely fit among the units taken:
+    // it goes past them, and states of few children fill its gaps.
+    std::size_t base = std::max(children.size() > kFewChildren ? past_taken : first_free, lowest + 1) - lowest;
     for (;; ++base) {
       if (!is_free(base + lowest)) continue;
       bool fits = true;
@@ -107,6 +112,7 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
     }
     if (base + 256 > units_.size()) units_.resize(std::max(units_.size() * 2, base + 256), Unit{});
     units_[at.state].base = static_cast<std::uint32_t>(base);
+    for (const auto& child : children) past_taken = std::max(past_taken, base + child.first + 1);
     for (auto& [label, pending] : children) {
       pending.state = static_cast<std::uint32_t>(base + label);
       units_[pending.state].parent = at.state;

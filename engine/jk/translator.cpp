@@ -77,7 +77,7 @@ int Translator_JK::TranslateSentence(std::string_view unit, std::string& output,
   std::vector<std::uint32_t> map;
   std::string widened;
   std::string lines;
-  std::vector<char> parse_result, generated;
+  frame::TextBuffer parse_result, generated;
   try {
     const std::string engine_text =
         table != nullptr ? parts.codec->ShiftJisToEngineMapped(unit, map) : parts.codec->ShiftJisToEngine(unit);

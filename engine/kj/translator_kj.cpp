@@ -157,7 +157,8 @@ int Translator_KJ::TranslateSentence(std::string_view unit, std::string& output,
   // The analysis and the generator read the unit only up to a zero byte.
   if (const std::size_t nul = unit.find('\0'); nul != std::string_view::npos) unit = unit.substr(0, nul);
 
-  std::vector<char> copy, generated;
+  std::vector<char> copy;
+  frame::TextBuffer generated;
   PreprocessPairs pairs;
   if (!frame::TryAllocate(copy, unit.size() + 1 + kPreprocessGrowth)) return no_memory();
   std::memcpy(copy.data(), unit.data(), unit.size());

@@ -33,17 +33,26 @@ class FixedText {
   // The byte at `i`, or NUL at and beyond the end of the text.
   char at(std::size_t i) const { return i < size() ? data_[i] : '\0'; }
 
-  bool operator==(std::string_view other) const { return view() == other; }
+  // The text and `other` are the same. Rules compare every morpheme with
+  // many words, and most differ in their first bytes: those are compared
+  // before the text's length is taken.
+  bool operator==(std::string_view other) const {
+    if (other.empty()) return empty();
+    if (other.size() > kMaxBytes || std::memcmp(data_, other.data(), other.size()) != 0) return false;
+    return data_[other.size()] == '\0' && size() == other.size();
+  }
   bool starts_with(std::string_view prefix) const { return view().starts_with(prefix); }
 
   void clear() { std::fill(std::begin(data_), std::end(data_), '\0'); }
 
   // Takes as much of `text` (up to a NUL in it) as fits; true when all of it did.
+  // Every byte behind the text is cleared, as in a new field.
   bool assign(std::string_view text) {
-    FixedText fresh;  // `text` may be a view of this field
-    bool whole = fresh.append(text);
-    *this = fresh;
-    return whole;
+    text = text.substr(0, std::min(text.size(), text.find('\0')));
+    const std::size_t take = platform::sjis_bounded_length(text, kMaxBytes);
+    if (take != 0) std::memmove(data_, text.data(), take);  // `text` may be a view of this field
+    std::fill(data_ + take, std::end(data_), '\0');
+    return take == text.size();
   }
 
   // Appends as much of `text` as fits without splitting a character; true

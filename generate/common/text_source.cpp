@@ -44,14 +44,30 @@ bool TextSource::Seek(long offset) {
 
 bool TextSource::ReadLine(std::string& line) {
   line.clear();
-  if (file_ == nullptr) {
-    if (position_ >= memory_.size()) return false;
-    std::size_t end = memory_.find('\n', position_);
-    end = end == std::string_view::npos ? memory_.size() : end + 1;
-    line.assign(memory_.substr(position_, end - position_));
-    position_ = end;
+  if (file_ != nullptr) return ReadFileLine(line);
+  std::string_view view;
+  if (!ReadLine(view)) return false;
+  line.assign(view);
+  return true;
+}
+
+bool TextSource::ReadLine(std::string_view& line) {
+  line = {};
+  if (file_ != nullptr) {
+    fileLine_.clear();
+    if (!ReadFileLine(fileLine_)) return false;
+    line = fileLine_;
     return true;
   }
+  if (position_ >= memory_.size()) return false;
+  std::size_t end = memory_.find('\n', position_);
+  end = end == std::string_view::npos ? memory_.size() : end + 1;
+  line = memory_.substr(position_, end - position_);
+  position_ = end;
+  return true;
+}
+
+bool TextSource::ReadFileLine(std::string& line) {
   int c;
   bool any = false;
   while ((c = std::getc(file_)) != EOF) {

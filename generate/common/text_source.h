@@ -26,11 +26,17 @@ class TextSource {
   bool Seek(long offset);
   // The next line with its line feed; false when the text was at its end.
   bool ReadLine(std::string& line);
+  // The same without a copy: a view into the memory text, or into a line
+  // this source keeps for a file, which stays valid until the next read.
+  bool ReadLine(std::string_view& line);
 
  private:
+  bool ReadFileLine(std::string& line);
+
   std::FILE* file_ = nullptr;
   std::string_view memory_;
   std::size_t position_ = 0;
+  std::string fileLine_;
 };
 
 }  // namespace qvt::gen

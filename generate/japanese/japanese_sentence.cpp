@@ -27,14 +27,14 @@ int JapaneseSentence::Load(gen::TextSource& input, AlignmentTarget target) {
 
 namespace {
 
-bool StartsWord(const std::string& line) { return !line.empty() && line[0] == engine::kLineFirstCandidate; }
-bool EndsSentence(const std::string& line) { return !line.empty() && line[0] == engine::kLineSentenceEnd; }
+bool StartsWord(std::string_view line) { return !line.empty() && line[0] == engine::kLineFirstCandidate; }
+bool EndsSentence(std::string_view line) { return !line.empty() && line[0] == engine::kLineSentenceEnd; }
 
 // After the most words a sentence holds: consumes the further candidates of
 // the last word and an "E" that closes the sentence, and leaves the next
 // word's line unread, so that it begins the next sentence.
 void StopBeforeNextWord(gen::TextSource& input) {
-  std::string line;
+  std::string_view line;
   while (!input.AtEnd()) {
     const long before = input.Tell();
     input.ReadLine(line);
@@ -49,7 +49,7 @@ void StopBeforeNextWord(gen::TextSource& input) {
 }  // namespace
 
 int JapaneseSentence::ReadRecords(gen::TextSource& input) {
-  std::string line;
+  std::string_view line;
   while (!input.AtEnd()) {
     if (count_ > kMaxWords) {
       StopBeforeNextWord(input);

@@ -16,9 +16,10 @@ struct GenInputCursor {
   bool AtEnd() const { return parse.AtEnd(); }
   long Tell() const { return parse.Tell(); }
   bool Seek(long offset) { return parse.Seek(offset); }
-  bool ReadLine(std::string& line) { return parse.ReadLine(line); }
+  // Views valid until the next read of the same text.
+  bool ReadLine(std::string_view& line) { return parse.ReadLine(line); }
   bool SeekMorphemes(long offset) { return morphemes.Seek(offset); }
-  bool ReadMorphemeLine(std::string& line) { return morphemes.ReadLine(line); }
+  bool ReadMorphemeLine(std::string_view& line) { return morphemes.ReadLine(line); }
 };
 
 }  // namespace qvt::kgen

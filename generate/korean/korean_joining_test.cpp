@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "generate/korean/code_set.h"
 #include "generate/korean/test_support.h"
 
@@ -189,6 +191,29 @@ TEST(InCodeSet, WholeCodesOnly) {
   EXPECT_FALSE(InCodeSet("|16|17|", std::string(29, '1')));
   EXPECT_TRUE(InCodeSet(kVerbTypes, "17"));
   EXPECT_FALSE(InCodeSet(kVerbTypes, "18"));
+  EXPECT_TRUE(InCodeSet(kVerbTypes, "1"));
+  EXPECT_FALSE(InCodeSet(kVerbTypes, "01"));
+  EXPECT_FALSE(InCodeSet(kVerbTypes, "1 "));
+  EXPECT_FALSE(InCodeSet("16|17", "16"));  // a code stands between two bars
+  EXPECT_FALSE(InCodeSet("|16|17", "17"));
+  EXPECT_TRUE(InCodeSet("|16|17|", "16|17"));
+  EXPECT_FALSE(InCodeSet("|16|17|", "6|1"));
+}
+
+TEST(InCodeSet, TheTypeTestsAnswerAsTheirSets) {
+  for (const char* code : {"", "0", "1", "9", "10", "17", "18", "19", "20", "21", "01", "018", "1 ", " 1", "-1", "1x",
+                           "171", "x"}) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(IsVerbTypeCode(code), InCodeSet(kVerbTypes, code));
+    EXPECT_EQ(IsAdjectiveTypeCode(code), InCodeSet(kAdjectiveTypes, code));
+  }
+}
+
+TEST(CodeNumber, ReadsAsAtoiReads) {
+  for (const char* text : {"", "0", "7", "17", "05", " 3", "\t12", "-4", "+9", "1x", "x1", "- 2", "123456789"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(CodeNumber(text), std::atoi(text));
+  }
 }
 
 }  // namespace

@@ -36,7 +36,11 @@ std::optional<long> LeadingNumber(std::string_view text, std::size_t* used = nul
 }
 
 // A code is kept without its leading zero.
-void StoreCode(FixedText<3>& field, int code) { field.assign(std::to_string(code)); }
+void StoreCode(FixedText<3>& field, int code) {
+  char digits[12];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), code);
+  field.assign(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+}
 
 // Advances over a text of at most `limit` bytes that stops at any of
 // `stops`; a double-byte character that starts within the limit is whole.
@@ -133,7 +137,7 @@ int KoreanSentence::ReadParsed() {
   int morphemes = 0;
   int phrases = 0;
   bool inPhrase = false;
-  std::string line;
+  std::string_view line;
   while (in.ReadLine(line)) {
     char kind = KindOf(line);
     if (kind == engine::kParseEnd) break;
@@ -170,6 +174,7 @@ int KoreanSentence::ReadParsed() {
     Slot& p = slot(phraseSlot);
     p.isPhrase = 1;
     p.phraseMarks.assign("|");
+    if (text.find('<') == std::string_view::npos) return;  // every mark opens with one
     if (text.find("<ID:（動詞連体）>"_ec) != std::string_view::npos ||
         text.find("<ID:（形判連体）>"_ec) != std::string_view::npos)
       p.phraseMarks.append("R|");
@@ -211,7 +216,7 @@ int KoreanSentence::ReadParsed() {
 int KoreanSentence::ReadMorpheme(int h, long offset) {
   GenInputCursor& in = *cursor_;
   if (!in.SeekMorphemes(offset)) return kReadMissingField;
-  std::string line;
+  std::string_view line;
   bool stored = false;
   bool readAny = false;
   while (in.ReadMorphemeLine(line)) {

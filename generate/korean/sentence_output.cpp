@@ -43,7 +43,7 @@ void ShortSurface(char (&to)[7], std::string_view surface) {
   CopyField(to, s);
 }
 
-std::int8_t CodeByte(const FixedText<3>& code) { return static_cast<std::int8_t>(std::atoi(code.c_str())); }
+std::int8_t CodeByte(const FixedText<3>& code) { return static_cast<std::int8_t>(CodeNumber(code.c_str())); }
 
 bool OneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
 
@@ -61,7 +61,7 @@ void KoreanSentence::PrepareSentence() {
     setStart(k + 1, c);
     Slot& m = slot(k);
     c += static_cast<std::int32_t>(m.surface.size() / 2);
-    if (InCodeSet(kVerbTypes, m.conjType.view()) && m.korCode.empty()) m.korCode.set_at(0, '1');
+    if (IsVerbTypeCode(m.conjType.c_str()) && m.korCode.empty()) m.korCode.set_at(0, '1');
   }
   setStart(n + 2, c);
   counters_->sourcePosition = c;

@@ -1,6 +1,7 @@
 // The first half of the sentence rules: the Korean of single words and
 // short fixed expressions, decided by the word and its immediate
 // neighbours before the number, predicate and particle rules run.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -115,11 +116,12 @@ void FutureAdnominalBeforeTime(KoreanSentence& s, int i) {
   static constexpr std::string_view kYetToBeDone[] = {
       "필요"_ec, "필요하다"_ec, "예정"_ec, "시간"_ec, "기회"_ec, "방법"_ec, "계획"_ec, "준비"_ec, "가능성"_ec,
       "전망"_ec, "방침"_ec, "예상"_ec, "의향"_ec, "작정"_ec, "각오"_ec, "의무"_ec, "권리"_ec, "여유"_ec, "차례"_ec};
-  bool yetToBeDone = false;
-  for (std::string_view noun : kYetToBeDone) yetToBeDone = yetToBeDone || s.At(i).korean == noun;
-  if (HasConjugation(s, i - 1) && IsEmptyClass(s.At(i).endingClass()) &&
-      (s.At(i).korean == "때"_ec || (yetToBeDone && IsVerbBaseForm(s, i - 1))))
-    s.RuleSlot(i).setEndingClass('L');
+  const Slot& w = s.At(i);
+  if (!HasConjugation(s, i - 1) || !IsEmptyClass(w.endingClass())) return;
+  auto yetToBeDone = [&] {
+    return std::ranges::any_of(kYetToBeDone, [&](std::string_view noun) { return w.korean == noun; });
+  };
+  if (w.korean == "때"_ec || (IsVerbBaseForm(s, i - 1) && yetToBeDone())) s.RuleSlot(i).setEndingClass('L');
 }
 
 // 君 is a suffix only after a name; after anything else it is the pronoun

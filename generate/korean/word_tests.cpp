@@ -13,8 +13,8 @@
 namespace qvt::kgen {
 namespace {
 
-int TypeOf(const Slot& s) { return s.conjType.empty() ? 0 : std::atoi(s.conjType.c_str()); }
-int FormOf(const Slot& s) { return s.conjForm.empty() ? -1 : std::atoi(s.conjForm.c_str()); }
+int TypeOf(const Slot& s) { return s.conjType.empty() ? 0 : CodeNumber(s.conjType.c_str()); }
+int FormOf(const Slot& s) { return s.conjForm.empty() ? -1 : CodeNumber(s.conjForm.c_str()); }
 
 bool In(int v, std::initializer_list<int> set) {
   for (int x : set)
@@ -54,38 +54,12 @@ bool InSemanticClass(const Slot& s, std::span<const std::string_view> semanticCl
 
 }  // namespace
 
-bool MorphemeIs(const SentenceSlots& s, int k, std::string_view base) {
-  const Slot& w = s.At(k);
-  return k > 0 && k < kSlotCount && w.baseForm == base && w.ruleState != kStateAbsorbed && w.ruleState != kStateFixed;
-}
-
-bool MorphemeReadingIs(const SentenceSlots& s, int k, std::string_view surface) {
-  const Slot& w = s.At(k);
-  return k > 0 && k < kSlotCount && w.surface == surface && w.ruleState != kStateAbsorbed && w.ruleState != kStateFixed;
-}
-
-bool MorphemeIs(const SentenceSlots& s, int k, std::span<const std::string_view> bases) {
-  for (std::string_view b : bases)
-    if (MorphemeIs(s, k, b)) return true;
-  return false;
-}
-
-bool MorphemeIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> bases) {
-  return MorphemeIs(s, k, std::span<const std::string_view>(bases.begin(), bases.size()));
-}
-
-bool MorphemeReadingIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> surfaces) {
-  for (std::string_view t : surfaces)
-    if (MorphemeReadingIs(s, k, t)) return true;
-  return false;
-}
-
 bool MorphemeHasForm(const SentenceSlots& s, int k, std::string_view group, std::string_view entry) {
   return s.At(k).posGroup == group && s.At(k).posEntry == entry;
 }
 
-bool IsVerbType(const SentenceSlots& s, int k) { return InCodeSet(kVerbTypes, s.At(k).conjType.view()); }
-bool IsAdjectiveType(const SentenceSlots& s, int k) { return InCodeSet(kAdjectiveTypes, s.At(k).conjType.view()); }
+bool IsVerbType(const SentenceSlots& s, int k) { return IsVerbTypeCode(s.At(k).conjType.c_str()); }
+bool IsAdjectiveType(const SentenceSlots& s, int k) { return IsAdjectiveTypeCode(s.At(k).conjType.c_str()); }
 bool HasConjugation(const SentenceSlots& s, int k) {
   char c = s.At(k).conjType.at(0);
   return c >= '1' && c <= '9';

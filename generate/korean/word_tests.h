@@ -11,12 +11,35 @@
 
 namespace qvt::kgen {
 
-bool MorphemeIs(const SentenceSlots& s, int k, std::string_view base);
-bool MorphemeReadingIs(const SentenceSlots& s, int k, std::string_view surface);
+// A morpheme still open to rules with this base form or surface. Rules ask
+// these for every morpheme against words they name as literals; inline, a
+// comparison with a literal is one of a few bytes.
+inline bool IsOpenToRules(const SentenceSlots& s, int k) {
+  const Slot& w = s.At(k);
+  return k > 0 && k < kSlotCount && w.ruleState != kStateAbsorbed && w.ruleState != kStateFixed;
+}
+inline bool MorphemeIs(const SentenceSlots& s, int k, std::string_view base) {
+  return IsOpenToRules(s, k) && s.At(k).baseForm == base;
+}
+inline bool MorphemeReadingIs(const SentenceSlots& s, int k, std::string_view surface) {
+  return IsOpenToRules(s, k) && s.At(k).surface == surface;
+}
 // The same tests against several words: true when one of them matches.
-bool MorphemeIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> bases);
-bool MorphemeIs(const SentenceSlots& s, int k, std::span<const std::string_view> bases);
-bool MorphemeReadingIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> surfaces);
+inline bool MorphemeIs(const SentenceSlots& s, int k, std::span<const std::string_view> bases) {
+  if (!IsOpenToRules(s, k)) return false;
+  for (std::string_view b : bases)
+    if (s.At(k).baseForm == b) return true;
+  return false;
+}
+inline bool MorphemeIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> bases) {
+  return MorphemeIs(s, k, std::span<const std::string_view>(bases.begin(), bases.size()));
+}
+inline bool MorphemeReadingIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> surfaces) {
+  if (!IsOpenToRules(s, k)) return false;
+  for (std::string_view t : surfaces)
+    if (s.At(k).surface == t) return true;
+  return false;
+}
 bool MorphemeHasForm(const SentenceSlots& s, int k, std::string_view group, std::string_view entry);
 bool IsVerbType(const SentenceSlots& s, int k);
 bool IsAdjectiveType(const SentenceSlots& s, int k);
