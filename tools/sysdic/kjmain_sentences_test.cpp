@@ -169,6 +169,7 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"나는 너를 사랑한다.", "私は君を愛する。"},
       {"방을 청소했다.", "部屋を掃除した。"},
       {"그는 부자가 되었다.", "彼は金持ちになった。"},
+      {"바쁠 텐데 와 줘서 고마워.", "忙しいだろうに来てくれてありがたい。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
