@@ -629,7 +629,7 @@ class Generator:
             return '名詞/形容詞化名詞'
         if not classes:
             return '名詞/普通名詞'
-        if '名詞/サ変名詞' in classes and self._takes_hada(hangul):
+        if '名詞/サ変名詞' in classes and self._takes_hada(hangul, reviewed=True):
             return '名詞/動化名詞'
         if '名詞/時相名詞' in classes:
             return '名詞/時相名詞'
@@ -762,7 +762,11 @@ class Generator:
                 slot = self.entries.get((headword, other))
                 if slot is not None:
                     for j, cand in self.entries.pop((headword, pos)).items():
-                        slot.setdefault(j, cand)
+                        kept = slot.setdefault(j, cand)
+                        # The same word from both keeps all its evidence (위치 位置).
+                        for source, strength in cand.evidence.items():
+                            kept.evidence[source] = max(strength, kept.evidence.get(source, 0))
+                        kept.order = min(kept.order, cand.order)
                     break
 
     def word_parts(self, groups=GRAMMAR_WORD_GROUPS):

@@ -341,5 +341,18 @@ class Generate(unittest.TestCase):
         self.assertEqual([l.split('\t')[4] for l in lines if l.startswith('관계\t')], ['関係', '関'])
 
 
+    def test_a_sino_suru_noun_takes_hada_and_keeps_the_evidence_of_its_plain_noun_senses(self):
+        write(self.core, 'core-43-nouns.tsv', ['ポジション\t名詞/普通名詞\t*\t위치\t\t0\tC',
+                                              '位置\t名詞/普通名詞\t*\t위치\t\t0\tC'])
+        self.japanese.nouns['位置'] = {'名詞/サ変名詞'}
+        self.japanese.costs.update({'ポジション': 100, '位置': 5000})
+        lex = FakeLexicon(cost={('위치', 'NNG'): 900})
+        gen = ks.Generator(lex, self.japanese, set())
+        gen.core(self.core)
+        gen.hanja(write(self.tmp.name, 'hanja3.txt', ['위치:位置:']), {})
+        lines = [l.split('\t') for l in gen.lines() if l.startswith('위치\t')]
+        self.assertEqual([(c[1], c[4]) for c in lines], [('名詞/動化名詞', '位置'), ('名詞/動化名詞', 'ポジション')])
+
+
 if __name__ == '__main__':
     unittest.main()

@@ -201,6 +201,26 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"唯一の", "これが唯一の方法だ。", "이것이 유일한 방법이다."},
       {"真剣に, not 진검", "彼は真剣に取り組んでいる。", "그는 진지하게 몰두하고 있다."},
       {"a leader's name in Kanji", "金正恩委員長が参加した。", "김정은 위원장이 참가했다."},
+      {"知られる, a verb of its own", "この地域は温暖な気候で知られる。", "이 지역은 온난한 기후로 알려진다."},
+      {"瀕する", "この種は絶滅の危機に瀕している。", "이 씨는 절멸 위기에 처해 있다."},
+      {"容疑, not 용의", "彼は容疑を否認した。", "그는 혐의를 부인했다."},
+      {"滅多に", "こんなことは滅多にない。", "이런 것은 좀처럼 없다."},
+      {"開示, not 개시", "情報を開示した。", "정보를 공개했다."},
+  };
+  ExpectAll(kCases);
+}
+
+// An unknown katakana run that dictionary words spell is cut into them,
+// while a name the dictionary holds stays whole.
+TEST(WrittenStyle, KatakanaCompoundsSplitIntoKnownWordsNamesStayWhole) {
+  static constexpr WrittenCase kCases[] = {
+      {"ニュース + サイト", "ニュースサイトで読んだ。", "뉴스 사이트에서 읽었다."},
+      {"データ + センター", "データセンターを建設した。", "데이터 센터를 건설했다."},
+      {"オンライン + ショップ", "オンラインショップで買った。", "온라인 숍에서 샀다."},
+      {"サッカー + チーム", "サッカーチームに入った。", "축구 팀에 들어갔다."},
+      {"インターネット + サービス", "インターネットサービスを提供する。", "인터넷 서비스를 제공한다."},
+      {"a name", "アムステルダムに住んでいる。", "암스테르담에 살고 있다."},
+      {"a name and a word", "マンチェスターシティが勝った。", "맨체스터 시티가 이겼다."},
   };
   ExpectAll(kCases);
 }
@@ -215,6 +235,8 @@ TEST(WrittenStyle, SinoKoreanPrefixesAreSpacedTheKoreanWay) {
       {"各", "各部門が協力した。", "각 부문이 협력했다."},
       {"約", "約十人が参加した。", "약 10명이 참가했다."},
       {"全", "全世界で放送された。", "전 세계에서 방송되었다."},
+      {"今 before a noun", "今大会で優勝した。", "이번 대회에서 우승했다."},
+      {"他 before a noun", "他チームも参加した。", "다른 팀도 참가했다."},
       {"a word of its own stays whole", "全国で雨が降った。", "전국에서 비가 내렸다."},
       {"第 stays joined", "第二次世界大戦が終わった。", "제2차 세계 대전이 끝났다."},
       {"再 stays joined", "制度を再検討した。", "제도를 재검토했다."},
@@ -316,6 +338,27 @@ TEST(WrittenStyle, ClausesAndDatesOfNews) {
       {"ため after an act is the purpose", "問題を解決するため、会議を開いた。", "문제를 해결하기 위해서, 회의를 열었다."},
       {"a date", "2018年9月29日に行った。", "2018년 9월 29일에 갔다."},
       {"a time", "午後4時40分に来た。", "오후 4시 40분에 왔다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Particles and function words of written Japanese that Korean says with a
+// plainer or a different construction.
+TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
+  static constexpr WrittenCase kCases[] = {
+      {"にとって after a person", "それは彼にとって重要だ。", "그것은 그에게 중요하다."},
+      {"にとっては", "彼にとっては難しい。", "그에게는 어렵다."},
+      {"にとって after a thing", "経済にとって重要だ。", "경제에 중요하다."},
+      {"に向かって", "東に向かって進んだ。", "동쪽을 향해서 나아갔다."},
+      {"に向けた", "解決に向けた努力", "해결을 향한 노력"},
+      {"となる", "活火山となっている。", "활화산이 되고 있다."},
+      {"となった", "結果は失敗となった。", "결과는 실패가 되었다."},
+      {"すべての", "すべての人が来た。", "모든 사람이 왔다."},
+      {"より as more", "北部でよりひどい。", "북부에서 더 심하다."},
+      {"より comparing stays", "これはあれより大きい。", "이것은 저것보다 크다."},
+      {"により stays", "法律により禁止された。", "법률에 의해 금지되었다."},
+      {"初めてだ", "日本に行ったのは初めてだ。", "일본에 간 것은 처음이다."},
+      {"a count of people before に", "被害者は100人に達した。", "피해자는 100명에 달했다."},
   };
   ExpectAll(kCases);
 }

@@ -152,6 +152,10 @@ void KoreanSentence::ParticleNi(int m) {
                                      OneOf(after2, {"欲しい"_ec, "ほしい"_ec}))) {
     RuleSlot(m).korean.assign("|1이|0가"_ec);
   } else if (ParticleNiBeforeVerb(m)) {
+  } else if (MorphemeHasForm(*this, m - 1, "14", "3")) {
+    // A count, even of people, is an amount (832명에 달했다), no one to
+    // give to.
+    RuleSlot(m).korean.assign("에"_ec);
   } else if (IsPersonNoun(*this, m - 1) || SemanticCodeIs(*this, m - 1, "156", 3)) {
     RuleSlot(m).korean.assign("에게"_ec);
   } else if (SemanticCodeIs(*this, m - 1, "13683", 5) || SemanticCodeIs(*this, m - 1, "11951", 5)) {
@@ -168,6 +172,10 @@ bool KoreanSentence::ParticleNiBeforeVerb(int m) {
   if (IsTimeNoun(*this, m - 1) && verb != "なる"_ec && verb != "する"_ec) return false;
   if (OneOf(verb, {"似る"_ec, "乗る"_ec, "会う"_ec})) {
     RuleSlot(m).korean.assign("|1을|0를"_ec);
+  } else if (OneOf(verb, {"向かう"_ec, "向ける"_ec, "むかう"_ec, "むける"_ec})) {
+    // 향하다 takes what it faces as its object (동쪽을 향해, 해결을 향한).
+    RuleSlot(m).korean.assign("|1을|0를"_ec);
+    RuleSlot(m + 1).korean.assign("향하다"_ec);
   } else if (OneOf(verb, {"変わる"_ec, "増える"_ec, "減る"_ec})) {
     RuleSlot(m).korean.assign("|2으로|0로"_ec);
   } else if (verb == "なる"_ec) {

@@ -175,7 +175,7 @@ TEST(ChooseParticles, To) {
       {
           {"noun + quoting verb", {{{kTanaka, to}, "TO3"}, {{kSay}}}, {{2, "|1이라고|0라고"_ec}}},
           {"partner tag turned into a quotation", {{{kBook, to}, "TO1"}, {{kSay}}}, {{2, "|1이라고|0라고"_ec}}},
-          {"result", {{{kDoctor, to}, "TO2"}, {{kBecome}}}, {{2, "|2으로|0로"_ec}}},
+          {"what one becomes is the subject (의사가 되다)", {{{kDoctor, to}, "TO2"}, {{kBecome}}}, {{2, "|1이|0가"_ec}}},
           {"adverb takes no particle", {{{kBang, to}, "TO4"}, {{kGo}}}, {{2, ""}}},
           {"partner", {{{kTanaka, to}, "TO1"}, {{kMeet}}}, {{2, "|1과|0와"_ec}}},
           {"joining nouns", {{{kBook, to}, "TO5"}, {{kPaper}}}, {{2, "|1과|0와"_ec}}},

@@ -68,6 +68,13 @@ void KoreanSentence::ParticleTo(int m) {
       }
     }
   }
+  // XとなるY: what something becomes is its subject in Korean (활화산이
+  // 되다), as with になる.
+  if (IsNounOrUndefinedWord(At(m - 1)) && MorphemeIs(*this, m + 1, {"なる"_ec, "成る"_ec})) {
+    RuleSlot(m).korean.assign("|1이|0가"_ec);
+    RuleSlot(m).ruleState = kStateFixed;
+    return;
+  }
   // XといったY: "Y such as X".
   if (MorphemeReadingIs(*this, m + 1, "いった"_ec) && IsNounOrUndefinedWord(At(m - 1)) && IsNounOrUndefinedWord(At(m + 2))) {
     RuleSlot(m).korean.assign("|1과|0와"_ec);

@@ -226,6 +226,57 @@ void AidaBetweenThings(KoreanSentence& s, int i) {
   s.RuleSlot(i).semanticCodes.assign("11700");
 }
 
+// 初めて before the copula is the noun 처음 (初めてだ: 처음이다).
+void HajimeteBeforeCopula(KoreanSentence& s, int i) {
+  if (MorphemeReadingIs(s, i, {"初めて"_ec, "はじめて"_ec}) && s.At(i + 1).posGroup == "4")
+    s.RuleSlot(i).korean.assign("처음"_ec);
+}
+
+// すべての before a noun is the determiner 모든.
+void SubeteNoAsDeterminer(KoreanSentence& s, int i) {
+  if (MorphemeReadingIs(s, i, {"すべて"_ec, "全て"_ec}) && MorphemeReadingIs(s, i + 1, "の"_ec) &&
+      s.At(i + 1).posGroup.starts_with("9") && InCodeSet("|6|15|", s.At(i + 2).posGroup.view())) {
+    s.RuleSlot(i).korean.assign("모든"_ec);
+    s.RuleSlot(i).ruleState = kStateSet;
+    s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
+  }
+}
+
+// にとって is said with the plain particle: 에게 after a person (그에게
+// 중요하다), 에 after anything else (경제에 중요하다); before の it keeps
+// its whole phrase (에게 있어서의).
+void NiTotte(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, "とって"_ec) || s.At(i).baseForm != "とる"_ec || !MorphemeReadingIs(s, i - 1, "に"_ec) ||
+      MorphemeReadingIs(s, i + 1, "の"_ec))
+    return;
+  const bool person = IsPersonNoun(s, i - 2) || s.At(i - 2).posGroup == "15" ||
+                      OneOf(s.At(i - 2).korean.view(), {"우리"_ec, "저희"_ec, "나"_ec, "저"_ec, "너"_ec, "당신"_ec});
+  s.RuleSlot(i - 1).korean.assign(person ? "에게"_ec : "에"_ec);
+  s.RuleSlot(i - 1).ruleState = kStateFixed;
+  s.RuleSlot(i).ruleState = kStateAbsorbed;
+  if (MorphemeReadingIs(s, i + 1, "は"_ec)) {
+    s.RuleSlot(i + 1).korean.assign("는"_ec);
+    s.RuleSlot(i + 1).ruleState = kStateFixed;
+    s.JoinPhraseAt(i);
+    s.JoinPhraseAt(i + 1);
+  }
+}
+
+// より with nothing compared before it (no noun, no clause) is the adverb
+// "more" before a predicate or an adverb: より良い 더 좋은, 北部でよりひどい
+// 북부에서 더 심하다. The analysis reads it as the stem of よる.
+void YoriAsMore(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  if (w.surface != "より"_ec || w.baseForm != "よる"_ec || MorphemeReadingIs(s, i - 1, "に"_ec)) return;
+  const Slot& before = s.At(i - 1);
+  const bool nothingCompared = i == 1 || before.posGroup.starts_with("9") || before.posGroup == "1";
+  if (nothingCompared && InCodeSet("|3|8|", s.At(i + 1).posGroup.view())) {
+    s.RuleSlot(i).korean.assign("더 "_ec);
+    s.RuleSlot(i).korCode.assign("0");
+    s.RuleSlot(i).ruleState = kStateSet;
+  }
+}
+
 // 去る before a date is 지난.
 void SaruBeforeADate(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
@@ -316,6 +367,10 @@ constexpr SentenceRule kWordRules[] = {
     {IkuAfterAnObject, "a whole-word translation, before the predicate rules conjugate it"},
     {AruAsDeterminer, "ある before a noun is not the verb the predicate rules would conjugate"},
     {AidaBetweenThings, "a noun and its place code, before the particle after it is chosen"},
+    {HajimeteBeforeCopula, "a noun for the copula after it to join"},
+    {SubeteNoAsDeterminer, "a determiner; absorbs the の the particle rules would read"},
+    {NiTotte, "fixes the particle before the particle pass reads に"},
+    {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},

@@ -162,6 +162,14 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"그는 문 앞에 서 있다.", "彼はドアの前に立っている。"},
       {"집에 가 있어.", "家に行っている。"},
       {"역사상 처음이다.", "歴史上初めだ。"},
+      {"나로서는 불가능하다.", "私としては不可能だ。"},
+      {"하루만에 끝냈다.", "一日で終えた。"},
+      {"비타민을 함유하고 있다.", "ビタミンを含有している。"},
+      // Everyday senses before rarer homophones.
+      {"나는 너를 사랑한다.", "私は君を愛する。"},
+      {"방을 청소했다.", "部屋を掃除した。"},
+      {"그는 부자가 되었다.", "彼は金持ちになった。"},
+      {"바쁠 텐데 와 줘서 고마워.", "忙しいだろうに来てくれてありがたい。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
