@@ -61,8 +61,10 @@ TEST(FrameWindow, IsListedWithItsTitleBesideOtherInstances) {
   const char* argv[] = {self.c_str(), "--frame-instance", "二つ目 - QVTDesk", nullptr};
   pid_t child = 0;
   ASSERT_EQ(::posix_spawn(&child, self.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+  // A program starting under the sanitizers on a busy machine can take many
+  // seconds before its window is up; the limit only guards against a hang.
   std::optional<EndpointInfo> second;
-  ASSERT_TRUE(spin_until([&] { return (second = listed(*directory, "二つ目 - QVTDesk")).has_value(); }));
+  ASSERT_TRUE(spin_until([&] { return (second = listed(*directory, "二つ目 - QVTDesk")).has_value(); }, 60s));
   EXPECT_EQ(second->pid, child);
   EXPECT_EQ(directory->send(second->id, testing::kAskInstance, 5), 105);
 
