@@ -12,6 +12,17 @@ namespace qvt::jgen {
 
 int GenerateText(const GeneratorContext& context, const char* input, char* output, engine::PosRecord* alignment,
                  std::int32_t* count, int fromMemory, int outSize) {
+  auto sentence = std::make_unique<JapaneseSentence>(context);
+  return GenerateText(*sentence, input, output, alignment, count, fromMemory, outSize);
+}
+
+int RegenerateText(const GeneratorContext& context, char* output, int outSize, engine::PosRecord* alignment) {
+  auto sentence = std::make_unique<JapaneseSentence>(context);
+  return RegenerateText(*sentence, output, outSize, alignment);
+}
+
+int GenerateText(JapaneseSentence& sentence, const char* input, char* output, engine::PosRecord* alignment,
+                 std::int32_t* count, int fromMemory, int outSize) {
   std::int32_t capacity = count != nullptr ? *count : 0;
   gen::OwnedFile inputFile;
   if (fromMemory == 0) {
@@ -31,12 +42,11 @@ int GenerateText(const GeneratorContext& context, const char* input, char* outpu
   int failures = 0;
   bool overflow = false;
   std::int32_t words = 1;
-  auto sentence = std::make_unique<JapaneseSentence>(context);
   while (!source.AtEnd()) {
-    sentence->Load(source, AlignmentTarget{alignment, capacity, &spanIndex});
-    failures += sentence->Generate();
-    words += sentence->count() - 1;
-    if (!text.Append(sentence->output())) overflow = true;
+    sentence.Load(source, AlignmentTarget{alignment, capacity, &spanIndex});
+    failures += sentence.Generate();
+    words += sentence.count() - 1;
+    if (!text.Append(sentence.output())) overflow = true;
   }
   if (capacity > 0) {
     if (failures != 0) alignment[0].target_offset = 0;
@@ -47,12 +57,11 @@ int GenerateText(const GeneratorContext& context, const char* input, char* outpu
   return overflow ? engine::kResultOutputTooSmall : engine::kResultOk;
 }
 
-int RegenerateText(const GeneratorContext& context, char* output, int outSize, engine::PosRecord* alignment) {
+int RegenerateText(JapaneseSentence& sentence, char* output, int outSize, engine::PosRecord* alignment) {
   std::int32_t spanIndex = 1;
-  auto sentence = std::make_unique<JapaneseSentence>(context);
-  sentence->Load(alignment, &spanIndex);
-  const int failed = sentence->Regenerate();
-  return gen::CopyRegeneratedText(sentence->output(), output, outSize, failed);
+  sentence.Load(alignment, &spanIndex);
+  const int failed = sentence.Regenerate();
+  return gen::CopyRegeneratedText(sentence.output(), output, outSize, failed);
 }
 
 }  // namespace qvt::jgen

@@ -10,7 +10,8 @@ JapaneseSentence::JapaneseSentence(const GeneratorContext& context)
     : context_(context), words_(std::make_unique<JapaneseWord[]>(kWordRecords)) {}
 
 void JapaneseSentence::Clear() {
-  std::fill(words_.get(), words_.get() + kWordRecords, JapaneseWord{});
+  std::fill(words_.get(), words_.get() + std::min(touchedEnd_, kWordRecords), JapaneseWord{});
+  touchedEnd_ = 0;
   count_ = 1;
 }
 
@@ -66,7 +67,7 @@ int JapaneseSentence::ReadRecords(gen::TextSource& input) {
       return kMalformedLine;
     }
     const engine::MorphemeLine_KJ& l = parsed.line;
-    JapaneseWord& w = words_[count_];
+    JapaneseWord& w = word(count_);
     w.korean.assign(l.surface);
     w.wordClass = l.codes.group;
     w.subClass = l.codes.entry;
@@ -97,7 +98,7 @@ void JapaneseSentence::Load(engine::PosRecord* table, std::int32_t* spanIndex) {
   }
   for (int r = 1; r <= words; ++r) {
     const engine::PosWordInfoKJ& info = table[r].word.kj;
-    JapaneseWord& w = words_[r];
+    JapaneseWord& w = word(r);
     // The caller's fields need not be terminated, and the prefix field is
     // wider than the word's: both are cut between characters.
     w.japanese.assign(std::string_view(info.japanese, sizeof info.japanese));

@@ -3,10 +3,10 @@
 // intermediate lines or reloaded from a word-position table, and the passes
 // that turn them into Japanese text and fill the table.
 //
-// Made per sentence by one call and used by one thread. The words are one
-// allocation of kWordRecords records: record 0 is never used, the words are
-// records 1 .. count() - 1, and the record after the last word is the
-// sentence's end record (it carries the sentence's length in Korean
+// Used by one call at a time and one thread; later calls may refill it. The
+// words are one allocation of kWordRecords records: record 0 is never used,
+// the words are records 1 .. count() - 1, and the record after the last word
+// is the sentence's end record (it carries the sentence's length in Korean
 // characters), which exists even for a sentence of the most words. The
 // table and the span counter belong to the caller; the sentence writes only
 // the records the capacity allows.
@@ -69,10 +69,13 @@ class JapaneseSentence {
   int OpenGenerationDictionary();
 
   int count() const { return count_; }
-  JapaneseWord& word(int a) { return words_[a]; }
+  JapaneseWord& word(int a) {
+    if (a >= touchedEnd_) touchedEnd_ = a + 1;
+    return words_[a];
+  }
   const JapaneseWord& word(int a) const { return words_[a]; }
   // The record after the last word.
-  JapaneseWord& endRecord() { return words_[count_]; }
+  JapaneseWord& endRecord() { return word(count_); }
   bool inside(int a) const { return a >= 1 && a < count_; }
   const std::string& output() const { return output_; }
   int failed() const { return failed_; }
@@ -85,6 +88,10 @@ class JapaneseSentence {
 
   const GeneratorContext& context_;
   std::unique_ptr<JapaneseWord[]> words_;
+  // One past the highest record handed out for writing since the last
+  // Clear: a sentence uses a few dozen of its records, and a call reuses
+  // the sentence of an earlier one, so Clear clears only those.
+  int touchedEnd_ = 0;
   int count_ = 1;
   GenerationDictionary dictionary_;
   std::string output_;

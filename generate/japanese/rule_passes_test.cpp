@@ -2,7 +2,10 @@
 // forms and markers, and the Japanese and prefix each word comes out with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "generate/japanese/japanese_sentence.h"
@@ -180,6 +183,41 @@ TEST(ExpressionRules, PrefixAppendsThatDoNotFitAreDropped) {
     const std::string expected = std::string(before) + (std::strlen(before) <= 3 ? Sj("こと") : "");
     EXPECT_EQ(std::string(s.word(2).prefix.view()), expected) << before;
   }
+}
+
+// A sentence refilled after a long one that every pass wrote over holds
+// what a new sentence holds, in every record.
+TEST(JapaneseSentenceReuse, ARefilledSentenceKeepsNothingOfTheOneBefore) {
+  platform::RecordingNotifier notifier;
+  const GeneratorContext context = test::Context(notifier);
+  std::string longLines;
+  for (int i = 0; i < 100; ++i)
+    longLines += test::Line(Noun("HakKyo", 1, "学校")) + test::Line(Particle("Fri", 9, "に")) + test::Line(Blank());
+  longLines += "E\n";
+  const std::string shortLines = test::Sentence({Noun("HakKyo", 1, "学校"), Particle("Fri", 9, "に")});
+  std::vector<engine::PosRecord> table(400);
+  std::int32_t spans = 1;
+
+  JapaneseSentence used(context);
+  gen::TextSource longSource = gen::TextSource::FromMemory(longLines.c_str());
+  used.Load(longSource, AlignmentTarget{table.data(), 400, &spans});
+  used.Generate();
+  gen::TextSource source = gen::TextSource::FromMemory(shortLines.c_str());
+  used.Load(source, AlignmentTarget{});
+  JapaneseSentence fresh(context);
+  source = gen::TextSource::FromMemory(shortLines.c_str());
+  fresh.Load(source, AlignmentTarget{});
+  for (int a = 0; a < kWordRecords; ++a) {
+    SCOPED_TRACE(a);
+    const JapaneseWord& x = std::as_const(used).word(a);
+    const JapaneseWord& y = std::as_const(fresh).word(a);
+    auto same = [](const auto& p, const auto& q) { return std::ranges::equal(p.bytes(), q.bytes()); };
+    EXPECT_TRUE(same(x.korean, y.korean) && same(x.japanese, y.japanese) && same(x.form, y.form) &&
+                same(x.marker, y.marker) && same(x.expressionKey, y.expressionKey) && same(x.prefix, y.prefix));
+    EXPECT_EQ(std::tie(x.wordClass, x.subClass, x.code3, x.state, x.sourceOffset),
+              std::tie(y.wordClass, y.subClass, y.code3, y.state, y.sourceOffset));
+  }
+  EXPECT_EQ(used.count(), fresh.count());
 }
 
 }  // namespace

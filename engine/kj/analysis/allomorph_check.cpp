@@ -51,6 +51,9 @@ WordEnding EndingOf(const LatticeNode_KJ& previous) {
   out.sound = WordEnding::Vowel;
   const auto& endings = ConsonantEndings();
   for (std::size_t i = 0; i < endings.size(); ++i) {
+    // Every surface of the lattice asks this: the last byte rules out most
+    // endings before a comparison.
+    if (endings[i].back() != s.back()) continue;
     if (s.ends_with(endings[i])) {
       out.sound = i == kRieulIndex ? WordEnding::Rieul : WordEnding::Consonant;
       break;
