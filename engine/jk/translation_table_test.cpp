@@ -43,7 +43,7 @@ constexpr Case kSentences[] = {
     // Particles.
     {"に after a person", "友達に本をあげた。", "친구에게 책을 주었다. "},
     {"に of purpose", "本を買いに行った。", "책을 사러 갔다. "},
-    {"ために after a verb", "勝つために走る。", "이기기 위해서 달린다. "},
+    {"ために after a verb", "勝つために走る。", "이기기 위해 달린다. "},
     {"から after a time", "九時から始まる。", "9시부터 시작된다. "},
     {"から after a person", "先生から手紙をもらった。", "선생님에게서 편지를 받았다. "},
     {"から after a place", "駅から歩いた。", "역에서 걸었다. "},

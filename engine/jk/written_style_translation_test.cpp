@@ -335,7 +335,7 @@ TEST(WrittenStyle, ClausesAndDatesOfNews) {
        "사인은 총상이라는 보고서를 발행했다."},
       {"full stop inside the quotation", "「これは悲劇だ。」と述べた。", "\"이것은 비극이다.\"라고 말했다."},
       {"ため after a state is the cause", "ホストがいるため、視聴者が多い。", "주최자가 있기 때문에, 시청자가 많다."},
-      {"ため after an act is the purpose", "問題を解決するため、会議を開いた。", "문제를 해결하기 위해서, 회의를 열었다."},
+      {"ため after an act is the purpose", "問題を解決するため、会議を開いた。", "문제를 해결하기 위해, 회의를 열었다."},
       {"a date", "2018年9月29日に行った。", "2018년 9월 29일에 갔다."},
       {"a time", "午後4時40分に来た。", "오후 4시 40분에 왔다."},
   };

@@ -312,14 +312,14 @@ void Dake(KoreanSentence& s, int j) {
   }
 }
 
-// ため after a verb of action is its purpose (解決するため: 해결하기 위해서).
+// ため after a verb of action is its purpose (解決するため: 해결하기 위해).
 // After a state (いる, ある, できる, ている) it can only be the cause (ホストが
 // いるため: 있기 때문에), as the dictionary's ため says.
 void TameAfterVerb(KoreanSentence& s, int j) {
   const bool state = MorphemeIs(s, j, {"いる"_ec, "居る"_ec, "ある"_ec, "有る"_ec, "在る"_ec, "おる"_ec, "できる"_ec});
   if (IsVerbBaseForm(s, j) && !state && !s.At(j).surface.view().ends_with("れる"_ec) &&
       (MorphemeReadingIs(s, j + 1, "ため"_ec) || MorphemeReadingIs(s, j + 1, "為"_ec))) {
-    s.RuleSlot(j + 1).korean.assign("위해서"_ec);
+    s.RuleSlot(j + 1).korean.assign("위해"_ec);
     s.RuleSlot(j + 1).setEndingClass('N');
     const std::string_view after = s.At(j + 2).surface.view();
     if (after == "に"_ec || after == "で"_ec) {

@@ -204,7 +204,7 @@ TEST(SentencePatternPass, YouniDakeTame) {
       {"行くために",
        {kIku, kTame, kNi},
        {1, 2},
-       {{.k = 2, .korean = "위해서"_ec, .ending = 'N'}, {.k = 3, .korean = "||", .state = kStateFixed}}},
+       {{.k = 2, .korean = "위해"_ec, .ending = 'N'}, {.k = 3, .korean = "||", .state = kStateFixed}}},
       {"行くためには", {kIku, kTame, kNi, kWa}, {1, 3}, {{.k = 3, .korean = "||", .state = kStateOpen}}},
       {"行くための",
        {kIku, kTame, kNoParticle},
