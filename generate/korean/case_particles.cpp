@@ -114,7 +114,7 @@ bool KoreanSentence::ConcessiveMonono(int m) {
 
 void KoreanSentence::ParticleNi(int m) {
   // The に of a compound particle carries the whole compound's Korean (에
-  // 따르면 of によれば, 에 대해서 of について): the rules of the lone に do
+  // 따르면 of によれば, 에 대해 of について): the rules of the lone に do
   // not apply to it.
   if (ContainsText(At(m).korean.view(), " ")) return;
   if (At(m).posEntry.starts_with("3") && At(m - 1).posGroup.starts_with("8")) RuleSlot(m).korean.assign("에"_ec);
