@@ -36,13 +36,14 @@ void AfterAdjectivalNoun(JapaneseSentence& s, int a) {
 
 void ParticleRules(JapaneseSentence& s, int a);
 
-// 어디 before a blank and a verb is carried by the verb's own translation.
+// 어디 straight before a verb drops the particle Korean leaves out, which
+// Japanese must say (어디 있어요? どこにありますか): emptying it would lose どこ.
 void ParticlesOrWhere(JapaneseSentence& s, int a) {
   if (IsClass(s, a, 10)) {
     ParticleRules(s, a);
     return;
   }
-  if (IsWord(s, a, "FrDi") && IsBlank(s, a + 1) && IsClass(s, a + 2, 2)) s.word(a).japanese.clear();
+  if (IsWord(s, a, "FrDi") && IsBlank(s, a + 1) && IsClass(s, a + 2, 2)) s.word(a).japanese.append_whole("に"_ec);
 }
 
 // A surname in kana and a given name: 山田・花子.
