@@ -402,5 +402,20 @@ TEST(WrittenStyle, PersonNounsAndPluralPronouns) {
   ExpectAll(kCases);
 }
 
+// The te-form lists actions with 고 and keeps 서 for movement and for the
+// cause of a feeling.
+TEST(WrittenStyle, TeFormListsWithGoAndKeepsSeoForMovementAndCause) {
+  static constexpr WrittenCase kCases[] = {
+      {"actions in turn", "会議を開いて決定した。", "회의를 열고 결정했다."},
+      {"an action and what follows", "彼は窓を開けて外を見た。", "그는 창문을 열고 밖을 보았다."},
+      {"a Sino-Korean verb", "調査して結果を発表した。", "조사하고 결과를 발표했다."},
+      {"movement", "駅に行って友達に会った。", "역에 가서 친구를 만났다."},
+      {"movement to a place", "学校に行って勉強した。", "학교에 가서 공부했다."},
+      {"cause of an apology", "遅れてすみません。", "늦어서 죄송합니다."},
+      {"cause of a feeling", "手紙を読んで安心した。", "편지를 읽어서 안심했다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

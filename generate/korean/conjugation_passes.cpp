@@ -394,6 +394,21 @@ void KoreanSentence::ConjugateSpecialClass(int i) {
   }
 }
 
+// Written Korean lists actions and loose sequences with 고 (会議を開いて
+// 決定した: 회의를 열고 결정했다). 서 stays after a verb of movement (行って
+// 会った: 가서 만났다) and where the clause is the cause of a feeling
+// (待たせてごめん: 기다리게 해서 미안).
+bool KoreanSentence::TeLinksByCause(int i) const {
+  if (CodeAt(At(i), 4) == 'R') return true;
+  const Slot& n = At(Next(i));
+  const int type = Number(n.conjType);
+  if (type >= 18 && type <= 20) return true;
+  for (std::string_view feeling : {"ごめん"_ec, "すみません"_ec, "すいません"_ec, "申し訳"_ec, "悪"_ec, "安心"_ec, "残念"_ec,
+                                   "感謝"_ec, "ありがと"_ec, "助か"_ec, "驚"_ec, "困"_ec, "失礼"_ec})
+    if (n.surface.view().starts_with(feeling)) return true;
+  return false;
+}
+
 void KoreanSentence::ConjugateByForm(int i) {
   const Slot& s = At(i);
   const int type = Number(s.conjType);
@@ -433,7 +448,7 @@ void KoreanSentence::ConjugateByForm(int i) {
     else if (form == 7) orGoBeforeComma(Rule::EndingConnective);
     else if (form == 8) apply(Rule::EndingPast);
     else if (form == 9) apply(Rule::EndingPastConjecture);
-    else if (form == 11) teEnding(Rule::EndingSeo, true);
+    else if (form == 11) teEnding(TeLinksByCause(i) ? Rule::EndingSeo : Rule::EndingGo, true);
     else if (form == 12) apply(Rule::EndingGeona);
     return;
   }

@@ -50,7 +50,7 @@ TEST(ConjugateWords, VerbByItsOwnForm) {
       {"base form before a full stop", {base, kStop}, "먹는다"_ec},
       {"base form before a noun", {base, kThing}, "먹는"_ec},
       {"te form before a comma", {te, kComma, kGoVerb}, "먹고"_ec},
-      {"te form before a verb", {te, kGoVerb}, "먹어서"_ec},
+      {"te form before a verb lists with 고", {te, kGoVerb}, "먹고"_ec},
       {"te form before a full stop", {te, kStop}, "먹어"_ec},
       {"te form before a final particle", {te, kNe}, "먹어"_ec},
       {"te form at the end", {te}, "먹어"_ec},

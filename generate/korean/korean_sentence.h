@@ -162,6 +162,7 @@ class KoreanSentence : public SentenceSlots {
   void ConjugateSpecialClass(int i);
   void QuoteAfterDeclarative(int i);
   void ConjugateByForm(int i);
+  bool TeLinksByCause(int i) const;
 
   // Predicate rules, by the morpheme position they start from.
   void ApplyConjectureAro(int m);
