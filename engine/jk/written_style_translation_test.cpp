@@ -363,6 +363,45 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
   ExpectAll(kCases);
 }
 
+// Japanese verbs Korean says with an adjective conjugate as adjectives: no
+// 는다, and their た before a noun is the state (다른, 뛰어난).
+TEST(WrittenStyle, VerbsKoreanSaysWithAnAdjective) {
+  static constexpr WrittenCase kCases[] = {
+      {"異なる at the end", "意見が異なる。", "의견이 다르다."},
+      {"異なる before a noun", "異なる意見がある。", "다른 의견이 있다."},
+      {"異なっている", "意見が異なっている。", "의견이 다르다."},
+      {"異なった at the end", "結果は大きく異なった。", "결과는 크게 달랐다."},
+      {"異なった before a noun", "異なった意見がある。", "다른 의견이 있다."},
+      {"違った before a noun", "違った意見がある。", "다른 의견이 있다."},
+      {"優れている", "彼は数学に優れている。", "그는 수학에 뛰어나다."},
+      {"優れた before a noun", "優れた作品だ。", "뛰어난 작품이다."},
+      {"要る", "時間が要る。", "시간이 필요하다."},
+      {"足りない", "お金が足りない。", "돈이 충분하지 않다."},
+      {"困っている", "私は困っている。", "나는 곤란하다."},
+      {"困った before a noun", "困った人がいる。", "곤란한 사람이 있다."},
+      {"a verb before a noun keeps its past", "昨日来た人がいる。", "어제 온 사람이 있다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Persons named with 者 whose Korean is another word than the characters'
+// reading, and plural pronouns, which are persons to the rules of に.
+TEST(WrittenStyle, PersonNounsAndPluralPronouns) {
+  static constexpr WrittenCase kCases[] = {
+      {"死者", "死者は十人に達した。", "사망자는 10명에 달했다."},
+      {"被災者", "被災者に支援を送った。", "이재민에게 지원을 보냈다."},
+      {"行方不明者", "行方不明者の捜索が続いている。", "실종자의 수색이 계속되고 있다."},
+      {"有識者", "有識者に意見を聞いた。", "전문가에게 의견을 들었다."},
+      {"出場者", "出場者は二十人だ。", "출전자는 20명이다."},
+      {"負傷者 by its reading", "負傷者は三人だ。", "부상자는 3명이다."},
+      {"私たち", "私たちに教えてください。", "우리에게 가르쳐 주십시오."},
+      {"我々", "我々に連絡した。", "우리에게 연락했다."},
+      {"彼ら", "彼らに話した。", "그들에게 이야기했다."},
+      {"彼女ら", "彼女らに手紙を送った。", "그녀들에게 편지를 보냈다."},
+  };
+  ExpectAll(kCases);
+}
+
 // The te-form lists actions with 고 and keeps 서 for movement and for the
 // cause of a feeling.
 TEST(WrittenStyle, TeFormListsWithGoAndKeepsSeoForMovementAndCause) {

@@ -38,12 +38,19 @@ void ParticleRules(JapaneseSentence& s, int a);
 
 // 어디 straight before a verb drops the particle Korean leaves out, which
 // Japanese must say (어디 있어요? どこにありますか): emptying it would lose どこ.
+// Before 보다 it is mostly the interjection (어디 보자, "let me see"), which
+// Japanese leaves unsaid.
 void ParticlesOrWhere(JapaneseSentence& s, int a) {
   if (IsClass(s, a, 10)) {
     ParticleRules(s, a);
     return;
   }
-  if (IsWord(s, a, "FrDi") && IsBlank(s, a + 1) && IsClass(s, a + 2, 2)) s.word(a).japanese.append_whole("に"_ec);
+  if (!IsWord(s, a, "FrDi") || !IsBlank(s, a + 1) || !IsClass(s, a + 2, 2)) return;
+  if (IsWord(s, a + 2, "Vo") || IsWord(s, a + 2, "Voa")) {
+    s.word(a).japanese.clear();
+  } else {
+    s.word(a).japanese.append_whole("に"_ec);
+  }
 }
 
 // A surname in kana and a given name: 山田・花子.

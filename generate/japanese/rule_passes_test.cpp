@@ -115,6 +115,8 @@ TEST(ExpressionRules, OneRowPerRule) {
       {"comma after a predicate", {W("Ka", 2, 1, "行き"), Blank(), Noun("Na", 1, "私")}, {{"行き"}, {""}, {"私", ","}}},
       {"어디 before a verb takes the particle it leaves out",
        {W("FrDi", 5, 1, "どこ"), Blank(), W("Iss", 2, 1, "ある")}, {{"どこに"}, {""}, {"ある"}}},
+      {"어디 before 보다 is the interjection, left unsaid",
+       {W("FrDi", 5, 1, "どこ"), Blank(), W("Vo", 2, 1, "見る")}, {{""}, {""}, {"見る"}}},
       {"어디 before a noun stays as it is", {W("FrDi", 5, 1, "どこ"), Blank(), Noun("Na", 1, "私")},
        {{"どこ"}, {""}, {"私"}}},
       {"middle dot between names", {Noun("Ka", 6, "やまだ"), Blank(), Noun("Na", 7, "はなこ")},

@@ -12,6 +12,7 @@
 #include "generate/korean/korean_joining.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/text_helpers.h"
+#include "generate/korean/word_tests.h"
 
 namespace qvt::kgen {
 namespace {
@@ -163,6 +164,12 @@ void KoreanSentence::ApplyEndingRule(int b, EndingRule rule) {
         if (IsClauseFinal(b)) {
           j.JoinRule(a, code);
           a += "다"_ec;
+        } else if (slot->posGroup == "2" && CodeAt(*slot, 0) == '3' && CodeAt(*slot, 1) != 'A' &&
+                   IsNoun(*this, Next(b))) {
+          // A Japanese verb Korean says with an adjective names a state in
+          // its た form before a noun (異なった意見, 優れた作品: 다른, 뛰어난);
+          // いた stays past (있었던 사람).
+          j.JoinAdnominalPresent(a, code);
         } else {
           j.JoinPastOrRetrospective(a, code);
         }
