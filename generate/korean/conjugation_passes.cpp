@@ -31,8 +31,6 @@ bool In(int v, std::initializer_list<int> set) {
   return false;
 }
 
-bool IsComma(std::string_view surface) { return surface == "、"_ec || surface == "，"_ec; }
-
 // The alternative of a type-11 honorific verb in the imperative.
 std::string HonorificImperative(const Slot& s, std::string alternative) {
   std::string_view base = s.baseForm.view();

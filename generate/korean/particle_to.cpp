@@ -5,6 +5,7 @@
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/text_helpers.h"
+#include "generate/korean/word_tests.h"
 
 namespace qvt::kgen {
 namespace {
@@ -44,7 +45,7 @@ void KoreanSentence::ParticleTo(int m) {
   }
   // A clause, a comma, then と: news quotes so (生き延びた、と彼は述べた);
   // Korean quotes without the comma (살아남았다고 그는 말했다).
-  const bool commaBefore = OneOf(At(m - 1).surface.view(), {"、"_ec, "，"_ec}) && HasConjugation(*this, m - 2);
+  const bool commaBefore = IsComma(At(m - 1).surface.view()) && HasConjugation(*this, m - 2);
   if (commaBefore) {
     RuleSlot(m - 1).ruleState = kStateAbsorbed;
     SetTag(phrase, "TO3");

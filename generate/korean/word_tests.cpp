@@ -217,4 +217,6 @@ bool QuotedByWhatFollows(const SentenceSlots& s, int k) {
   return IsQuotingNoun(s, k) && (s.At(k + 1).baseForm == "する"_ec || s.At(k + 1).posGroup.starts_with("1"));
 }
 
+bool IsComma(std::string_view surface) { return surface == "、"_ec || surface == "，"_ec; }
+
 }  // namespace qvt::kgen

@@ -93,4 +93,7 @@ bool IsEventNoun(const SentenceSlots& s, int k);    // 会見, 試合...: で af
 bool QuotedByWhatFollows(const SentenceSlots& s, int k);
 bool IsConcreteNoun(const SentenceSlots& s, int k);
 
+// A Japanese comma (、 or ，).
+bool IsComma(std::string_view surface);
+
 }  // namespace qvt::kgen
