@@ -399,8 +399,7 @@ void KoreanSentence::ConjugateSpecialClass(int i) {
 bool KoreanSentence::TeLinksByCause(int i) const {
   if (CodeAt(At(i), 4) == 'R') return true;
   const Slot& n = At(Next(i));
-  const int type = Number(n.conjType);
-  if (type >= 18 && type <= 20) return true;
+  if (IsAdjectiveTypeCode(n.conjType.c_str())) return true;
   for (std::string_view feeling : {"ごめん"_ec, "すみません"_ec, "すいません"_ec, "申し訳"_ec, "悪"_ec, "安心"_ec, "残念"_ec,
                                    "感謝"_ec, "ありがと"_ec, "助か"_ec, "驚"_ec, "困"_ec, "失礼"_ec})
     if (n.surface.view().starts_with(feeling)) return true;
