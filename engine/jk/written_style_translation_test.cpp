@@ -363,6 +363,20 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
   ExpectAll(kCases);
 }
 
+// での before a noun: a gathering is held there, in the sentence's tense;
+// other nouns take the genitive, and after an event 에서의 keeps the where.
+TEST(WrittenStyle, DeNoBeforeANoun) {
+  static constexpr WrittenCase kCases[] = {
+      {"a place", "東京での生活は楽しい。", "도쿄의 생활은 즐겁다."},
+      {"a region", "この地域での雨が増えた。", "이 지역의 비가 늘었다."},
+      {"a gathering, past", "パリでの会議に出席した。", "파리에서 열린 회의에 출석했다."},
+      {"a gathering, present", "来週パリでの会議に出席する。", "다음 주 파리에서 열리는 회의에 출석한다."},
+      {"after an event", "会議での発言が問題になった。", "회의에서의 발언이 문제가 되었다."},
+      {"のみ is no noun", "学校でのみ使う。", "학교에서만 쓴다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Japanese verbs Korean says with an adjective conjugate as adjectives: no
 // 는다, and their た before a noun is the state (다른, 뛰어난).
 TEST(WrittenStyle, VerbsKoreanSaysWithAnAdjective) {
