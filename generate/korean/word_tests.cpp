@@ -207,6 +207,7 @@ bool IsQuotingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word
 
 bool IsEventNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kEventNoun); }
 bool IsHeldEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeldEvent); }
+bool IsHarm(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHarm); }
 
 bool SentenceEndsInThePast(const SentenceSlots& s, int k) {
   for (int p = s.firstPhrase() - 1; p >= k; --p)
