@@ -380,6 +380,23 @@ TEST(WrittenStyle, NiYoruByItsDoerCauseOrMeans) {
   ExpectAll(kCases);
 }
 
+// より with nothing compared before it is "more", whatever it qualifies;
+// after a place it compares before an adjective or a choice and is "from"
+// before other verbs; after a time before a start it is 부터.
+TEST(WrittenStyle, YoriAsMoreFromOrSince) {
+  static constexpr WrittenCase kCases[] = {
+      {"more before an adnominal", "より多くの人が参加した。", "더 많은 사람이 참가했다."},
+      {"more before a na-adjective", "彼はより積極的に働いた。", "그는 더 적극적으로 일했다."},
+      {"more after に", "震源により近い地域", "진원에 더 가까운 지역"},
+      {"a place compared", "東京より大阪のほうが暑い。", "도쿄보다 오사카 쪽이 덥다."},
+      {"a place compared by an adjective", "韓国より日本に多い。", "한국보다 일본에 많다."},
+      {"from a place", "東京より出発する。", "도쿄에서 출발한다."},
+      {"a time before a start", "会議は10時より始まる。", "회의는 10시부터 시작된다."},
+      {"a time compared", "昨年より増えた。", "작년보다 늘었다."},
+  };
+  ExpectAll(kCases);
+}
+
 // での before a noun: a gathering is held there, in the sentence's tense;
 // other nouns take the genitive, and after an event 에서의 keeps the where.
 TEST(WrittenStyle, DeNoBeforeANoun) {

@@ -209,6 +209,12 @@ bool IsEventNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_c
 bool IsHeldEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeldEvent); }
 bool IsHarm(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHarm); }
 
+int NextPredicate(const SentenceSlots& s, int k) {
+  for (; k < s.firstPhrase(); ++k)
+    if (HasConjugation(s, k)) return k;
+  return 0;
+}
+
 bool SentenceEndsInThePast(const SentenceSlots& s, int k) {
   for (int p = s.firstPhrase() - 1; p >= k; --p)
     if (HasConjugation(s, p)) return IsPastForm(s, p);
