@@ -428,6 +428,11 @@ TEST(WrittenStyle, VerbsKoreanSaysWithAnAdjective) {
       {"困っている", "私は困っている。", "나는 곤란하다."},
       {"困った before a noun", "困った人がいる。", "곤란한 사람이 있다."},
       {"a verb before a noun keeps its past", "昨日来た人がいる。", "어제 온 사람이 있다."},
+      // Verbs of having and belonging name a state before a noun.
+      {"持つ before a noun", "長い歴史を持つ町", "긴 역사를 가진 마을"},
+      {"属する before a noun", "EUに属する国", "EU에 속한 나라"},
+      {"含む before a noun", "全員を含むチーム", "전원을 포함한 팀"},
+      {"持つ at the end stays a verb", "彼は車を持つ。", "그는 차를 가진다."},
   };
   ExpectAll(kCases);
 }

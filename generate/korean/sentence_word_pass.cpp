@@ -331,6 +331,13 @@ void NiYoruAfterAThing(KoreanSentence& s, int i) {
   s.RuleSlot(i).ruleState = kStateFixed;
 }
 
+// A verb of having or belonging in the present before a noun names a
+// state, said as an adjective is (가진, 속한, 포함한).
+void StateVerbBeforeANoun(KoreanSentence& s, int i) {
+  if (IsStateVerb(s, i) && IsVerbBaseForm(s, i) && IsNoun(s, i + 1) && s.At(i).korCode.at(0) == '1')
+    s.RuleSlot(i).korCode.set_at(0, '3');
+}
+
 // 去る before a date is 지난.
 void SaruBeforeADate(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
@@ -426,6 +433,7 @@ constexpr SentenceRule kWordRules[] = {
     {NiTotte, "fixes the particle before the particle pass reads に"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
+    {StateVerbBeforeANoun, "the word code's kind, read by the conjugation"},
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},

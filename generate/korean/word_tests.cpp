@@ -208,6 +208,7 @@ bool IsQuotingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word
 bool IsEventNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kEventNoun); }
 bool IsHeldEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeldEvent); }
 bool IsHarm(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHarm); }
+bool IsStateVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kStateVerb); }
 
 int NextPredicate(const SentenceSlots& s, int k) {
   for (; k < s.firstPhrase(); ++k)
