@@ -397,6 +397,25 @@ TEST(WrittenStyle, YoriAsMoreFromOrSince) {
   ExpectAll(kCases);
 }
 
+// What a thing is held or said to be, what may yet befall, idioms of a
+// noun of the body with にする/になる, and the quality of a ナ-adjective.
+TEST(WrittenStyle, HeldToBeFearsIdiomsAndQualities) {
+  static constexpr WrittenCase kCases[] = {
+      {"clause とされる", "この薬は効果があるとされる。", "이 약은 효과가 있다고 여겨진다."},
+      {"noun とされている", "原因は事故とされている。", "원인은 사고라고 여겨지고 있다."},
+      {"必要とされる", "必要とされる投票率を下回る。", "요구되는 투표율을 밑돈다."},
+      {"と言われている", "彼は天才だと言われている。", "그는 천재라고 알려져 있다."},
+      {"恐れ", "洪水が発生する恐れがある。", "홍수가 발생할 우려가 있다."},
+      {"懸念", "状況が悪化する懸念がある。", "상황이 악화할 우려가 있다."},
+      {"気にする", "気にしないでください。", "신경 쓰지 마세요."},
+      {"気になる", "結果が気になる。", "결과가 신경이 쓰인다."},
+      {"耳にする", "噂を耳にした。", "소문을 들었다."},
+      {"ナ-adjective + さ before a particle", "事態の複雑さが問題だ。", "사태의 복잡함이 문제이다."},
+      {"ナ-adjective + さ at the end", "手続きの簡単さ", "절차의 간단함"},
+  };
+  ExpectAll(kCases);
+}
+
 // での before a noun: a gathering is held there, in the sentence's tense;
 // other nouns take the genitive, and after an event 에서의 keeps the where.
 TEST(WrittenStyle, DeNoBeforeANoun) {

@@ -111,11 +111,12 @@ void MaeAfterAThing(KoreanSentence& s, int i) {
 // 時 after a predicate takes its future adnominal, as 때 always does in
 // Korean: 갈 때, 갔을 때, 추울 때. So do nouns of what is yet to be done after
 // a verb in the present (입원할 필요, 갈 예정, 돌아갈 시간, 결정할 전망,
-// 사임할 방침).
+// 사임할 방침), and of what may yet befall (악화할 우려, 쓰러질 위험).
 void FutureAdnominalBeforeTime(KoreanSentence& s, int i) {
   static constexpr std::string_view kYetToBeDone[] = {
       "필요"_ec, "필요하다"_ec, "예정"_ec, "시간"_ec, "기회"_ec, "방법"_ec, "계획"_ec, "준비"_ec, "가능성"_ec,
-      "전망"_ec, "방침"_ec, "예상"_ec, "의향"_ec, "작정"_ec, "각오"_ec, "의무"_ec, "권리"_ec, "여유"_ec, "차례"_ec};
+      "전망"_ec, "방침"_ec, "예상"_ec, "의향"_ec, "작정"_ec, "각오"_ec, "의무"_ec, "권리"_ec, "여유"_ec, "차례"_ec,
+      "우려"_ec, "위험"_ec, "염려"_ec, "걱정"_ec, "공산"_ec};
   const Slot& w = s.At(i);
   if (!HasConjugation(s, i - 1) || !IsEmptyClass(w.endingClass())) return;
   auto yetToBeDone = [&] {
