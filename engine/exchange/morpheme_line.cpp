@@ -34,16 +34,18 @@ MorphemeLineError split_candidate_line(std::string_view line, MorphemeLineKind& 
     default: return MorphemeLineError::UnknownKind;
   }
   if (line.back() == '\r') line.remove_suffix(1);
+  // One pass over the bytes: the fields are short, and a search call per
+  // field costs more than the bytes it passes.
   std::size_t n = 0;
   std::size_t start = 0;
-  for (; n + 1 < Count; ++n) {
-    std::size_t tab = line.find('\t', start);
-    if (tab == std::string_view::npos) break;
-    fields[n] = line.substr(start, tab - start);
-    start = tab + 1;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '\t') continue;
+    fields[n] = line.substr(start, i - start);
+    start = i + 1;
+    if (++n == Count) break;
   }
   if (n + 1 < Count) return MorphemeLineError::MissingField;
-  fields[n] = line.substr(start, line.find('\t', start) - start);
+  if (n + 1 == Count) fields[n] = line.substr(start);
 
   const std::string_view digits = fields[codes_field];
   if (digits.size() != kCodeDigits) return MorphemeLineError::BadCodes;
