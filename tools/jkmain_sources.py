@@ -21,6 +21,7 @@ free of timestamps, so the same inputs give the same bytes.
 
 import argparse
 import bz2
+import difflib
 import glob
 import os
 import re
@@ -57,6 +58,12 @@ NAME_CODES = {'名詞/人名': '12000', '名詞/地名': '11700', '名詞/組織
 MAX_HEADWORD_BYTES = 41   # Headword field, in the double-byte engine code
 MAX_KOREAN_BYTES = 41
 LOW_PRIORITY_WEIGHT = '16'
+# Share of letters a listed Korean shares with the rules' spelling of its
+# katakana word for it to count as a spelling: loanwords taken from another
+# language's sound (바이러스, 아르헨티나) keep above it, translations stay well
+# below (속도 of スピード shares 0.36).
+SPELLING_AGREEMENT = 0.5
+CLIPPED_AGREEMENT = 0.75
 
 
 # --- JUMAN S-expressions ---------------------------------------------------
@@ -577,6 +584,24 @@ def _is_spelling(katakana, korean):
     return hg.split(ruled[0])[0] == hg.split(korean[0])[0] and abs(len(ruled) - len(korean)) <= 1
 
 
+def _spells_part(katakana, korean):
+    """Whether a listed Korean of a katakana word can spell it inside a
+    katakana compound: its letters mostly agree with the rules' spelling (웹
+    of ウェブ, 바이러스 of ウイルス), where a translation's do not (공 of
+    ボール, 속도 of スピード). The full word of a clipped one (소프트웨어 of
+    ソフト) spells more than the part."""
+    ruled = hg.katakana_to_hangul(katakana)
+    if not ruled or not all(hg.is_syllable(c) for c in korean):
+        return False
+    if len(korean) >= len(ruled) + 2 and _agreement(ruled, korean[:len(ruled)]) >= CLIPPED_AGREEMENT:
+        return False
+    return _agreement(ruled, korean) >= SPELLING_AGREEMENT
+
+
+def _agreement(a, b):
+    return difflib.SequenceMatcher(None, hg.letters(a), hg.letters(b)).ratio()
+
+
 class Converter:
     """Makes the generated records from JUMAN entries, one entry at a time.
 
@@ -676,25 +701,30 @@ class Converter:
         ウェブサイト is 웹 + 사이트 as ウェブ is 웹; アウトコース 아웃코스 as
         アウト is 아웃. The first part is a listed word, or a katakana word
         of three kana or more that JUMAN or the IPA dictionary has, and so
-        is the rest. Names are spelled whole (アンダーソン is no アンダー). A listed part whose Korean
-        is a translation rather than a spelling (アドレス 주소) is no part of a
-        spelling, and neither is a part of one kana."""
+        is the rest. Names are spelled whole (アンダーソン is no アンダー).
+        A part is spelled, never translated: where the list translates a
+        word (スピード 속도), the rules spell it in the compound (スピードウェイ
+        스피드웨이). A part of one kana is no part of a spelling."""
         for cut in range(len(head) - 2, 1, -1):
             first, rest = head[:cut], head[cut:]
             if rest[0] in 'ーッンャュョァィゥェォ':
                 continue
             listed = self.loanwords.get(first)
-            if listed is None and len(first) >= 3 and first in self.compound_parts and len(rest) >= 2:
+            if listed is not None and not _spells_part(first, listed):
+                listed = None
+            if listed is None and len(first) >= 3 and self._is_word(first) and len(rest) >= 2:
                 listed = hg.katakana_to_hangul(first)
-            if not listed or not _is_spelling(first, listed):
+            if not listed:
                 continue
             tail = self.loanwords.get(rest)
-            if not tail or not _is_spelling(rest, tail):
-                tail = hg.katakana_to_hangul(rest) if rest in self.compound_parts else \
-                    self._listed_compound(rest)
+            if not tail or not _spells_part(rest, tail):
+                tail = hg.katakana_to_hangul(rest) if self._is_word(rest) else self._listed_compound(rest)
             if tail:
                 return listed + tail
         return None
+
+    def _is_word(self, katakana):
+        return katakana in self.compound_parts or katakana in self.loanwords
 
     def _core_spelling(self, pos, heads):
         # Only the representative or a Kanji spelling says which core word

@@ -188,6 +188,20 @@ class LoanwordChoiceTest(unittest.TestCase):
         # A name is spelled whole.
         self.assertEqual(conv._loan('アウトコース', name=True), '아우트코스')
 
+    def test_compound_parts_are_spelled_never_translated(self):
+        listed = {'スピード': '속도', 'ウイルス': '바이러스', 'ソフト': '소프트웨어', 'アップ': '업',
+                  'チーム': '팀', 'コンピューター': '컴퓨터', 'クリーム': '크림'}
+        conv = js.Converter(self.sino, listed, {}, katakana_words=frozenset({'ウェイ', 'ワーク'}))
+        for head, korean in (
+                # A part the list translates is spelled by the rules.
+                ('スピードウェイ', '스피드웨이'), ('スピードアップ', '스피드업'),
+                # A listed spelling taken from another language's sound is a spelling.
+                ('コンピューターウイルス', '컴퓨터바이러스'), ('チームワーク', '팀와크'),
+                # The full word of a clipped one spells no part of a compound.
+                ('ソフトクリーム', '소프트크림')):
+            with self.subTest(head=head):
+                self.assertEqual(conv._loan(head), korean)
+
     def test_spelling_without_the_closing_long_vowel_is_the_same_word(self):
         text = (_noun('センサー', 'せんさー', '代表表記:センサー/せんさー') +
                 _noun('センサ', 'せんさ', '代表表記:センサ/せんさ'))

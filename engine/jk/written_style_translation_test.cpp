@@ -225,6 +225,23 @@ TEST(WrittenStyle, KatakanaCompoundsSplitIntoKnownWordsNamesStayWhole) {
   ExpectAll(kCases);
 }
 
+// A katakana compound of loanwords is spelled part by part, a part the
+// dictionary translates (スピード 속도) included; a compass point before a
+// place name is joined to it, while alone it is the direction.
+TEST(WrittenStyle, KatakanaCompoundsSpellTheirPartsCompassPointsJoinPlaces) {
+  static constexpr WrittenCase kCases[] = {
+      {"a translated first part", "新しいスピードウェイを建設した。", "새로운 스피드웨이를 건설했다."},
+      {"a translated part before a listed one", "スピードアップが必要だ。", "스피드업이 필요하다."},
+      {"a listed spelling from another language", "コンピューターウイルスを発見した。", "컴퓨터바이러스를 발견했다."},
+      {"北 + a place", "北マケドニアの首都", "북마케도니아의 수도"},
+      {"南 + a place", "南アフリカの大統領が到着した。", "남아프리카의 대통령이 도착했다."},
+      {"東 + a place", "東アジアの経済が成長した。", "동아시아의 경제가 성장했다."},
+      {"a direction before の", "北の空が明るい。", "북쪽의 하늘이 밝다."},
+      {"a direction after a place", "東京の西にある。", "도쿄의 서쪽에 있다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Sino-Korean prefixes that Korean writes as words of their own stand apart
 // from their noun; those Korean joins to it stay joined.
 TEST(WrittenStyle, SinoKoreanPrefixesAreSpacedTheKoreanWay) {
