@@ -206,6 +206,16 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"容疑, not 용의", "彼は容疑を否認した。", "그는 혐의를 부인했다."},
       {"滅多に", "こんなことは滅多にない。", "이런 것은 좀처럼 없다."},
       {"開示, not 개시", "情報を開示した。", "정보를 공개했다."},
+      {"the common of two readings: 省略 생략", "説明を省略した。", "설명을 생략했다."},
+      {"the common of two readings: 復興 부흥", "地域の復興を支援した。", "지역의 부흥을 지원했다."},
+      {"a medial ㅅ: 回数 횟수", "回数が増えた。", "횟수가 늘었다."},
+      {"者 that is no prince: 王者", "王者が敗れた。", "제왕이 졌다."},
+      {"者 that is no proton: 陽性者", "陽性者が増えた。", "확진자가 늘었다."},
+      {"欠ける as lacking", "彼には経験が欠けている。", "그에게는 경험이 부족하다."},
+      {"a country in one Kanji: 露", "露大統領が訪問した。", "러시아 대통령이 방문했다."},
+      {"a country in one Kanji: 米", "米国務省が発表した。", "미국 국무성이 발표했다."},
+      {"米 alone is rice", "米を食べる。", "쌀을 먹는다."},
+      {"欧 is Europe", "北欧の国を訪れた。", "북유럽의 나라를 방문했다."},
   };
   ExpectAll(kCases);
 }
