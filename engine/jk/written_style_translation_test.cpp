@@ -37,7 +37,7 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
       {"としては", "彼としては不満だ。", "그로서는 불만스럽다."},
       {"によると", "報道によると、事故で三人がけがをした。", "보도에 따르면, 사고로 3명이 부상을 했다."},
       {"において", "会議において新しい計画が決定された。", "회의에서 새로운 계획이 결정되었다."},
-      {"による before a noun", "地震による被害は大きかった。", "지진에 의한 피해는 컸다."},
+      {"による before a noun", "法律による規制が必要だ。", "법률에 의한 규제가 필요하다."},
       {"に関する, について", "環境に関する問題について話した。", "환경에 관한 문제에 대해 이야기했다."},
       {"かどうか", "行くかどうかまだ分からない。", "갈지 어떨지 아직 모른다."},
       {"同様に", "彼も同様に答えた。", "그도 마찬가지로 대답했다."},
@@ -386,6 +386,37 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
       {"により stays", "法律により禁止された。", "법률에 의해 금지되었다."},
       {"初めてだ", "日本に行ったのは初めてだ。", "일본에 간 것은 처음이다."},
       {"a count of people before に", "被害者は100人に達した。", "피해자는 100명에 달했다."},
+  };
+  ExpectAll(kCases);
+}
+
+// によって/により/による: the doer of a passive or a person keeps 에 의해;
+// a thing is the cause or means (로); before a harm it is 로 인한, before
+// a doer's act the genitive, before what varies 에 따라.
+TEST(WrittenStyle, NiYoruByItsDoerCauseOrMeans) {
+  static constexpr WrittenCase kCases[] = {
+      {"the doer of a passive", "白人によって建設された。", "백인에 의해 건설되었다."},
+      {"a thing before a passive", "法律により禁止された。", "법률에 의해 금지되었다."},
+      {"a person", "政治家によって紛争が深刻化している。", "정치가에 의해 분쟁이 심각화 하고 있다."},
+      {"a cause", "自然災害によって物流が複雑になった。", "자연 재해로 물류가 복잡해졌다."},
+      {"a means", "電話によって連絡した。", "전화로 연락했다."},
+      {"before a harm", "地震による被害は大きかった。", "지진으로 인한 피해는 컸다."},
+      {"a doer before a noun", "警察による捜査が続いている。", "경찰의 수사가 계속되고 있다."},
+      {"what varies", "人によって違う。", "사람에 따라 다르다."},
+  };
+  ExpectAll(kCases);
+}
+
+// での before a noun: a gathering is held there, in the sentence's tense;
+// other nouns take the genitive, and after an event 에서의 keeps the where.
+TEST(WrittenStyle, DeNoBeforeANoun) {
+  static constexpr WrittenCase kCases[] = {
+      {"a place", "東京での生活は楽しい。", "도쿄의 생활은 즐겁다."},
+      {"a region", "この地域での雨が増えた。", "이 지역의 비가 늘었다."},
+      {"a gathering, past", "パリでの会議に出席した。", "파리에서 열린 회의에 출석했다."},
+      {"a gathering, present", "来週パリでの会議に出席する。", "다음 주 파리에서 열리는 회의에 출석한다."},
+      {"after an event", "会議での発言が問題になった。", "회의에서의 발언이 문제가 되었다."},
+      {"のみ is no noun", "学校でのみ使う。", "학교에서만 쓴다."},
   };
   ExpectAll(kCases);
 }

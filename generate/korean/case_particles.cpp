@@ -25,6 +25,23 @@ void KoreanSentence::ParticleNo(int m) {
     RuleSlot(m).korean.assign("||"_ec);
     return;
   }
+  // での before a noun, where it happens: Korean writing avoids 에서의. A
+  // gathering is held there (런던에서 열린 콘서트, in the tense of the
+  // sentence); anything else takes the plain genitive (이 지역의 비,
+  // 교도소의 폭력, 금요일의 주역). After an event or a medium (회의에서의
+  // 발언) the genitive would lose the where, and 에서의 stays.
+  if (MorphemeReadingIs(*this, m - 1, "で"_ec) && At(m - 1).posGroup == "9" && At(m - 1).korean == "에서"_ec &&
+      IsNoun(*this, m + 1) && !IsEventNoun(*this, m - 2)) {
+    if (IsHeldEvent(*this, m + 1)) {
+      RuleSlot(m - 1).korean.assign(SentenceEndsInThePast(*this, m + 1) ? "에서 열린"_ec : "에서 열리는"_ec);
+      RuleSlot(m).korean.assign("||"_ec);
+      RuleSlot(m).ruleState = kStateFixed;
+      return;
+    }
+    RuleSlot(m - 1).korean.assign("||"_ec);
+    GenitiveNo(m);
+    return;
+  }
   // X中の before a noun: what is going on (조사 중인 사건).
   if (MorphemeReadingIs(*this, m - 1, "中"_ec) && MorphemeHasForm(*this, m - 1, "14", "2") &&
       EndsWithText(At(m - 1).korean.view(), "중"_ec) && IsNoun(*this, m + 1)) {

@@ -295,6 +295,52 @@ void CompassPointBeforeAPlace(KoreanSentence& s, int i) {
   }
 }
 
+// によって/により after a thing is its cause or means, said with (으)로
+// (폭우로 협곡이, 검사로 알았다); 에 의해 stays for the doer of a passive
+// and for a person, a group or a name (정치가에 의해 분쟁이). による before
+// a noun: a doer's is the genitive (경찰의 수사, 정부의 규제), a harm's
+// cause takes 로 인한 (지진으로 인한 피해), and anything else stays 에 의한.
+// Before what varies it is 에 따라 (나라에 따라 다르다).
+bool NamesADoer(const KoreanSentence& s, int k) {
+  static constexpr std::string_view kPersonEndings[] = {"者"_ec, "員"_ec, "官"_ec, "士"_ec, "師"_ec, "人"_ec, "家"_ec, "手"_ec};
+  const std::string_view surface = s.At(k).surface.view();
+  const bool personEnding = surface.size() > kPersonEndings[0].size() &&
+                            std::ranges::any_of(kPersonEndings, [&](std::string_view e) { return surface.ends_with(e); });
+  return IsPersonNoun(s, k) || IsPlaceNoun(s, k) || s.At(k).posGroup == "15" || personEnding;
+}
+
+// The first predicate at or after k: 0 if none.
+int NextPredicate(const KoreanSentence& s, int k) {
+  for (; k < s.firstPhrase(); ++k)
+    if (HasConjugation(s, k)) return k;
+  return 0;
+}
+
+bool IsPassiveAt(const KoreanSentence& s, int k) {
+  return k != 0 && (OneOf(s.At(k + 1).baseForm.view(), {"れる"_ec, "られる"_ec}) || s.At(k).korean.view().ends_with("되다"_ec));
+}
+
+void NiYoruAfterAThing(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  if (!MorphemeReadingIs(s, i, "に"_ec) || !w.posGroup.starts_with("9") || s.At(i + 1).baseForm != "よる"_ec) return;
+  const bool adverbial = w.korean == "에 의해"_ec, adnominal = w.korean == "에 의한"_ec;
+  const bool byADoer = NamesADoer(s, i - 1);
+  const int predicate = NextPredicate(s, i + 2);
+  if (adverbial && OneOf(s.At(predicate).baseForm.view(), {"異なる"_ec, "違う"_ec, "変わる"_ec, "様々だ"_ec, "さまざまだ"_ec})) {
+    // What varies with it: 나라에 따라 다르다.
+    s.RuleSlot(i).korean.assign("에 따라"_ec);
+  } else if (adverbial && !byADoer && !IsPassiveAt(s, predicate)) {
+    s.RuleSlot(i).korean.assign("|2으로|0로"_ec);
+  } else if (adnominal && byADoer) {
+    s.RuleSlot(i).korean.assign("의"_ec);
+  } else if (adnominal && IsHarm(s, i + 2)) {
+    s.RuleSlot(i).korean.assign("|2으로 인한|0로 인한"_ec);
+  } else {
+    return;
+  }
+  s.RuleSlot(i).ruleState = kStateFixed;
+}
+
 // 去る before a date is 지난.
 void SaruBeforeADate(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
@@ -390,6 +436,7 @@ constexpr SentenceRule kWordRules[] = {
     {NiTotte, "fixes the particle before the particle pass reads に"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
     {CompassPointBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
+    {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},

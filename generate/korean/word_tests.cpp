@@ -206,6 +206,14 @@ bool IsKnowingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word
 bool IsQuotingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kQuotingNoun); }
 
 bool IsEventNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kEventNoun); }
+bool IsHeldEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeldEvent); }
+bool IsHarm(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHarm); }
+
+bool SentenceEndsInThePast(const SentenceSlots& s, int k) {
+  for (int p = s.firstPhrase() - 1; p >= k; --p)
+    if (HasConjugation(s, p)) return IsPastForm(s, p);
+  return false;
+}
 
 bool QuotedByWhatFollows(const SentenceSlots& s, int k) {
   if (MorphemeReadingIs(s, k, {"も"_ec, "は"_ec}) && s.At(k).posGroup.starts_with("9")) ++k;

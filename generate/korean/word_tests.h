@@ -86,6 +86,10 @@ bool IsIntentionVerb(const SentenceSlots& s, int k);
 bool IsKnowingVerb(const SentenceSlots& s, int k);
 bool IsQuotingNoun(const SentenceSlots& s, int k);  // 発表, 主張...: quotes with と before する
 bool IsEventNoun(const SentenceSlots& s, int k);    // 会見, 試合...: で after it is where
+bool IsHeldEvent(const SentenceSlots& s, int k);
+bool IsHarm(const SentenceSlots& s, int k);  // 被害, 死者...: what a cause brings (로 인한)    // 会議, 祭り...: what is held (열리다)
+// The last predicate of the sentence at or after k is in the past.
+bool SentenceEndsInThePast(const SentenceSlots& s, int k);
 // What begins at k quotes the clause before a と: a verb of saying or
 // thinking, する (来ないとしている), or a noun of saying with its する
 // (来ると発表した) or with a punctuation mark after it (a headline:
