@@ -252,6 +252,21 @@ TEST(WrittenStyle, KatakanaCompoundsSpellTheirPartsCompassPointsJoinPlaces) {
   ExpectAll(kCases);
 }
 
+// An object and verb of news that Korean says with a verb of its own: the
+// object keeps its particle, the verb conjugates as the Korean verb does.
+TEST(WrittenStyle, ObjectAndVerbSaidWithAKoreanVerbOfTheirOwn) {
+  static constexpr WrittenCase kCases[] = {
+      {"措置を取る", "政府は措置を取った。", "정부는 조치를 취했다."},
+      {"批判を浴びる", "首相は批判を浴びた。", "총리는 비판을 받았다."},
+      {"合意に達する, a 러-irregular verb", "両国は合意に達した。", "양국은 합의에 이르렀다."},
+      {"方針を示す", "会社は方針を示した。", "회사는 방침을 밝혔다."},
+      {"議論を呼ぶ, the object's Korean too", "発言が議論を呼んでいる。", "발언이 논란을 일으키고 있다."},
+      {"混乱を招く", "決定は混乱を招いた。", "결정은 혼란을 초래했다."},
+      {"重傷を負う", "男性が重傷を負った。", "남성이 중상을 입었다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Sino-Korean prefixes that Korean writes as words of their own stand apart
 // from their noun; those Korean joins to it stay joined.
 TEST(WrittenStyle, SinoKoreanPrefixesAreSpacedTheKoreanWay) {
