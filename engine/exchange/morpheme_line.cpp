@@ -1,6 +1,11 @@
 #include "engine/exchange/morpheme_line.h"
 
 #include <array>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/exchange/exchange_formats.h"
 
@@ -14,6 +19,26 @@ constexpr std::size_t kCodeDigits = 8;
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 int two_digits(std::string_view s, std::size_t at) { return (s[at] - '0') * 10 + (s[at + 1] - '0'); }
+
+// Calls `on_tab(position)` for the TABs of `line` in order while it returns
+// true. Every candidate line of a sentence is split three times on its way
+// through the transfer, the parser and the generator, and its fields are a
+// few bytes each: sixteen bytes are tested at once where the processor can.
+template <typename OnTab>
+void for_each_tab(std::string_view line, OnTab on_tab) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i tabs = _mm_set1_epi8('\t');
+  for (; i + 16 <= line.size(); i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
+    auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabs)));
+    for (; found != 0; found &= found - 1)
+      if (!on_tab(i + static_cast<std::size_t>(std::countr_zero(found)))) return;
+  }
+#endif
+  for (; i < line.size(); ++i)
+    if (line[i] == '\t' && !on_tab(i)) return;
+}
 
 }  // namespace
 
@@ -36,14 +61,13 @@ MorphemeLineError split_candidate_line(std::string_view line, MorphemeLineKind& 
   if (line.back() == '\r') line.remove_suffix(1);
   std::size_t n = 0;
   std::size_t start = 0;
-  for (; n + 1 < Count; ++n) {
-    std::size_t tab = line.find('\t', start);
-    if (tab == std::string_view::npos) break;
+  for_each_tab(line, [&](std::size_t tab) {
     fields[n] = line.substr(start, tab - start);
     start = tab + 1;
-  }
+    return ++n < Count;
+  });
   if (n + 1 < Count) return MorphemeLineError::MissingField;
-  fields[n] = line.substr(start, line.find('\t', start) - start);
+  if (n + 1 == Count) fields[n] = line.substr(start);
 
   const std::string_view digits = fields[codes_field];
   if (digits.size() != kCodeDigits) return MorphemeLineError::BadCodes;

@@ -53,6 +53,29 @@ TEST(MorphemeLine, LastFieldEndsAtCarriageReturnOrTab) {
   EXPECT_EQ(parse_morpheme_line("\ta\ta\t06010000\tk\t\t\t11600\textra").line.semantic_codes, "11600");
 }
 
+// Fields of every width up to past sixteen bytes put the TABs at every
+// place of a line read in blocks: each field still comes back whole, and a
+// long line one field short is still refused.
+TEST(MorphemeLine, FieldsOfAnyWidthSplitAtTheirTabs) {
+  for (std::size_t width = 0; width <= 20; ++width) {
+    SCOPED_TRACE(width);
+    const std::string surface(width, 's'), base(width + 1, 'b'), korean(width, 'k'), attributes(width + 2, 'a'),
+        aux(width % 3, 'u'), semantic(width + 3, '1');
+    const std::string head = "\t" + surface + "\t" + base + "\t06010203\t" + korean + "\t" + attributes + "\t" + aux;
+    const std::string line = head + "\t" + semantic + "\t" + std::string(width, 'x');
+    auto p = parse_morpheme_line(line);
+    ASSERT_EQ(p.error, MorphemeLineError::None);
+    EXPECT_EQ(p.line.surface, surface);
+    EXPECT_EQ(p.line.base_form, base);
+    EXPECT_EQ(p.line.codes.conj_form, 3);
+    EXPECT_EQ(p.line.korean, korean);
+    EXPECT_EQ(p.line.attributes, attributes);
+    EXPECT_EQ(p.line.aux_code, aux);
+    EXPECT_EQ(p.line.semantic_codes, semantic);
+    EXPECT_EQ(parse_morpheme_line(head + semantic).error, MorphemeLineError::MissingField);
+  }
+}
+
 TEST(MorphemeLine, WordsPointAtTheirFirstLineAndSkipAlternatives) {
   const std::string text =
       "\tA\tA\t06010000\tk1\t\t\t\n"

@@ -30,15 +30,23 @@ class FixedText {
   const char* c_str() const { return data_; }
   std::size_t size() const { return strnlen(data_, kMaxBytes); }
   bool empty() const { return data_[0] == '\0'; }
-  // The byte at `i`, or NUL at and beyond the end of the text.
-  char at(std::size_t i) const { return i < size() ? data_[i] : '\0'; }
+  // The byte at `i`, or NUL at and beyond the end of the text. Only the
+  // bytes up to `i` are looked at: rules ask for the first byte or two of
+  // every code.
+  char at(std::size_t i) const {
+    if (i >= kMaxBytes) return '\0';
+    for (std::size_t k = 0; k < i; ++k)
+      if (data_[k] == '\0') return '\0';
+    return data_[i];
+  }
 
   // The text and `other` are the same. Rules compare every morpheme with
-  // many words, and most differ in their first bytes: those are compared
-  // before the text's length is taken.
+  // many words, and most differ in their first bytes: the first byte is
+  // compared in line, the rest before the text's length is taken.
   bool operator==(std::string_view other) const {
     if (other.empty()) return empty();
-    if (other.size() > kMaxBytes || std::memcmp(data_, other.data(), other.size()) != 0) return false;
+    if (other.size() > kMaxBytes || data_[0] != other[0]) return false;
+    if (std::memcmp(data_ + 1, other.data() + 1, other.size() - 1) != 0) return false;
     return data_[other.size()] == '\0' && size() == other.size();
   }
   bool starts_with(std::string_view prefix) const { return view().starts_with(prefix); }

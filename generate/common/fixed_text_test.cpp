@@ -19,7 +19,8 @@ TEST(FixedText, EqualsOnlyTheWholeText) {
       {"", "", true},           {"", "a", false},          {"ab", "", false},
       {"ab", "ab", true},       {"ab", "a", false},        {"a", "ab", false},
       {"ab", "ab\0"sv, false},  {"ab", "a\0"sv, false},    {"abcd", "abcde", false},
-      {"abcd", "abcd", true},   {"abc", "abd", false},
+      {"abcd", "abcd", true},   {"abc", "abd", false},     {"ab", "xb", false},
+      {"a", "a", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.held) + " / " + std::string(c.other));
@@ -39,6 +40,8 @@ TEST(FixedText, BytesBehindTheTerminatorDoNotCount) {
   EXPECT_TRUE(field == "ab");
   EXPECT_FALSE(field == "ab\0d"sv);
   EXPECT_FALSE(field == "abcd");
+  const char expected[] = {'a', 'b', '\0', '\0', '\0', '\0', '\0'};
+  for (std::size_t i = 0; i < sizeof expected; ++i) EXPECT_EQ(field.at(i), expected[i]) << i;
 }
 
 // A field set from a part of itself keeps that text, and an assignment

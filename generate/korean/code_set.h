@@ -3,6 +3,8 @@
 // as decimal texts between bars ("|18|19|20|"). Pure.
 #include <string_view>
 
+#include "generate/common/fixed_text.h"
+
 namespace qvt::kgen {
 
 // True when `code`, enclosed in bars, occurs in `set`. An empty code, or one
@@ -19,6 +21,19 @@ inline int CodeNumber(const char* text) {
   int value = 0;
   for (int digits = 0; *text >= '0' && *text <= '9' && digits < 9; ++text, ++digits) value = value * 10 + (*text - '0');
   return negative ? -value : value;
+}
+
+// CodeNumber of a code field, `empty` for an empty one. Codes are stored as
+// one or two digits, read here without the general scan.
+inline int FieldCodeNumber(const gen::FixedText<3>& code, int empty) {
+  const char first = code.byte(0);
+  const char second = code.byte(1);
+  if (first == '\0') return empty;
+  if (first >= '0' && first <= '9') {
+    if (second == '\0') return first - '0';
+    if (second >= '0' && second <= '9') return (first - '0') * 10 + (second - '0');
+  }
+  return CodeNumber(code.c_str());
 }
 
 // The number of a code of one or two digits written without a leading

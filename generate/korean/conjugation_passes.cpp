@@ -23,7 +23,7 @@ bool EndsIn(std::string_view text, std::string_view tail) { return EndsWith(text
 
 char CodeAt(const Slot& s, std::size_t i) { return s.korCode.at(i); }
 
-int Number(const FixedText<3>& code) { return code.empty() ? -1 : CodeNumber(code.c_str()); }
+int Number(const FixedText<3>& code) { return FieldCodeNumber(code, -1); }
 
 bool In(int v, std::initializer_list<int> set) {
   for (int x : set)

@@ -216,5 +216,17 @@ TEST(CodeNumber, ReadsAsAtoiReads) {
   }
 }
 
+// A code field reads as CodeNumber reads its text, with its own value for an
+// empty field; a rule may have written any two bytes there.
+TEST(CodeNumber, FieldReadsAsItsText) {
+  for (const char* text : {"0", "7", "17", "05", "99", " 3", "\t1", "-4", "+9", "1x", "x1", "1 ", "--"}) {
+    SCOPED_TRACE(text);
+    gen::FixedText<3> field;
+    field.assign(text);
+    EXPECT_EQ(FieldCodeNumber(field, -7), CodeNumber(text));
+  }
+  EXPECT_EQ(FieldCodeNumber(gen::FixedText<3>(), -7), -7);
+}
+
 }  // namespace
 }  // namespace qvt::kgen

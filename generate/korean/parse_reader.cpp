@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,14 @@ std::optional<long> LeadingNumber(std::string_view text, std::size_t* used = nul
   return value;
 }
 
-// A code is kept without its leading zero.
+// A code is kept without its leading zero. The codes of a line are two
+// digits, written here directly: four per morpheme.
 void StoreCode(FixedText<3>& field, int code) {
+  if (code >= 0 && code < 100) {
+    const char digits[2] = {static_cast<char>('0' + code / 10), static_cast<char>('0' + code % 10)};
+    field.assign_bytes(code < 10 ? std::span<const char>(digits + 1, 1) : std::span<const char>(digits, 2));
+    return;
+  }
   char digits[12];
   const auto written = std::to_chars(std::begin(digits), std::end(digits), code);
   field.assign(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));

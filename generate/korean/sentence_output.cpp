@@ -43,7 +43,7 @@ void ShortSurface(char (&to)[7], std::string_view surface) {
   CopyField(to, s);
 }
 
-std::int8_t CodeByte(const FixedText<3>& code) { return static_cast<std::int8_t>(CodeNumber(code.c_str())); }
+std::int8_t CodeByte(const FixedText<3>& code) { return static_cast<std::int8_t>(FieldCodeNumber(code, 0)); }
 
 bool OneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
 

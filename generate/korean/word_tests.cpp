@@ -13,8 +13,8 @@
 namespace qvt::kgen {
 namespace {
 
-int TypeOf(const Slot& s) { return s.conjType.empty() ? 0 : CodeNumber(s.conjType.c_str()); }
-int FormOf(const Slot& s) { return s.conjForm.empty() ? -1 : CodeNumber(s.conjForm.c_str()); }
+int TypeOf(const Slot& s) { return FieldCodeNumber(s.conjType, 0); }
+int FormOf(const Slot& s) { return FieldCodeNumber(s.conjForm, -1); }
 
 bool In(int v, std::initializer_list<int> set) {
   for (int x : set)
