@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -138,34 +139,40 @@ std::size_t run(iconv_t cd, std::string_view in, std::string& out, OnBad on_bad)
 // becomes `default_char`, as a unit iconv refuses does in run().
 std::size_t utf16_to_utf8(std::u16string_view text, std::string& out, std::string_view default_char) {
   std::size_t bad = 0;
-  out.reserve(out.size() + text.size() * 3);
+  // Written through a pointer into room for the longest result (a unit
+  // takes at most three bytes, or the default), then cut to what was used.
+  const std::size_t start = out.size();
+  out.resize(start + text.size() * std::max<std::size_t>(3, default_char.size()));
+  char* p = out.data() + start;
+  const auto put = [&p](char32_t byte) { *p++ = static_cast<char>(byte); };
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i];
     if (c < 0x80) {
-      out += static_cast<char>(c);
+      put(c);
       continue;
     }
     if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+      put(0xC0 | (c >> 6));
+      put(0x80 | (c & 0x3F));
       continue;
     }
     if (c >= 0xD800 && c <= 0xDFFF) {
       const bool paired = c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
       if (!paired) {
-        out += default_char;
+        p = std::copy(default_char.begin(), default_char.end(), p);
         ++bad;
         continue;
       }
       c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      put(0xF0 | (c >> 18));
+      put(0x80 | ((c >> 12) & 0x3F));
     } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
+      put(0xE0 | (c >> 12));
     }
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
   }
+  out.resize(static_cast<std::size_t>(p - out.data()));
   return bad;
 }
 

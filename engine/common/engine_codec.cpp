@@ -82,6 +82,7 @@ std::string_view up_to_nul(std::string_view s) {
 void shift_jis_to_engine(std::string& out, std::vector<std::uint32_t>* map, std::string_view sjis) {
   const std::string_view s = up_to_nul(sjis);
   out.clear();
+  out.reserve(s.size());
   if (map) map->clear();
   bool last_was_latin = false;  // the last non-blank character; none at the start
   std::size_t i = 0;

@@ -5,6 +5,7 @@ namespace qvt::frame {
 std::optional<std::u16string> DecodeEngineUtf8(std::string_view bytes) {
   if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) bytes = bytes.substr(0, nul);
   std::u16string out;
+  out.reserve(bytes.size());  // never more units than bytes
   std::size_t i = 0;
   while (i < bytes.size()) {
     const unsigned char b0 = static_cast<unsigned char>(bytes[i]);
