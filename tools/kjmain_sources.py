@@ -73,6 +73,7 @@ GRAMMAR_WORD_GROUPS = ('助詞', '叙述助詞', '動詞語尾', '形容詞語�
 # Names weigh more than common words; most of all a name that also spells a
 # common word or an inflected form (파리 fly and Paris, 간다 神田 and 가 + ㄴ다).
 NAME_WEIGHT, NAME_WEIGHT_BESIDE_COMMON = '12', '16'
+FAMILY_NAME = '名詞/姓'
 
 # Five-row verb classes by the conjugation type of JUMAN: the form letters
 # of the Japanese generator (verb 8, type, て-form sound class).
@@ -879,11 +880,13 @@ def splits(word):
 
 
 def hand_written_keys(hand_dir):
-    """(headword, part-of-speech group) of every line of the hand-written sources."""
+    """(headword, part-of-speech group) of every line of the hand-written sources.
+    A family name stands beside the nouns its spelling has (김 金 and 김
+    ついで): it keeps them from no source."""
     keys = set()
     for path in sorted(glob.glob(os.path.join(hand_dir, '*.tsv'))):
         for _n, cols in jk.tsv_rows(path):
-            if len(cols) >= 2:
+            if len(cols) >= 2 and cols[1] != FAMILY_NAME:
                 keys.add((cols[0].lstrip('+'), cols[1].split('/')[0]))
     return keys
 

@@ -196,9 +196,13 @@ class Generate(unittest.TestCase):
         # 조용 takes 하 as an adjectival noun: no stem 조용하.
         self.assertNotIn(('조용하', '形容詞/規則形容詞語幹'), lines)
 
-    def test_hand_written_words_are_not_generated(self):
+    def test_hand_written_words_are_not_generated_but_a_family_name_keeps_the_nouns_beside_it(self):
+        # (A family name of two syllables stands in for 김 beside 김 ついで.)
+        write(self.hand, 'native-9-surnames.tsv', ['의사\t名詞/姓\t0\t0\t医'])
         _gen, lines = self.generate()
         self.assertNotIn(('학교', '名詞/普通名詞'), lines)
+        self.assertIn(('의사', '名詞/普通名詞'), lines)
+        self.assertEqual(ks.hand_written_keys(self.hand), {('학교', '名詞')})
 
     def test_hanja_words_without_a_place_are_counted_not_written(self):
         gen, lines = self.generate()

@@ -176,6 +176,21 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"방을 청소했다.", "部屋を掃除した。"},
       {"그는 부자가 되었다.", "彼は金持ちになった。"},
       {"바쁠 텐데 와 줘서 고마워.", "忙しいだろうに来てくれてありがたい。"},
+      // A family name before a title or 씨; elsewhere the word of that spelling.
+      {"김 위원장이 왔다.", "金委員長が来た。"},
+      {"최 교수가 강의했다.", "崔教授が講義した。"},
+      {"박 씨는 학생이다.", "朴さんは学生だ。"},
+      {"이 사람은 누구예요?", "この人は誰ですか？"},
+      // Sino suffixes after any noun; a counter only after a number.
+      {"팀장이 왔다.", "チーム長が来た。"},
+      {"지지자가 많다.", "支持者が多い。"},
+      {"투명성이 중요하다.", "透明性が重要だ。"},
+      {"부산시에 갔다.", "釜山市に行った。"},
+      {"1990년대에 태어났다.", "1990年代に生まれた。"},
+      {"한 사람당 만 원이에요.", "一人当たり万ウォンです。"},
+      // 시키다 after a verbal noun; 팔다 drops its ㄹ.
+      {"차를 이동시켰다.", "車を移動させた。"},
+      {"집을 팔았다.", "家を売った。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }

@@ -47,6 +47,14 @@ std::string Jamo(std::string_view korean) {
 
 // The engine's grammar tables with some connection values or classes
 // changed; the changed bytes live as long as the object.
+// The class of every word of (major, minor) that has no class of its own:
+// the word classes of an entry come before it.
+std::int32_t PlainClass(const engine::GrammarTables& t, std::int32_t major, std::int32_t minor) {
+  std::int32_t i = t.FindConnectionIndex(major, minor);
+  while (i >= 0 && i < t.classes.count() && !t.classes.word(i).empty()) ++i;
+  return i;
+}
+
 class ChangedGrammar {
  public:
   ChangedGrammar() {
@@ -367,7 +375,7 @@ TEST(AnalyzerKJ, AfterBlankPlaneDecidesTheWordAfterADictionaryBlank) {
   // the adverb after a blank word.
   ChangedGrammar g;
   const auto& t = g.tables();
-  const std::int32_t noun = t.FindConnectionIndex(5, 1), adverb = t.FindConnectionIndex(8, 1);
+  const std::int32_t noun = PlainClass(t, 5, 1), adverb = PlainClass(t, 8, 1);
   for (std::int32_t left = 0; left < t.classes.count(); ++left) {
     g.SetValue(left, noun, 0, 10);
     g.SetValue(left, adverb, 0, 20);
