@@ -13,6 +13,9 @@ _SBASE = 0xAC00
 _L = {c: i for i, c in enumerate('ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ')}
 _V = {c: i for i, c in enumerate('ㅏㅐㅑㅒㅓㅔㅕㅖㅗㅘㅙㅚㅛㅜㅝㅞㅟㅠㅡㅢㅣ')}
 _T = {c: i for i, c in enumerate(' ㄱㄲㄳㄴㄵㄶㄷㄹㄺㄻㄼㄽㄾㄿㅀㅁㅂㅄㅅㅆㅇㅈㅊㅋㅌㅍㅎ')}
+_LETTERS_L = {i: c for c, i in _L.items()}
+_LETTERS_V = {i: c for c, i in _V.items()}
+_LETTERS_T = {i: c for c, i in _T.items()}
 
 
 def is_syllable(ch):
@@ -23,6 +26,23 @@ def split(ch):
     """(initial, vowel, final) indices of a composed syllable."""
     s = ord(ch) - _SBASE
     return s // 588, (s % 588) // 28, s % 28
+
+
+def letters(text):
+    """The jamo of a Hangul text in writing order, the silent initial ㅇ left
+    out; characters that are no syllable stay as they are."""
+    out = []
+    for ch in text:
+        if not is_syllable(ch):
+            out.append(ch)
+            continue
+        l, v, t = split(ch)
+        if l != _L['ㅇ']:
+            out.append(_LETTERS_L[l])
+        out.append(_LETTERS_V[v])
+        if t:
+            out.append(_LETTERS_T[t])
+    return ''.join(out)
 
 
 def join(l, v, t=0):

@@ -188,6 +188,38 @@ class LoanwordChoiceTest(unittest.TestCase):
         # A name is spelled whole.
         self.assertEqual(conv._loan('アウトコース', name=True), '아우트코스')
 
+    def test_compound_parts_are_spelled_never_translated(self):
+        listed = {'スピード': '속도', 'ウイルス': '바이러스', 'ソフト': '소프트웨어', 'アップ': '업',
+                  'チーム': '팀', 'コンピューター': '컴퓨터', 'クリーム': '크림'}
+        conv = js.Converter(self.sino, listed, {}, katakana_words=frozenset({'ウェイ', 'ワーク'}))
+        for head, korean in (
+                # A part the list translates is spelled by the rules.
+                ('スピードウェイ', '스피드웨이'), ('スピードアップ', '스피드업'),
+                # A listed spelling taken from another language's sound is a spelling.
+                ('コンピューターウイルス', '컴퓨터바이러스'), ('チームワーク', '팀와크'),
+                # The full word of a clipped one spells no part of a compound.
+                ('ソフトクリーム', '소프트크림')):
+            with self.subTest(head=head):
+                self.assertEqual(conv._loan(head), korean)
+
+    def test_korean_dictionary_nouns_spell_what_the_rules_spelled(self):
+        conv = js.Converter(self.sino, {'ボールペン': '볼펜'}, {})
+        for head, pos in (('シアトル', '名詞/地名'), ('オペレーター', '名詞/普通名詞'), ('ブルペン', '名詞/普通名詞'),
+                          ('クーペ', '名詞/普通名詞')):
+            conv._emit('proper' if pos == '名詞/地名' else 'loan', head, pos, '*', conv._loan(head))
+        conv._emit('loan', 'ゴール', '名詞/普通名詞', '*', '득점')
+        conv.korean_dictionary_spellings({'시애틀', '오퍼레이터', '볼펜', '꾸뻬', '득점'})
+        spelled = {key[0]: key[3] for lines in conv.out.values() for key in lines}
+        # The rules' 시아틀 and 오펠레이터 take the Korean dictionary's spelling.
+        self.assertEqual(spelled['シアトル'], '시애틀')
+        self.assertEqual(spelled['オペレーター'], '오퍼레이터')
+        # 볼펜 is the Korean of another word, 꾸뻬 has tense consonants, which
+        # no loanword is spelled with: the rules' spellings stay.
+        self.assertEqual(spelled['ブルペン'], js.hg.katakana_to_hangul('ブルペン'))
+        self.assertEqual(spelled['クーペ'], js.hg.katakana_to_hangul('クーペ'))
+        # A word whose Korean is no spelling of the rules is left alone.
+        self.assertEqual(spelled['ゴール'], '득점')
+
     def test_spelling_without_the_closing_long_vowel_is_the_same_word(self):
         text = (_noun('センサー', 'せんさー', '代表表記:センサー/せんさー') +
                 _noun('センサ', 'せんさ', '代表表記:センサ/せんさ'))

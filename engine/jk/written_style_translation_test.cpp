@@ -206,6 +206,16 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"容疑, not 용의", "彼は容疑を否認した。", "그는 혐의를 부인했다."},
       {"滅多に", "こんなことは滅多にない。", "이런 것은 좀처럼 없다."},
       {"開示, not 개시", "情報を開示した。", "정보를 공개했다."},
+      {"the common of two readings: 省略 생략", "説明を省略した。", "설명을 생략했다."},
+      {"the common of two readings: 復興 부흥", "地域の復興を支援した。", "지역의 부흥을 지원했다."},
+      {"a medial ㅅ: 回数 횟수", "回数が増えた。", "횟수가 늘었다."},
+      {"者 that is no prince: 王者", "王者が敗れた。", "제왕이 졌다."},
+      {"者 that is no proton: 陽性者", "陽性者が増えた。", "확진자가 늘었다."},
+      {"欠ける as lacking", "彼には経験が欠けている。", "그에게는 경험이 부족하다."},
+      {"a country in one Kanji: 露", "露大統領が訪問した。", "러시아 대통령이 방문했다."},
+      {"a country in one Kanji: 米", "米国務省が発表した。", "미국 국무성이 발표했다."},
+      {"米 alone is rice", "米を食べる。", "쌀을 먹는다."},
+      {"欧 is Europe", "北欧の国を訪れた。", "북유럽의 나라를 방문했다."},
   };
   ExpectAll(kCases);
 }
@@ -221,6 +231,38 @@ TEST(WrittenStyle, KatakanaCompoundsSplitIntoKnownWordsNamesStayWhole) {
       {"インターネット + サービス", "インターネットサービスを提供する。", "인터넷 서비스를 제공한다."},
       {"a name", "アムステルダムに住んでいる。", "암스테르담에 살고 있다."},
       {"a name and a word", "マンチェスターシティが勝った。", "맨체스터 시티가 이겼다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A katakana compound of loanwords is spelled part by part, a part the
+// dictionary translates (スピード 속도) included; a compass point before a
+// place name is joined to it, while alone it is the direction.
+TEST(WrittenStyle, KatakanaCompoundsSpellTheirPartsCompassPointsJoinPlaces) {
+  static constexpr WrittenCase kCases[] = {
+      {"a translated first part", "新しいスピードウェイを建設した。", "새로운 스피드웨이를 건설했다."},
+      {"a translated part before a listed one", "スピードアップが必要だ。", "스피드업이 필요하다."},
+      {"a listed spelling from another language", "コンピューターウイルスを発見した。", "컴퓨터바이러스를 발견했다."},
+      {"北 + a place", "北マケドニアの首都", "북마케도니아의 수도"},
+      {"南 + a place", "南アフリカの大統領が到着した。", "남아프리카의 대통령이 도착했다."},
+      {"東 + a place", "東アジアの経済が成長した。", "동아시아의 경제가 성장했다."},
+      {"a direction before の", "北の空が明るい。", "북쪽의 하늘이 밝다."},
+      {"a direction after a place", "東京の西にある。", "도쿄의 서쪽에 있다."},
+  };
+  ExpectAll(kCases);
+}
+
+// An object and verb of news that Korean says with a verb of its own: the
+// object keeps its particle, the verb conjugates as the Korean verb does.
+TEST(WrittenStyle, ObjectAndVerbSaidWithAKoreanVerbOfTheirOwn) {
+  static constexpr WrittenCase kCases[] = {
+      {"措置を取る", "政府は措置を取った。", "정부는 조치를 취했다."},
+      {"批判を浴びる", "首相は批判を浴びた。", "총리는 비판을 받았다."},
+      {"合意に達する, a 러-irregular verb", "両国は合意に達した。", "양국은 합의에 이르렀다."},
+      {"方針を示す", "会社は方針を示した。", "회사는 방침을 밝혔다."},
+      {"議論を呼ぶ, the object's Korean too", "発言が議論を呼んでいる。", "발언이 논란을 일으키고 있다."},
+      {"混乱を招く", "決定は混乱を招いた。", "결정은 혼란을 초래했다."},
+      {"重傷を負う", "男性が重傷を負った。", "남성이 중상을 입었다."},
   };
   ExpectAll(kCases);
 }

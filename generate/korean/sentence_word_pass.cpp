@@ -277,6 +277,24 @@ void YoriAsMore(KoreanSentence& s, int i) {
   }
 }
 
+// A compass point before a place name is a prefix of the name, joined to
+// it as Korean writes it: 北マケドニア 북마케도니아, 南アフリカ 남아프리카,
+// 東ティモール 동티모르.
+void CompassPointBeforeAPlace(KoreanSentence& s, int i) {
+  static constexpr std::pair<std::string_view, std::string_view> kPoints[] = {
+      {"東"_ec, "동"_ec}, {"西"_ec, "서"_ec}, {"南"_ec, "남"_ec}, {"北"_ec, "북"_ec}};
+  if (!MorphemeHasForm(s, i, "6", "4") || !IsNoun(s, i - 1)) return;
+  for (const auto& [point, korean] : kPoints) {
+    if (MorphemeReadingIs(s, i - 1, point)) {
+      Slot& prefix = s.RuleSlot(i - 1);
+      prefix.korean.assign(korean);
+      prefix.posGroup.assign("13");
+      prefix.posEntry.assign("1");
+      prefix.ruleState = kStateSet;
+    }
+  }
+}
+
 // によって/により after a thing is its cause or means, said with (으)로
 // (폭우로 협곡이, 검사로 알았다); 에 의해 stays for the doer of a passive
 // and for a person, a group or a name (정치가에 의해 분쟁이). による before
@@ -417,6 +435,7 @@ constexpr SentenceRule kWordRules[] = {
     {SubeteNoAsDeterminer, "a determiner; absorbs the の the particle rules would read"},
     {NiTotte, "fixes the particle before the particle pass reads に"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
+    {CompassPointBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
