@@ -283,6 +283,7 @@ std::size_t widen_character(std::string& out, std::string_view text, std::size_t
 
 std::size_t EngineCodec_JK::WidenToDoubleByte(std::string& out, std::string_view text) {
   out.clear();
+  out.reserve(text.size() * 2);  // two bytes at most for every byte
   for (std::size_t i = 0; i < text.size();) i += widen_character(out, text, i, {});
   return out.size();
 }
