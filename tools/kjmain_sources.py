@@ -760,9 +760,12 @@ class Generator:
                 nearest[korean] = min(nearest[korean], d)
                 nearest[katakana] = min(nearest[katakana], d)
         # A pair holds where each is the other's nearest: the nearer word is
-        # the spelling (프런트 is フロント, not プラント).
+        # the spelling (프런트 is フロント, not プラント). A name has more
+        # than one spelling (곤잘레스 and 곤자레스 ゴンサレス): a Korean
+        # proper noun may take a name that is its own nearest alone.
         for d, korean, katakana, jpos, where in sorted(found):
-            if d > nearest[korean] or d > nearest[katakana] or korean in known or \
+            other_spelling = jpos in NAME_CLASSES and (korean, 'NNP') in self.lex.cost
+            if d > nearest[korean] or (d > nearest[katakana] and not other_spelling) or korean in known or \
                     any(a in left and b in right for a, b in splits(korean)):
                 continue
             if jpos in NAME_CLASSES:

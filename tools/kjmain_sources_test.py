@@ -335,7 +335,8 @@ class Generate(unittest.TestCase):
             'アイドル\t名詞/普通名詞\t*\t아이돌\t\t0\tL',
         ])
         write(self.hand, 'native-5-nouns.tsv', ['아이\t名詞/普通名詞\t0\t0\t子供', '들\t接尾辞/名詞接尾辞\t0\t0\tたち'])
-        lex = FakeLexicon(cost={('싱가포르', 'NNP'): 5000, ('도널드', 'NNP'): 3000, ('프런트', 'NNG'): 3000,
+        lex = FakeLexicon(cost={('싱가포르', 'NNP'): 5000, ('도널드', 'NNP'): 3000, ('도날드', 'NNP'): 3000,
+                                ('프런트', 'NNG'): 3000,
                                 ('플랜트', 'NNG'): 3000, ('터치', 'NNG'): 3000, ('기린', 'NNG'): 3000, ('클린', 'NNG'): 3000,
                                 ('의사', 'NNG'): 500, ('아이들', 'NNG'): 3000},
                           semantic={'터치': {'행위'}})
@@ -349,6 +350,8 @@ class Generate(unittest.TestCase):
         # word タッチ matches no 터치 by one sound (that is as often another
         # word), nor キリン 클린; a Sino-Korean word (의사) is never matched,
         # nor one that known words spell (아이들 = 아이 + 들, not アイドル).
+        # A name has more than one spelling: 도널드 is ドナルド although
+        # 도날드 is nearer.
         self.assertEqual(lines, ['도널드\t名詞/姓名\t0\t0\tドナルド\t\t\t\t\t12',
                                  '싱가포르\t名詞/地名\t0\t0\tシンガポール\t\t\t\t\t12',
                                  '프런트\t名詞/普通名詞\t0\t0\tフロント',
