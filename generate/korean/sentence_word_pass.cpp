@@ -359,12 +359,15 @@ void StateVerbBeforeANoun(KoreanSentence& s, int i) {
     s.RuleSlot(i).korCode.set_at(0, '3');
 }
 
-// Japanese sets the topic off with a comma (彼は、東京に); Korean writes
-// the topic without one (그는 도쿄에).
+// Japanese sets the topic off with a comma (彼は、東京に), and a clause of
+// time (終わった後、); Korean writes them without one (그는 도쿄에, 끝난 후
+// 그는).
 void NoCommaAfterTheTopic(KoreanSentence& s, int i) {
   if (!IsComma(s.At(i).surface.view()) || !s.At(i).posGroup.starts_with("1")) return;
   const bool topic = MorphemeReadingIs(s, i - 1, "は"_ec) && s.At(i - 1).posGroup.starts_with("9");
-  if (topic) s.RuleSlot(i).ruleState = kStateAbsorbed;
+  const bool timeWord = s.At(i - 1).posGroup.starts_with("14") || MorphemeHasForm(s, i - 1, "6", "9");
+  const bool afterAClauseOfTime = IsTimeNoun(s, i - 1) && timeWord && HasConjugation(s, i - 2);
+  if (topic || afterAClauseOfTime) s.RuleSlot(i).ruleState = kStateAbsorbed;
 }
 
 // 去る before a date is 지난.
