@@ -128,6 +128,16 @@ void FutureAdnominalBeforeTime(KoreanSentence& s, int i) {
   if (w.korean == "때"_ec || (IsVerbBaseForm(s, i - 1) && yetToBeDone())) s.RuleSlot(i).setEndingClass('L');
 }
 
+// 時に is said 때 alone (돌아갔을 때 비가); before は or も the 에 stays
+// (때에는).
+void NiAfterTime(KoreanSentence& s, int i) {
+  if (MorphemeReadingIs(s, i, "に"_ec) && s.At(i).posGroup.starts_with("9") && s.At(i - 1).korean == "때"_ec &&
+      !MorphemeReadingIs(s, i + 1, {"は"_ec, "も"_ec})) {
+    s.RuleSlot(i).korean.assign("||"_ec);
+    s.RuleSlot(i).ruleState = kStateFixed;
+  }
+}
+
 // 君 is a suffix only after a name; after anything else it is the pronoun
 // (どうして君の: 왜 너의).
 void KimiAsPronoun(KoreanSentence& s, int i) {
@@ -453,6 +463,7 @@ constexpr SentenceRule kWordRules[] = {
     {KureAsRequest, "a whole-word translation, before the noun rules look at the word after"},
     {MaeAfterAThing, "nouns whose Korean depends on the word before"},
     {FutureAdnominalBeforeTime, "the ending class of the word before 때 and the nouns of intent"},
+    {NiAfterTime, "fixes the particle before the particle pass reads に"},
     {KimiAsPronoun, "nouns whose Korean depends on the word before"},
     {SanAfterAName, "nouns whose Korean depends on the word before"},
     {HouAsPersonOrChoice, "nouns whose Korean depends on the word before; may absorb がいい"},
