@@ -5,6 +5,7 @@
 // whose options say whether messages are shown. `Host` is the engine's own
 // analysis host, which adds its grammar and options.
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -47,6 +48,12 @@ class EngineAnalysisHostOver : public Host {
 
  protected:
   Engine& engine() const { return engine_; }
+  // The engine keeps the order file's whole path (it follows the folder
+  // settings), so the look made at every call builds no path.
+  bool OrderFileExistsLocked() const override {
+    std::error_code ec;
+    return std::filesystem::exists(engine_.folders().order_file, ec);
+  }
 
  private:
   Engine& engine_;

@@ -162,6 +162,43 @@ TEST(Exports, RegressionPerUserOrderFileIsCheckedAgainstTheSystemDictionary) {
   ::unsetenv("XDG_STATE_HOME");
 }
 
+// One loaded engine looks for its order file at every call: a file made,
+// removed or rewritten between two calls shows in the second.
+TEST(Exports, OrderFileIsNoticedWhenItAppearsGoesOrChangesBetweenCalls) {
+  test::EngineFolder folder({.engine_library = true});
+  LoadedEngine library(folder.path());
+  ASSERT_TRUE(library.loaded()) << dlerror();
+  auto transfer = library.get<decltype(&JK_Transfer)>("JK_Transfer");
+  auto translate = [&] {
+    char out[64];
+    std::int32_t size = sizeof out;
+    EXPECT_EQ(transfer(0, 65001, 65001, "足", out, &size, nullptr, nullptr), 0);
+    return std::string(out);
+  };
+  // Puts the second translation of 足, in the order the engine gives now, first.
+  auto swap_first_two = [&] {
+    std::array<UserDicEntry_JK, 4> entries{};
+    std::int16_t flags = 0;
+    const std::string word = "\x91\xab";  // 足 in Shift-JIS
+    ASSERT_EQ(library.get<decltype(&nReadJKDicData)>("nReadJKDicData")(word.c_str(), 3, entries.data(), &flags, 1, 4),
+              2);
+    ASSERT_EQ(library.get<decltype(&nJKDicOrderChange)>("nJKDicOrderChange")('4', entries.data(), 2, 1, 0), 0);
+  };
+  const auto order_file = folder.path() / "systemdic" / "SYSTEM_JK.IDX";
+  ASSERT_EQ(translate(), "발");
+
+  swap_first_two();
+  ASSERT_TRUE(std::filesystem::exists(order_file));
+  EXPECT_EQ(translate(), "다리");
+  ASSERT_TRUE(std::filesystem::remove(order_file));
+  EXPECT_EQ(translate(), "발");
+  swap_first_two();
+  EXPECT_EQ(translate(), "다리");
+  swap_first_two();  // the file stays, with the first order again
+  ASSERT_TRUE(std::filesystem::exists(order_file));
+  EXPECT_EQ(translate(), "발");
+}
+
 }  // namespace
 }  // namespace qvt::jk
 
