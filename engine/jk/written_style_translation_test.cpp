@@ -216,6 +216,9 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"a country in one Kanji: 米", "米国務省が発表した。", "미국 국무성이 발표했다."},
       {"米 alone is rice", "米を食べる。", "쌀을 먹는다."},
       {"欧 is Europe", "北欧の国を訪れた。", "북유럽의 나라를 방문했다."},
+      {"出る after its subject is coming out", "調査の結果が出た。", "조사의 결과가 나왔다."},
+      {"出る of a person is going out", "彼は試合に出た。", "그는 경기에 나갔다."},
+      {"a loanword Korean uses", "ソーシャルメディアで話題になった。", "소셜 미디어로 화제가 되었다."},
   };
   ExpectAll(kCases);
 }

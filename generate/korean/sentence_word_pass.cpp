@@ -184,6 +184,14 @@ void HirakuAfterAnObject(KoreanSentence& s, int i) {
   }
 }
 
+// 出る after its subject is coming out (結果が出た 결과가 나왔다, 死者が出た
+// 사망자가 나왔다); a person going out or leaving stays 나가다 (家を出た).
+void DeruAfterItsSubject(KoreanSentence& s, int i) {
+  if (s.At(i).baseForm == "出る"_ec && s.At(i).korean == "나가다"_ec && s.At(i - 1).posGroup == "9" &&
+      s.At(i - 1).surface == "が"_ec)
+    s.RuleSlot(i).korean.assign("나오다"_ec);
+}
+
 // ある at the start of a sentence or clause is the determiner 어떤.
 void AruAsDeterminer(KoreanSentence& s, int i) {
   if (s.At(i).surface == "ある"_ec) {
@@ -418,6 +426,7 @@ constexpr SentenceRule kWordRules[] = {
     {KoreanAfterTheWordBefore, "the dictionary's conditional text is chosen before rules compare the Korean"},
     {DictionaryCodeMarks, "the dictionary's fixed and absorbed marks set the state later rules respect"},
     {HirakuAfterAnObject, "a whole-word translation and its code, before いる reads the code"},
+    {DeruAfterItsSubject, "a whole-word translation, before the predicate rules conjugate it"},
     {VerbBeforeIru, "the ending class of the next word, read by the conjugation"},
     {WordsWithoutBlank, "joins read by the output; after the marks, which may set class R"},
     {VerbBeforeParticle, "the ending class of the particle, read by the conjugation"},
