@@ -219,6 +219,11 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"出る after its subject is coming out", "調査の結果が出た。", "조사의 결과가 나왔다."},
       {"出る of a person is going out", "彼は試合に出た。", "그는 경기에 나갔다."},
       {"a loanword Korean uses", "ソーシャルメディアで話題になった。", "소셜 미디어로 화제가 되었다."},
+      {"同 before one character: the one just named", "同市の人口が増えた。", "이 도시의 인구가 늘었다."},
+      {"同年", "同年に設立された。", "같은 해에 설립되었다."},
+      {"suffix 選, an election", "知事選が行われた。", "지사 선거가 진행되었다."},
+      {"a news abbreviation", "与野党が合意した。", "여야가 합의했다."},
+      {"a passive Korean says with a verb of its own", "選ばれた人が発表した。", "뽑힌 사람이 발표했다."},
   };
   ExpectAll(kCases);
 }
@@ -249,6 +254,9 @@ TEST(WrittenStyle, KatakanaCompoundsSpellTheirPartsCompassPointsJoinPlaces) {
       {"北 + a place", "北マケドニアの首都", "북마케도니아의 수도"},
       {"南 + a place", "南アフリカの大統領が到着した。", "남아프리카의 대통령이 도착했다."},
       {"東 + a place", "東アジアの経済が成長した。", "동아시아의 경제가 성장했다."},
+      {"旧 + a place", "旧ソ連の国が参加した。", "구소련의 나라가 참가했다."},
+      {"親 + a place", "親ロシア派が集まった。", "친러시아파가 모였다."},
+      {"反 + a place", "反ロシアの集会が開かれた。", "반러시아의 집회가 열렸다."},
       {"a direction before の", "北の空が明るい。", "북쪽의 하늘이 밝다."},
       {"a direction after a place", "東京の西にある。", "도쿄의 서쪽에 있다."},
   };

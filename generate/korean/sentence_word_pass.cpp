@@ -285,12 +285,13 @@ void YoriAsMore(KoreanSentence& s, int i) {
   }
 }
 
-// A compass point before a place name is a prefix of the name, joined to
-// it as Korean writes it: 北マケドニア 북마케도니아, 南アフリカ 남아프리카,
-// 東ティモール 동티모르.
-void CompassPointBeforeAPlace(KoreanSentence& s, int i) {
+// A compass point or a Sino-Korean prefix before a place name is a prefix of
+// the name, joined to it as Korean writes it: 北マケドニア 북마케도니아,
+// 南アフリカ 남아프리카, 旧ソ連 구소련, 親ロシア 친러시아, 対ロシア 대러시아.
+void PrefixBeforeAPlace(KoreanSentence& s, int i) {
   static constexpr std::pair<std::string_view, std::string_view> kPoints[] = {
-      {"東"_ec, "동"_ec}, {"西"_ec, "서"_ec}, {"南"_ec, "남"_ec}, {"北"_ec, "북"_ec}};
+      {"東"_ec, "동"_ec}, {"西"_ec, "서"_ec}, {"南"_ec, "남"_ec}, {"北"_ec, "북"_ec},
+      {"旧"_ec, "구"_ec}, {"親"_ec, "친"_ec}, {"反"_ec, "반"_ec}, {"対"_ec, "대"_ec}};
   if (!MorphemeHasForm(s, i, "6", "4") || !IsNoun(s, i - 1)) return;
   for (const auto& [point, korean] : kPoints) {
     if (MorphemeReadingIs(s, i - 1, point)) {
@@ -444,7 +445,7 @@ constexpr SentenceRule kWordRules[] = {
     {SubeteNoAsDeterminer, "a determiner; absorbs the の the particle rules would read"},
     {NiTotte, "fixes the particle before the particle pass reads に"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
-    {CompassPointBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
+    {PrefixBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
