@@ -6,8 +6,9 @@
 
 namespace qvt::engine {
 
-void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
+void SysDicPrefixIndex::Build(std::span<const Entry> entries, std::vector<std::uint32_t>* origins) {
   Clear();
+  if (origins != nullptr) origins->clear();
   // The entries in byte order of their headwords, as numbers (a dictionary
   // has a hundred thousand): a headword comes before every longer one it
   // begins, so the words that end at a node lead the range below it.
@@ -43,6 +44,7 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
   for (const Keyed& k : keyed) order.push_back(k.entry);
   keyed = {};
   records_.reserve(record_total);
+  if (origins != nullptr) origins->reserve(record_total);
   // The headwords in that order, one after the other: the layout below
   // reads each of them once per byte, and read where the caller keeps them
   // (inside a hundred thousand records spread over megabytes) every read
@@ -85,8 +87,10 @@ void SysDicPrefixIndex::Build(std::span<const Entry> entries) {
     std::size_t i = at.begin;
     Unit& unit = units_[at.state];
     unit.records_begin = static_cast<std::uint32_t>(records_.size());
-    for (; i < at.end && headword(i).size() == at.depth; ++i)
+    for (; i < at.end && headword(i).size() == at.depth; ++i) {
       records_.insert(records_.end(), records_of[i].begin(), records_of[i].end());
+      if (origins != nullptr) origins->insert(origins->end(), records_of[i].size(), order[i]);
+    }
     unit.records_end = static_cast<std::uint32_t>(records_.size());
     children.clear();
     while (i < at.end) {

@@ -27,9 +27,15 @@ class SysDicPrefixIndex {
   };
 
   // Indexes `entries` (a headword may come more than once: its records are
-  // then those of every entry, in the order given). Throws std::bad_alloc.
-  void Build(std::span<const Entry> entries);
+  // then those of every entry, in the order given). With `origins`, sets it
+  // to the entry each place of records() was taken from. Throws
+  // std::bad_alloc.
+  void Build(std::span<const Entry> entries, std::vector<std::uint32_t>* origins = nullptr);
   void Clear();
+
+  // The records of every headword, one headword's after another: the spans
+  // ForEachPrefix hands over are stretches of it.
+  std::span<const std::int32_t> records() const { return records_; }
 
   // Calls `visit(records, length)` for the headwords (of `length` bytes)
   // that are prefixes of `text`, shorter first, until a call returns

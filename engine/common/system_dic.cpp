@@ -11,6 +11,7 @@
 #include "engine/common/sysdic_checksum.h"
 #include "engine/common/sysdic_scramble.h"
 #include "platform/binary_io.h"
+#include "platform/text_bounds.h"
 
 namespace qvt::engine {
 
@@ -119,7 +120,9 @@ std::int32_t SystemDic::Open(std::string_view stem) {
       const std::uint32_t begin = k == 0 ? 0 : text_end[k - 1];
       headwords.push_back({std::string_view(texts).substr(begin, text_end[k] - begin), leaf});
     }
-    prefixes_.Build(headwords);
+    std::vector<std::uint32_t> origins;
+    prefixes_.Build(headwords, shape_.weight_offset != 0 ? &origins : nullptr);
+    if (shape_.weight_offset != 0) summarise_records(headwords, origins);
     indexed_ = true;
   } catch (const std::bad_alloc&) {
     Close();
@@ -131,6 +134,7 @@ std::int32_t SystemDic::Open(std::string_view stem) {
 void SystemDic::Close() {
   data_.reset();
   prefixes_.Clear();
+  summaries_ = {};
   indexed_ = false;
   record_length_ = 0;
   header_ = DicDataHeader{};
@@ -146,7 +150,7 @@ std::int32_t SystemDic::ReadRecord(std::int32_t n, std::span<std::uint8_t> out) 
 std::span<const std::uint8_t> SystemDic::record_view(std::int32_t n) const {
   if (!data_ || n < 1 || n > header_.RecordCount) return {};
   const std::size_t length = record_length_;
-  const std::size_t offset = shape_.header_length + length * static_cast<std::size_t>(n - 1);
+  const std::size_t offset = record_offset(n);
   const std::span<const std::uint8_t> image = data_->bytes();
   if (offset > image.size() || image.size() - offset < length) return {};
   return image.subspan(offset, length);
@@ -201,27 +205,65 @@ std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_len
   // NUL, cannot take part in a match.
   text = text.substr(0, std::min(text.size(), shape_.headword_width));
   text = text.substr(0, std::min(text.find('\0'), text.size()));
+  const std::int32_t* const listed = prefixes_.records().data();
+  const std::span<const std::uint8_t> image = data_->bytes();
   return prefixes_.ForEachPrefix(text, [&](std::span<const std::int32_t> records, std::size_t length) -> std::int32_t {
     if (length < min_length) return 0;
-    for (const std::int32_t r : records) {
-      const std::span<const std::uint8_t> record = record_view(r);
+    const SysDicRecordSummary* summary =
+        summaries_.empty() ? nullptr : summaries_.data() + (records.data() - listed);
+    for (std::size_t j = 0; j < records.size(); ++j) {
+      // The summary names the record too, found in the file when the
+      // summary was made: neither the index's list nor the bounds are read.
+      const std::int32_t r = summary != nullptr ? summary->record : records[j];
+      const std::span<const std::uint8_t> record =
+          summary != nullptr && r != 0 ? image.subspan(record_offset(r), record_length_) : record_view(r);
       if (record.empty()) return kDataRead;
-      const bool compound = record[shape_.pos_group_offset] == kCompoundHeadMark;
+      SysDicMatch match{record, r, true, summary, {}};
+      if (summary != nullptr && summary->own_headword) match.headword = text.substr(0, length);
+      const bool compound =
+          (summary != nullptr ? summary->codes[0] : record[shape_.pos_group_offset]) == kCompoundHeadMark;
+      if (summary != nullptr) ++summary;
       if (words) {
         if (compound) continue;
-        if (std::int32_t rc = take(SysDicMatch{record, r, true})) return rc;
+        if (std::int32_t rc = take(match)) return rc;
         continue;
       }
-      if (std::int32_t rc = take(SysDicMatch{record, r, !compound})) return rc;
+      match.numbered = !compound;
+      if (std::int32_t rc = take(match)) return rc;
       const std::int32_t parts = compound ? record[shape_.pos_entry_offset] : 0;
       for (std::int32_t k = 1; k <= parts; ++k) {
         const std::span<const std::uint8_t> part = record_view(r + k);
         if (part.empty()) return kDataRead;
-        if (std::int32_t rc = take(SysDicMatch{part, r + k, false})) return rc;
+        if (std::int32_t rc = take(SysDicMatch{part, r + k, false, nullptr, {}})) return rc;
       }
     }
     return 0;
   });
+}
+
+void SystemDic::summarise_records(std::span<const SysDicPrefixIndex::Entry> headwords,
+                                  std::span<const std::uint32_t> origins) {
+  const std::span<const std::int32_t> listed = prefixes_.records();
+  summaries_.resize(listed.size());
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    const std::span<const std::uint8_t> record = record_view(listed[i]);
+    SysDicRecordSummary& s = summaries_[i];
+    s = SysDicRecordSummary{};
+    s.record = record.empty() ? 0 : listed[i];
+    // A record shorter than a field reads it as zeros, as a copy padded
+    // with zeros would.
+    auto byte_at = [&](std::size_t at) -> std::uint8_t { return at < record.size() ? record[at] : 0; };
+    for (std::size_t k = 0; k < 4; ++k) s.codes[k] = byte_at(shape_.pos_group_offset + k);
+    s.weight = static_cast<std::int8_t>(byte_at(shape_.weight_offset));
+    std::uint32_t c = 0;
+    for (std::size_t k = 0; k < 4; ++k) c |= std::uint32_t{byte_at(shape_.class_offset + k)} << (8 * k);
+    s.connection = static_cast<std::int32_t>(c);
+    const auto* text = reinterpret_cast<const char*>(record.data());
+    const std::string_view headword(text, strnlen(text, std::min(record.size(), shape_.headword_width)));
+    s.headword_length = static_cast<std::uint8_t>(headword.size());
+    s.text_length = static_cast<std::uint8_t>(platform::sjis_bounded_length(headword, shape_.headword_width - 1));
+    s.own_headword = i < origins.size() && origins[i] < headwords.size() && headwords[origins[i]].headword == headword;
+  }
 }
 
 void SystemDic::prefetch_record(std::int32_t n) const {

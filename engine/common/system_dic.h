@@ -41,9 +41,37 @@ struct SystemDicShape {
   std::size_t pos_group_offset;
   std::size_t pos_entry_offset;
   std::size_t record_no_offset;   // in an output entry
+  // Where a record keeps its one-byte weight and its four-byte class
+  // (little-endian); 0: the dictionary keeps no summaries
+  // (SysDicRecordSummary). Only a dictionary of Shift-JIS headwords keeps
+  // them.
+  std::size_t weight_offset = 0;
+  std::size_t class_offset = 0;
 };
-inline constexpr SystemDicShape kSystemDicShape_JK{"JK", 176, 176, 176, 42, 42, 43, 168};
+inline constexpr SystemDicShape kSystemDicShape_JK{"JK", 176, 176, 176, 42, 42, 43, 168, 162, 164};
 inline constexpr SystemDicShape kSystemDicShape_KJ{"KJ", 336, 340, 340, 202, 202, 203, 328};
+
+// What an analysis reads of every record a search meets, kept apart from
+// the records when the dictionary opens, in the order the prefix index
+// lists them: a headword's records lie 176 bytes or more apart, often in
+// several places over megabytes, so that reading them waits on memory at
+// every record; their summaries lie side by side. The record itself is
+// read only when a word is written. `record`: its number, 0 when the data
+// file lacks it; `codes`: the four bytes from the shape's
+// pos_group_offset; `headword_length`: up to the field's first NUL;
+// `text_length`: of the headword cut to headword_width - 1 bytes at a
+// Shift-JIS character boundary; `own_headword`: the record's headword is
+// the key it is listed under (so that it is the text searched, read there).
+struct SysDicRecordSummary {
+  std::int32_t record;
+  std::uint8_t codes[4];
+  std::int8_t weight;
+  std::uint8_t headword_length;
+  std::uint8_t text_length;
+  bool own_headword;
+  std::int32_t connection;
+};
+static_assert(sizeof(SysDicRecordSummary) == 16);
 
 inline constexpr std::uint8_t kCompoundHeadMark = 'c';
 // A search result that did not fit the caller's output.
@@ -58,6 +86,12 @@ struct SysDicMatch {
   std::span<const std::uint8_t> record;
   std::int32_t number = 0;
   bool numbered = false;
+  // The record's summary, when the dictionary keeps them (never for the
+  // parts of a compound).
+  const SysDicRecordSummary* summary = nullptr;
+  // The record's headword as the text searched holds it, when its summary
+  // says it is the key it was found under; empty otherwise.
+  std::string_view headword;
 };
 
 // Receives the records of a search one by one, in the order Search writes
@@ -120,8 +154,16 @@ class SystemDic {
   // Record n as the image holds it (RecordLength bytes); empty when the
   // dictionary is closed or lacks that record.
   std::span<const std::uint8_t> record_view(std::int32_t n) const;
+  // Where record n begins in the data file (1 <= n <= RecordCount).
+  std::size_t record_offset(std::int32_t n) const {
+    return shape_.header_length + record_length_ * static_cast<std::size_t>(n - 1);
+  }
   // Asks for the start of record n to be brought into the cache.
   void prefetch_record(std::int32_t n) const;
+  // Fills summaries_ for the records the index lists, each taken from
+  // `headwords[origins[i]]`; throws std::bad_alloc.
+  void summarise_records(std::span<const SysDicPrefixIndex::Entry> headwords,
+                         std::span<const std::uint32_t> origins);
 
   SystemDicShape shape_;
   DicDataHeader header_{};
@@ -132,6 +174,9 @@ class SystemDic {
   // The key tree's headwords (those of each leaf's first record) and the
   // records of their leaves.
   SysDicPrefixIndex prefixes_;
+  // Beside prefixes_.records(), place for place; empty when the shape has
+  // no weight and class offsets.
+  std::vector<SysDicRecordSummary> summaries_;
   bool indexed_ = false;
 };
 

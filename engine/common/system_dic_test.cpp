@@ -48,11 +48,7 @@ std::vector<std::uint8_t> image(const Rec& r) {
 class TinyDic {
  public:
   explicit TinyDic(const std::vector<Rec>& recs, std::string name = "dic") {
-    // ctest runs each test in a process of its own, side by side.
-    dir_ = std::filesystem::path(testing::TempDir()) /
-           ("sysdic_" + name + "_" + std::to_string(getpid()) + "_" + std::to_string(counter_++));
-    std::filesystem::create_directories(dir_);
-    stem_ = (dir_ / "JKMAIN").string();
+    MakeDir(name);
     std::vector<std::vector<std::uint8_t>> images;
     std::map<std::string, std::vector<std::int32_t>> keys;
     for (std::size_t i = 0; i < recs.size(); ++i) {
@@ -61,6 +57,11 @@ class TinyDic {
     }
     std::vector<KeyTreeLeaf> leaves;
     for (auto& [k, v] : keys) leaves.push_back({k, v});
+    EXPECT_EQ(WriteSystemDic(stem_, kSystemDicShape_JK, 176, images, leaves), 0);
+  }
+  // Records and leaves as given.
+  TinyDic(const std::vector<std::vector<std::uint8_t>>& images, const std::vector<KeyTreeLeaf>& leaves) {
+    MakeDir("leaves");
     EXPECT_EQ(WriteSystemDic(stem_, kSystemDicShape_JK, 176, images, leaves), 0);
   }
   ~TinyDic() { std::filesystem::remove_all(dir_); }
@@ -76,6 +77,14 @@ class TinyDic {
   std::string path(const char* ext) const { return stem_ + ext; }
 
  private:
+  void MakeDir(const std::string& name) {
+    // ctest runs each test in a process of its own, side by side.
+    dir_ = std::filesystem::path(testing::TempDir()) /
+           ("sysdic_" + name + "_" + std::to_string(getpid()) + "_" + std::to_string(counter_++));
+    std::filesystem::create_directories(dir_);
+    stem_ = (dir_ / "JKMAIN").string();
+  }
+
   static inline int counter_ = 0;
   std::filesystem::path dir_;
   std::string stem_;
@@ -198,6 +207,93 @@ TEST(SystemDic, VisitHandsOverWhatSearchCopiesOut) {
   EXPECT_EQ(stopping.hits, (std::vector<Hit>{{"本", 1}, {"本日", 2}}));
   s.dic.Close();
   EXPECT_EQ(s.dic.Visit(sjis("本"), stopping), -21);
+}
+
+// What Visit hands over beside each record: its summary, and its headword
+// as the text searched holds it.
+struct SummaryCollector final : SysDicVisitor {
+  struct Seen {
+    std::int32_t number;
+    DicRecord_JK record;
+    const SysDicRecordSummary* summary;
+    std::string headword;
+  };
+  std::vector<Seen> seen;
+  bool Take(const SysDicMatch& m) override {
+    seen.push_back({m.number, DicRecord_JK::parse(m.record).value(), m.summary, std::string(m.headword)});
+    return true;
+  }
+};
+
+// A record listed under a key other than its headword (a file this builder
+// never writes, but a reader must take as it stands) is summarised all the
+// same, and only a record under its own headword has that headword read in
+// the text; a compound's parts come without a summary.
+TEST(SystemDic, VisitHandsEachRecordItsSummary) {
+  std::vector<std::vector<std::uint8_t>> images;
+  auto add = [&](std::string_view headword, std::uint8_t group, std::uint8_t entry, std::int8_t weight,
+                 std::int32_t connection) {
+    DicRecord_JK d{};
+    set_field_text(d.Headword, sjis(headword));
+    d.PosGroup = group;
+    d.PosEntry = entry;
+    d.ConjType = 3;
+    d.ConjForm = 4;
+    d.Weight = weight;
+    d.ConnNo = connection;
+    d.Status = ' ';
+    platform::ByteWriter w;
+    d.write(w);
+    images.push_back(w.take());
+  };
+  add("本", 6, 1, 10, 17);           // 1
+  add("本日", 7, 2, -3, 70000);      // 2
+  add("本日", 'c', 1, 10, 5);        // 3, a compound of record 4
+  add("日", 9, 1, 10, 8);            // 4
+  // 5: the field keeps 41 bytes of these 42, the last a lead byte: a node's
+  // text, cut at a character boundary, takes 40.
+  add("１２３４５６７８９０１２３４５６７８９０１", 5, 8, 10, 2);
+  const std::string cut = sjis("１２３４５６７８９０１２３４５６７８９０１").substr(0, 41);
+  const std::vector<KeyTreeLeaf> leaves{{cut, {5}},
+                                        {sjis("本"), {1, 2}},
+                                        {sjis("本日"), {2, 3}}};
+  TinyDic d(images, leaves);
+  SystemDic_JK dic;
+  ASSERT_EQ(dic.Open(d.stem()), 0);
+
+  SummaryCollector visited;
+  ASSERT_EQ(dic.Visit(sjis("本日は"), visited), 0);
+  ASSERT_EQ(visited.seen.size(), 5u);
+  const std::string own[] = {sjis("本"), "", sjis("本日"), sjis("本日"), ""};
+  const std::int32_t numbers[] = {1, 2, 2, 3, 4};
+  for (std::size_t i = 0; i < visited.seen.size(); ++i) {
+    const auto& v = visited.seen[i];
+    EXPECT_EQ(v.number, numbers[i]) << i;
+    EXPECT_EQ(v.headword, own[i]) << i;
+    if (i == 4) {
+      EXPECT_EQ(v.summary, nullptr);
+      continue;
+    }
+    ASSERT_NE(v.summary, nullptr) << i;
+    const SysDicRecordSummary& s = *v.summary;
+    EXPECT_EQ(s.record, v.number) << i;
+    EXPECT_EQ((std::vector<int>{s.codes[0], s.codes[1], s.codes[2], s.codes[3]}),
+              (std::vector<int>{v.record.PosGroup, v.record.PosEntry, v.record.ConjType, v.record.ConjForm}))
+        << i;
+    EXPECT_EQ(s.weight, v.record.Weight) << i;
+    EXPECT_EQ(s.connection, v.record.ConnNo) << i;
+    EXPECT_EQ(s.headword_length, v.record.headword().size()) << i;
+    EXPECT_EQ(s.text_length, v.record.headword().size()) << i;
+    EXPECT_EQ(s.own_headword, !own[i].empty()) << i;
+  }
+
+  SummaryCollector long_word;
+  ASSERT_EQ(dic.Visit(sjis("１２３４５６７８９０１２３４５６７８９０１２"), long_word), 0);
+  ASSERT_EQ(long_word.seen.size(), 1u);
+  ASSERT_NE(long_word.seen[0].summary, nullptr);
+  EXPECT_EQ(long_word.seen[0].summary->headword_length, 41);
+  EXPECT_EQ(long_word.seen[0].summary->text_length, 40);
+  EXPECT_EQ(long_word.seen[0].headword, cut);
 }
 
 // A visitor that keeps the records it was handed, in place, with the data

@@ -200,7 +200,7 @@ std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
 }
 
 LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
-  const engine::DicRecord_JK& e = *entries_[entry].record;
+  const EntryRef_JK& e = entries_[entry];
   LatticeNode_JK n;
   n.surface = entries_[entry].node_text();
   n.headword = n.surface;
@@ -236,7 +236,7 @@ std::uint64_t Analyzer_JK::ConjugationFormsAt(std::int32_t at, int type) const {
 }
 
 void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
-  const engine::DicRecord_JK& entry = *entries_[index].record;
+  const EntryRef_JK& entry = entries_[index];
   if (entry.PosGroup == engine::kCompoundHeadMark) {
     AddCompound(p, index);
     return;
@@ -281,7 +281,7 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
 }
 
 void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
-  const engine::DicRecord_JK head = entry(head_index);
+  const EntryRef_JK head = entry(head_index);
   const std::size_t count = head.PosEntry;
   if (count == 0 || head_index + count >= entries_.size()) return;
   const std::int64_t W = static_cast<std::uint8_t>(head.Weight);
@@ -293,7 +293,7 @@ void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
   std::vector<LatticeNode_JK> parts;
   std::int32_t at = p;
   for (std::size_t k = 1; k <= count; ++k) {
-    const engine::DicRecord_JK& e = entry(head_index + k);
+    const EntryRef_JK& e = entry(head_index + k);
     if (!CodesInTables(e)) return;
     LatticeNode_JK node = NodeFromEntry(head_index + k);
     node.compound_part = true;

@@ -82,6 +82,8 @@ class Analyzer_JK {
   std::int32_t LookupSystemDic(std::int32_t p);
   bool SetConnectionIds(engine::DicRecord_JK& entry);
   bool CodesInTables(const engine::DicRecord_JK& entry) const;
+  bool CodesInTables(const EntryRef_JK& entry) const;
+  bool CodesInTables(int group, int entry, int type, int form) const;
   LatticeNode_JK NodeFromEntry(std::size_t entry);
   // The node's translation, made when first asked for. The reference holds
   // until the next translation is made.
@@ -136,7 +138,7 @@ class Analyzer_JK {
   // nodes and further translations refer to them by number; the look-up at
   // hand appended those from lookup_begin_ on.
   std::vector<EntryRef_JK> entries_;
-  const engine::DicRecord_JK& entry(std::size_t i) const { return *entries_[i].record; }
+  const EntryRef_JK& entry(std::size_t i) const { return entries_[i]; }
   // The records entries_ refers to that are not the system dictionary's:
   // user words, and system records that cannot be read in place.
   std::deque<engine::DicRecord_JK> own_records_;

@@ -35,10 +35,18 @@ engine::DicRecord_JK EntryFromChar(const engine::CharRecord_JK& c) {
 
 }  // namespace
 
-bool Analyzer_JK::CodesInTables(const engine::DicRecord_JK& e) const {
+bool Analyzer_JK::CodesInTables(int group, int entry, int type, int form) const {
   const auto pos = model_.tables.pos.shape();
   const auto conj = model_.tables.conjugation.shape();
-  return e.PosGroup < pos.groups && e.PosEntry < pos.entries && e.ConjType < conj.types && e.ConjForm < conj.forms;
+  return group < pos.groups && entry < pos.entries && type < conj.types && form < conj.forms;
+}
+
+bool Analyzer_JK::CodesInTables(const engine::DicRecord_JK& e) const {
+  return CodesInTables(e.PosGroup, e.PosEntry, e.ConjType, e.ConjForm);
+}
+
+bool Analyzer_JK::CodesInTables(const EntryRef_JK& e) const {
+  return CodesInTables(e.PosGroup, e.PosEntry, e.ConjType, e.ConjForm);
 }
 
 bool Analyzer_JK::SetConnectionIds(engine::DicRecord_JK& e) {
@@ -134,7 +142,7 @@ struct Analyzer_JK::SystemRecordPlace {
     if (analysis.held_data_.empty() || analysis.held_data_.back() != data) analysis.held_data_.push_back(data);
   }
 
-  const engine::DicRecord_JK& operator()(std::vector<EntryRef_JK>& entries, const engine::SysDicMatch& m) {
+  const EntryRef_JK& operator()(std::vector<EntryRef_JK>& entries, const engine::SysDicMatch& m) {
     const engine::DicRecord_JK* record = nullptr;
     if constexpr (std::endian::native == std::endian::little) {
       // The struct is laid out as the record (its offsets are asserted).
@@ -149,14 +157,20 @@ struct Analyzer_JK::SystemRecordPlace {
       engine::DicRecord_JK::parse(padded, copy);
       record = &copy;
     }
-    entries.push_back(EntryRef_JK::Of(*record, m.numbered ? m.number : record->RecordNo));
-    return *record;
+    // A word listed under its own headword is placed from its summary; a
+    // compound head (its number is the record's own) and its parts from
+    // the record.
+    if (m.summary != nullptr && !m.headword.empty() && m.numbered)
+      entries.push_back(EntryRef_JK::Of(*record, m.number, *m.summary, m.headword));
+    else
+      entries.push_back(EntryRef_JK::Of(*record, m.numbered ? m.number : record->RecordNo));
+    return entries.back();
   }
 };
 
 std::int32_t Analyzer_JK::LookupSystemDic(std::int32_t p) {
   engine::SysDicEntryCollector collector(
-      entries_, kEntryCapacity, [this](const engine::DicRecord_JK& e) { return CodesInTables(e); },
+      entries_, kEntryCapacity, [this](const EntryRef_JK& e) { return CodesInTables(e); },
       SystemRecordPlace{*this});
   const std::int32_t rc = host_.VisitSystemDic(std::string_view(text_).substr(static_cast<std::size_t>(p)), collector);
   return rc < 0 && rc != engine::kSysDicOutputFull ? rc : 0;
@@ -182,7 +196,7 @@ bool Analyzer_JK::LookupAt(std::int32_t p) {
   for (int slot = 0; slot <= 3; ++slot) {
     if (LookupDicSlot(slot, p) < 0) return false;
     for (std::size_t i = lookup_begin_; i < entries_.size(); ++i) {
-      const engine::DicRecord_JK& e = entry(i);
+      const EntryRef_JK& e = entry(i);
       if (e.PosGroup == engine::kCompoundHeadMark) {
         AddDictionaryNode(p, i);
         i += e.PosEntry;

@@ -13,6 +13,7 @@
 
 #include "engine/common/dic_record_jk.h"
 #include "engine/common/fixed_field.h"
+#include "engine/common/system_dic.h"
 #include "platform/text_bounds.h"
 
 namespace qvt::jk {
@@ -75,25 +76,52 @@ struct LatticeNode_JK {
   std::string_view headword_text() const { return headword; }
 };
 
-// A dictionary entry the analysis took, read where it is kept: in the
-// system dictionary's data (which the analysis holds while it refers to
-// it) or in the analysis' own copies (user words). `record_no` stands for
-// the record's own RecordNo: a search numbers the words it finds.
+static_assert(LatticeNode_JK::kTextBytes + 1 == engine::kSystemDicShape_JK.headword_width,
+              "a summary's text length is the node's text cut");
+
+// A dictionary entry the analysis took: the fields the lattice reads, and
+// the record kept for its translation, read only when the word is written:
+// in the system dictionary's data (which the analysis holds while it refers
+// to it) or in the analysis' own copies (user words). The fields bear the
+// record's names; `record_no` stands for the record's own RecordNo (a
+// search numbers the words it finds).
 struct EntryRef_JK {
   const engine::DicRecord_JK* record = nullptr;
+  const char* headword_at = nullptr;  // the record's field, or the same text in the sentence
   std::int32_t record_no = 0;
+  std::int32_t ConnNo = 0;
+  std::uint8_t PosGroup = 0;
+  std::uint8_t PosEntry = 0;
+  std::uint8_t ConjType = 0;
+  std::uint8_t ConjForm = 0;
+  std::int8_t Weight = 0;
   // The headword's length, measured once: the look-up compares it with the
   // nodes placed, and a node made of the entry takes it cut.
   std::uint8_t headword_size = 0;
   std::uint8_t node_text_size = 0;
 
   static EntryRef_JK Of(const engine::DicRecord_JK& record, std::int32_t record_no) {
-    const std::string_view headword = record.headword();
-    return {&record, record_no, static_cast<std::uint8_t>(headword.size()),
+    return Made(record, record_no, record.headword(), record.PosGroup, record.PosEntry, record.ConjType,
+                record.ConjForm, record.Weight, record.ConnNo);
+  }
+  // From the system dictionary's summary of the record, whose headword is
+  // `headword` (a view into the sentence): the record is not read.
+  static EntryRef_JK Of(const engine::DicRecord_JK& record, std::int32_t record_no,
+                        const engine::SysDicRecordSummary& s, std::string_view headword) {
+    return {&record, headword.data(), record_no, s.connection, s.codes[0], s.codes[1], s.codes[2], s.codes[3],
+            s.weight, s.headword_length, s.text_length};
+  }
+  std::string_view headword() const { return {headword_at, headword_size}; }
+  std::string_view node_text() const { return {headword_at, node_text_size}; }
+
+ private:
+  static EntryRef_JK Made(const engine::DicRecord_JK& record, std::int32_t record_no, std::string_view headword,
+                          std::uint8_t group, std::uint8_t entry, std::uint8_t type, std::uint8_t form,
+                          std::int8_t weight, std::int32_t connection) {
+    return {&record, headword.data(), record_no, connection, group, entry, type, form, weight,
+            static_cast<std::uint8_t>(headword.size()),
             static_cast<std::uint8_t>(LatticeNode_JK::Bounded(headword).size())};
   }
-  std::string_view headword() const { return {record->Headword, headword_size}; }
-  std::string_view node_text() const { return {record->Headword, node_text_size}; }
 };
 
 // A further translation of a node: the number of the analysis' stored
