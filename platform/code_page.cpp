@@ -2,7 +2,10 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -131,6 +134,48 @@ std::size_t run(iconv_t cd, std::string_view in, std::string& out, OnBad on_bad)
   return bad;
 }
 
+// UTF-16 to UTF-8 as iconv writes it, without a descriptor: every
+// translation's output takes this step. A surrogate without its partner
+// becomes `default_char`, as a unit iconv refuses does in run().
+std::size_t utf16_to_utf8(std::u16string_view text, std::string& out, std::string_view default_char) {
+  std::size_t bad = 0;
+  // Written through a pointer into room for the longest result (a unit
+  // takes at most three bytes, or the default), then cut to what was used.
+  const std::size_t start = out.size();
+  out.resize(start + text.size() * std::max<std::size_t>(3, default_char.size()));
+  char* p = out.data() + start;
+  const auto put = [&p](char32_t byte) { *p++ = static_cast<char>(byte); };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c < 0x80) {
+      put(c);
+      continue;
+    }
+    if (c < 0x800) {
+      put(0xC0 | (c >> 6));
+      put(0x80 | (c & 0x3F));
+      continue;
+    }
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      const bool paired = c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+      if (!paired) {
+        p = std::copy(default_char.begin(), default_char.end(), p);
+        ++bad;
+        continue;
+      }
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+      put(0xF0 | (c >> 18));
+      put(0x80 | ((c >> 12) & 0x3F));
+    } else {
+      put(0xE0 | (c >> 12));
+    }
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
+  }
+  out.resize(static_cast<std::size_t>(p - out.data()));
+  return bad;
+}
+
 }  // namespace
 
 std::optional<CodePage> code_page_from_number(int number) {
@@ -175,16 +220,35 @@ Decoded to_utf16(std::string_view bytes, CodePage from, char16_t replacement) {
   const Descriptor cd(from, true);
   result.substitutions = run(cd.get(), bytes, raw,
                              [&](std::string_view) { return std::make_pair(std::size_t{1}, emit); });
-  result.text = utf16_from_le_bytes(raw);
+  if constexpr (std::endian::native == std::endian::little) {
+    result.text.resize(raw.size() / 2);
+    std::memcpy(result.text.data(), raw.data(), result.text.size() * 2);
+  } else {
+    result.text = utf16_from_le_bytes(raw);
+  }
   return result;
 }
 
 Encoded from_utf16(std::u16string_view text, CodePage to, std::string_view default_char) {
   Encoded result;
+  if (to == CodePage::Utf8) {
+    result.substitutions = utf16_to_utf8(text, result.bytes, default_char);
+    return result;
+  }
   std::string emit(default_char);
+  // iconv reads the text as little-endian bytes: on a little-endian machine
+  // those are the text's own.
+  std::string copy;
+  std::string_view le_bytes;
+  if constexpr (std::endian::native == std::endian::little) {
+    le_bytes = std::string_view(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+  } else {
+    copy = utf16_to_le_bytes(text);
+    le_bytes = copy;
+  }
   const Descriptor cd(to, false);
   result.substitutions =
-      run(cd.get(), utf16_to_le_bytes(text), result.bytes, [&](std::string_view rest) {
+      run(cd.get(), le_bytes, result.bytes, [&](std::string_view rest) {
         // Skip a whole surrogate pair when one stands here, else one unit.
         std::size_t skip = 2;
         if (rest.size() >= 4) {

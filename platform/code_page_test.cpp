@@ -1,6 +1,7 @@
 #include "platform/code_page.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <string>
 #include <thread>
@@ -38,6 +39,46 @@ TEST(CodePage, UnmappedCharactersTakeTheDefaultAndTheRestSurvives) {
   EXPECT_EQ(out.substitutions, 1u);
   auto lone = from_utf16(std::u16string(u"x") + char16_t(0xD800) + u"y", CodePage::Utf8);
   EXPECT_EQ(lone.bytes, "x?y");
+}
+
+// UTF-8 is written without iconv; it must write what iconv writes for every
+// unit, and put the default in place of each surrogate without its partner.
+TEST(CodePage, Utf8IsWrittenAsIconvWritesIt) {
+  iconv_t cd = iconv_open("UTF-8", "UTF-16LE");
+  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+    char in[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    char out[8];
+    char* src = in;
+    char* dst = out;
+    std::size_t src_left = 2, dst_left = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    const bool converted = iconv(cd, &src, &src_left, &dst, &dst_left) != static_cast<std::size_t>(-1);
+    const Encoded ours = from_utf16(std::u16string(1, static_cast<char16_t>(unit)), CodePage::Utf8, "#");
+    ASSERT_EQ(ours.bytes, converted ? std::string(out, dst) : "#") << std::hex << static_cast<unsigned>(unit);
+    ASSERT_EQ(ours.substitutions, converted ? 0u : 1u) << std::hex << static_cast<unsigned>(unit);
+  }
+  iconv_close(cd);
+
+  struct Case {
+    std::u16string text;
+    std::string bytes;
+    std::size_t substitutions;
+  };
+  const Case cases[] = {
+      {{0xD83D, 0xDE00}, "\xF0\x9F\x98\x80", 0},         // a pair
+      {{0xD800, 0xDC00}, "\xF0\x90\x80\x80", 0},         // the first pair
+      {{0xDBFF, 0xDFFF}, "\xF4\x8F\xBF\xBF", 0},         // the last pair
+      {{0xD83D, u'A'}, "?A", 1},                           // high unit before a letter
+      {{0xD83D, 0xD83D, 0xDE00}, "?\xF0\x9F\x98\x80", 1},  // two highs, then a low
+      {{0xDE00, 0xD83D}, "??", 2},                         // low before high
+      {{u'a', 0xD83D}, "a?", 1},                           // high at the end
+  };
+  for (const Case& c : cases) {
+    const Encoded ours = from_utf16(c.text, CodePage::Utf8);
+    EXPECT_EQ(ours.bytes, c.bytes);
+    EXPECT_EQ(ours.substitutions, c.substitutions);
+  }
 }
 
 TEST(CodePage, InvalidInputIsReplacedNotTruncated) {

@@ -74,6 +74,12 @@ GRAMMAR_WORD_GROUPS = ('助詞', '叙述助詞', '動詞語尾', '形容詞語�
 # common word or an inflected form (파리 fly and Paris, 간다 神田 and 가 + ㄴ다).
 NAME_WEIGHT, NAME_WEIGHT_BESIDE_COMMON = '12', '16'
 FAMILY_NAME = '名詞/姓'
+# The stem of a ㄹ verb or adjective without its ㄹ, before ㄴ ㅂ ㅅ (사 of 살).
+L_LESS_VERB, L_LESS_ADJECTIVE = '/Ｌ脱落動詞語幹', '/Ｌ脱落形容詞語幹'
+PLAIN_STEMS = ('動詞/規則動詞語幹', '形容詞/規則形容詞語幹')
+# The weight of a stem without its ㄹ that a more frequent plain stem of the
+# same spelling outweighs (비 of 빌 祈る beside 비 空く).
+RARER_STEM_WEIGHT = '11'
 
 # Five-row verb classes by the conjugation type of JUMAN: the form letters
 # of the Japanese generator (verb 8, type, て-form sound class).
@@ -315,7 +321,7 @@ def stem_lines(stem, tag, klass):
         return [(stem, pos), (open_, pos), (head + hg.join(l, fused_vowel), g + '/Ｈ変則形容詞連用形')]
     if t == _FINAL['ㄹ']:
         pos = g + ('/Ｌ変則動詞語幹' if verb else '/Ｌ変則形容詞語幹')
-        return [(stem, pos), (open_, pos)]
+        return [(stem, pos), (open_, g + (L_LESS_VERB if verb else L_LESS_ADJECTIVE))]
     if t:
         return [(stem, regular)]
     if klass == '2' and stem.endswith('르') and len(stem) > 1:
@@ -841,7 +847,7 @@ class Generator:
             cands = sorted(self.entries[(headword, pos)].values(),
                            key=lambda c: (fits is not None and c.japanese not in fits,) + c.key())
             cands = whole_word_first(headword, cands)
-            noun_weight = ''
+            noun_weight = self.stem_weight(headword, pos)
             if pos.split('/')[0] in ('名詞', '副詞'):
                 noun_weight = max(self.lex.noun_weight(headword), SPLIT_WEIGHT if headword in split else '',
                                   key=lambda w: int(w or 10))
@@ -852,6 +858,25 @@ class Generator:
             for c in kept:
                 cols = [headword, pos, '0', '0', c.japanese, c.attrs, c.aux, '', '', c.weight or noun_weight]
                 yield '\t'.join(cols).rstrip('\t')
+
+
+    def stem_weight(self, headword, pos):
+        """RARER_STEM_WEIGHT for a stem without its ㄹ where a plain stem of
+        the same spelling is the more frequent verb by mecab-ko-dic's costs;
+        where the ㄹ verb is (사 of 살), a tie goes to the word listed first."""
+        if not pos.endswith((L_LESS_VERB, L_LESS_ADJECTIVE)):
+            return ''
+        rival = any((headword, p) in self.entries for p in PLAIN_STEMS) or headword in self.hand_stems
+        return RARER_STEM_WEIGHT if rival and self.stem_cost(headword) <= self.stem_cost(with_final_l(headword)) else ''
+
+    def stem_cost(self, stem):
+        return min(self.lex.cost.get((stem, t), UNKNOWN_COST) for t in ('VV', 'VA'))
+
+
+def with_final_l(stem):
+    """The stem with ㄹ as the final of its last syllable (사 → 살)."""
+    l, v, t = _last(stem)
+    return stem if t else stem[:-1] + hg.join(l, v, _FINAL['ㄹ'])
 
 
 def whole_word_first(headword, cands):

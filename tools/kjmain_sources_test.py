@@ -14,7 +14,8 @@ class StemLines(unittest.TestCase):
             ('먹', 'VV', '0', [('먹', V + '規則動詞語幹')]),
             ('가르치', 'VV', '0', [('가르치', V + '規則動詞語幹'), ('가르쳐', V + '規則動詞連用形')]),
             ('배우', 'VV', '0', [('배우', V + '規則動詞語幹'), ('배워', V + '規則動詞連用形')]),
-            ('만들', 'VV', '0', [('만들', V + 'Ｌ変則動詞語幹'), ('만드', V + 'Ｌ変則動詞語幹')]),
+            ('만들', 'VV', '0', [('만들', V + 'Ｌ変則動詞語幹'), ('만드', V + 'Ｌ脱落動詞語幹')]),
+            ('길', 'VA', '0', [('길', A + 'Ｌ変則形容詞語幹'), ('기', A + 'Ｌ脱落形容詞語幹')]),
             ('쓰', 'VV', '1', [('쓰', V + '規則動詞語幹'), ('써', V + '規則動詞連用形')]),
             ('바쁘', 'VA', '1', [('바쁘', A + '規則形容詞語幹'), ('바빠', A + '規則形容詞連用形')]),
             ('부르', 'VV', '2', [('부르', V + '規則動詞語幹'), ('불러', V + '規則動詞連用形')]),
@@ -48,6 +49,24 @@ class FakeLexicon(ks.KoreanLexicon):
         self.vowel_forms = vowel_forms or {}
         self.cost = cost or {}
         self.semantic = semantic or {}
+
+
+class StemWeight(unittest.TestCase):
+    def test_a_stem_without_its_l_weighs_more_only_beside_a_more_frequent_plain_stem(self):
+        lex = FakeLexicon(cost={('살', 'VV'): 3200, ('사', 'VV'): 4800, ('빌', 'VV'): 6000, ('비', 'VV'): 4000})
+        gen = ks.Generator(lex, ks.JapaneseWords({}, set(), {}), set())
+        for stem, pos in (('사', '動詞/規則動詞語幹'), ('사', '動詞/Ｌ脱落動詞語幹'), ('비', '動詞/規則動詞語幹'),
+                          ('비', '動詞/Ｌ脱落動詞語幹'), ('만드', '動詞/Ｌ脱落動詞語幹')):
+            gen.entries[(stem, pos)] = {}
+        cases = [
+            ('사', '動詞/Ｌ脱落動詞語幹', ''),      # 살 live is the more frequent verb
+            ('비', '動詞/Ｌ脱落動詞語幹', '11'),    # 비다 empty outweighs 빌다
+            ('만드', '動詞/Ｌ脱落動詞語幹', ''),    # no plain stem of that spelling
+            ('사', '動詞/規則動詞語幹', ''),        # plain stems keep their own weight
+        ]
+        for stem, pos, weight in cases:
+            with self.subTest(stem, pos=pos):
+                self.assertEqual(gen.stem_weight(stem, pos), weight)
 
 
 class StemClass(unittest.TestCase):

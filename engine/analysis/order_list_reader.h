@@ -24,6 +24,10 @@ class OrderListReader {
   // Looks whether the file exists (once per call, see AnalysisHost).
   void Begin(AnalysisHost& host) { exists_ = host.OrderFileExists(); }
 
+  // False once the file is known to be missing: no Read lists anything, and
+  // a caller may leave its candidates as they are without asking.
+  bool MayList() const { return exists_; }
+
   // The record numbers the file lists for `key`, in its order; empty when
   // the file or the key is missing. False after a file error, which has
   // been reported: the word keeps the analysis order.

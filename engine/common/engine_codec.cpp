@@ -82,6 +82,7 @@ std::string_view up_to_nul(std::string_view s) {
 void shift_jis_to_engine(std::string& out, std::vector<std::uint32_t>* map, std::string_view sjis) {
   const std::string_view s = up_to_nul(sjis);
   out.clear();
+  out.reserve(s.size());
   if (map) map->clear();
   bool last_was_latin = false;  // the last non-blank character; none at the start
   std::size_t i = 0;
@@ -131,7 +132,29 @@ std::optional<Code> voiced_double_byte_form(unsigned char kana, unsigned char ma
 }
 
 EngineCodec_JK::EngineCodec_JK(HqRowTable ks_to_engine, HqRowTable engine_to_ks)
-    : ks_to_engine_(ks_to_engine), engine_to_ks_(engine_to_ks) {}
+    : ks_to_engine_(ks_to_engine), engine_to_ks_(engine_to_ks) {
+  // Every translation's output passes through EngineToKs; the pair each
+  // engine character becomes is worked out once here.
+  ks_pairs_.resize(kLeadBytes * 256);
+  for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+    if (!is_lead_byte(static_cast<unsigned char>(lead))) continue;
+    for (unsigned trail = 0; trail < 256; ++trail)
+      ks_pairs_[pair_index(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))] =
+          KsPairOf(static_cast<Code>(lead << 8 | trail));
+  }
+}
+
+std::size_t EngineCodec_JK::pair_index(unsigned char lead, unsigned char trail) {
+  const std::size_t row = lead <= 0x9F ? lead - 0x81u : lead - 0xE0u + (0x9Fu - 0x81u + 1u);
+  return row * 256 + trail;
+}
+
+Code EngineCodec_JK::KsPairOf(Code engine_char) const {
+  const Code ks = RemapHqRow_JK(HqDirection::EngineToKs, engine_char);
+  const auto rc = row_cell_of(ks);
+  if (rc && rc->row <= 94) return static_cast<Code>((rc->row + 0xA0) << 8 | (rc->cell + 0xA1));
+  return static_cast<Code>(kUnknownKsChar[0] << 8 | kUnknownKsChar[1]);
+}
 
 std::optional<EngineCodec_JK> EngineCodec_JK::Load(const platform::ResourceTable& resources,
                                                    std::string* problem) {
@@ -209,16 +232,11 @@ void EngineCodec_JK::KsToEngine(std::span<char> text) const {
 void EngineCodec_JK::EngineToKs(std::string& out, std::string_view text) const {
   out.assign(text);
   for (std::size_t i = 0; i + 1 < out.size(); ++i) {
-    if (!is_lead_byte(static_cast<unsigned char>(out[i]))) continue;
-    const Code ks = RemapHqRow_JK(HqDirection::EngineToKs, code_at(out, i));
-    const auto rc = row_cell_of(ks);
-    if (rc && rc->row <= 94) {
-      out[i] = static_cast<char>(rc->row + 0xA0);
-      out[i + 1] = static_cast<char>(rc->cell + 0xA1);
-    } else {
-      out[i] = static_cast<char>(kUnknownKsChar[0]);
-      out[i + 1] = static_cast<char>(kUnknownKsChar[1]);
-    }
+    const auto lead = static_cast<unsigned char>(out[i]);
+    if (!is_lead_byte(lead)) continue;
+    const Code ks = ks_pairs_[pair_index(lead, static_cast<unsigned char>(out[i + 1]))];
+    out[i] = static_cast<char>(lead_of(ks));
+    out[i + 1] = static_cast<char>(trail_of(ks));
     ++i;
   }
 }

@@ -82,8 +82,16 @@ class EngineCodec_JK {
   static int StringCharClass(std::string_view text);
 
  private:
+  // Lead bytes of the engine code: 0x81-0x9F and 0xE0-0xFC.
+  static constexpr std::size_t kLeadBytes = (0x9F - 0x81 + 1) + (0xFC - 0xE0 + 1);
+  static std::size_t pair_index(unsigned char lead, unsigned char trail);
+  // The KS X 1001 pair (or 〓) of one engine character.
+  Code KsPairOf(Code engine_char) const;
+
   HqRowTable ks_to_engine_;
   HqRowTable engine_to_ks_;
+  // KsPairOf of every lead byte and following byte, by pair_index.
+  std::vector<Code> ks_pairs_;
 };
 
 // A single byte that one converter widens differently from code page 932.

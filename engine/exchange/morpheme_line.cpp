@@ -110,6 +110,7 @@ ParsedMorphemeLine_KJ parse_morpheme_line_kj(std::string_view line) {
 
 MorphemeText read_morpheme_words(std::string_view text) {
   MorphemeText out;
+  out.words.reserve(64);  // a long sentence's words without regrowing
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t lf = text.find('\n', pos);

@@ -4,7 +4,8 @@ namespace qvt::frame {
 
 std::optional<std::u16string> DecodeEngineUtf8(std::string_view bytes) {
   if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) bytes = bytes.substr(0, nul);
-  std::u16string out;
+  std::u16string out(bytes.size(), u'\0');  // never more units than bytes
+  char16_t* p = out.data();
   std::size_t i = 0;
   while (i < bytes.size()) {
     const unsigned char b0 = static_cast<unsigned char>(bytes[i]);
@@ -21,13 +22,14 @@ std::optional<std::u16string> DecodeEngineUtf8(std::string_view bytes) {
     const unsigned b1 = length > 1 ? static_cast<unsigned char>(bytes[i + 1]) : 0;
     const unsigned b2 = length > 2 ? static_cast<unsigned char>(bytes[i + 2]) : 0;
     switch (length) {
-      case 1: out += static_cast<char16_t>(b0); break;
-      case 2: out += static_cast<char16_t>(((b0 * 64) & 0x7FF) | (b1 & 0x3F)); break;
-      case 3: out += static_cast<char16_t>((b0 * 4096 + ((b1 * 64) & 0xFFF) + (b2 & 0x3F)) & 0xFFFF); break;
-      default: out += u'\u3013'; break;
+      case 1: *p++ = static_cast<char16_t>(b0); break;
+      case 2: *p++ = static_cast<char16_t>(((b0 * 64) & 0x7FF) | (b1 & 0x3F)); break;
+      case 3: *p++ = static_cast<char16_t>((b0 * 4096 + ((b1 * 64) & 0xFFF) + (b2 & 0x3F)) & 0xFFFF); break;
+      default: *p++ = u'\u3013'; break;
     }
     i += length;
   }
+  out.resize(static_cast<std::size_t>(p - out.data()));
   return out;
 }
 

@@ -122,6 +122,7 @@ int Analyzer_JK::BaseFormNumber(int type) {
 }
 
 void Analyzer_JK::OrderTranslations() {
+  if (!order_reader_.MayList()) return;  // most systems have no order file
   engine::OrderCandidates(
       candidates_, [](const Candidate_JK& c) { return engine::field_text(c.base_form); },
       [](const Candidate_JK& c) { return c.translation.RecordNo; },

@@ -41,12 +41,15 @@ class FixedText {
   }
 
   // The text and `other` are the same. Rules compare every morpheme with
-  // many words, and most differ in their first bytes: the first byte is
-  // compared in line, the rest before the text's length is taken.
+  // many words, and most differ in their first character: its bytes (two
+  // for the kana and kanji most words begin with) are compared in line, the
+  // rest before the text's length is taken.
   bool operator==(std::string_view other) const {
     if (other.empty()) return empty();
     if (other.size() > kMaxBytes || data_[0] != other[0]) return false;
-    if (std::memcmp(data_ + 1, other.data() + 1, other.size() - 1) != 0) return false;
+    if (other.size() == 1) return other[0] != '\0' && data_[1] == '\0';
+    if (data_[1] != other[1]) return false;
+    if (other.size() > 2 && std::memcmp(data_ + 2, other.data() + 2, other.size() - 2) != 0) return false;
     return data_[other.size()] == '\0' && size() == other.size();
   }
   bool starts_with(std::string_view prefix) const { return view().starts_with(prefix); }

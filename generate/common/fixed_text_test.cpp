@@ -20,7 +20,8 @@ TEST(FixedText, EqualsOnlyTheWholeText) {
       {"ab", "ab", true},       {"ab", "a", false},        {"a", "ab", false},
       {"ab", "ab\0"sv, false},  {"ab", "a\0"sv, false},    {"abcd", "abcde", false},
       {"abcd", "abcd", true},   {"abc", "abd", false},     {"ab", "xb", false},
-      {"a", "a", true},
+      {"a", "a", true},         {"", "\0"sv, false},        {"a", "ab", false},
+      {"ab", "ac", false},      {"abc", "abd", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.held) + " / " + std::string(c.other));

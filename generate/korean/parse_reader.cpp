@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -40,8 +39,13 @@ std::optional<long> LeadingNumber(std::string_view text, std::size_t* used = nul
 // digits, written here directly: four per morpheme.
 void StoreCode(FixedText<3>& field, int code) {
   if (code >= 0 && code < 100) {
-    const char digits[2] = {static_cast<char>('0' + code / 10), static_cast<char>('0' + code % 10)};
-    field.assign_bytes(code < 10 ? std::span<const char>(digits + 1, 1) : std::span<const char>(digits, 2));
+    field.clear();
+    if (code < 10) {
+      field.set_byte(0, static_cast<char>('0' + code));
+    } else {
+      field.set_byte(0, static_cast<char>('0' + code / 10));
+      field.set_byte(1, static_cast<char>('0' + code % 10));
+    }
     return;
   }
   char digits[12];

@@ -1,6 +1,8 @@
 #include "outside/lexcut/parse_result_writer.h"
 
+#include <charconv>
 #include <cstring>
+#include <iterator>
 
 #include "platform/code_page.h"
 
@@ -64,7 +66,10 @@ bool write_parse_result(std::span<const engine::MorphemeWord> words, std::span<c
   for (std::size_t p = 0; ok && p < phrases.size(); ++p) {
     ok = writer.line(phrase_line(p, marks[p]));
     for (std::size_t i = phrases[p].first; ok && i <= phrases[p].last; ++i) {
-      ok = writer.line(std::string{engine::kParseWord, ' '} + std::to_string(words[i].offset));
+      // One line per word of every sentence: made in place, not as strings.
+      char word_line[2 + 20] = {engine::kParseWord, ' '};
+      const auto end = std::to_chars(word_line + 2, std::end(word_line), words[i].offset).ptr;
+      ok = writer.line(std::string_view(word_line, static_cast<std::size_t>(end - word_line)));
     }
   }
   ok = ok && writer.line(std::string_view(&engine::kParseEnd, 1));

@@ -188,9 +188,16 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"부산시에 갔다.", "釜山市に行った。"},
       {"1990년대에 태어났다.", "1990年代に生まれた。"},
       {"한 사람당 만 원이에요.", "一人当たり万ウォンです。"},
-      // 시키다 after a verbal noun; 팔다 drops its ㄹ.
+      // 시키다 after a verbal noun.
       {"차를 이동시켰다.", "車を移動させた。"},
       {"집을 팔았다.", "家を売った。"},
+      // A ㄹ stem without its ㄹ goes on only to ㄴ ㅂ ㅅ ㄹ: 사는 is 살다, 사요 사다.
+      {"서울에 사는 사람", "ソウルに住む人"},
+      {"여기에 삽니다.", "ここに住みます。"},
+      {"사과를 사요.", "りんごを買います。"},
+      {"책을 파는 가게", "本を売る店"},
+      {"땅을 팠다.", "土地を掘った。"},
+      {"케이크를 만듭니다.", "ケーキを作ります。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }

@@ -167,7 +167,7 @@ TEST(KjMainBuilder, TwoBuildsAreByteIdentical) {
 constexpr std::string_view kSmallSource =
     "학교\t名詞/普通名詞\t0\t0\t学校\n"
     "사람\t名詞/普通名詞\t0\t0\t人\n"
-    "ㄴ다\t動詞語尾/終止形\t3\t0\tる\n"
+    "ㄴ다니\t動詞語尾/終止形\t3\t0\tるとは\n"
     "·\t特殊/記号\t0\t0\t・\n"
     "가\t動詞/規則動詞語幹\t0\t0\t行く\n"
     "는\t助詞/副助詞\t3\t7\tは\t\t\t\t\t20\n"
@@ -182,7 +182,7 @@ TEST(KjMainBuilder, KeysConnectionNumbersAndCompounds) {
   EXPECT_EQ(dic.RecordLength(), 336);
   std::vector<std::uint8_t> record(336);
 
-  // ㄴ다 keyed with a final-consonant n; its connection number at 324.
+  // ㄴ다니 keyed with a final-consonant n; its connection number at 324.
   ASSERT_EQ(dic.ReadRecord(3, record), 0);
   EXPECT_EQ(record[0], 0x88);
   EXPECT_EQ(record[1], 0x6D);
