@@ -433,6 +433,42 @@ TEST(WrittenStyle, NiYoruByItsDoerCauseOrMeans) {
   ExpectAll(kCases);
 }
 
+// より with nothing compared before it is "more", whatever it qualifies;
+// after a place it compares before an adjective or a choice and is "from"
+// before other verbs; after a time before a start it is 부터.
+TEST(WrittenStyle, YoriAsMoreFromOrSince) {
+  static constexpr WrittenCase kCases[] = {
+      {"more before an adnominal", "より多くの人が参加した。", "더 많은 사람이 참가했다."},
+      {"more before a na-adjective", "彼はより積極的に働いた。", "그는 더 적극적으로 일했다."},
+      {"more after に", "震源により近い地域", "진원에 더 가까운 지역"},
+      {"a place compared", "東京より大阪のほうが暑い。", "도쿄보다 오사카 쪽이 덥다."},
+      {"a place compared by an adjective", "韓国より日本に多い。", "한국보다 일본에 많다."},
+      {"from a place", "東京より出発する。", "도쿄에서 출발한다."},
+      {"a time before a start", "会議は10時より始まる。", "회의는 10시부터 시작된다."},
+      {"a time compared", "昨年より増えた。", "작년보다 늘었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// What a thing is held or said to be, what may yet befall, idioms of a
+// noun of the body with にする/になる, and the quality of a ナ-adjective.
+TEST(WrittenStyle, HeldToBeFearsIdiomsAndQualities) {
+  static constexpr WrittenCase kCases[] = {
+      {"clause とされる", "この薬は効果があるとされる。", "이 약은 효과가 있다고 여겨진다."},
+      {"noun とされている", "原因は事故とされている。", "원인은 사고라고 여겨지고 있다."},
+      {"必要とされる", "必要とされる投票率を下回る。", "요구되는 투표율을 밑돈다."},
+      {"と言われている", "彼は天才だと言われている。", "그는 천재라고 알려져 있다."},
+      {"恐れ", "洪水が発生する恐れがある。", "홍수가 발생할 우려가 있다."},
+      {"懸念", "状況が悪化する懸念がある。", "상황이 악화할 우려가 있다."},
+      {"気にする", "気にしないでください。", "신경 쓰지 마세요."},
+      {"気になる", "結果が気になる。", "결과가 신경이 쓰인다."},
+      {"耳にする", "噂を耳にした。", "소문을 들었다."},
+      {"ナ-adjective + さ before a particle", "事態の複雑さが問題だ。", "사태의 복잡함이 문제이다."},
+      {"ナ-adjective + さ at the end", "手続きの簡単さ", "절차의 간단함"},
+  };
+  ExpectAll(kCases);
+}
+
 // での before a noun: a gathering is held there, in the sentence's tense;
 // other nouns take the genitive, and after an event 에서의 keeps the where.
 TEST(WrittenStyle, DeNoBeforeANoun) {
@@ -464,6 +500,11 @@ TEST(WrittenStyle, VerbsKoreanSaysWithAnAdjective) {
       {"困っている", "私は困っている。", "나는 곤란하다."},
       {"困った before a noun", "困った人がいる。", "곤란한 사람이 있다."},
       {"a verb before a noun keeps its past", "昨日来た人がいる。", "어제 온 사람이 있다."},
+      // Verbs of having and belonging name a state before a noun.
+      {"持つ before a noun", "長い歴史を持つ町", "긴 역사를 가진 마을"},
+      {"属する before a noun", "EUに属する国", "EU에 속한 나라"},
+      {"含む before a noun", "全員を含むチーム", "전원을 포함한 팀"},
+      {"持つ at the end stays a verb", "彼は車を持つ。", "그는 차를 가진다."},
   };
   ExpectAll(kCases);
 }

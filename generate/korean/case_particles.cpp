@@ -14,6 +14,26 @@ bool ContainsObjectOrSubjectParticle(std::string_view base) {
   return ContainsText(base, "を"_ec) || ContainsText(base, "に"_ec) || ContainsText(base, "が"_ec);
 }
 
+// What follows より compares: an adjective or the copula, a choice with 方
+// (大阪の方が), or a verb of more and less.
+bool ComparedByWhatFollows(const SentenceSlots& s, int from, int predicate) {
+  if (predicate == 0 || !IsVerbType(s, predicate)) return true;
+  for (int k = from; k < predicate; ++k)
+    if (OneOf(s.At(k).surface.view(), {"方"_ec, "ほう"_ec})) return true;
+  return MorphemeIs(s, predicate, {"増える"_ec, "減る"_ec, "上回る"_ec, "下回る"_ec, "勝る"_ec, "優れる"_ec, "劣る"_ec,
+                                   "好む"_ec, "高まる"_ec, "違う"_ec, "異なる"_ec}) ||
+         MorphemeIs(s, predicate - 1, {"増加"_ec, "減少"_ec, "優先"_ec});
+}
+
+// A verb of starting or holding, or a noun of one before する.
+bool IsAStart(const SentenceSlots& s, int predicate) {
+  if (MorphemeIs(s, predicate, {"始まる"_ec, "始める"_ec, "開く"_ec, "開かれる"_ec, "行う"_ec, "行われる"_ec}))
+    return true;
+  return MorphemeIs(s, predicate, "する"_ec) &&
+         MorphemeIs(s, predicate - 1, {"開始"_ec, "開催"_ec, "実施"_ec, "施行"_ec, "発売"_ec, "営業"_ec, "受付"_ec,
+                                       "運行"_ec, "適用"_ec, "発効"_ec});
+}
+
 }  // namespace
 
 void KoreanSentence::ParticleNo(int m) {
@@ -110,7 +130,9 @@ void KoreanSentence::GenitiveNo(int m) {
       RuleSlot(owned).semanticCodes.assign("11700");
     }
     if (IsConcreteNoun(*this, owner) && MorphemeReadingIs(*this, owned, "前"_ec)) RuleSlot(owned).korean.assign("앞"_ec);
-  } else if (!ownPossessive && !IsTimeNoun(*this, owned)) {
+  } else if (!ownPossessive && !IsTimeNoun(*this, owned) &&
+             !(MorphemeReadingIs(*this, owned, {"方"_ec, "ほう"_ec}) && At(owned).korean == "쪽"_ec)) {
+    // The side chosen (大阪の方が: 오사카 쪽이) is a noun of position too.
     return;
   }
   RuleSlot(m).korean.assign("||"_ec);
@@ -212,10 +234,16 @@ bool KoreanSentence::ParticleNiBeforeVerb(int m) {
 
 void KoreanSentence::ParticleYori(int m) {
   const bool lastMorpheme = m == firstPhrase_ - 1;
+  const int predicate = NextPredicate(*this, m + 1);
   if (At(m + 1).posGroup == "3" || IsPersonNoun(*this, m - 1) || SemanticCodeIs(*this, m - 1, "156", 3)) {
     RuleSlot(m).korean.assign("보다"_ec);
   } else if (IsPlaceNoun(*this, m - 1)) {
-    RuleSlot(m).korean.assign("에서"_ec);
+    // From a place before a verb (東京より出発する); compared with it before
+    // an adjective or a choice with 方 (東京より大阪が好きだ).
+    RuleSlot(m).korean.assign(ComparedByWhatFollows(*this, m + 1, predicate) ? "보다"_ec : "에서"_ec);
+  } else if (IsTimeNoun(*this, m - 1) && IsAStart(*this, predicate)) {
+    // A time before a start is where it starts (10時より始まる: 10시부터).
+    RuleSlot(m).korean.assign("부터"_ec);
   } else if (OneOf(At(m + 1).surface.view(), {"。"_ec, "．"_ec}) || lastMorpheme) {
     RuleSlot(m).korean.assign("에서"_ec);
   } else if (IsTimeNoun(*this, m - 1)) {

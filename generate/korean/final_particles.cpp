@@ -120,6 +120,9 @@ void KoreanSentence::ParticleYo(int m) {
 
 void KoreanSentence::ParticleSa(int m) {
   if (IsNoun(*this, m - 1)) RuleSlot(m).korean.assign("|1이지|0지"_ec);
+  // After a ナ-adjective's stem it is the suffix that makes the quality a
+  // noun, as before a particle (簡単さ: 간단함).
+  if (IsNaAdjectiveStem(*this, m - 1)) RuleSlot(m).setEndingClass('M');
 }
 
 // かな: "I wonder"; the な is absorbed into the Korean ending.

@@ -149,6 +149,8 @@ void KoreanSentence::ParticleTo(int m) {
   }
   if (At(m - 1).conjForm == "4" && IsVerbType(*this, m - 1)) SetTag(phrase, "TO3");
   if (HasConjugation(*this, m - 1) && !IsQuotingVerb(*this, m + 1) && QuotedByWhatFollows(*this, m + 1)) SetTag(phrase, "TO3");
+  // A noun is quoted too before what it is held to be (事故とされる).
+  if (At(m + 1).surface == "さ"_ec && At(m + 2).korean == "여겨지다"_ec) SetTag(phrase, "TO3");
   if (tag() == "TO1" && At(m + 1).posGroup.starts_with("2") && !IsPersonNoun(*this, m - 1) && !IsCompanionVerb(*this, m + 1))
     SetTagSubtype(phrase, '2');
 

@@ -155,11 +155,19 @@ void PlainExplanatoryNoda(KoreanSentence& s, int j) {
     s.RuleSlot(j).ruleState = kStateAbsorbed;
 }
 
-// さ + れる is the passive 되다.
+// さ + れる is the passive 되다; after a quoted clause or noun it is what
+// is held to be so (効果があるとされる: 효과가 있다고 여겨진다).
 void SaReruAsPassive(KoreanSentence& s, int j) {
   if (MorphemeReadingIs(s, j, "さ"_ec) && MorphemeIs(s, j + 1, "れる"_ec)) {
+    bool heldToBe = s.At(j - 1).surface == "と"_ec && s.At(j - 1).posGroup.starts_with("9");
     s.RuleSlot(j + 1).baseForm.assign("される"_ec);
-    s.RuleSlot(j + 1).korean.assign("되다"_ec);
+    s.RuleSlot(j + 1).korean.assign(heldToBe ? "여겨지다"_ec : "되다"_ec);
+    if (heldToBe && MorphemeReadingIs(s, j - 2, "必要"_ec)) {
+      // What is needed is asked for (必要とされる: 요구되다).
+      s.RuleSlot(j + 1).korean.assign("요구되다"_ec);
+      s.RuleSlot(j - 2).ruleState = kStateAbsorbed;
+      s.RuleSlot(j - 1).ruleState = kStateAbsorbed;
+    }
     s.RuleSlot(j + 1).korCode.set_at(0, '1');
     s.RuleSlot(j + 1).korCode.set_at(1, '0');
     s.RuleSlot(j).ruleState = kStateAbsorbed;
@@ -228,6 +236,12 @@ void PassiveAfterVerb(KoreanSentence& s, int j) {
     TakeThePlaceOfTheVerb(s, j);
     return;
   }
+  // What is said of a thing after a quotation is what it is known as
+  // (天才だと言われている: 천재라고 알려져 있다); its past alone is more
+  // often what one was told, and keeps the passive of saying.
+  if (verb == "말하다"_ec && s.At(j - 2).surface == "と"_ec && s.At(j - 2).posGroup.starts_with("9") &&
+      !IsPastForm(s, j))
+    verb = "알다"_ec;
   for (const OwnPassive& own : kOwnPassives) {
     if (verb != own.active) continue;
     s.RuleSlot(j).korean.assign(own.passive);

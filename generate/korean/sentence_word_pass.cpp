@@ -111,11 +111,12 @@ void MaeAfterAThing(KoreanSentence& s, int i) {
 // 時 after a predicate takes its future adnominal, as 때 always does in
 // Korean: 갈 때, 갔을 때, 추울 때. So do nouns of what is yet to be done after
 // a verb in the present (입원할 필요, 갈 예정, 돌아갈 시간, 결정할 전망,
-// 사임할 방침).
+// 사임할 방침), and of what may yet befall (악화할 우려, 쓰러질 위험).
 void FutureAdnominalBeforeTime(KoreanSentence& s, int i) {
   static constexpr std::string_view kYetToBeDone[] = {
       "필요"_ec, "필요하다"_ec, "예정"_ec, "시간"_ec, "기회"_ec, "방법"_ec, "계획"_ec, "준비"_ec, "가능성"_ec,
-      "전망"_ec, "방침"_ec, "예상"_ec, "의향"_ec, "작정"_ec, "각오"_ec, "의무"_ec, "권리"_ec, "여유"_ec, "차례"_ec};
+      "전망"_ec, "방침"_ec, "예상"_ec, "의향"_ec, "작정"_ec, "각오"_ec, "의무"_ec, "권리"_ec, "여유"_ec, "차례"_ec,
+      "우려"_ec, "위험"_ec, "염려"_ec, "걱정"_ec, "공산"_ec};
   const Slot& w = s.At(i);
   if (!HasConjugation(s, i - 1) || !IsEmptyClass(w.endingClass())) return;
   auto yetToBeDone = [&] {
@@ -270,19 +271,29 @@ void NiTotte(KoreanSentence& s, int i) {
   }
 }
 
-// より with nothing compared before it (no noun, no clause) is the adverb
-// "more" before a predicate or an adverb: より良い 더 좋은, 北部でよりひどい
-// 북부에서 더 심하다. The analysis reads it as the stem of よる.
+// より read as the stem of よる with no に before it has nothing compared
+// before it: it is the adverb "more" before whatever it qualifies (より良い
+// 더 좋은, 北部でよりひどい 북부에서 더 심하다, より多くの 더 많은, より反映
+// する 더 반영하다). After に and before an adjective it is "more" too,
+// the に its own particle (震源により近い 진원에 더 가까운).
+bool YoriBeforeAnAdjective(const KoreanSentence& s, int i) {
+  return s.At(i + 1).posGroup == "3" && !IsAdjectiveAdverbialForm(s, i + 1);
+}
+
 void YoriAsMore(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
-  if (w.surface != "より"_ec || w.baseForm != "よる"_ec || MorphemeReadingIs(s, i - 1, "に"_ec)) return;
-  const Slot& before = s.At(i - 1);
-  const bool nothingCompared = i == 1 || before.posGroup.starts_with("9") || before.posGroup == "1";
-  if (nothingCompared && InCodeSet("|3|8|", s.At(i + 1).posGroup.view())) {
-    s.RuleSlot(i).korean.assign("더 "_ec);
-    s.RuleSlot(i).korCode.assign("0");
-    s.RuleSlot(i).ruleState = kStateSet;
+  if (w.surface != "より"_ec || w.baseForm != "よる"_ec) return;
+  const Slot& after = s.At(i + 1);
+  if (!InCodeSet("|2|3|6|8|11|", after.posGroup.view())) return;
+  if (s.At(i - 1).surface == "に"_ec) {
+    if (!YoriBeforeAnAdjective(s, i)) return;
+    s.RuleSlot(i - 1).korean.assign("에"_ec);
+    s.RuleSlot(i - 1).ruleState = kStateFixed;
   }
+  // A blank of its own where the word after is in the same phrase.
+  s.RuleSlot(i).korean.assign(w.phrase == after.phrase ? "더 "_ec : "더"_ec);
+  s.RuleSlot(i).korCode.assign("0");
+  s.RuleSlot(i).ruleState = kStateSet;
 }
 
 // A compass point or a Sino-Korean prefix before a place name is a prefix of
@@ -318,23 +329,21 @@ bool NamesADoer(const KoreanSentence& s, int k) {
   return IsPersonNoun(s, k) || IsPlaceNoun(s, k) || s.At(k).posGroup == "15" || personEnding;
 }
 
-// The first predicate at or after k: 0 if none.
-int NextPredicate(const KoreanSentence& s, int k) {
-  for (; k < s.firstPhrase(); ++k)
-    if (HasConjugation(s, k)) return k;
-  return 0;
-}
-
 bool IsPassiveAt(const KoreanSentence& s, int k) {
-  return k != 0 && (OneOf(s.At(k + 1).baseForm.view(), {"れる"_ec, "られる"_ec}) || s.At(k).korean.view().ends_with("되다"_ec));
+  return k != 0 && (OneOf(s.At(k + 1).baseForm.view(), {"れる"_ec, "られる"_ec}) ||
+                    (s.At(k).korean.view().ends_with("되다"_ec) && s.At(k).baseForm != "なる"_ec));
 }
 
 void NiYoruAfterAThing(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
   if (!MorphemeReadingIs(s, i, "に"_ec) || !w.posGroup.starts_with("9") || s.At(i + 1).baseForm != "よる"_ec) return;
   const bool adverbial = w.korean == "에 의해"_ec, adnominal = w.korean == "에 의한"_ec;
+  // より before an adjective is "more" (震源により近い).
+  if (s.At(i + 1).surface == "より"_ec && YoriBeforeAnAdjective(s, i + 1)) return;
   const bool byADoer = NamesADoer(s, i - 1);
-  const int predicate = NextPredicate(s, i + 2);
+  int verb = i + 2;
+  while (verb < s.firstPhrase() && !IsVerbType(s, verb)) ++verb;
+  const int predicate = verb < s.firstPhrase() ? verb : NextPredicate(s, i + 2);
   if (adverbial && OneOf(s.At(predicate).baseForm.view(), {"異なる"_ec, "違う"_ec, "変わる"_ec, "様々だ"_ec, "さまざまだ"_ec})) {
     // What varies with it: 나라에 따라 다르다.
     s.RuleSlot(i).korean.assign("에 따라"_ec);
@@ -348,6 +357,13 @@ void NiYoruAfterAThing(KoreanSentence& s, int i) {
     return;
   }
   s.RuleSlot(i).ruleState = kStateFixed;
+}
+
+// A verb of having or belonging in the present before a noun names a
+// state, said as an adjective is (가진, 속한, 포함한).
+void StateVerbBeforeANoun(KoreanSentence& s, int i) {
+  if (IsStateVerb(s, i) && IsVerbBaseForm(s, i) && IsNoun(s, i + 1) && s.At(i).korCode.at(0) == '1')
+    s.RuleSlot(i).korCode.set_at(0, '3');
 }
 
 // 去る before a date is 지난.
@@ -447,6 +463,7 @@ constexpr SentenceRule kWordRules[] = {
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
     {PrefixBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
+    {StateVerbBeforeANoun, "the word code's kind, read by the conjugation"},
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},

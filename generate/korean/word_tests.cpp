@@ -208,6 +208,13 @@ bool IsQuotingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word
 bool IsEventNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kEventNoun); }
 bool IsHeldEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeldEvent); }
 bool IsHarm(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHarm); }
+bool IsStateVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kStateVerb); }
+
+int NextPredicate(const SentenceSlots& s, int k) {
+  for (; k < s.firstPhrase(); ++k)
+    if (HasConjugation(s, k)) return k;
+  return 0;
+}
 
 bool SentenceEndsInThePast(const SentenceSlots& s, int k) {
   for (int p = s.firstPhrase() - 1; p >= k; --p)
@@ -221,6 +228,8 @@ bool QuotedByWhatFollows(const SentenceSlots& s, int k) {
   // とする after a clause claims it (来ないとしている: 오지 않는다고 하고
   // 있다); the する of the compound particle として prints nothing.
   if (MorphemeIs(s, k, "する"_ec) && s.At(k).korean != "||"_ec) return true;
+  // or its passive, which the rules may have made of さ + れる (とされる).
+  if (s.At(k).surface == "さ"_ec && s.At(k + 1).baseForm == "される"_ec) return true;
   // The する may already be part of a passive the rules made (予想される).
   return IsQuotingNoun(s, k) && (s.At(k + 1).baseForm == "する"_ec || s.At(k + 1).posGroup.starts_with("1"));
 }
