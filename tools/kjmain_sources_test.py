@@ -237,17 +237,22 @@ class Generate(unittest.TestCase):
     def test_the_korean_side_keeps_only_words_mecab_ko_dic_has_and_weighs_rare_ones(self):
         lex = FakeLexicon(cost={('의사', 'NNG'): 500, ('경제', 'NNG'): 5800, ('학생', 'NNG'): 300,
                                 ('읽', 'VV'): 100, ('돕', 'VV'): 100})
-        lex.inflected = {'학생': 200, '의사': 900}
+        lex.inflected = {'학생': 200, '의사': 900, '경제': 1700}
         gen, lines = self.generate(lex)
         self.assertIn(('학자', '名詞/普通名詞'), self.generate()[1])
         self.assertNotIn(('학자', '名詞/普通名詞'), lines)
         # 경제적 is kept as 경제 is a noun; 의사 is frequent: the default weight.
         self.assertIn(('경제적', '名詞/形容詞化名詞'), lines)
         self.assertEqual(lines[('의사', '名詞/普通名詞')][0], ['医者'])
-        # A rare noun weighs more, and most one that spells a more frequent
-        # inflected form, so that the verb and ending it spells can win.
-        self.assertEqual(lines[('경제', '名詞/普通名詞')][0][5], '14')
+        # A noun that spells a more frequent inflected form weighs more, and
+        # most where the form is far more frequent (4000 of cost), so that the
+        # verb and ending it spells can win.
         self.assertEqual(lines[('학생', '名詞/普通名詞')][0][5], '16')
+        self.assertEqual(lines[('경제', '名詞/普通名詞')][0][5], '25')
+        lex.inflected['경제'] = 1900
+        self.assertEqual(self.generate(lex)[1][('경제', '名詞/普通名詞')][0][5], '16')
+        del lex.inflected['경제']
+        self.assertEqual(self.generate(lex)[1][('경제', '名詞/普通名詞')][0][5], '14')
 
     def test_generated_loanwords_need_a_korean_noun_and_latin_words_stand_as_they_are(self):
         loans = write(self.tmp.name, 'gen-loan.tsv', [
@@ -306,13 +311,15 @@ class Generate(unittest.TestCase):
             'とうきょう	名詞/地名	*	도쿄	東京	0	P		11700	16',
             '東京	名詞/地名	*	도쿄		0	P',
             '神田	名詞/地名	*	간다		0	P',
+            '春	名詞/人名	*	할		0	P',
         ])
-        lex = FakeLexicon(cost={('도쿄', 'NNP'): 3000})
-        lex.inflected = {'간다': 1915}
+        lex = FakeLexicon(cost={('도쿄', 'NNP'): 3000, ('할', 'NNP'): 7000})
+        lex.inflected = {'간다': 1915, '할': -300}
         gen = ks.Generator(lex, self.japanese, set())
         gen.names(self.core, names)
         self.assertEqual(sorted(gen.lines()), ['간다\t名詞/地名\t0\t0\t神田\t\t\t\t\t16',
-                                               '도쿄\t名詞/地名\t0\t0\t東京\t\t\t\t\t12'])
+                                               '도쿄\t名詞/地名\t0\t0\t東京\t\t\t\t\t12',
+                                               '할\t名詞/姓名\t0\t0\t春\t\t\t\t\t25'])
 
 
     def test_katakana_words_find_the_korean_spelling_mecab_ko_dic_has(self):
@@ -328,7 +335,8 @@ class Generate(unittest.TestCase):
             'アイドル\t名詞/普通名詞\t*\t아이돌\t\t0\tL',
         ])
         write(self.hand, 'native-5-nouns.tsv', ['아이\t名詞/普通名詞\t0\t0\t子供', '들\t接尾辞/名詞接尾辞\t0\t0\tたち'])
-        lex = FakeLexicon(cost={('싱가포르', 'NNP'): 5000, ('도널드', 'NNP'): 3000, ('프런트', 'NNG'): 3000,
+        lex = FakeLexicon(cost={('싱가포르', 'NNP'): 5000, ('도널드', 'NNP'): 3000, ('도날드', 'NNP'): 3000,
+                                ('프런트', 'NNG'): 3000,
                                 ('플랜트', 'NNG'): 3000, ('터치', 'NNG'): 3000, ('기린', 'NNG'): 3000, ('클린', 'NNG'): 3000,
                                 ('의사', 'NNG'): 500, ('아이들', 'NNG'): 3000},
                           semantic={'터치': {'행위'}})
@@ -342,6 +350,8 @@ class Generate(unittest.TestCase):
         # word タッチ matches no 터치 by one sound (that is as often another
         # word), nor キリン 클린; a Sino-Korean word (의사) is never matched,
         # nor one that known words spell (아이들 = 아이 + 들, not アイドル).
+        # A name has more than one spelling: 도널드 is ドナルド although
+        # 도날드 is nearer.
         self.assertEqual(lines, ['도널드\t名詞/姓名\t0\t0\tドナルド\t\t\t\t\t12',
                                  '싱가포르\t名詞/地名\t0\t0\tシンガポール\t\t\t\t\t12',
                                  '프런트\t名詞/普通名詞\t0\t0\tフロント',

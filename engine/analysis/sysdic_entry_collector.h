@@ -72,6 +72,20 @@ class SysDicEntryCollector final : public SysDicVisitor {
     return true;
   }
 
+  // A run of plain words: with a place that makes an entry from a record's
+  // summary, without a call per record.
+  bool TakeWords(const SysDicWordRun& run) override {
+    if constexpr (requires { place_.Word(entries_, run, run.summaries.front()); }) {
+      for (const SysDicRecordSummary& s : run.summaries) {
+        if (entries_.size() - begin_ + 1 >= capacity_) return false;
+        if (!keep_(place_.Word(entries_, run, s))) entries_.pop_back();
+      }
+      return true;
+    } else {
+      return SysDicVisitor::TakeWords(run);
+    }
+  }
+
  private:
   Entries& entries_;
   const std::size_t begin_;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <type_traits>
 
 #include "engine/common/dic_file_error.h"
 #include "engine/common/dic_file_names.h"
@@ -167,8 +168,15 @@ std::int32_t SystemDic::SearchWords(std::string_view text, std::size_t min_lengt
 std::int32_t SystemDic::Visit(std::string_view text, SysDicVisitor& visitor) {
   if (!data_ || !indexed_) return kDataRead;
   visitor.Hold(data_);
-  return find_prefixes(text, 0, false,
-                       [&](const SysDicMatch& m) { return visitor.Take(m) ? 0 : kSysDicOutputFull; });
+  return find_prefixes(
+      text, 0, false, [&](const SysDicMatch& m) { return visitor.Take(m) ? 0 : kSysDicOutputFull; },
+      [&](const SysDicWordRun& run) { return visitor.TakeWords(run) ? 0 : kSysDicOutputFull; });
+}
+
+bool SysDicVisitor::TakeWords(const SysDicWordRun& run) {
+  for (const SysDicRecordSummary& s : run.summaries)
+    if (!Take(SysDicMatch{run.record(s), s.record, true, &s, run.headword})) return false;
+  return true;
 }
 
 std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bool words,
@@ -198,9 +206,9 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
   }));
 }
 
-template <typename Take>
-std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_length, bool words,
-                                      Take&& take) const {
+template <typename Take, typename TakeRun>
+std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_length, bool words, Take&& take,
+                                      TakeRun&& take_run) const {
   // No headword is wider than the key field: the text past it, or past a
   // NUL, cannot take part in a match.
   text = text.substr(0, std::min(text.size(), shape_.headword_width));
@@ -211,6 +219,15 @@ std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_len
     if (length < min_length) return 0;
     const SysDicRecordSummary* summary =
         summaries_.empty() ? nullptr : summaries_.data() + (records.data() - listed);
+    if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<TakeRun>>) {
+      if (summary != nullptr) {
+        const std::span<const SysDicRecordSummary> run(summary, records.size());
+        if (std::all_of(run.begin(), run.end(), [](const SysDicRecordSummary& s) {
+              return s.own_headword && s.record != 0 && s.codes[0] != kCompoundHeadMark;
+            }))
+          return take_run(SysDicWordRun{text.substr(0, length), run, image, shape_.header_length, record_length_});
+      }
+    }
     for (std::size_t j = 0; j < records.size(); ++j) {
       // The summary names the record too, found in the file when the
       // summary was made: neither the index's list nor the bounds are read.

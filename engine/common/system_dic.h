@@ -94,6 +94,22 @@ struct SysDicMatch {
   std::string_view headword;
 };
 
+// The words of one headword found at the start of the text searched,
+// handed over together: every record listed under it has that headword for
+// its own and none is a compound head, so that a visitor may place them
+// from their summaries alone.
+struct SysDicWordRun {
+  std::string_view headword;  // in the text searched
+  std::span<const SysDicRecordSummary> summaries;  // in search order
+  std::span<const std::uint8_t> image;  // the data file
+  std::size_t header_length = 0;
+  std::size_t record_length = 0;
+  // The record of `s`, as the dictionary holds it.
+  std::span<const std::uint8_t> record(const SysDicRecordSummary& s) const {
+    return image.subspan(header_length + record_length * static_cast<std::size_t>(s.record - 1), record_length);
+  }
+};
+
 // Receives the records of a search one by one, in the order Search writes
 // them; Take returns false to end the search early.
 class SysDicVisitor {
@@ -103,6 +119,10 @@ class SysDicVisitor {
   // for as long as it keeps it, even after the dictionary closed.
   virtual void Hold(const std::shared_ptr<const LargeBuffer>& data) { (void)data; }
   virtual bool Take(const SysDicMatch& match) = 0;
+  // The records of `run`, which unless a visitor takes them otherwise go to
+  // Take one by one as any others (numbered, with their summaries and
+  // headword); false ends the search.
+  virtual bool TakeWords(const SysDicWordRun& run);
 
  protected:
   ~SysDicVisitor() = default;
@@ -149,8 +169,11 @@ class SystemDic {
   std::int32_t search(std::string_view text, std::size_t min_length, bool words, std::span<std::uint8_t> out);
   // The search shared by every caller: `take(match)` for each record found,
   // in output order; its nonzero result ends the search and is returned.
-  template <typename Take>
-  std::int32_t find_prefixes(std::string_view text, std::size_t min_length, bool words, Take&& take) const;
+  // With `take_run`, the records of a headword that make a SysDicWordRun
+  // go to `take_run(run)` together instead.
+  template <typename Take, typename TakeRun = std::nullptr_t>
+  std::int32_t find_prefixes(std::string_view text, std::size_t min_length, bool words, Take&& take,
+                             TakeRun&& take_run = nullptr) const;
   // Record n as the image holds it (RecordLength bytes); empty when the
   // dictionary is closed or lacks that record.
   std::span<const std::uint8_t> record_view(std::int32_t n) const;

@@ -225,6 +225,20 @@ struct SummaryCollector final : SysDicVisitor {
   }
 };
 
+// Counts the records handed over one by one and the runs handed together.
+struct RunCounter final : SysDicVisitor {
+  std::size_t taken = 0;
+  std::vector<std::pair<std::string, std::size_t>> runs;  // headword, records
+  bool Take(const SysDicMatch&) override {
+    ++taken;
+    return true;
+  }
+  bool TakeWords(const SysDicWordRun& run) override {
+    runs.emplace_back(run.headword, run.summaries.size());
+    return true;
+  }
+};
+
 // A record listed under a key other than its headword (a file this builder
 // never writes, but a reader must take as it stands) is summarised all the
 // same, and only a record under its own headword has that headword read in
@@ -286,6 +300,15 @@ TEST(SystemDic, VisitHandsEachRecordItsSummary) {
     EXPECT_EQ(s.text_length, v.record.headword().size()) << i;
     EXPECT_EQ(s.own_headword, !own[i].empty()) << i;
   }
+
+  // Only the records of a headword that are all its own plain words come
+  // together.
+  RunCounter counted;
+  ASSERT_EQ(dic.Visit(sjis("本日は"), counted), 0);
+  EXPECT_EQ(counted.taken, 5u);
+  EXPECT_TRUE(counted.runs.empty());
+  ASSERT_EQ(dic.Visit(sjis("１２３４５６７８９０１２３４５６７８９０１２"), counted), 0);
+  EXPECT_EQ(counted.runs, (std::vector<std::pair<std::string, std::size_t>>{{cut, 1}}));
 
   SummaryCollector long_word;
   ASSERT_EQ(dic.Visit(sjis("１２３４５６７８９０１２３４５６７８９０１２"), long_word), 0);

@@ -142,7 +142,7 @@ constexpr Case kSentences[] = {
     {"違う is descriptive", "違う人。", "다른 사람. "},
     {"わたし as the pronoun", "わたしにくれた。", "나에게 주었다. "},
     {"私達", "誰も私達をコントロールできない。", "누구도 우리를 제어할 수 없다. "},
-    {"given name in its Korean spelling", "メアリーには、えくぼがあります。", "메리에게는, 보조개가 있습니다. "},
+    {"given name in its Korean spelling", "メアリーには、えくぼがあります。", "메리에게는 보조개가 있습니다. "},
     {"君 after a word that is no name", "どうして君のお父さんは来た。", "왜 너의 아버지는 왔다. "},
     {"君 after a name", "田中君が来た。", "다나카 군이 왔다. "},
     {"乗っている is going on", "こどもたちが自転車に乗っています。", "아이들이 자전거를 타고 있습니다. "},

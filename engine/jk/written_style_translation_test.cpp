@@ -85,7 +85,7 @@ TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
       {"開く after an object", "政府は緊急会議を開いた。", "정부는 긴급 회의를 열었다."},
       {"開く alone", "ドアが開いた。", "문이 열렸다."},
       {"開かれる", "会議は東京で開かれる。", "회의는 도쿄에서 열린다."},
-      {"a Sino-Japanese word Korean spells otherwise", "広報担当者は、コメントを控えた。", "홍보 담당자는, 논평을 삼갔다."},
+      {"a Sino-Japanese word Korean spells otherwise", "広報担当者は、コメントを控えた。", "홍보 담당자는 논평을 삼갔다."},
       {"明らかにする", "事実を明らかにした。", "사실을 밝혔다."},
       {"ことになる", "会議は中止することになった。", "회의는 중지하게 되었다."},
       {"という as hearsay", "彼は来ないという。", "그는 오지 않는다고 한다."},
@@ -328,7 +328,7 @@ TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
 TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
   static constexpr WrittenCase kCases[] = {
       {"predicate + として", "彼は、状況は危険だとして、住民に避難を呼びかけた。",
-       "그는, 상황은 위험하다고 하며, 주민에게 피난을 호소했다."},
+       "그는 상황은 위험하다고 하며, 주민에게 피난을 호소했다."},
       {"predicate + としている", "彼は無罪だとしている。", "그는 무죄라고 하고 있다."},
       {"たい + としている", "確実にしたいとしている。", "확실하게하고 싶다고 하고 있다."},
       {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 진행했다."},
@@ -421,6 +421,10 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
       {"により stays", "法律により禁止された。", "법률에 의해 금지되었다."},
       {"初めてだ", "日本に行ったのは初めてだ。", "일본에 간 것은 처음이다."},
       {"a count of people before に", "被害者は100人に達した。", "피해자는 100명에 달했다."},
+      // Korean sets no comma after the topic; after a conjunction or a clause it stays.
+      {"topic and comma", "日本では、雨が多い。", "일본에서는 비가 많다."},
+      {"conjunction and comma", "しかし、彼は来なかった。", "그러나, 그는 오지 않았다."},
+      {"clause and comma", "雨が降り、風が吹いた。", "비가 내리고, 바람이 불었다."},
   };
   ExpectAll(kCases);
 }

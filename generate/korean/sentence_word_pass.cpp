@@ -366,6 +366,14 @@ void StateVerbBeforeANoun(KoreanSentence& s, int i) {
     s.RuleSlot(i).korCode.set_at(0, '3');
 }
 
+// Japanese sets the topic off with a comma (彼は、東京に); Korean writes
+// the topic without one (그는 도쿄에).
+void NoCommaAfterTheTopic(KoreanSentence& s, int i) {
+  if (!IsComma(s.At(i).surface.view()) || !s.At(i).posGroup.starts_with("1")) return;
+  const bool topic = MorphemeReadingIs(s, i - 1, "は"_ec) && s.At(i - 1).posGroup.starts_with("9");
+  if (topic) s.RuleSlot(i).ruleState = kStateAbsorbed;
+}
+
 // 去る before a date is 지난.
 void SaruBeforeADate(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
@@ -464,6 +472,7 @@ constexpr SentenceRule kWordRules[] = {
     {PrefixBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
     {StateVerbBeforeANoun, "the word code's kind, read by the conjugation"},
+    {NoCommaAfterTheTopic, "drops a comma before the output prints it"},
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},

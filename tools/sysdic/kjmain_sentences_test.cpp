@@ -188,6 +188,10 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"부산시에 갔다.", "釜山市に行った。"},
       {"1990년대에 태어났다.", "1990年代に生まれた。"},
       {"한 사람당 만 원이에요.", "一人当たり万ウォンです。"},
+      // Sino prefixes written with their noun; never across a blank (비 때문에 above).
+      {"회의는 비공개로 진행되었다.", "会議は非公開で進行された。"},
+      {"약속을 재확인했다.", "約束を再確認した。"},
+      {"초능력이 있다.", "超能力がある。"},
       // 시키다 after a verbal noun.
       {"차를 이동시켰다.", "車を移動させた。"},
       {"집을 팔았다.", "家を売った。"},

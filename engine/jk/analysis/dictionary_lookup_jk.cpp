@@ -142,21 +142,29 @@ struct Analyzer_JK::SystemRecordPlace {
     if (analysis.held_data_.empty() || analysis.held_data_.back() != data) analysis.held_data_.push_back(data);
   }
 
-  const EntryRef_JK& operator()(std::vector<EntryRef_JK>& entries, const engine::SysDicMatch& m) {
-    const engine::DicRecord_JK* record = nullptr;
+  const engine::DicRecord_JK* RecordAt(std::span<const std::uint8_t> bytes) {
     if constexpr (std::endian::native == std::endian::little) {
       // The struct is laid out as the record (its offsets are asserted).
-      if (m.record.size() >= engine::DicRecord_JK::kSize &&
-          reinterpret_cast<std::uintptr_t>(m.record.data()) % alignof(engine::DicRecord_JK) == 0)
-        record = reinterpret_cast<const engine::DicRecord_JK*>(m.record.data());
+      if (bytes.size() >= engine::DicRecord_JK::kSize &&
+          reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(engine::DicRecord_JK) == 0)
+        return reinterpret_cast<const engine::DicRecord_JK*>(bytes.data());
     }
-    if (record == nullptr) {
-      std::array<std::uint8_t, engine::DicRecord_JK::kSize> padded{};
-      std::copy_n(m.record.begin(), std::min(m.record.size(), padded.size()), padded.begin());
-      engine::DicRecord_JK& copy = analysis.own_records_.emplace_back();
-      engine::DicRecord_JK::parse(padded, copy);
-      record = &copy;
-    }
+    std::array<std::uint8_t, engine::DicRecord_JK::kSize> padded{};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), padded.size()), padded.begin());
+    engine::DicRecord_JK& copy = analysis.own_records_.emplace_back();
+    engine::DicRecord_JK::parse(padded, copy);
+    return &copy;
+  }
+
+  // A plain word of a run: placed from its summary.
+  const EntryRef_JK& Word(std::vector<EntryRef_JK>& entries, const engine::SysDicWordRun& run,
+                          const engine::SysDicRecordSummary& s) {
+    entries.push_back(EntryRef_JK::Of(*RecordAt(run.record(s)), s.record, s, run.headword));
+    return entries.back();
+  }
+
+  const EntryRef_JK& operator()(std::vector<EntryRef_JK>& entries, const engine::SysDicMatch& m) {
+    const engine::DicRecord_JK* record = RecordAt(m.record);
     // A word listed under its own headword is placed from its summary; a
     // compound head (its number is the record's own) and its parts from
     // the record.
