@@ -232,6 +232,8 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"タイ the country", "タイの首都を訪れた。", "태국의 수도를 방문했다."},
       {"a city as Korean names it", "エルサレムを訪問した。", "예루살렘을 방문했다."},
       {"a listed loanword the rules miss", "ポンプが壊れた。", "펌프가 부서졌다."},
+      {"a leader's name as Korean spells it", "プーチン大統領が発言した。", "푸틴 대통령이 발언했다."},
+      {"a company", "グーグルが発表した。", "구글이 발표했다."},
       {"a passive Korean says with a verb of its own", "選ばれた人が発表した。", "뽑힌 사람이 발표했다."},
   };
   ExpectAll(kCases);
