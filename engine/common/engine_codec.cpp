@@ -84,14 +84,21 @@ void shift_jis_to_engine(std::string& out, std::vector<std::uint32_t>* map, std:
   out.clear();
   out.reserve(s.size());
   if (map) map->clear();
-  bool last_was_latin = false;  // the last non-blank character; none at the start
+  // The characters between blanks are copied as they stand, a run at a
+  // time; whether the last of them is Latin is asked only at a blank.
+  std::size_t run = 0;  // the first byte not copied yet
+  std::size_t last = std::string_view::npos;  // the last non-blank character
+  std::size_t last_width = 0;                 // its width as is_latin reads it
   std::size_t i = 0;
   while (i < s.size()) {
     std::size_t w = 0;
     if (is_blank_at(s, i, &w)) {
+      out.append(s.substr(run, i - run));
       const std::size_t first = i, first_width = w;
       while (i < s.size() && is_blank_at(s, i, &w)) i += w;
+      run = i;
       if (i == s.size()) break;  // blanks at the end go
+      const bool last_was_latin = last != std::string_view::npos && is_latin(s, last, last_width);
       if (last_was_latin || is_latin(s, i, char_width(s, i))) {
         out.append(s.substr(first, first_width));
         if (map) map->push_back(static_cast<std::uint32_t>(first));
@@ -100,11 +107,12 @@ void shift_jis_to_engine(std::string& out, std::vector<std::uint32_t>* map, std:
     }
     w = char_width(s, i);
     if (w == 1 && merges_with_next(s, i)) w = 2;  // kana and its voicing mark: one character
-    out.append(s.substr(i, w));
     if (map) map->push_back(static_cast<std::uint32_t>(i));
-    last_was_latin = is_latin(s, i, w == 2 && is_lead_byte(static_cast<unsigned char>(s[i])) ? 2 : 1);
+    last = i;
+    last_width = w == 2 && is_lead_byte(static_cast<unsigned char>(s[i])) ? 2 : 1;
     i += w;
   }
+  out.append(s.substr(run, i - run));
   if (map) map->push_back(static_cast<std::uint32_t>(s.size()));
 }
 
@@ -275,6 +283,7 @@ std::size_t widen_character(std::string& out, std::string_view text, std::size_t
 
 std::size_t EngineCodec_JK::WidenToDoubleByte(std::string& out, std::string_view text) {
   out.clear();
+  out.reserve(text.size() * 2);  // two bytes at most for every byte
   for (std::size_t i = 0; i < text.size();) i += widen_character(out, text, i, {});
   return out.size();
 }

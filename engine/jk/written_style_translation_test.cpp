@@ -171,7 +171,7 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"他の", "他の国々も反対した。", "다른 여러 나라도 반대했다."},
       {"本当のこと", "彼は本当のことを言った。", "그는 사실을 말했다."},
       {"prefix 親, 米 as the United States", "親米派の議員が集まった。", "친미파의 의원이 모였다."},
-      {"prefix 昨", "昨シーズンの成績は良かった。", "지난 시즌의 성적은 좋았다."},
+      {"prefix 昨", "昨シーズンの成績は良かった。", "지난 시즌 성적은 좋았다."},
       {"suffix 末", "昨年末に発表された。", "작년 말에 발표되었다."},
       {"suffix 数", "観客数が増えた。", "관객 수가 늘었다."},
       {"数十", "チームは数十年ぶりに優勝した。", "팀은 수십년만에 우승했다."},
@@ -423,6 +423,13 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
       {"により stays", "法律により禁止された。", "법률에 의해 금지되었다."},
       {"初めてだ", "日本に行ったのは初めてだ。", "일본에 간 것은 처음이다."},
       {"a count of people before に", "被害者は100人に達した。", "피해자는 100명에 달했다."},
+      // A direct quotation closed after a predicate takes 라고, after a noun by its sound.
+      {"quotation closed after a predicate", "「雨が降った」と彼は述べた。", "\"비가 내렸다\"라고 그는 말했다."},
+      {"quotation closed after a noun", "「卑劣な嘘」と彼は述べた。", "\"비열한 거짓말\"이라고 그는 말했다."},
+      // A time before a noun takes no 의, but before a pronoun.
+      {"a weekday before a noun", "土曜日の事故で三人が死亡した。", "토요일 사고로 3명이 사망했다."},
+      {"a year before a noun", "2016年の選挙に出た。", "2016년 선거에 나갔다."},
+      {"a time before a pronoun", "ジムは昔の彼ではない。", "짐은 옛날의 그가 아니다."},
       // Korean sets no comma after the topic; after a conjunction or a clause it stays.
       {"topic and comma", "日本では、雨が多い。", "일본에서는 비가 많다."},
       {"conjunction and comma", "しかし、彼は来なかった。", "그러나, 그는 오지 않았다."},

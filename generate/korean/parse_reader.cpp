@@ -2,6 +2,7 @@
 // morpheme references point at, into the slots.
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -190,8 +191,13 @@ int KoreanSentence::ReadParsed() {
         text.find("<ID:（形判連体）>"_ec) != std::string_view::npos)
       p.phraseMarks.append("R|");
     if (text.find("<ID:～と（引用）>"_ec) != std::string_view::npos) p.phraseMarks.append("I|");
+    // Capital letters that follow a "<" in the line: a tag whose letter is
+    // not among them cannot be there, and is not looked for.
+    std::uint32_t opened = 0;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1))
+      if (at + 1 < text.size() && text[at + 1] >= 'A' && text[at + 1] <= 'Z') opened |= 1u << (text[at + 1] - 'A');
     for (std::string_view tag : {"<NI", "<DE", "<NO", "<WO", "<HE", "<YR", "<KR", "<TO"})
-      CopyCaseTag(p.caseTag, text, tag);
+      if ((opened & (1u << (tag[1] - 'A'))) != 0) CopyCaseTag(p.caseTag, text, tag);
   };
 
   while (in.ReadLine(line)) {

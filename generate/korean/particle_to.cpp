@@ -178,7 +178,11 @@ void KoreanSentence::ParticleTo(int m) {
   const int q =
       (commaBefore || (MorphemeHasForm(*this, m - 1, "9", "4") && At(m - 1).korean == "||"_ec)) ? m - 2 : m - 1;
   if (!HasConjugation(*this, q)) {
-    RuleSlot(m).korean.assign("|1이라고|0라고"_ec);
+    // A direct quotation closed after a sentence or a predicate takes 라고
+    // ("…했다."라고); after a noun the noun's last sound chooses.
+    const bool closedSentence = OneOf(At(q).surface.view(), {"」"_ec, "』"_ec, "”"_ec, "\"", "＂"_ec}) &&
+                                (q == 1 || HasConjugation(*this, q - 1) || At(q - 1).posGroup.starts_with("1"));
+    RuleSlot(m).korean.assign(closedSentence ? "라고"_ec : "|1이라고|0라고"_ec);
     if (names_noun) ContractQuotationBeforeNoun(m);
     return;
   }

@@ -258,8 +258,7 @@ void NiTotte(KoreanSentence& s, int i) {
   if (!MorphemeReadingIs(s, i, "とって"_ec) || s.At(i).baseForm != "とる"_ec || !MorphemeReadingIs(s, i - 1, "に"_ec) ||
       MorphemeReadingIs(s, i + 1, "の"_ec))
     return;
-  const bool person = IsPersonNoun(s, i - 2) || s.At(i - 2).posGroup == "15" ||
-                      OneOf(s.At(i - 2).korean.view(), {"우리"_ec, "저희"_ec, "나"_ec, "저"_ec, "너"_ec, "당신"_ec});
+  const bool person = IsPersonNoun(s, i - 2) || s.At(i - 2).posGroup == "15" || IsPersonalPronoun(s, i - 2);
   s.RuleSlot(i - 1).korean.assign(person ? "에게"_ec : "에"_ec);
   s.RuleSlot(i - 1).ruleState = kStateFixed;
   s.RuleSlot(i).ruleState = kStateAbsorbed;

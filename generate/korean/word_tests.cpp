@@ -180,6 +180,11 @@ bool IsPlaceNoun(const SentenceSlots& s, int k) {
   return MorphemeHasForm(s, k, "6", "4") || InSemanticClass(s.At(k), semantic_class::kPlaceNoun);
 }
 
+bool IsPersonalPronoun(const SentenceSlots& s, int k) {
+  return IsNoun(s, k) && OneOf(s.At(k).korean.view(), {"그"_ec, "그녀"_ec, "그들"_ec, "나"_ec, "저"_ec, "너"_ec,
+                                                      "우리"_ec, "저희"_ec, "당신"_ec});
+}
+
 bool IsTimeNoun(const SentenceSlots& s, int k) { return InSemanticClass(s.At(k), semantic_class::kTimeNoun); }
 
 bool IsQuotingVerb(const SentenceSlots& s, int k) { return InSemanticClass(s.At(k), semantic_class::kQuotingVerb); }

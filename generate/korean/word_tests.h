@@ -80,6 +80,7 @@ bool IsPersonNoun(const SentenceSlots& s, int k);
 bool IsPlaceNoun(const SentenceSlots& s, int k);
 bool IsTimeNoun(const SentenceSlots& s, int k);
 bool IsQuotingVerb(const SentenceSlots& s, int k);
+bool IsPersonalPronoun(const SentenceSlots& s, int k);  // by its Korean: 그, 나, 우리...
 bool IsThingNoun(const SentenceSlots& s, int k);
 bool IsCompanionVerb(const SentenceSlots& s, int k);  // と after its partner means "with"
 bool IsIntentionVerb(const SentenceSlots& s, int k);

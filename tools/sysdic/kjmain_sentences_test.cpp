@@ -188,6 +188,10 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"부산시에 갔다.", "釜山市に行った。"},
       {"1990년대에 태어났다.", "1990年代に生まれた。"},
       {"한 사람당 만 원이에요.", "一人当たり万ウォンです。"},
+      {"한 남자가 왔다.", "ある男が来た。"},
+      // 였 of the copula after a noun, or the past of a verb in 이 (모이다).
+      {"사람들이 모였다.", "人々が集まった。"},
+      {"그는 내 친구였다.", "彼は私の友達だった。"},
       // Sino prefixes written with their noun; never across a blank (비 때문에 above).
       {"회의는 비공개로 진행되었다.", "会議は非公開で進行された。"},
       {"약속을 재확인했다.", "約束を再確認した。"},
