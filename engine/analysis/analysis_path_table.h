@@ -97,16 +97,16 @@ class PathTable {
   std::vector<std::int32_t> scratch_;
 };
 
-// Small and called for every word placed: defined here, so that the
-// analyses inline them.
-inline std::int32_t PathTable::Add(const PathEntry& entry) {
+// Small and called for every word placed: defined here and always inlined
+// (the compiler would keep them out of line inside Link).
+[[gnu::always_inline]] inline std::int32_t PathTable::Add(const PathEntry& entry) {
   entries_.push_back(entry);
   entries_.back().first_predecessor = 0;
   entries_.back().predecessor_count = 0;
   return static_cast<std::int32_t>(entries_.size() - 1);
 }
 
-inline void PathTable::SetPredecessors(std::int32_t entry, std::span<const std::int32_t> list) {
+[[gnu::always_inline]] inline void PathTable::SetPredecessors(std::int32_t entry, std::span<const std::int32_t> list) {
   const std::size_t n = std::min(list.size(), kMaxPredecessors);
   PathEntry& e = (*this)[entry];
   e.first_predecessor = static_cast<std::int32_t>(pool_.size());

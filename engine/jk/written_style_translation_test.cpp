@@ -522,6 +522,10 @@ TEST(WrittenStyle, VerbsKoreanSaysWithAnAdjective) {
       {"困っている", "私は困っている。", "나는 곤란하다."},
       {"困った before a noun", "困った人がいる。", "곤란한 사람이 있다."},
       {"a verb before a noun keeps its past", "昨日来た人がいる。", "어제 온 사람이 있다."},
+      // A state of having put on is said with 고 있다; other states with 아/어 있다.
+      {"wearing", "彼女は赤い服を着ている。", "그녀는 빨간 옷을 입고 있다."},
+      {"wearing on the feet", "彼は靴を履いている。", "그는 신발을 신고 있다."},
+      {"a state come about", "窓が開いている。", "창문이 열려 있다."},
       // Verbs of having and belonging name a state before a noun.
       {"持つ before a noun", "長い歴史を持つ町", "긴 역사를 가진 마을"},
       {"属する before a noun", "EUに属する国", "EU에 속한 나라"},

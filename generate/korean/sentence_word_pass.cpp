@@ -58,10 +58,13 @@ void DictionaryCodeMarks(KoreanSentence& s, int i) {
   }
 }
 
-// The verb before 있다 takes its 아/어 form.
+// The verb before 있다 takes its 아/어 form. Korean verbs of wearing name
+// the state of having put on with 고 있다 (着ている: 입고 있다).
 void VerbBeforeIru(KoreanSentence& s, int i) {
-  if (s.At(i).korCode.at(3) == 'J' && s.At(i + 1).baseForm == "いる"_ec && s.At(i + 1).korCode.starts_with("3AG") &&
-      s.At(i + 1).korean == " 있다"_ec)
+  const bool wearing = OneOf(s.At(i).korean.view(), {"입다"_ec, "신다"_ec, "쓰다"_ec, "끼다"_ec, "매다"_ec, "차다"_ec,
+                                                     "두르다"_ec, "걸치다"_ec, "메다"_ec});
+  if (s.At(i).korCode.at(3) == 'J' && !wearing && s.At(i + 1).baseForm == "いる"_ec &&
+      s.At(i + 1).korCode.starts_with("3AG") && s.At(i + 1).korean == " 있다"_ec)
     s.RuleSlot(i + 1).setEndingClass('Y');
 }
 

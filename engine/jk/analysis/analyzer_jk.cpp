@@ -46,7 +46,11 @@ Analyzer_JK::Analyzer_JK(const AnalysisModel_JK& model, AnalysisHost_JK& host) :
 
 // ---- grammar look-ups -------------------------------------------------------
 
-bool Analyzer_JK::ValidClass(std::int32_t connection) const {
+// The small steps marked always_inline run for every node placed: left to
+// its own measure, the compiler keeps them out of line, and the calls
+// (saving and restoring registers) cost some 3% of the analysis.
+
+[[gnu::always_inline]] inline bool Analyzer_JK::ValidClass(std::int32_t connection) const {
   return connection >= 0 && connection < model_.tables.classes.count();
 }
 
@@ -64,11 +68,13 @@ bool Analyzer_JK::HasRightConnection(std::int32_t connection) const {
   return ValidClass(connection) && model_.tables.matrix.row_connects(model_.tables.classes.row(connection));
 }
 
-std::int64_t Analyzer_JK::PosCost(int major, int minor) const { return model_.tables.pos.cost(major, minor); }
+[[gnu::always_inline]] inline std::int64_t Analyzer_JK::PosCost(int major, int minor) const {
+  return model_.tables.pos.cost(major, minor);
+}
 
 bool Analyzer_JK::Conjugates(int major, int minor) const { return model_.tables.pos.conjugates(major, minor); }
 
-std::int64_t Analyzer_JK::WordCost(const LatticeNode_JK& node) const {
+[[gnu::always_inline]] inline std::int64_t Analyzer_JK::WordCost(const LatticeNode_JK& node) const {
   std::int64_t w = PosCost(node.major, node.minor) * node.Weight * engine::WordCostWeight;
   if (node.major == kAdjectiveGroup && node.minor == 0) {
     for (const CostAdjustment& a : kAdjectiveAdjustments)
@@ -143,7 +149,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   return 1;
 }
 
-std::int32_t Analyzer_JK::AddNode(const LatticeNode_JK& node) {
+[[gnu::always_inline]] inline std::int32_t Analyzer_JK::AddNode(const LatticeNode_JK& node) {
   nodes_.push_back(node);
   node_codes_.push_back(node.packed_entry_codes());
   return static_cast<std::int32_t>(nodes_.size() - 1);
@@ -199,7 +205,7 @@ std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
   return static_cast<std::int32_t>(translations_.size());
 }
 
-LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
+[[gnu::always_inline]] inline LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
   const EntryRef_JK& e = entries_[entry];
   LatticeNode_JK n;
   n.surface = entries_[entry].node_text();

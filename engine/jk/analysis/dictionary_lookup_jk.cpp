@@ -202,6 +202,8 @@ std::int32_t Analyzer_JK::LookupDicSlot(int slot, std::int32_t p) {
 
 bool Analyzer_JK::LookupAt(std::int32_t p) {
   for (int slot = 0; slot <= 3; ++slot) {
+    // A user slot empty when the sentence began gives nothing: not asked.
+    if (slot < 3 && !user_slot_set_[static_cast<std::size_t>(slot)]) continue;
     if (LookupDicSlot(slot, p) < 0) return false;
     for (std::size_t i = lookup_begin_; i < entries_.size(); ++i) {
       const EntryRef_JK& e = entry(i);
