@@ -274,12 +274,12 @@ TEST_F(BuiltEngine, DemonstrativeWithTheCopulaIsDescriptive) {
 
 TEST_F(BuiltEngine, PredicateBeforeTokiTakesTheFutureAdnominal) {
   static constexpr GrammarCase kCases[] = {
-      {"verb", "行くとき、雨だった。", "갈 때, 비였다."},
+      {"verb", "行くとき、雨だった。", "갈 때 비였다."},
       {"past verb", "行ったときには忙しかった。", "갔을 때에는 바빴다."},
       {"adjective", "寒いときは家にいる。", "추울 때는 집에 있다."},
-      {"progressive", "読んでいる時に来た。", "읽고 있을 때에 왔다."},
-      {"past copula", "学生だった時、", "학생이었을 때,"},
-      {"a noun before 時", "子供の時に来た。", "아이 때에 왔다."},
+      {"progressive", "読んでいる時に来た。", "읽고 있을 때 왔다."},
+      {"past copula", "学生だった時、", "학생이었을 때"},
+      {"a noun before 時", "子供の時に来た。", "아이 때 왔다."},
       {"必要 after a verb", "入院する必要がありますか。", "입원할 필요가 있습니까?"},
       {"予定 after a verb", "明日行く予定だ。", "내일 갈 예정이다."},
       {"時間 after a verb", "帰る時間だ。", "돌아갈 시간이다."},

@@ -433,6 +433,11 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
       // Korean sets no comma after the topic; after a conjunction or a clause it stays.
       {"topic and comma", "日本では、雨が多い。", "일본에서는 비가 많다."},
       {"conjunction and comma", "しかし、彼は来なかった。", "그러나, 그는 오지 않았다."},
+      {"clause of time and comma", "家に帰った時、雨が降っていた。", "집에 돌아갔을 때 비가 내리고 있었다."},
+      {"a date and comma", "木曜日、彼は来た。", "목요일, 그는 왔다."},
+      // 時に is 때 alone; before は the 에 stays.
+      {"時に", "家に帰った時に雨が降った。", "집에 돌아갔을 때 비가 내렸다."},
+      {"時には", "子供の時には本を読んだ。", "아이 때에는 책을 읽었다."},
       {"clause and comma", "雨が降り、風が吹いた。", "비가 내리고, 바람이 불었다."},
   };
   ExpectAll(kCases);

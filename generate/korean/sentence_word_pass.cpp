@@ -128,6 +128,16 @@ void FutureAdnominalBeforeTime(KoreanSentence& s, int i) {
   if (w.korean == "때"_ec || (IsVerbBaseForm(s, i - 1) && yetToBeDone())) s.RuleSlot(i).setEndingClass('L');
 }
 
+// 時に is said 때 alone (돌아갔을 때 비가); before は or も the 에 stays
+// (때에는).
+void NiAfterTime(KoreanSentence& s, int i) {
+  if (MorphemeReadingIs(s, i, "に"_ec) && s.At(i).posGroup.starts_with("9") && s.At(i - 1).korean == "때"_ec &&
+      !MorphemeReadingIs(s, i + 1, {"は"_ec, "も"_ec})) {
+    s.RuleSlot(i).korean.assign("||"_ec);
+    s.RuleSlot(i).ruleState = kStateFixed;
+  }
+}
+
 // 君 is a suffix only after a name; after anything else it is the pronoun
 // (どうして君の: 왜 너의).
 void KimiAsPronoun(KoreanSentence& s, int i) {
@@ -368,12 +378,15 @@ void StateVerbBeforeANoun(KoreanSentence& s, int i) {
     s.RuleSlot(i).korCode.set_at(0, '3');
 }
 
-// Japanese sets the topic off with a comma (彼は、東京に); Korean writes
-// the topic without one (그는 도쿄에).
+// Japanese sets the topic off with a comma (彼は、東京に), and a clause of
+// time (終わった後、); Korean writes them without one (그는 도쿄에, 끝난 후
+// 그는).
 void NoCommaAfterTheTopic(KoreanSentence& s, int i) {
   if (!IsComma(s.At(i).surface.view()) || !s.At(i).posGroup.starts_with("1")) return;
   const bool topic = MorphemeReadingIs(s, i - 1, "は"_ec) && s.At(i - 1).posGroup.starts_with("9");
-  if (topic) s.RuleSlot(i).ruleState = kStateAbsorbed;
+  const bool timeWord = s.At(i - 1).posGroup.starts_with("14") || MorphemeHasForm(s, i - 1, "6", "9");
+  const bool afterAClauseOfTime = IsTimeNoun(s, i - 1) && timeWord && HasConjugation(s, i - 2);
+  if (topic || afterAClauseOfTime) s.RuleSlot(i).ruleState = kStateAbsorbed;
 }
 
 // 去る before a date is 지난.
@@ -460,6 +473,7 @@ constexpr SentenceRule kWordRules[] = {
     {KureAsRequest, "a whole-word translation, before the noun rules look at the word after"},
     {MaeAfterAThing, "nouns whose Korean depends on the word before"},
     {FutureAdnominalBeforeTime, "the ending class of the word before 때 and the nouns of intent"},
+    {NiAfterTime, "fixes the particle before the particle pass reads に"},
     {KimiAsPronoun, "nouns whose Korean depends on the word before"},
     {SanAfterAName, "nouns whose Korean depends on the word before"},
     {HouAsPersonOrChoice, "nouns whose Korean depends on the word before; may absorb がいい"},
