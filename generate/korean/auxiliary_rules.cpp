@@ -372,6 +372,14 @@ void KoreanSentence::ApplyTeAuxiliary(int m) {
 
 void KoreanSentence::ApplyCausative(int m) {
   if (!MorphemeIs(*this, m + 1, {"せる"_ec, "させる"_ec}) || At(m).korean.size() < 4) return;
+  // 悪化させる: a Sino-Korean verb in 되다 is caused with 시키다 as its 하다
+  // form is (악화되다, 악화시키다).
+  const std::string_view verb = At(m).korean.view();
+  if (verb.size() > "되다"_ec.size() && EndsWith(verb, "되다"_ec)) {
+    std::string made(verb.substr(0, verb.size() - "되다"_ec.size()));
+    made += "하다"_ec;
+    RuleSlot(m).korean.assign(made);
+  }
   if (!EndsWithHada(*this, m)) {
     if (MorphemeIs(*this, m + 2, "ない"_ec)) {
       // 行かせない: "does not let go" is V지 못하게 하다.

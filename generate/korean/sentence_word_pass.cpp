@@ -198,6 +198,14 @@ void HirakuAfterAnObject(KoreanSentence& s, int i) {
   }
 }
 
+// 出る after its subject is coming out (結果が出た 결과가 나왔다, 死者が出た
+// 사망자가 나왔다); a person going out or leaving stays 나가다 (家を出た).
+void DeruAfterItsSubject(KoreanSentence& s, int i) {
+  if (s.At(i).baseForm == "出る"_ec && s.At(i).korean == "나가다"_ec && s.At(i - 1).posGroup == "9" &&
+      s.At(i - 1).surface == "が"_ec)
+    s.RuleSlot(i).korean.assign("나오다"_ec);
+}
+
 // ある at the start of a sentence or clause is the determiner 어떤.
 void AruAsDeterminer(KoreanSentence& s, int i) {
   if (s.At(i).surface == "ある"_ec) {
@@ -300,12 +308,13 @@ void YoriAsMore(KoreanSentence& s, int i) {
   s.RuleSlot(i).ruleState = kStateSet;
 }
 
-// A compass point before a place name is a prefix of the name, joined to
-// it as Korean writes it: 北マケドニア 북마케도니아, 南アフリカ 남아프리카,
-// 東ティモール 동티모르.
-void CompassPointBeforeAPlace(KoreanSentence& s, int i) {
+// A compass point or a Sino-Korean prefix before a place name is a prefix of
+// the name, joined to it as Korean writes it: 北マケドニア 북마케도니아,
+// 南アフリカ 남아프리카, 旧ソ連 구소련, 親ロシア 친러시아, 対ロシア 대러시아.
+void PrefixBeforeAPlace(KoreanSentence& s, int i) {
   static constexpr std::pair<std::string_view, std::string_view> kPoints[] = {
-      {"東"_ec, "동"_ec}, {"西"_ec, "서"_ec}, {"南"_ec, "남"_ec}, {"北"_ec, "북"_ec}};
+      {"東"_ec, "동"_ec}, {"西"_ec, "서"_ec}, {"南"_ec, "남"_ec}, {"北"_ec, "북"_ec},
+      {"旧"_ec, "구"_ec}, {"親"_ec, "친"_ec}, {"反"_ec, "반"_ec}, {"対"_ec, "대"_ec}};
   if (!MorphemeHasForm(s, i, "6", "4") || !IsNoun(s, i - 1)) return;
   for (const auto& [point, korean] : kPoints) {
     if (MorphemeReadingIs(s, i - 1, point)) {
@@ -457,6 +466,7 @@ constexpr SentenceRule kWordRules[] = {
     {KoreanAfterTheWordBefore, "the dictionary's conditional text is chosen before rules compare the Korean"},
     {DictionaryCodeMarks, "the dictionary's fixed and absorbed marks set the state later rules respect"},
     {HirakuAfterAnObject, "a whole-word translation and its code, before いる reads the code"},
+    {DeruAfterItsSubject, "a whole-word translation, before the predicate rules conjugate it"},
     {VerbBeforeIru, "the ending class of the next word, read by the conjugation"},
     {WordsWithoutBlank, "joins read by the output; after the marks, which may set class R"},
     {VerbBeforeParticle, "the ending class of the particle, read by the conjugation"},
@@ -475,7 +485,7 @@ constexpr SentenceRule kWordRules[] = {
     {SubeteNoAsDeterminer, "a determiner; absorbs the の the particle rules would read"},
     {NiTotte, "fixes the particle before the particle pass reads に"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
-    {CompassPointBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
+    {PrefixBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
     {StateVerbBeforeANoun, "the word code's kind, read by the conjugation"},
     {NoCommaAfterTheTopic, "drops a comma before the output prints it"},
