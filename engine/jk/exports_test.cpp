@@ -37,6 +37,24 @@ class LoadedEngine {
   void* handle_;
 };
 
+// 足 through a loaded engine, Unicode in and out.
+std::string TranslateFoot(const LoadedEngine& library) {
+  char out[64];
+  std::int32_t size = sizeof out;
+  EXPECT_EQ(library.get<decltype(&JK_Transfer)>("JK_Transfer")(0, 65001, 65001, "足", out, &size, nullptr, nullptr), 0);
+  return std::string(out);
+}
+
+// Puts the second translation of 足, in the order the engine gives now,
+// first; that writes the order file.
+void SwapFirstTwoTranslationsOfFoot(const LoadedEngine& library) {
+  std::array<UserDicEntry_JK, 4> entries{};
+  std::int16_t flags = 0;
+  const std::string word = "\x91\xab";  // 足 in Shift-JIS
+  ASSERT_EQ(library.get<decltype(&nReadJKDicData)>("nReadJKDicData")(word.c_str(), 3, entries.data(), &flags, 1, 4), 2);
+  ASSERT_EQ(library.get<decltype(&nJKDicOrderChange)>("nJKDicOrderChange")('4', entries.data(), 2, 1, 0), 0);
+}
+
 constexpr std::array<const char*, 15> kExports = {
     "JK_Transfer", "Set_JKTrans_Configure", "QKJK_ReHanModerate", "CheckIfUDicFile_JK", "nCreatUserDic_JK",
     "nGetUserDicInfo_JK", "nListDataFromUserDic_JK", "nUpdateUserDic_JK", "nReadJKDicData", "nJKDicOrderChange",
@@ -139,25 +157,14 @@ TEST(Exports, RegressionPerUserOrderFileIsCheckedAgainstTheSystemDictionary) {
   ::setenv("XDG_STATE_HOME", (folder.path() / "state").c_str(), 1);
   LoadedEngine library(folder.path());
   ASSERT_TRUE(library.loaded()) << dlerror();
-  auto transfer = library.get<decltype(&JK_Transfer)>("JK_Transfer");
-  auto translate = [&] {
-    char out[64];
-    std::int32_t size = sizeof out;
-    EXPECT_EQ(transfer(0, 65001, 65001, "足", out, &size, nullptr, nullptr), 0);
-    return std::string(out);
-  };
-  ASSERT_EQ(translate(), "발");
+  ASSERT_EQ(TranslateFoot(library), "발");
 
-  std::array<UserDicEntry_JK, 4> entries{};
-  std::int16_t flags = 0;
-  const std::string word = "\x91\xab";  // 足 in Shift-JIS
-  ASSERT_EQ(library.get<decltype(&nReadJKDicData)>("nReadJKDicData")(word.c_str(), 3, entries.data(), &flags, 1, 4), 2);
-  ASSERT_EQ(library.get<decltype(&nJKDicOrderChange)>("nJKDicOrderChange")('4', entries.data(), 2, 1, 0), 0);
+  SwapFirstTwoTranslationsOfFoot(library);
   const auto order_file = folder.path() / "state" / "qvt" / "QKJKDLL" / "systemdic" / "SYSTEM_JK.IDX";
   ASSERT_TRUE(std::filesystem::exists(order_file));
 
   testing::internal::CaptureStderr();  // where a failed order-file check would be told
-  EXPECT_EQ(translate(), "다리");
+  EXPECT_EQ(TranslateFoot(library), "다리");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   ::unsetenv("XDG_STATE_HOME");
 }
@@ -168,35 +175,19 @@ TEST(Exports, OrderFileIsNoticedWhenItAppearsGoesOrChangesBetweenCalls) {
   test::EngineFolder folder({.engine_library = true});
   LoadedEngine library(folder.path());
   ASSERT_TRUE(library.loaded()) << dlerror();
-  auto transfer = library.get<decltype(&JK_Transfer)>("JK_Transfer");
-  auto translate = [&] {
-    char out[64];
-    std::int32_t size = sizeof out;
-    EXPECT_EQ(transfer(0, 65001, 65001, "足", out, &size, nullptr, nullptr), 0);
-    return std::string(out);
-  };
-  // Puts the second translation of 足, in the order the engine gives now, first.
-  auto swap_first_two = [&] {
-    std::array<UserDicEntry_JK, 4> entries{};
-    std::int16_t flags = 0;
-    const std::string word = "\x91\xab";  // 足 in Shift-JIS
-    ASSERT_EQ(library.get<decltype(&nReadJKDicData)>("nReadJKDicData")(word.c_str(), 3, entries.data(), &flags, 1, 4),
-              2);
-    ASSERT_EQ(library.get<decltype(&nJKDicOrderChange)>("nJKDicOrderChange")('4', entries.data(), 2, 1, 0), 0);
-  };
   const auto order_file = folder.path() / "systemdic" / "SYSTEM_JK.IDX";
-  ASSERT_EQ(translate(), "발");
+  ASSERT_EQ(TranslateFoot(library), "발");
 
-  swap_first_two();
+  SwapFirstTwoTranslationsOfFoot(library);
   ASSERT_TRUE(std::filesystem::exists(order_file));
-  EXPECT_EQ(translate(), "다리");
+  EXPECT_EQ(TranslateFoot(library), "다리");
   ASSERT_TRUE(std::filesystem::remove(order_file));
-  EXPECT_EQ(translate(), "발");
-  swap_first_two();
-  EXPECT_EQ(translate(), "다리");
-  swap_first_two();  // the file stays, with the first order again
+  EXPECT_EQ(TranslateFoot(library), "발");
+  SwapFirstTwoTranslationsOfFoot(library);
+  EXPECT_EQ(TranslateFoot(library), "다리");
+  SwapFirstTwoTranslationsOfFoot(library);  // the file stays, with the first order again
   ASSERT_TRUE(std::filesystem::exists(order_file));
-  EXPECT_EQ(translate(), "발");
+  EXPECT_EQ(TranslateFoot(library), "발");
 }
 
 }  // namespace
