@@ -101,8 +101,11 @@ struct EntryRef_JK {
   std::uint8_t node_text_size = 0;
 
   static EntryRef_JK Of(const engine::DicRecord_JK& record, std::int32_t record_no) {
-    return Made(record, record_no, record.headword(), record.PosGroup, record.PosEntry, record.ConjType,
-                record.ConjForm, record.Weight, record.ConnNo);
+    const std::string_view headword = record.headword();
+    return {&record,          headword.data(),  record_no,       record.ConnNo,
+            record.PosGroup,  record.PosEntry,  record.ConjType, record.ConjForm,
+            record.Weight,    static_cast<std::uint8_t>(headword.size()),
+            static_cast<std::uint8_t>(LatticeNode_JK::Bounded(headword).size())};
   }
   // From the system dictionary's summary of the record, whose headword is
   // `headword` (a view into the sentence): the record is not read.
@@ -113,15 +116,6 @@ struct EntryRef_JK {
   }
   std::string_view headword() const { return {headword_at, headword_size}; }
   std::string_view node_text() const { return {headword_at, node_text_size}; }
-
- private:
-  static EntryRef_JK Made(const engine::DicRecord_JK& record, std::int32_t record_no, std::string_view headword,
-                          std::uint8_t group, std::uint8_t entry, std::uint8_t type, std::uint8_t form,
-                          std::int8_t weight, std::int32_t connection) {
-    return {&record, headword.data(), record_no, connection, group, entry, type, form, weight,
-            static_cast<std::uint8_t>(headword.size()),
-            static_cast<std::uint8_t>(LatticeNode_JK::Bounded(headword).size())};
-  }
 };
 
 // A further translation of a node: the number of the analysis' stored
