@@ -87,9 +87,9 @@ bool IsIntentionVerb(const SentenceSlots& s, int k);
 bool IsKnowingVerb(const SentenceSlots& s, int k);
 bool IsQuotingNoun(const SentenceSlots& s, int k);  // 発表, 主張...: quotes with と before する
 bool IsEventNoun(const SentenceSlots& s, int k);    // 会見, 試合...: で after it is where
-bool IsHeldEvent(const SentenceSlots& s, int k);
-bool IsHarm(const SentenceSlots& s, int k);
-bool IsStateVerb(const SentenceSlots& s, int k);  // 持つ, 属する...: a state before a noun  // 被害, 死者...: what a cause brings (로 인한)    // 会議, 祭り...: what is held (열리다)
+bool IsHeldEvent(const SentenceSlots& s, int k);  // 会議, 祭り...: what is held (열리다)
+bool IsHarm(const SentenceSlots& s, int k);       // 被害, 死者...: what a cause brings (로 인한)
+bool IsStateVerb(const SentenceSlots& s, int k);  // 持つ, 属する...: a state before a noun
 // The first predicate at or after k: 0 if there is none.
 int NextPredicate(const SentenceSlots& s, int k);
 // The last predicate of the sentence at or after k is in the past.
