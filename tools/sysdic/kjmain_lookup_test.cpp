@@ -86,6 +86,7 @@ TEST_F(BuiltKjmain, EachSourceGivesItsWords) {
       {"되물", "動詞/変則動詞変則語幹", 2, "聞き返す", "850"},
       {"새빨갛", "形容詞/Ｈ変則形容詞語幹", 3, "真っ赤だ", "e"},  // ㅎ-irregular, a な-adjective
       {"새빨개", "形容詞/Ｈ変則形容詞連用形", 3, "真っ赤だ", "e"},
+      {"꺼내", "動詞/規則動詞連用形", 2, "引き出す", "850"},  // 아/어 goes into an open vowel
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.headword);

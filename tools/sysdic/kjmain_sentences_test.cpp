@@ -212,6 +212,19 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"이것은 학생들만의 공간이다.", "これは学生たちだけの空間だ。"},
       {"그는 형보다도 키가 크다.", "彼は兄よりも背が大きい。"},
       {"어머니로부터의 편지를 받았다.", "母からの手紙を受け取った。"},
+      // The connective form of a stem in an open vowel is the stem (보내 = 보내어).
+      {"편지를 보내 주세요.", "手紙を送ってください。"},
+      {"친구에게 선물을 보내 주었다.", "友達にプレゼントを送ってくれた。"},
+      // 인 after a place name is a person of it; elsewhere the copula.
+      {"영국인들이 왔다.", "英国人たちが来た。"},
+      {"그는 미국인이다.", "彼は米国人だ。"},
+      {"학생인 동생이 있다.", "学生である弟がいる。"},
+      // Counters 도 and 군데; the endings -고자 and -(으)려던; the copula's past before 으며.
+      {"물이 100도에서 끓는다.", "水が100度で沸く。"},
+      {"세 군데를 돌았다.", "三か所を回った。"},
+      {"열심히 공부하고자 한다.", "一生懸命勉強しようとする。"},
+      {"집에 가려던 사람이 있었다.", "家に行こうとした人がいた。"},
+      {"그는 학생이었으며 가수였다.", "彼は学生であり歌手だった。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
