@@ -85,6 +85,10 @@ PLAIN_STEMS = ('動詞/規則動詞語幹', '形容詞/規則形容詞語幹')
 # The weight of a stem without its ㄹ that a more frequent plain stem of the
 # same spelling outweighs (비 of 빌 祈る beside 비 空く).
 RARER_STEM_WEIGHT = '11'
+# A connective form that is the stem itself (보내 of 보내다, 나서 of 나서다)
+# weighs more, so that a shorter stem and its ending win where both can
+# stand (나 + 서 of 먹고 나서).
+BARE_CONNECTIVE_WEIGHT = '25'
 
 # Five-row verb classes by the conjugation type of JUMAN: the form letters
 # of the Japanese generator (verb 8, type, て-form sound class).
@@ -591,7 +595,8 @@ class Generator:
         if klass is None:
             klass = stem_class(stem, tag, self.lex)
         for head, pos in stem_lines(stem, tag, klass):
-            self.add('core', head, pos, japanese, where, rank, attrs=attrs, ours=True)
+            weight = BARE_CONNECTIVE_WEIGHT if head == stem and pos.endswith('連用形') else ''
+            self.add('core', head, pos, japanese, where, rank, attrs=attrs, weight=weight, ours=True)
 
     # hanja.txt, backwards.
     def hanja(self, path, new_forms):
