@@ -349,8 +349,10 @@ def stem_lines(stem, tag, klass):
         return [(stem, regular), (head + hg.join(l, 0 if prev_bright else 4), connective)]
     if v in _VOWEL_CONTRACTIONS:
         return [(stem, regular), (head + hg.join(l, _VOWEL_CONTRACTIONS[v]), connective)]
-    if v in _OPEN_VOWELS:
+    if v in _OPEN_VOWELS and len(stem) > 1:
         # 아/어 goes into the stem's own vowel: 보내 is also 보내어 (보내 주다).
+        # Not for a stem of one syllable, which names and loanwords spell
+        # far more often (메이, 타겟).
         return [(stem, regular), (stem, connective)]
     return [(stem, regular)]
 

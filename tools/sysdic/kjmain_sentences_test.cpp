@@ -230,6 +230,10 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"삶은 아름답다.", "人生は美しい。"},
       {"그는 무려 세 시간을 기다렸다.", "彼はなんと三時間を待った。"},
       {"이어폰을 샀다.", "イヤホンを買った。"},
+      // 주의 主義 after a noun, written with it; apart, the noun 注意.
+      {"그는 완벽주의자이다.", "彼は完璧主義者だ。"},
+      {"그는 채식주의를 지킨다.", "彼は菜食主義を守る。"},
+      {"그는 주의 깊게 들었다.", "彼は注意深く聞いた。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
