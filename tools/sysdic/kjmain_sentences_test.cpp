@@ -234,6 +234,20 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"그는 완벽주의자이다.", "彼は完璧主義者だ。"},
       {"그는 채식주의를 지킨다.", "彼は菜食主義を守る。"},
       {"그는 주의 깊게 들었다.", "彼は注意深く聞いた。"},
+      // 길 and 긴: the nominal ending run into 를 and 는.
+      {"나는 그가 오길 바란다.", "私は彼が来ることを願う。"},
+      {"가긴 갔다.", "行くことは行った。"},
+      // The Sino suffix 회 会, the counter 회 回.
+      {"이사회가 열렸다.", "理事会が開いた。"},
+      {"3회 우승했다.", "3回優勝した。"},
+      // 스럽 and 롭 make an adjective of the noun before them.
+      {"혼란스러운 상황이다.", "混乱な状況だ。"},
+      {"평화로운 마을", "平和な村"},
+      // -려 after 하 of a verbal noun.
+      {"그는 기록하려 했다.", "彼は記録しようとした。"},
+      // The pronoun 이 before a particle; before a blank the determiner.
+      {"이는 중요한 문제이다.", "これは重要な問題だ。"},
+      {"이 두 나라가 싸웠다.", "この二つの国が戦った。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
