@@ -368,7 +368,7 @@ TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
 TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
   static constexpr WrittenCase kCases[] = {
       {"predicate + として", "彼は、状況は危険だとして、住民に避難を呼びかけた。",
-       "그는 상황은 위험하다고 하며, 주민에게 피난을 호소했다."},
+       "그는 상황은 위험하다고 하며, 주민에게 대피를 촉구했다."},
       {"predicate + としている", "彼は無罪だとしている。", "그는 무죄라고 하고 있다."},
       {"たい + としている", "確実にしたいとしている。", "확실하게하고 싶다고 하고 있다."},
       {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 진행했다."},
