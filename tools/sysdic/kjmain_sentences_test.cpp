@@ -248,6 +248,14 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       // The pronoun 이 before a particle; before a blank the determiner.
       {"이는 중요한 문제이다.", "これは重要な問題だ。"},
       {"이 두 나라가 싸웠다.", "この二つの国が戦った。"},
+      // Frequent verbs and adjectives that the core lexicon does not give.
+      {"사람들이 광장에 몰렸다.", "人々が広場に集まった。"},
+      {"그는 입을 다물었다.", "彼は口を閉じた。"},
+      {"그 영화는 재밌다.", "その映画は面白い。"},
+      {"날씨가 매서웠다.", "天気が厳しかった。"},
+      {"벽을 건드리지 마세요.", "壁を触らないでください。"},
+      {"새 휴대폰이 출시되었다.", "新しい携帯が発売された。"},
+      {"책이 출간되었다.", "本が刊行された。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
