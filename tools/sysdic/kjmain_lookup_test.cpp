@@ -76,6 +76,7 @@ TEST_F(BuiltKjmain, EachSourceGivesItsWords) {
       {"아이스크림", "名詞/普通名詞", 5, "アイスクリーム", ""},  // the loanword list backwards
       {"도쿄", "名詞/地名", 5, "東京", ""},                     // names backwards
       {"바깥", "名詞/普通名詞", 5, "外", ""},                   // frequent words no other source gives
+      {"주", "名詞/普通名詞", 5, "週", ""},                     // hand-written senses before a sound match (ジュー)
       // The core lexicon backwards: stems with the form letters of their
       // Japanese and a line for each form the analysis meets.
       {"가로지르", "動詞/規則動詞語幹", 2, "横切る", "852"},  // 르-irregular
