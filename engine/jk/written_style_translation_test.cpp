@@ -105,7 +105,7 @@ TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
       {"知っている", "私はその事実を知っている。", "나는 그 사실을 알고 있다."},
       {"でもある", "彼は医者であり、作家でもある。", "그는 의사이며, 작가이기도 하다."},
       {"an adjective Korean says with an intransitive verb", "この町は歴史が古く、観光客が多い。",
-       "이 마을은 역사가 오래되고, 관광객이 많다."},
+       "이 마을은 역사가 오래되고 관광객이 많다."},
       // Nouns of what is yet to happen take the future adnominal.
       {"見通し", "来月にも決定する見通しだ。", "다음 달에도 결정할 전망이다."},
       {"方針", "彼は辞任する方針だ。", "그는 사임할 방침이다."},
@@ -438,7 +438,22 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
       // 時に is 때 alone; before は the 에 stays.
       {"時に", "家に帰った時に雨が降った。", "집에 돌아갔을 때 비가 내렸다."},
       {"時には", "子供の時には本を読んだ。", "아이 때에는 책을 읽었다."},
-      {"clause and comma", "雨が降り、風が吹いた。", "비가 내리고, 바람이 불었다."},
+      {"clause and comma", "雨が降り、風が吹いた。", "비가 내리고 바람이 불었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Korean writes no comma after the connective 고 or 서 of a short clause;
+// a long clause keeps it, and so does a list of adjectives.
+TEST(WrittenStyle, ShortLinkedClausesRunOnWithoutAComma) {
+  static constexpr WrittenCase kCases[] = {
+      {"て + comma", "彼は手を洗って、食事をした。", "그는 손을 씻고 식사를 했다."},
+      {"連用形 + comma", "会社は工場を建て、製品を作った。", "회사는 공장을 세우고 제품을 만들었다."},
+      {"して + comma", "彼女は大学を卒業して、銀行に就職した。", "그녀는 대학을 졸업하고 은행에 취직했다."},
+      {"て of movement + comma", "彼は駅に行って、友達に会った。", "그는 역에 가서 친구를 만났다."},
+      {"a long clause keeps its comma", "政府は昨日の会議で新しい経済対策を発表し、国民に協力を求めた。",
+       "정부는 어제 회의에서 새로운 경제 대책을 발표하고, 국민에게 협력을 요청했다."},
+      {"あり keeps its comma", "薄い本と厚い本があり、厚い本は重い。", "얇은 책과 두꺼운 책이 있고, 두꺼운 책은 무겁다."},
   };
   ExpectAll(kCases);
 }

@@ -161,6 +161,7 @@ class KoreanSentence : public SentenceSlots {
   void ConjugatePolite(int b, int i);
   void ConjugateSpecialClass(int i);
   void QuoteAfterDeclarative(int i);
+  void NoCommaAfterAConnective(int i);
   void ConjugateByForm(int i);
   bool TeLinksByCause(int i) const;
 
