@@ -20,15 +20,15 @@ struct WrittenCase {
 };
 
 // The Korean of one sentence, without the blank the generator ends it with.
-std::string Translate(const char* japanese) {
-  std::string korean = test::BuiltEngineLibrary::Get().Translate(japanese);
+std::string Translate(const char* japanese, int mode = 0) {
+  std::string korean = test::BuiltEngineLibrary::Get().Translate(japanese, mode);
   while (!korean.empty() && korean.back() == ' ') korean.pop_back();
   return korean;
 }
 
-void ExpectAll(std::span<const WrittenCase> cases) {
+void ExpectAll(std::span<const WrittenCase> cases, int mode = 0) {
   ASSERT_TRUE(test::BuiltEngineLibrary::Get().loaded()) << dlerror();
-  for (const WrittenCase& c : cases) EXPECT_EQ(Translate(c.japanese), c.korean) << c.item << ": " << c.japanese;
+  for (const WrittenCase& c : cases) EXPECT_EQ(Translate(c.japanese, mode), c.korean) << c.item << ": " << c.japanese;
 }
 
 TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
@@ -456,6 +456,18 @@ TEST(WrittenStyle, ShortLinkedClausesRunOnWithoutAComma) {
       {"あり keeps its comma", "薄い本と厚い本があり、厚い本は重い。", "얇은 책과 두꺼운 책이 있고, 두꺼운 책은 무겁다."},
   };
   ExpectAll(kCases);
+}
+
+// Cut into sentences, a text whose quotation ends in a full stop (。」)
+// translates the closing mark with the sentence after it: it follows the
+// quotation's full stop without a blank.
+TEST(WrittenStyle, AQuotationCutAtItsFullStopClosesWithoutABlank) {
+  static constexpr WrittenCase kCases[] = {
+      {"quotation before と", "彼は「これは重要だ。」と言った。", "그는 \"이것은 중요하다.\"라고 말했다."},
+      {"quotation ending the text", "彼は次のように述べた。「問題はない。」", "그는 다음처럼 말했다. \"문제는 없다.\""},
+      {"double corner brackets", "『明日は晴れる。』", "'내일은 갠다.'"},
+  };
+  ExpectAll(kCases, 1);
 }
 
 // によって/により/による: the doer of a passive or a person keeps 에 의해;
