@@ -504,12 +504,32 @@ TEST(WrittenStyle, YoriAsMoreFromOrSince) {
   ExpectAll(kCases);
 }
 
+// What is judged (と見られる) or held (とされる) to be so: 것으로 after
+// the clause in its adnominal form, (으)로 after a noun.
+TEST(WrittenStyle, JudgedOrHeldToBe) {
+  static constexpr WrittenCase kCases[] = {
+      {"verb と見られる", "価格は上がると見られる。", "가격은 오를 것으로 보인다."},
+      {"past verb とみられる", "彼は昨日来たとみられる。", "그는 어제 온 것으로 보인다."},
+      {"adjective", "被害は大きいと見られる。", "피해는 큰 것으로 보인다."},
+      {"past adjective", "被害は大きかったとみられる。", "피해는 컸던 것으로 보인다."},
+      {"ナ-adjective", "原因は不明だとみられている。", "원인은 불분명한 것으로 보인다."},
+      {"noun とみられている", "原因は事故とみられている。", "원인은 사고로 보인다."},
+      {"ことになると見られる", "来年は制度が変わることになると見られる。", "내년은 제도가 바뀌게 될 것으로 보인다."},
+      {"とみられ + comma", "死者は100人に上るとみられ、救助が続いている。",
+       "사망자는 100명에 오를 것으로 보이고 구조가 계속되고 있다."},
+      {"past verb とされる", "彼は死亡したとされる。", "그는 사망한 것으로 여겨진다."},
+      {"ている とされている", "両者は交渉しているとされている。", "양자는 협상하고 있는 것으로 알려져 있다."},
+      {"noun とされた", "彼は犯人とされた。", "그는 범인으로 여겨졌다."},
+  };
+  ExpectAll(kCases);
+}
+
 // What a thing is held or said to be, what may yet befall, idioms of a
 // noun of the body with にする/になる, and the quality of a ナ-adjective.
 TEST(WrittenStyle, HeldToBeFearsIdiomsAndQualities) {
   static constexpr WrittenCase kCases[] = {
-      {"clause とされる", "この薬は効果があるとされる。", "이 약은 효과가 있다고 여겨진다."},
-      {"noun とされている", "原因は事故とされている。", "원인은 사고라고 여겨지고 있다."},
+      {"clause とされる", "この薬は効果があるとされる。", "이 약은 효과가 있는 것으로 여겨진다."},
+      {"noun とされている", "原因は事故とされている。", "원인은 사고로 알려져 있다."},
       {"必要とされる", "必要とされる投票率を下回る。", "요구되는 투표율을 밑돈다."},
       {"と言われている", "彼は天才だと言われている。", "그는 천재라고 알려져 있다."},
       {"恐れ", "洪水が発生する恐れがある。", "홍수가 발생할 우려가 있다."},

@@ -115,6 +115,7 @@ class KoreanSentence : public SentenceSlots {
   void ParticleNi(int m);
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form
   void ParticleTo(int m);
+  bool QuotedAsSeenOrHeld(int m);
   bool QuotesBeforeNoun(int m) const;
   void ContractQuotationBeforeNoun(int m);
   void ParticleKara(int m);

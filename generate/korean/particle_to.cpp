@@ -43,6 +43,7 @@ void KoreanSentence::ParticleTo(int m) {
     RuleSlot(m + 2).ruleState = kStateAbsorbed;
     return;
   }
+  if (QuotedAsSeenOrHeld(m)) return;
   // A clause, a comma, then と: news quotes so (生き延びた、と彼は述べた);
   // Korean quotes without the comma (살아남았다고 그는 말했다).
   const bool commaBefore = IsComma(At(m - 1).surface.view()) && HasConjugation(*this, m - 2);
@@ -218,6 +219,48 @@ void KoreanSentence::ParticleTo(int m) {
     }
   }
   if (names_noun) ContractQuotationBeforeNoun(m);
+}
+
+// と before 見られる (みられる) or される gives what is judged or held to
+// be so, which Korean says as 것으로 after the clause in its adnominal form
+// (上がると見られる: 오를 것으로 보인다, 死亡したとされる: 사망한 것으로
+// 여겨진다, 重要だとみられる: 중요한 것으로 보인다) and as (으)로 after a
+// noun (事故とみられる: 사고로 보인다). ている adds nothing to it (보이고
+// 있다 is not said), but a held belief is a known one (とされている: 것으로
+// 알려져 있다).
+bool KoreanSentence::QuotedAsSeenOrHeld(int m) {
+  // The passive has taken the place of 見 (보이다) and left it absorbed.
+  const bool seen = OneOf(At(m + 1).baseForm.view(), {"見る"_ec, "みる"_ec}) && MorphemeIs(*this, m + 2, "られる"_ec);
+  const bool held = At(m + 1).surface == "さ"_ec && At(m + 2).korean == "여겨지다"_ec;
+  if (!seen && !held) return false;
+  const bool commaBefore = IsComma(At(m - 1).surface.view()) && HasConjugation(*this, m - 2);
+  const int q = commaBefore ? m - 2 : m - 1;
+  if (HasConjugation(*this, q)) {
+    // The past adnominal after the past (사망한 것, 컸던 것), the future
+    // one after a verb in the present (오를 것), the present one after a
+    // state (중요한 것, 원인인 것, 하고 있는 것).
+    const bool verbInPresent = IsVerbType(*this, q) && At(q).korCode.at(0) == '1';
+    RuleSlot(m).setEndingClass(IsPastForm(*this, q) ? 'Q' : verbInPresent ? 'L' : 'P');
+    RuleSlot(m).korean.assign(" 것으로"_ec);
+  } else if (IsNoun(*this, q) || At(q).posGroup == "15") {
+    RuleSlot(m).korean.assign("|2으로|0로"_ec);
+  } else {
+    return false;
+  }
+  if (commaBefore) RuleSlot(m - 1).ruleState = kStateAbsorbed;
+  RuleSlot(m).ruleState = kStateFixed;
+  const int passive = m + 2, state = m + 3;
+  if (MorphemeIs(*this, state, {"いる"_ec, "おる"_ec}) && IsVerbTeForm(*this, passive) &&
+      !MorphemeIs(*this, state + 1, "ない"_ec)) {
+    if (held) {
+      RuleSlot(passive).korean.assign("알려지다"_ec);
+      RuleSlot(state).setEndingClass('Y');
+    } else {
+      RuleSlot(passive).conjForm = At(state).conjForm;
+      RuleSlot(state).ruleState = kStateAbsorbed;
+    }
+  }
+  return true;
 }
 
 // XというY names or reports what Y is (the と at m): Korean contracts the

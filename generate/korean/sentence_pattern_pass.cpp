@@ -156,7 +156,7 @@ void PlainExplanatoryNoda(KoreanSentence& s, int j) {
 }
 
 // さ + れる is the passive 되다; after a quoted clause or noun it is what
-// is held to be so (効果があるとされる: 효과가 있다고 여겨진다).
+// is held to be so (効果があるとされる: 효과가 있는 것으로 여겨진다).
 void SaReruAsPassive(KoreanSentence& s, int j) {
   if (MorphemeReadingIs(s, j, "さ"_ec) && MorphemeIs(s, j + 1, "れる"_ec)) {
     bool heldToBe = s.At(j - 1).surface == "と"_ec && s.At(j - 1).posGroup.starts_with("9");
