@@ -375,7 +375,7 @@ TEST(WrittenStyle, WordsReadByTheirNeighbours) {
       {"ある between a group and a person", "保守党のある議員は反対した。", "보수당의 어떤 의원은 반대했다."},
       {"ある the verb stays", "歴史のある町だ。", "역사가 있는 마을이다."},
       {"の before a quotation", "英語の「u」の発音", "영어의 \"u\"의 발음"},
-      {"」と before a verb of sameness", "発音は「u」と似ている。", "발음은 \"u\"와 닮아 있다."},
+      {"」と before a verb of sameness", "発音は「u」と似ている。", "발음은 \"u\"와 닮았다."},
       {"」と before a verb of saying", "「はい」と答えた。", "\"네\"라고 대답했다."},
       {"で after an event", "彼は会見で述べた。", "그는 회견에서 말했다."},
       {"で after a match", "試合で勝った。", "경기에서 이겼다."},
@@ -520,6 +520,28 @@ TEST(WrittenStyle, JudgedOrHeldToBe) {
       {"past verb とされる", "彼は死亡したとされる。", "그는 사망한 것으로 여겨진다."},
       {"ている とされている", "両者は交渉しているとされている。", "양자는 협상하고 있는 것으로 알려져 있다."},
       {"noun とされた", "彼は犯人とされた。", "그는 범인으로 여겨졌다."},
+  };
+  ExpectAll(kCases);
+}
+
+// 一時 as a while, 変わった as unusual, and the states Korean names by
+// the past of the change that brought them (似ている: 닮았다).
+TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
+  static constexpr WrittenCase kCases[] = {
+      {"一時 as 한때", "株価は一時、1万円を超えた。", "주가는 한때, 1만엔을 넘었다."},
+      {"一時は", "一時は危なかった。", "한때는 위험했다."},
+      {"一時 before a noun of action", "工事のため一時停止した。", "공사 때문에 일시 정지했다."},
+      {"一時の", "一時の感情で決めた。", "일시적인 감정으로 정했다."},
+      {"one o'clock stays", "午前一時に起きた。", "오전 1시에 일어났다."},
+      {"変わった alone before a noun", "変わった人だ。", "특이한 사람이다."},
+      {"変わった after a word of degree", "ちょっと変わった味がする。", "조금 특이한 맛이 한다."},
+      {"変わった after its subject", "名前が変わった会社を調べた。", "이름이 바뀐 회사를 조사했다."},
+      {"似ている", "彼女は母に似ている。", "그녀는 어머니를 닮았다."},
+      {"似ている before a noun", "母に似ている人を見た。", "어머니를 닮은 사람을 보았다."},
+      {"結婚している", "彼は結婚している。", "그는 결혼했다."},
+      {"結婚していない", "彼はまだ結婚していない。", "그는 아직 결혼하지 않았다."},
+      {"痩せている", "彼はとても痩せている。", "그는 매우 여위었다."},
+      {"住んでいる stays", "彼は東京に住んでいる。", "그는 도쿄에 살고 있다."},
   };
   ExpectAll(kCases);
 }

@@ -201,6 +201,7 @@ class KoreanSentence : public SentenceSlots {
   void ApplyAuxiliaryVerbs(int m);
   void ApplyCausative(int m);
   void ApplyTeAuxiliary(int m);
+  bool PastNamesTheState(int m) const;
   void ApplyBecome(int m);
   void ApplyGivingAfterGiving(int m);
   void ApplyPermission(int mo);

@@ -127,7 +127,7 @@ void KoreanSentence::ParticleTo(int m) {
       return;
     }
     // A quotation closes before と, unless a verb of sameness or comparing
-    // follows, whose partner it is (英語の「u」と似ている: "u"와 닮아 있다).
+    // follows, whose partner it is (英語の「u」と似ている: "u"와 닮았다).
     const bool partner = At(m + 1).posGroup.starts_with("2") && !At(m + 1).semanticCodes.empty() &&
                          !IsQuotingVerb(*this, m + 1) && IsCompanionVerb(*this, m + 1);
     if (At(m - 1).surface == "」"_ec && partner) {
