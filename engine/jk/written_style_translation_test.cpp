@@ -480,7 +480,7 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
 TEST(WrittenStyle, ShortLinkedClausesRunOnWithoutAComma) {
   static constexpr WrittenCase kCases[] = {
       {"て + comma", "彼は手を洗って、食事をした。", "그는 손을 씻고 식사를 했다."},
-      {"連用形 + comma", "会社は工場を建て、製品を作った。", "회사는 공장을 세우고 제품을 만들었다."},
+      {"連用形 + comma", "会社は工場を建て、製品を作った。", "회사는 공장을 짓고 제품을 만들었다."},
       {"して + comma", "彼女は大学を卒業して、銀行に就職した。", "그녀는 대학을 졸업하고 은행에 취직했다."},
       {"て of movement + comma", "彼は駅に行って、友達に会った。", "그는 역에 가서 친구를 만났다."},
       {"a long clause keeps its comma", "政府は昨日の会議で新しい経済対策を発表し、国民に協力を求めた。",
@@ -566,7 +566,7 @@ TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
       {"一時の", "一時の感情で決めた。", "일시적인 감정으로 정했다."},
       {"one o'clock stays", "午前一時に起きた。", "오전 1시에 일어났다."},
       {"変わった alone before a noun", "変わった人だ。", "특이한 사람이다."},
-      {"変わった after a word of degree", "ちょっと変わった味がする。", "조금 특이한 맛이 한다."},
+      {"変わった after a word of degree", "ちょっと変わった味がする。", "조금 특이한 맛이 난다."},
       {"変わった after its subject", "名前が変わった会社を調べた。", "이름이 바뀐 회사를 조사했다."},
       {"似ている", "彼女は母に似ている。", "그녀는 어머니를 닮았다."},
       {"似ている before a noun", "母に似ている人を見た。", "어머니를 닮은 사람을 보았다."},
