@@ -116,6 +116,7 @@ class KoreanSentence : public SentenceSlots {
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form
   void ParticleTo(int m);
   bool QuotedAsSeenOrHeld(int m);
+  void Told(int m);
   bool QuotesBeforeNoun(int m) const;
   void ContractQuotationBeforeNoun(int m);
   void ParticleKara(int m);

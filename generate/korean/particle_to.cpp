@@ -185,6 +185,7 @@ void KoreanSentence::ParticleTo(int m) {
                                 (q == 1 || HasConjugation(*this, q - 1) || At(q - 1).posGroup.starts_with("1"));
     RuleSlot(m).korean.assign(closedSentence ? "라고"_ec : "|1이라고|0라고"_ec);
     if (names_noun) ContractQuotationBeforeNoun(m);
+    Told(m);
     return;
   }
   RuleSlot(m).korean.assign("고"_ec);
@@ -219,6 +220,27 @@ void KoreanSentence::ParticleTo(int m) {
     }
   }
   if (names_noun) ContractQuotationBeforeNoun(m);
+  Told(m);
+}
+
+// と言われた after a clause: what one was told, said as the clause before
+// 말 (필요 없다는 말을 들었다, 천재라는 말을 들었다) rather than with the
+// passive of saying.
+void KoreanSentence::Told(int m) {
+  const int passive = m + 2;
+  if (!MorphemeIs(*this, m + 1, {"言う"_ec, "いう"_ec}) || !MorphemeIs(*this, passive, "れる"_ec) ||
+      !IsPastForm(*this, passive))
+    return;
+  const std::string_view ending = At(m).korean.view();
+  if (ending == "고"_ec) RuleSlot(m).korean.assign("는"_ec);
+  else if (ending == "라고"_ec) RuleSlot(m).korean.assign("라는"_ec);
+  else if (ending == "|1이라고|0라고"_ec) RuleSlot(m).korean.assign("|1이라는|0라는"_ec);
+  else return;
+  RuleSlot(m + 1).ruleState = kStateAbsorbed;
+  Slot& told = RuleSlot(passive);
+  told.korean.assign("말을 듣다"_ec);
+  told.korCode.assign("17");  // 듣다 is ㄷ-irregular: 들었다
+  told.setEndingClass('0');
 }
 
 // と before 見られる (みられる) or される gives what is judged or held to

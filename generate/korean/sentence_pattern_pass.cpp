@@ -238,7 +238,8 @@ void PassiveAfterVerb(KoreanSentence& s, int j) {
   }
   // What is said of a thing after a quotation is what it is known as
   // (天才だと言われている: 천재라고 알려져 있다); its past alone is more
-  // often what one was told, and keeps the passive of saying.
+  // often what one was told, which the quotation's と says (필요 없다는
+  // 말을 들었다).
   if (verb == "말하다"_ec && s.At(j - 2).surface == "と"_ec && s.At(j - 2).posGroup.starts_with("9") &&
       !IsPastForm(s, j))
     verb = "알다"_ec;
