@@ -588,6 +588,18 @@ TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
   ExpectAll(kCases);
 }
 
+// A quotation whose verb of saying comes after who said it or how: と
+// still quotes, where before another verb it would read as "if".
+TEST(WrittenStyle, QuotationWithTheSayerOrMannerBetween) {
+  static constexpr WrittenCase kCases[] = {
+      {"adverb between", "彼はそれは起きていないと熱烈に証言した。", "그는 그것은 일어나고 있지 않다고 열렬하게 증언했다."},
+      {"adjective between", "彼は必ず行くと強く主張した。", "그는 반드시 간다고 강하게 주장했다."},
+      {"the sayer between", "暑いと彼は言った。", "덥다고 그는 말했다."},
+      {"と before another verb stays if", "雨が降ると道が滑る。", "비가 내리면 길이 미끄러진다."},
+  };
+  ExpectAll(kCases);
+}
+
 // What a thing is held or said to be, what may yet befall, idioms of a
 // noun of the body with にする/になる, and the quality of a ナ-adjective.
 TEST(WrittenStyle, HeldToBeFearsIdiomsAndQualities) {
