@@ -600,6 +600,18 @@ TEST(WrittenStyle, QuotationWithTheSayerOrMannerBetween) {
   ExpectAll(kCases);
 }
 
+// A noun of an act as the object of される: the act is received (받다),
+// or suffered where it harms (당하다).
+TEST(WrittenStyle, AnActDoneToOne) {
+  static constexpr WrittenCase kCases[] = {
+      {"received", "彼は質問をされた。", "그는 질문을 받았다."},
+      {"received, negated", "彼はほとんど邪魔をされなかった。", "그는 거의 방해를 받지 않았다."},
+      {"suffered", "彼女は暴行をされたと主張した。", "그녀는 폭행을 당했다고 주장했다."},
+      {"a passive without an object stays", "会議が開催された。", "회의가 개최되었다."},
+  };
+  ExpectAll(kCases);
+}
+
 // What a thing is held or said to be, what may yet befall, idioms of a
 // noun of the body with にする/になる, and the quality of a ナ-adjective.
 TEST(WrittenStyle, HeldToBeFearsIdiomsAndQualities) {

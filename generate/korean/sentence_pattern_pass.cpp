@@ -162,6 +162,11 @@ void SaReruAsPassive(KoreanSentence& s, int j) {
     bool heldToBe = s.At(j - 1).surface == "と"_ec && s.At(j - 1).posGroup.starts_with("9");
     s.RuleSlot(j + 1).baseForm.assign("される"_ec);
     s.RuleSlot(j + 1).korean.assign(heldToBe ? "여겨지다"_ec : "되다"_ec);
+    // An act done to one, its noun the object of される, is received (邪魔を
+    // された: 방해를 받았다), or suffered where it harms (暴行をされた: 폭행을
+    // 당했다).
+    if (MorphemeReadingIs(s, j - 1, "を"_ec) && s.At(j - 1).posGroup.starts_with("9") && IsNoun(s, j - 2))
+      s.RuleSlot(j + 1).korean.assign(IsSufferedAct(s, j - 2) ? "당하다"_ec : "받다"_ec);
     if (heldToBe && MorphemeReadingIs(s, j - 2, "必要"_ec)) {
       // What is needed is asked for (必要とされる: 요구되다).
       s.RuleSlot(j + 1).korean.assign("요구되다"_ec);

@@ -214,6 +214,7 @@ bool IsEventNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_c
 bool IsHeldEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeldEvent); }
 bool IsHarm(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHarm); }
 bool IsStateVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kStateVerb); }
+bool IsSufferedAct(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kSufferedAct); }
 
 int NextPredicate(const SentenceSlots& s, int k) {
   for (; k < s.firstPhrase(); ++k)
