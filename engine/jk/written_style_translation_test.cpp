@@ -74,6 +74,9 @@ TEST(WrittenStyle, TameIsCauseAloneAndPurposeBeforeNi) {
       {"noun のため", "雨のため、試合は中止になった。", "비 때문에, 경기는 중지가 되었다."},
       {"past predicate + ため", "雨が降ったため、中止した。", "비가 내렸기 때문에, 중지했다."},
       {"noun のために", "健康のために毎日走る。", "건강을 위해 매일 달린다."},
+      // After a verb whose subject could not mean it, ため is the cause.
+      {"subject without intent", "気温が上がるために雪が溶ける。", "기온이 오르기 때문에 눈이 녹는다."},
+      {"a person's act keeps the purpose", "子供が遊ぶために公園を作った。", "아이가 놀기 위해 공원을 만들었다."},
   };
   ExpectAll(kCases);
 }

@@ -332,23 +332,38 @@ void Dake(KoreanSentence& s, int j) {
   }
 }
 
+// The subject marked by が in the clause of the predicate at j names no one
+// who could mean to do it (気温が下がる, 雨が降る).
+bool SubjectWithoutIntent(const KoreanSentence& s, int j) {
+  for (int k = j - 1; k >= 2 && !IsComma(s.At(k).surface.view()) && !s.At(k).posGroup.starts_with("1"); --k) {
+    if (HasConjugation(s, k) && k != j - 1) return false;
+    if (s.At(k).surface == "が"_ec && s.At(k).posGroup.starts_with("9"))
+      return IsNoun(s, k - 1) && !IsPersonNoun(s, k - 1) && !IsPlaceNoun(s, k - 1) && !IsPersonalPronoun(s, k - 1) &&
+             !SemanticCodeIs(s, k - 1, "156", 3);
+  }
+  return false;
+}
+
 // ため after a verb of action is its purpose (解決するため: 해결하기 위해).
-// After a state (いる, ある, できる, ている) it can only be the cause (ホストが
-// いるため: 있기 때문에), as the dictionary's ため says.
+// After a state (いる, ある, できる, ている), or where the subject could not
+// mean it (気温が下がるため: 내려가기 때문에), it can only be the cause
+// (ホストがいるため: 있기 때문에), as the dictionary's ため says.
 void TameAfterVerb(KoreanSentence& s, int j) {
   const bool state = MorphemeIs(s, j, {"いる"_ec, "居る"_ec, "ある"_ec, "有る"_ec, "在る"_ec, "おる"_ec, "できる"_ec});
-  if (IsVerbBaseForm(s, j) && !state && !s.At(j).surface.view().ends_with("れる"_ec) &&
-      (MorphemeReadingIs(s, j + 1, "ため"_ec) || MorphemeReadingIs(s, j + 1, "為"_ec))) {
-    s.RuleSlot(j + 1).korean.assign("위해"_ec);
-    s.RuleSlot(j + 1).setEndingClass('N');
-    const std::string_view after = s.At(j + 2).surface.view();
-    if (after == "に"_ec || after == "で"_ec) {
-      s.RuleSlot(j + 2).korean.assign("||");
-      if (s.At(j + 3).surface != "は"_ec) s.RuleSlot(j + 2).ruleState = kStateFixed;
-    } else if (after == "の"_ec) {
-      s.RuleSlot(j + 1).korean.assign("위한"_ec);
-      s.RuleSlot(j + 2).ruleState = kStateAbsorbed;
-    }
+  if (!IsVerbBaseForm(s, j) || state || s.At(j).surface.view().ends_with("れる"_ec) ||
+      !(MorphemeReadingIs(s, j + 1, "ため"_ec) || MorphemeReadingIs(s, j + 1, "為"_ec)))
+    return;
+  const bool cause = SubjectWithoutIntent(s, j);
+  const std::string_view after = s.At(j + 2).surface.view();
+  if (cause && after == "の"_ec) return;
+  s.RuleSlot(j + 1).korean.assign(cause ? "때문에"_ec : "위해"_ec);
+  s.RuleSlot(j + 1).setEndingClass('N');
+  if (after == "に"_ec || after == "で"_ec) {
+    s.RuleSlot(j + 2).korean.assign("||");
+    if (s.At(j + 3).surface != "は"_ec) s.RuleSlot(j + 2).ruleState = kStateFixed;
+  } else if (after == "の"_ec) {
+    s.RuleSlot(j + 1).korean.assign("위한"_ec);
+    s.RuleSlot(j + 2).ruleState = kStateAbsorbed;
   }
 }
 
