@@ -13,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'data')
 OLD_FORMS = os.path.join(DATA, 'kanji_old_forms.tsv')
 LOANWORDS = os.path.join(DATA, 'loanwords.tsv')
-GENERATED = ('gen-sino.tsv', 'gen-loan.tsv', 'gen-proper.tsv', 'gen-variant.tsv')
+GENERATED = ('gen-sino.tsv', 'gen-loan.tsv', 'gen-proper.tsv', 'gen-variant.tsv', 'gen-foreign.tsv')
 
 
 @functools.lru_cache(maxsize=None)
@@ -225,6 +225,69 @@ class LoanwordChoiceTest(unittest.TestCase):
                 _noun('センサ', 'せんさ', '代表表記:センサ/せんさ'))
         out = _convert(self.sino, text, {})
         self.assertIn(('センサ', '센서', 'L'), out)
+
+
+class EdrdgWordsTest(unittest.TestCase):
+    """The katakana words of edict and enamdict, from small files of their format."""
+
+    EDICT = ('ダウンロード /(n,vs) download/\n'
+             'ドラマー(P) /(n) drummer/\n'
+             'スマートホーム /(n) smart home/\n'
+             'アクチュエーター;アクチュエイター /(n) actuator/\n'
+             'オモチャ /(n) toy/\n'
+             '玩具 [おもちゃ] /(n) toy/\n'
+             'ダブる /(v5r) to be doubled/\n')
+    ENAMDICT = ('ディケンズ /(s) Dickens/\n'
+                'ハリファックス /(p) Halifax/\n'
+                'ドラマー /(s) Drummer/\n'
+                'ウィニペグ /(p) Winnipeg/\n'
+                'ゲッタ /(wk) some film/\n')
+
+    @classmethod
+    def setUpClass(cls):
+        cls.sino = _sino()
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.edict = os.path.join(cls.tmp.name, 'edict')
+        cls.enamdict = os.path.join(cls.tmp.name, 'enamdict')
+        for path, text in ((cls.edict, cls.EDICT), (cls.enamdict, cls.ENAMDICT)):
+            with open(path, 'w', encoding='euc_jp') as f:
+                f.write(text)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def test_only_katakana_nouns_and_names_are_read(self):
+        self.assertEqual(js.edrdg_words.read_nouns(self.edict), [
+            ('アクチュエイター', '名詞/普通名詞'), ('アクチュエーター', '名詞/普通名詞'),
+            ('オモチャ', '名詞/普通名詞'), ('スマートホーム', '名詞/普通名詞'),
+            ('ダウンロード', '名詞/サ変名詞'), ('ドラマー', '名詞/普通名詞')])
+        # A title of a work is no name the analysis needs.
+        self.assertEqual(js.edrdg_words.read_names(self.enamdict), [
+            ('ウィニペグ', '名詞/地名'), ('ディケンズ', '名詞/人名'), ('ドラマー', '名詞/人名'),
+            ('ハリファックス', '名詞/地名')])
+
+    def test_words_go_to_their_own_list_after_the_reviewed_sources(self):
+        conv = js.Converter(self.sino, {'スマート': '스마트', 'ホーム': '홈', 'ファックス': '팩스'}, {},
+                            katakana_words=frozenset({'ハリ'}))
+        conv._emit('loan', 'アクチュエータ', '名詞/普通名詞', '*', '액추에이터', attrs='0', aux='L')
+        conv.edrdg_words(js.edrdg_words.read_nouns(self.edict), js.edrdg_words.read_names(self.enamdict),
+                         other_readings={'オモチャ'})
+        got = {(key[0], key[1]): (key[3], line.split('\t')[9:])
+               for key, line in conv.out['foreign'].items()}
+        self.assertEqual(got[('ダウンロード', '名詞/サ変名詞')][0], js.hg.katakana_to_hangul('ダウンロード'))
+        # The closing long vowel spells the word the other list has.
+        self.assertEqual(got[('アクチュエーター', '名詞/普通名詞')][0], '액추에이터')
+        # Names weigh more than common words; a name stays whole though
+        # common words spell it, and a common noun keeps its spelling alone.
+        self.assertEqual(got[('ディケンズ', '名詞/人名')][1], [js.IPADIC_NAME_WEIGHT])
+        self.assertIn(('ハリファックス', '名詞/地名'), got)
+        self.assertNotIn(('ドラマー', '名詞/人名'), got)
+        # A compound of reviewed words is left to the analysis, and a
+        # Japanese word in katakana is no loanword.
+        self.assertNotIn(('スマートホーム', '名詞/普通名詞'), got)
+        self.assertNotIn(('オモチャ', '名詞/普通名詞'), got)
+        self.assertEqual(conv.out['loan'].keys(), {('アクチュエータ', '名詞/普通名詞', '*', '액추에이터')})
 
 
 class ParseTest(unittest.TestCase):
