@@ -14,8 +14,8 @@ constexpr int kUnknownGroup = 15;  // words no dictionary knows
 
 // Morpheme records of the generator's word information (phrase records are
 // not words); the records run to the larger of the header's two counts.
-void CountJapaneseWords(std::span<const qvt::engine::PosRecord> table, qvt::bench::WordCount& counts,
-                        std::FILE* unknown_list) {
+void CountJapaneseWords(std::span<const qvt::engine::PosRecord> table, std::string_view /*line*/,
+                        qvt::bench::WordCount& counts, std::FILE* unknown_list) {
   if (table.empty()) return;
   const int used = std::min(static_cast<int>(table.size()) - 1,
                             std::max(table[0].target_offset, table[0].target_length));

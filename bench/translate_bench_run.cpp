@@ -53,7 +53,7 @@ void CountWords(const TranslateBenchDirection& direction, engine::TransferFn tra
   }
   if (result != engine::kResultOk) return;
   counts.source_chars += utf8_chars(line);
-  direction.count_words(table, counts.words, unknown_list);
+  direction.count_words(table, line, counts.words, unknown_list);
 }
 
 }  // namespace

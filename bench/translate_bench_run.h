@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/exchange/exchange_formats.h"
@@ -30,8 +31,10 @@ struct TranslateBenchDirection {
   // Counts the words of one unit's word-position table (header first,
   // records as the table holds them; stale records never remain, the table
   // is cleared before each call); writes each unknown word's text as the
-  // table holds it to `unknown_list` when that is open.
-  void (*count_words)(std::span<const engine::PosRecord> table, WordCount& counts, std::FILE* unknown_list);
+  // table holds it to `unknown_list` when that is open, with the stretch of
+  // `line` (the unit as given) it came from where the table links one.
+  void (*count_words)(std::span<const engine::PosRecord> table, std::string_view line, WordCount& counts,
+                      std::FILE* unknown_list);
 };
 
 // Translates `line` (UTF-8 in and out) in `mode` into `out`, growing it on

@@ -27,6 +27,7 @@ ATTACHING = {4, 6, 7, 9, 10} | set(range(17, 34))
 PREDICATES = {2, 3, 4, 25, 26, 27, 28}
 ENDINGS = {6, 7} | set(range(17, 25)) | set(range(29, 34))
 NEGATION = (14, 3)
+PARTICLES = 10
 # The particle keys the generator's rules read without an expression.
 GOVERNED_KEYS = {'48922', '48923', '132444'}
 
@@ -106,6 +107,9 @@ def check_form(group, minor, form):
     if group == 1 and minor == 1:
         # Sentence-final punctuation asks a bare predicate for its dictionary form.
         return [] if ENDING_FORM.match(form) else ['punctuation form %r is not 9, g or u with codes' % form]
+    if group == PARTICLES:
+        # K at position 2: another particle may follow (에 + 만, 만 + 을).
+        return [] if form in ('', '--K') else ['particle form %r is not empty or --K' % form]
     return [] if form in ('', 'Z', 'A', 'B') else ['form %r on a word that does not inflect' % form]
 
 

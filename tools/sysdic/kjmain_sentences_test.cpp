@@ -206,6 +206,12 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"책을 파는 가게", "本を売る店"},
       {"땅을 팠다.", "土地を掘った。"},
       {"케이크를 만듭니다.", "ケーキを作ります。"},
+      // Particles one after another, each read by itself.
+      {"그는 친구에게도 말하지 않았다.", "彼は友達にも言わなかった。"},
+      {"나는 너만을 사랑한다.", "私は君だけを愛する。"},
+      {"이것은 학생들만의 공간이다.", "これは学生たちだけの空間だ。"},
+      {"그는 형보다도 키가 크다.", "彼は兄よりも背が大きい。"},
+      {"어머니로부터의 편지를 받았다.", "母からの手紙を受け取った。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
