@@ -610,6 +610,24 @@ def _agreement(a, b):
     return difflib.SequenceMatcher(None, hg.letters(a), hg.letters(b)).ratio()
 
 
+# Kanji that end a noun of a person, with the readings they have there
+# (労務者 ろうむしゃ, 公務員 こうむいん, 会計士 かいけいし, 事業主 じぎょうぬし);
+# read otherwise they end other nouns (上手 じょうず). 人 is left out: read
+# じん it ends as many nouns of acts and bodies (殺人, 求人, 法人).
+PERSON_SUFFIXES = {'者': ('しゃ',), '員': ('いん',), '士': ('し',), '師': ('し',), '官': ('かん',),
+                   '手': ('しゅ',), '主': ('しゅ', 'ぬし')}
+PERSON_CODE = '12000'
+
+
+def person_code(head, reading):
+    """The semantic code of a person for a Kanji noun that ends in a suffix of
+    persons read as one, else empty: the generator says に after it as 에게."""
+    endings = PERSON_SUFFIXES.get(head[-1:])
+    if len(head) < 2 or not endings or not all(is_kanji(c) for c in head):
+        return ''
+    return PERSON_CODE if reading.endswith(endings) else ''
+
+
 def _spelled_by_parts(word, parts, shortest=2):
     """True when word is two or more of parts written one after another, each of
     at least `shortest` characters."""
@@ -847,6 +865,7 @@ class Converter:
             if not korean:
                 return
             kind = 'loan' if aux == 'L' else 'sino'
+            sem = sem or person_code(main, reading)
             for head, weight in heads:
                 self._emit(kind, head, pos, '*', korean, attrs='0', aux=aux, sem=sem, weight=weight)
         elif pos == '形容詞' and conj in NA_TYPES:
@@ -947,11 +966,16 @@ class Converter:
             self.out[kind].setdefault((key[0], key[1], key[2], korean), '\t'.join(cols))
 
     def weigh_names_beside_common_nouns(self):
-        """Gives the names that spell a common noun of another source their weight."""
-        common = {h for h, p in self.core if p.startswith('名詞/') and p not in NAME_CODES}
+        """Gives the names that spell a common noun or the stem of a ナ-adjective of
+        another source their weight (公平 is 공평 far more often than the
+        given name, 公平さ no name + さ)."""
+        def common_word(pos, conj):
+            return (pos.startswith('名詞/') and pos not in NAME_CODES) or (pos == '形容詞' and conj in NA_TYPES)
+
+        common = {h for (h, p), lines in self.core.items()
+                  if any(common_word(p, (cols + ['*'] * 3)[2]) for cols in lines)}
         for kind in ('sino', 'variant', 'loan'):
-            common.update(head for head, pos, _conj, _korean in self.out[kind]
-                          if pos.startswith('名詞/') and pos not in NAME_CODES)
+            common.update(head for head, pos, conj, _korean in self.out[kind] if common_word(pos, conj))
         names = self.out['proper']
         for key, line in names.items():
             if key[0] not in common or KATAKANA.match(key[0]):
@@ -1044,7 +1068,7 @@ class Converter:
                 if self.sino.is_on_reading(head, reading):
                     self._emit('sino', head, pos, 'ナ形容詞', adjective_korean(head, korean), attrs='30', aux=aux)
             else:
-                self._emit('sino', head, pos, '*', korean, attrs='0', aux=aux)
+                self._emit('sino', head, pos, '*', korean, attrs='0', aux=aux, sem=person_code(head, reading))
 
     def lone_kanji(self, kanji):
         """Each kanji of `kanji` that no word of its own spells: a noun read as its Hanja.

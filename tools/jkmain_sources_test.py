@@ -317,6 +317,7 @@ class ConverterRunTest(unittest.TestCase):
                     '分かる\t動詞\t子音動詞ラ行\t알다\t\t1000K\tC\n'
                     '分かる\t動詞\t子音動詞ラ行\t이해하다\t\t1000K\tC\n'
                     '綺麗\t形容詞\tナ形容詞\t예쁘다\t\t31\tC\n'
+                    '公平\t形容詞\tナ形容詞\t공평하다\t\t30\tC\n'
                     'かける\t動詞\t母音動詞\t걸다\t\t10\tC\n'
                     '書く\t動詞\t子音動詞カ行\t쓰다\t\t11\tC\t\t23200\n'
                     '歩く\t動詞\t子音動詞カ行\t걷다\t\t1700R\tC\n'
@@ -391,8 +392,18 @@ class ConverterRunTest(unittest.TestCase):
         # 中間 is far more often 중간 than the place ナカマ.
         self.assertEqual(self.records[('中間', '名詞/地名')][0][9], js.NAME_BESIDE_COMMON_WEIGHT)
         self.assertIn('중간', self.korean('中間', '名詞/普通名詞'))
+        # So does a name that spells the stem of a ナ-adjective (公平さ).
+        self.assertTrue(all(c[9] == js.NAME_BESIDE_COMMON_WEIGHT for c in self.records[('公平', '名詞/人名')]))
         # A name that is no common word keeps its weight.
         self.assertEqual(self.records[('東京', '名詞/地名')][0][9:], [])
+
+    def test_nouns_of_persons_without_a_category_take_the_person_code(self):
+        self.assertEqual(self.records[('会計士', '名詞/普通名詞')][0][8], js.PERSON_CODE)
+        cases = [('労務者', 'ろうむしゃ', js.PERSON_CODE), ('事業主', 'じぎょうぬし', js.PERSON_CODE),
+                 ('上手', 'じょうず', ''), ('殺人', 'さつじん', ''), ('者', 'しゃ', '')]
+        for head, reading, code in cases:
+            with self.subTest(head=head):
+                self.assertEqual(js.person_code(head, reading), code)
 
     def test_kanji_nouns_of_the_ipa_dictionary_that_korean_has(self):
         self.assertEqual(self.korean('事実', '名詞/普通名詞'), ['사실'])
