@@ -3,7 +3,7 @@
 
 Usage: jkmain_core_check.py DATA_DIR
 
-Reads every data/jkmain/core-*.tsv and reports each line that the dictionary
+Reads every data/jkmain/core-*.tsv and phrases-*.tsv and reports each line that the dictionary
 builder would misread or that breaks the conventions of CODES.md: a wrong
 column count, an unknown part of speech or conjugation type, a headword that
 does not end in its type's dictionary-form ending, a predicate whose Korean is
@@ -101,7 +101,7 @@ def main(argv):
         head_of_parts = no < len(lines) and lines[no].startswith('+')
         return check_line(cols, head_of_parts)
 
-    paths = sorted(glob.glob(os.path.join(argv[1], 'core-*.tsv')))
+    paths = sorted(glob.glob(os.path.join(argv[1], 'core-*.tsv')) + glob.glob(os.path.join(argv[1], 'phrases-*.tsv')))
     bad = check_source_files(paths, check, lambda cols: tuple(cols[:4]) + tuple(cols[5:6]))
     return 1 if bad else 0
 
