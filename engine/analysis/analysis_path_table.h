@@ -86,6 +86,7 @@ class PathTable {
 
  private:
   void sweep();
+  std::int32_t AddLinked(const LinkRequest& r, std::int64_t cost);
 
   std::vector<PathEntry> entries_;
   std::vector<std::int32_t> pool_;
@@ -103,6 +104,18 @@ class PathTable {
   entries_.push_back(entry);
   entries_.back().first_predecessor = 0;
   entries_.back().predecessor_count = 0;
+  return static_cast<std::int32_t>(entries_.size() - 1);
+}
+
+// The entry of a node Link has linked, filled where it lies (an entry made
+// apart and copied in is read back in wider pieces than it was written in,
+// and the processor waits on that at every word linked).
+[[gnu::always_inline]] inline std::int32_t PathTable::AddLinked(const LinkRequest& r, std::int64_t cost) {
+  PathEntry& e = entries_.emplace_back();
+  e.node = r.node;
+  e.start = r.position;
+  e.end = r.position + r.length;
+  e.cost = cost;
   return static_cast<std::int32_t>(entries_.size() - 1);
 }
 
@@ -124,13 +137,8 @@ inline void PathTable::SharePredecessors(std::int32_t entry, std::int32_t from) 
 template <typename ConnectionFn>
 std::int32_t PathTable::Link(ConnectionCache& cache, std::span<const std::int32_t> candidates, const LinkRequest& r,
                              ConnectionFn&& connection) {
-  PathEntry entry;
-  entry.node = r.node;
-  entry.start = r.position;
-  entry.end = r.position + r.length;
   if (const ConnectionCacheEntry* hit = cache.Find(r.cache_key, r.position, r.cache_tag)) {
-    entry.cost = hit->cost + r.word_cost;
-    const std::int32_t index = Add(entry);
+    const std::int32_t index = AddLinked(r, hit->cost + r.word_cost);
     SharePredecessors(index, hit->path);
     return index;
   }
@@ -154,8 +162,7 @@ std::int32_t PathTable::Link(ConnectionCache& cache, std::span<const std::int32_
     }
   }
   if (best == candidates.size()) return -1;
-  entry.cost = best_total + r.word_cost;
-  const std::int32_t index = Add(entry);
+  const std::int32_t index = AddLinked(r, best_total + r.word_cost);
   // Without a margin only ties join the best, and most searches have none:
   // those have the best alone, and the others are looked at once more.
   if (AlternativeMargin > 0 || ties > 1) {

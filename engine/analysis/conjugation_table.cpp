@@ -1,6 +1,7 @@
 #include "engine/analysis/conjugation_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/analysis/grammar_text.h"
@@ -42,25 +43,42 @@ Loaded<ConjugationTable> ConjugationTable::Parse(std::span<const std::uint8_t> t
   if (err) return TableError{"KATUYOU_TBL", *err};
   t.form_counts_.assign(static_cast<std::size_t>(shape.types), 0);
   t.endless_forms_.assign(static_cast<std::size_t>(shape.types), 0);
-  t.forms_by_start_.resize(static_cast<std::size_t>(shape.types));
+  t.one_byte_types_.assign(static_cast<std::size_t>(shape.types), false);
+  std::size_t endings = 0;
   for (int type = 0; type < shape.types; ++type) {
     int& n = t.form_counts_[static_cast<std::size_t>(type)];
     while (n + 1 < shape.forms && !t.form_name(type, n + 1).empty()) ++n;
-    for (int form = 1; form <= n; ++form) {
+    endings += static_cast<std::size_t>(n);
+  }
+  // At most half full, so that a start not there is told in a step or two.
+  t.forms_by_start_.assign(std::bit_ceil(2 * endings + 2), {});
+  for (int type = 0; type < shape.types; ++type) {
+    for (int form = 1; form <= t.form_counts_[static_cast<std::size_t>(type)]; ++form) {
       const std::string_view ending = t.ending(type, form);
       const std::uint64_t bit = std::uint64_t{1} << form;
       if (ending.empty()) {
         t.endless_forms_[static_cast<std::size_t>(type)] |= bit;
         continue;
       }
-      auto& starts = t.forms_by_start_[static_cast<std::size_t>(type)];
-      const std::int32_t head = Head(ending.substr(0, 2));
-      auto same = std::find_if(starts.begin(), starts.end(), [&](const FormsByStart& s) { return s.head == head; });
-      if (same == starts.end()) starts.push_back({head, bit});
-      else same->forms |= bit;
+      if (ending.size() == 1) t.one_byte_types_[static_cast<std::size_t>(type)] = true;
+      FormsByStart& start = t.Place(type, Head(ending.substr(0, 2)));
+      (ending.size() <= 2 ? start.whole : start.longer) |= bit;
     }
   }
   return t;
+}
+
+ConjugationTable::FormsByStart& ConjugationTable::Place(int type, std::int32_t head) {
+  const std::uint32_t key = StartKey(type, head);
+  const std::size_t size = forms_by_start_.size();
+  for (std::size_t i = StartSlot(key, size);; i = (i + 1) & (size - 1)) {
+    FormsByStart& s = forms_by_start_[i];
+    if (s.key == key) return s;
+    if (s.key == 0) {
+      s.key = key;
+      return s;
+    }
+  }
 }
 
 std::string ConjugationTable::Write(std::span<const ConjugationTypeSource> types) {

@@ -64,16 +64,10 @@ class ConjugationTable {
   // ending always does), as bit `form` of the result.
   std::uint64_t MatchingForms(int type, std::string_view text) const {
     if (type < 0 || type >= shape_.types) return 0;
-    const std::int32_t one = text.empty() ? -2 : Head(text.substr(0, 1));
-    const std::int32_t two = text.size() < 2 ? -2 : Head(text.substr(0, 2));
     std::uint64_t found = endless_forms_[static_cast<std::size_t>(type)];
-    for (const FormsByStart& s : forms_by_start_[static_cast<std::size_t>(type)]) {
-      if (s.head != one && s.head != two) continue;
-      for (std::uint64_t rest = s.forms; rest != 0; rest &= rest - 1) {
-        const int form = std::countr_zero(rest);
-        if (text.starts_with(ending(type, form))) found |= std::uint64_t{1} << form;
-      }
-    }
+    if (!text.empty() && one_byte_types_[static_cast<std::size_t>(type)])
+      found |= FormsAt(type, text, Find(type, Head(text.substr(0, 1))));
+    if (text.size() >= 2) found |= FormsAt(type, text, Find(type, Head(text.substr(0, 2))));
     return found;
   }
   // Forms are numbered below this, so that a set of them fits one word.
@@ -90,16 +84,46 @@ class ConjugationTable {
   std::vector<std::string> type_names_;
   std::vector<ConjugationForm> cells_;
   std::vector<int> form_counts_;  // per type
-  // Per type, the forms without an ending, and the forms grouped by the
-  // start of their ending (Head of its first two bytes): the analysis asks
-  // for the forms at every conjugating word it meets, and most endings
-  // share their first bytes.
+  // Per type, the forms without an ending; and the forms grouped by type
+  // and the start of their ending (Head of its first two bytes), in one
+  // table open-addressed by both: the analysis asks for the forms at every
+  // conjugating word it meets, and a look-up finds the few endings that
+  // can follow in a step or two. `whole`: the endings that are the start
+  // itself; `longer`: those that go on past it, compared with the text.
   struct FormsByStart {
-    std::int32_t head;
-    std::uint64_t forms;
+    std::uint32_t key = 0;  // 0: an empty place
+    std::uint64_t whole = 0;
+    std::uint64_t longer = 0;
   };
   std::vector<std::uint64_t> endless_forms_;
-  std::vector<std::vector<FormsByStart>> forms_by_start_;
+  std::vector<bool> one_byte_types_;  // per type: some ending is one byte long
+  std::vector<FormsByStart> forms_by_start_;  // a power of two long
+  static std::uint32_t StartKey(int type, std::int32_t head) {
+    return static_cast<std::uint32_t>(type + 1) << 17 | static_cast<std::uint32_t>(head);
+  }
+  static std::size_t StartSlot(std::uint32_t key, std::size_t size) {
+    return (key * 0x9E3779B1u >> 7) & (size - 1);
+  }
+  const FormsByStart* Find(int type, std::int32_t head) const {
+    const std::uint32_t key = StartKey(type, head);
+    const std::size_t size = forms_by_start_.size();
+    for (std::size_t i = StartSlot(key, size);; i = (i + 1) & (size - 1)) {
+      const FormsByStart& s = forms_by_start_[i];
+      if (s.key == key) return &s;
+      if (s.key == 0) return nullptr;
+    }
+  }
+  FormsByStart& Place(int type, std::int32_t head);
+  // The forms of `start` (none when null) whose ending begins `text`.
+  [[gnu::always_inline]] std::uint64_t FormsAt(int type, std::string_view text, const FormsByStart* start) const {
+    if (start == nullptr) return 0;
+    std::uint64_t found = start->whole;
+    for (std::uint64_t rest = start->longer; rest != 0; rest &= rest - 1) {
+      const int form = std::countr_zero(rest);
+      if (text.starts_with(ending(type, form))) found |= std::uint64_t{1} << form;
+    }
+    return found;
+  }
   // One or two bytes as a number; a one-byte start is marked apart.
   static std::int32_t Head(std::string_view start) {
     const auto b0 = static_cast<unsigned char>(start[0]);

@@ -205,11 +205,13 @@ std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
   return static_cast<std::int32_t>(translations_.size());
 }
 
-[[gnu::always_inline]] inline LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) {
+// Fills a node made by its default constructor.
+[[gnu::always_inline]] inline void Analyzer_JK::FillNodeFromEntry(LatticeNode_JK& n, std::size_t entry) const {
   const EntryRef_JK& e = entries_[entry];
-  LatticeNode_JK n;
-  n.surface = entries_[entry].node_text();
-  n.headword = n.surface;
+  // Both from the entry, not one from the other: read back from the node,
+  // the view would wait on its own two halves just stored.
+  n.surface = e.node_text();
+  n.headword = e.node_text();
   n.major = e.PosGroup;
   n.minor = e.PosEntry;
   n.conj_type = e.ConjType;
@@ -226,7 +228,20 @@ std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
   n.entry_codes[1] = e.PosEntry;
   n.entry_codes[2] = e.ConjType;
   n.entry_codes[3] = e.ConjForm;
+}
+
+LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) const {
+  LatticeNode_JK n;
+  FillNodeFromEntry(n, entry);
   return n;
+}
+
+// Filled where it lies, as AppendOf fills entries.
+[[gnu::always_inline]] inline std::int32_t Analyzer_JK::AddEntryNode(std::size_t entry) {
+  FillNodeFromEntry(nodes_.emplace_back(), entry);
+  const EntryRef_JK& e = entries_[entry];
+  node_codes_.push_back(LatticeNode_JK::PackCodes(e.PosGroup, e.PosEntry, e.ConjType, e.ConjForm));
+  return static_cast<std::int32_t>(nodes_.size() - 1);
 }
 
 void Analyzer_JK::AppendExtra(LatticeNode_JK& node, std::size_t entry) {
@@ -257,31 +272,34 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
     forms = ConjugationFormsAt(p + static_cast<std::int32_t>(stem.size()), entry.ConjType);
     if (forms == 0) return;
   }
-  LatticeNode_JK node = NodeFromEntry(index);
   if (!conjugates) {
-    const std::int32_t n = AddNode(node);
+    const std::int32_t n = AddEntryNode(index);
     LinkNode(p, n);
     JoinNumerals(p, n);
     JoinDecimal(p, n);
     AddTransparentNode(p, n);
     return;
   }
-  const std::string_view stem = node.surface_text();
-  if (node.conj_form != 0) {
+  const std::uint8_t type = entry.ConjType;
+  if (entry.ConjForm != 0) {
     // A word stored in one form: the stem is what precedes that form's ending.
-    const std::string_view ending = model_.tables.conjugation.ending(node.conj_type, node.conj_form);
+    const std::int32_t n = AddEntryNode(index);
+    LatticeNode_JK& node = nodes_[static_cast<std::size_t>(n)];
+    const std::string_view stem = node.surface_text();
+    const std::string_view ending = model_.tables.conjugation.ending(type, node.conj_form);
     if (stem.ends_with(ending)) node.surface = LatticeNode_JK::Bounded(stem.substr(0, stem.size() - ending.size()));
-    LinkNode(p, AddNode(node));
+    LinkNode(p, n);
     return;
   }
-  const auto stem_length = static_cast<std::int32_t>(stem.size());
+  const auto stem_length = static_cast<std::int32_t>(entry.node_text_size);
+  const std::int32_t connection = entry.ConnNo;
   for (; forms != 0; forms &= forms - 1) {
     const int form = std::countr_zero(forms);
-    const std::int32_t n = AddNode(node);
+    const std::int32_t n = AddEntryNode(index);
     LatticeNode_JK& f = nodes_[static_cast<std::size_t>(n)];
     f.conj_form = static_cast<std::uint8_t>(form);
-    f.length = stem_length + static_cast<std::int32_t>(model_.tables.conjugation.ending(node.conj_type, form).size());
-    f.connection = node.connection + (form - 1);
+    f.length = stem_length + static_cast<std::int32_t>(model_.tables.conjugation.ending(type, form).size());
+    f.connection = connection + (form - 1);
     LinkNode(p, n);
   }
 }

@@ -84,7 +84,10 @@ class Analyzer_JK {
   bool CodesInTables(const engine::DicRecord_JK& entry) const;
   bool CodesInTables(const EntryRef_JK& entry) const;
   bool CodesInTables(int group, int entry, int type, int form) const;
-  LatticeNode_JK NodeFromEntry(std::size_t entry);
+  void FillNodeFromEntry(LatticeNode_JK& node, std::size_t entry) const;
+  LatticeNode_JK NodeFromEntry(std::size_t entry) const;
+  // Places the node of an entry (its codes among node_codes_ too).
+  std::int32_t AddEntryNode(std::size_t entry);
   // The node's translation, made when first asked for. The reference holds
   // until the next translation is made.
   const Translation_JK& TranslationOf(LatticeNode_JK& node);

@@ -159,8 +159,7 @@ struct Analyzer_JK::SystemRecordPlace {
   // A plain word of a run: placed from its summary.
   const EntryRef_JK& Word(std::vector<EntryRef_JK>& entries, const engine::SysDicWordRun& run,
                           const engine::SysDicRecordSummary& s) {
-    entries.push_back(EntryRef_JK::Of(*RecordAt(run.record(s)), s.record, s, run.headword));
-    return entries.back();
+    return EntryRef_JK::AppendOf(entries, *RecordAt(run.record(s)), s.record, s, run.headword);
   }
 
   const EntryRef_JK& operator()(std::vector<EntryRef_JK>& entries, const engine::SysDicMatch& m) {
@@ -169,9 +168,8 @@ struct Analyzer_JK::SystemRecordPlace {
     // compound head (its number is the record's own) and its parts from
     // the record.
     if (m.summary != nullptr && !m.headword.empty() && m.numbered)
-      entries.push_back(EntryRef_JK::Of(*record, m.number, *m.summary, m.headword));
-    else
-      entries.push_back(EntryRef_JK::Of(*record, m.numbered ? m.number : record->RecordNo));
+      return EntryRef_JK::AppendOf(entries, *record, m.number, *m.summary, m.headword);
+    entries.push_back(EntryRef_JK::Of(*record, m.numbered ? m.number : record->RecordNo));
     return entries.back();
   }
 };

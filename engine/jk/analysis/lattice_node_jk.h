@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "engine/common/dic_record_jk.h"
 #include "engine/common/fixed_field.h"
@@ -108,11 +109,26 @@ struct EntryRef_JK {
             static_cast<std::uint8_t>(LatticeNode_JK::Bounded(headword).size())};
   }
   // From the system dictionary's summary of the record, whose headword is
-  // `headword` (a view into the sentence): the record is not read.
-  static EntryRef_JK Of(const engine::DicRecord_JK& record, std::int32_t record_no,
-                        const engine::SysDicRecordSummary& s, std::string_view headword) {
-    return {&record, headword.data(), record_no, s.connection, s.codes[0], s.codes[1], s.codes[2], s.codes[3],
-            s.weight, s.headword_length, s.text_length};
+  // `headword` (a view into the sentence): the record is not read. Appended
+  // to `entries` and filled where it lies: an entry made apart and copied
+  // in is read back in wider pieces than it was written in, and the
+  // processor waits on that at every word found.
+  static EntryRef_JK& AppendOf(std::vector<EntryRef_JK>& entries, const engine::DicRecord_JK& record,
+                               std::int32_t record_no, const engine::SysDicRecordSummary& s,
+                               std::string_view headword) {
+    EntryRef_JK& e = entries.emplace_back();
+    e.record = &record;
+    e.headword_at = headword.data();
+    e.record_no = record_no;
+    e.ConnNo = s.connection;
+    e.PosGroup = s.codes[0];
+    e.PosEntry = s.codes[1];
+    e.ConjType = s.codes[2];
+    e.ConjForm = s.codes[3];
+    e.Weight = s.weight;
+    e.headword_size = s.headword_length;
+    e.node_text_size = s.text_length;
+    return e;
   }
   std::string_view headword() const { return {headword_at, headword_size}; }
   std::string_view node_text() const { return {headword_at, node_text_size}; }
