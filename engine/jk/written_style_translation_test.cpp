@@ -237,6 +237,12 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"a leader's name as Korean spells it", "プーチン大統領が発言した。", "푸틴 대통령이 발언했다."},
       {"a company", "グーグルが発表した。", "구글이 발표했다."},
       {"a passive Korean says with a verb of its own", "選ばれた人が発表した。", "뽑힌 사람이 발표했다."},
+      // Kana spellings of a Kanji verb that is several words (被る, 開く, 止める).
+      {"こうむる", "損害をこうむった。", "손해를 입었다."},
+      {"ひらく", "会議をひらいた。", "회의를 열었다."},
+      {"とめる", "車をとめた。", "차를 세웠다."},
+      {"the English plural of a katakana word", "タイガーズが勝った。", "타이거스가 이겼다."},
+      {"a person without a category takes 에게", "会計士に相談した。", "회계사에게 상담했다."},
   };
   ExpectAll(kCases);
 }
