@@ -77,6 +77,9 @@ TEST(WrittenStyle, TameIsCauseAloneAndPurposeBeforeNi) {
       // After a verb whose subject could not mean it, ため is the cause.
       {"subject without intent", "気温が上がるために雪が溶ける。", "기온이 오르기 때문에 눈이 녹는다."},
       {"a person's act keeps the purpose", "子供が遊ぶために公園を作った。", "아이가 놀기 위해 공원을 만들었다."},
+      // Before the copula ため is the noun 때문.
+      {"noun のためだ", "失敗は準備不足のためだ。", "실패는 준비 부족 때문이다."},
+      {"verb ためである", "それは彼が来たためである。", "그것은 그가 왔기 때문이다."},
   };
   ExpectAll(kCases);
 }
@@ -624,6 +627,18 @@ TEST(WrittenStyle, AnActDoneToOne) {
       {"received, negated", "彼はほとんど邪魔をされなかった。", "그는 거의 방해를 받지 않았다."},
       {"suffered", "彼女は暴行をされたと主張した。", "그녀는 폭행을 당했다고 주장했다."},
       {"a passive without an object stays", "会議が開催された。", "회의가 개최되었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// What a finding shows (ことがわかる): what can be seen from it in the
+// present, what it turned out to be in the past.
+TEST(WrittenStyle, WhatAFindingShows) {
+  static constexpr WrittenCase kCases[] = {
+      {"present", "試験結果では、合格率が最も高くなっていることがわかる。",
+       "시험 결과에서는 합격률이 가장 높아지고 있는 것을 알 수 있다."},
+      {"past", "調査では、患者が増えていることがわかった。", "조사에서는 환자가 늘고 있는 것으로 나타났다."},
+      {"before a noun it stays knowing", "彼が来ることがわかった時、驚いた。", "그가 오는 것을 알았을 때 놀랐다."},
   };
   ExpectAll(kCases);
 }

@@ -530,7 +530,25 @@ void KoreanSentence::ApplyKotoPattern(int j) {
     }
   } else if (baseOf(j + 2, {"ない"_ec, "無い"_ec})) {
     experienceOrMatter();
+  } else if (particle == "が"_ec && baseOf(j + 2, {"分かる"_ec, "わかる"_ec, "判る"_ec, "解る"_ec}) &&
+             HasConjugation(*this, j - 1) && ClosesTheStatement(j + 3)) {
+    // What a finding shows: in the present what can be seen from it
+    // (高くなっていることがわかる: 높아지고 있는 것을 알 수 있다), in the
+    // past what it turned out to be (不足であることがわかった: 부족인 것으로
+    // 나타났다).
+    const bool past = IsPastForm(*this, j + 2);
+    RuleSlot(j + 1).korean.assign(past ? "으로"_ec : "|1을|0를"_ec);
+    RuleSlot(j + 1).ruleState = kStateFixed;
+    RuleSlot(j + 2).korean.assign(past ? "나타나다"_ec : "알 수 있다"_ec);
+    RuleSlot(j + 2).korCode.assign(past ? "10" : "3A");
   }
+}
+
+// The word at k ends what is said: the end of the sentence, a full stop,
+// a closing mark, or the と that quotes it.
+bool KoreanSentence::ClosesTheStatement(int k) const {
+  return k >= firstPhrase_ || MorphemeHasForm(*this, k, "1", "1") || MorphemeHasForm(*this, k, "1", "4") ||
+         (At(k).surface == "と"_ec && At(k).posGroup.starts_with("9")) || At(k).baseForm == "だろう"_ec;
 }
 
 }  // namespace qvt::kgen

@@ -443,6 +443,14 @@ void KawattaAsUnusual(KoreanSentence& s, int i) {
   s.RuleSlot(i).korCode.set_at(0, '3');
 }
 
+// ため the cause before the copula is the noun 때문 the copula joins
+// (準備不足のためだ: 준비 부족 때문이다, 来たためである: 왔기 때문이다).
+void TameBeforeTheCopula(KoreanSentence& s, int i) {
+  if (MorphemeReadingIs(s, i, {"ため"_ec, "為"_ec}) && s.At(i).korean == "때문에"_ec &&
+      s.At(i + 1).posGroup == "4")
+    s.RuleSlot(i).korean.assign("때문"_ec);
+}
+
 // Words the dictionary did not know keep Japanese text as Korean; the
 // punctuation and kana among them are given their Korean.
 void UnknownWordText(KoreanSentence& s, int i) {
@@ -537,6 +545,7 @@ constexpr SentenceRule kWordRules[] = {
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {IchijiAsAWhile, "a fixed adverb in place of a number and its counter, before the number rules"},
     {KawattaAsUnusual, "an adjective in place of the verb, before the predicate rules conjugate it"},
+    {TameBeforeTheCopula, "the noun the copula joins, before the copula rules read it"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},
     {HumbleFirstPerson, "a setting of the user, applied to the pronoun's final form"},
