@@ -603,6 +603,8 @@ TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
       {"結婚していない", "彼はまだ結婚していない。", "그는 아직 결혼하지 않았다."},
       {"痩せている", "彼はとても痩せている。", "그는 매우 여위었다."},
       {"住んでいる stays", "彼は東京に住んでいる。", "그는 도쿄에 살고 있다."},
+      // A ナ-adjective stem straight before a verb says how it is done.
+      {"stem before a verb", "人々を直接指さした。", "사람들을 직접적으로 가리켰다."},
   };
   ExpectAll(kCases);
 }
