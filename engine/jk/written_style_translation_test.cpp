@@ -645,6 +645,21 @@ TEST(WrittenStyle, WhatAFindingShows) {
   ExpectAll(kCases);
 }
 
+// のに after a verb before what doing it takes or serves is 는 데; before
+// anything else it concedes (는데도).
+TEST(WrittenStyle, NoniOfPurposeAndOfConcession) {
+  static constexpr WrittenCase kCases[] = {
+      {"必要", "国際援助を要求するのに必要である。", "국제 원조를 요구하는 데 필요하다."},
+      {"使う", "この道具は木を切るのに使う。", "이 도구는 나무를 자르는 데 쓴다."},
+      {"an amount between", "駅に行くのに30分かかる。", "역에 가는 데 30분 걸린다."},
+      {"のには", "家を建てるのには時間がかかる。", "집을 짓는 데는 시간이 걸린다."},
+      {"concession", "勉強したのに落ちた。", "공부했는데도 떨어졌다."},
+      {"concession before a clause of its own", "雨が降っているのに彼は傘を使わない。",
+       "비가 내리고 있는데도 그는 우산을 쓰지 않는다."},
+  };
+  ExpectAll(kCases);
+}
+
 // What a thing is held or said to be, what may yet befall, idioms of a
 // noun of the body with にする/になる, and the quality of a ナ-adjective.
 TEST(WrittenStyle, HeldToBeFearsIdiomsAndQualities) {
