@@ -605,6 +605,10 @@ TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
       {"住んでいる stays", "彼は東京に住んでいる。", "그는 도쿄에 살고 있다."},
       // A ナ-adjective stem straight before a verb says how it is done.
       {"stem before a verb", "人々を直接指さした。", "사람들을 직접적으로 가리켰다."},
+      // 前 after a verb takes the verb's noun in 기.
+      {"verb + 前に", "食べる前に手を洗う。", "먹기 전에 손을 씻는다."},
+      {"サ変 verb + 前に", "彼は出発する前に電話した。", "그는 출발하기 전에 전화했다."},
+      {"a number + 前 stays", "三日前に来た。", "3일 전에 왔다."},
   };
   ExpectAll(kCases);
 }
