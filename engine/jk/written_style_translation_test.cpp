@@ -609,6 +609,11 @@ TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
       {"verb + 前に", "食べる前に手を洗う。", "먹기 전에 손을 씻는다."},
       {"サ変 verb + 前に", "彼は出発する前に電話した。", "그는 출발하기 전에 전화했다."},
       {"a number + 前 stays", "三日前に来た。", "3일 전에 왔다."},
+      // A quoted noun becomes what it names, as a noun does.
+      {"「X」となる", "彼は「英雄」となった。", "그는 \"영웅\"이 되었다."},
+      // Verbs of wrapping have a passive of their own.
+      {"囲まれる", "町は山に囲まれている。", "마을은 산에 둘러싸여 있다."},
+      {"包まれる", "町は火に包まれた。", "마을은 불에 싸였다."},
   };
   ExpectAll(kCases);
 }

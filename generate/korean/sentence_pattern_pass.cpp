@@ -228,6 +228,8 @@ constexpr OwnPassive kOwnPassives[] = {
     {"업다"_ec, "업히다"_ec, true},     {"자르다"_ec, "잘리다"_ec, true},    {"누르다"_ec, "눌리다"_ec, false},
     {"흔들다"_ec, "흔들리다"_ec, false}, {"뚫다"_ec, "뚫리다"_ec, true},      {"죽이다"_ec, "살해되다"_ec, false},
     {"때리다"_ec, "맞다"_ec, false},    {"부수다"_ec, "부서지다"_ec, true},  {"가두다"_ec, "갇히다"_ec, true},
+    {"둘러싸다"_ec, "둘러싸이다"_ec, true}, {"감싸다"_ec, "감싸이다"_ec, true}, {"휩싸다"_ec, "휩싸이다"_ec, true},
+    {"싸다"_ec, "싸이다"_ec, true},
 };
 
 // After a vowel verb られる is the potential as well as the passive; negated
