@@ -3,6 +3,7 @@
 // passives, こと + できる/ある/ない, ように, だけ, ため, だろう, べし, らしい,
 // わけ, いけません). Some rules rewrite the Japanese side of a morpheme so
 // that the predicate rules and the conjugation read it as another form.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -72,6 +73,25 @@ void VerbStemBeforeMasuOrSuru(KoreanSentence& s, int j) {
   }
 }
 
+// What follows k up to its predicate (30分かかる, 時間がかかる, 必要だ)
+// says what doing something takes or serves: 必要, 十分, 便利, 使う,
+// 役立つ, かかる.
+bool ServesAPurpose(const KoreanSentence& s, int k) {
+  static constexpr std::string_view kStems[] = {"必要"_ec, "十分"_ec, "充分"_ec, "不十分"_ec, "便利"_ec,
+                                                "不便"_ec, "不可欠"_ec, "役"_ec,    "使"_ec,    "用い"_ec,
+                                                "適"_ec,   "かか"_ec,   "要"_ec,   "欠か"_ec,  "最適"_ec};
+  if (MorphemeReadingIs(s, k, {"は"_ec, "も"_ec}) && s.At(k).posGroup.starts_with("9")) ++k;
+  // What it takes may stand between, as a noun, an amount or a subject.
+  for (int steps = 0; steps < 5 && k < s.firstPhrase(); ++steps, ++k) {
+    const std::string_view w = s.At(k).surface.view();
+    if (std::ranges::any_of(kStems, [&](std::string_view stem) { return w.starts_with(stem); })) return true;
+    const bool between = IsNoun(s, k) || s.At(k).posGroup == "14" ||
+                         (s.At(k).surface == "が"_ec && s.At(k).posGroup.starts_with("9"));
+    if (!between) return false;
+  }
+  return false;
+}
+
 // The のだ family: のに, ので, の and のです.
 void NodaFamily(KoreanSentence& s, int j) {
   const int end = s.firstPhrase();
@@ -91,7 +111,11 @@ void NodaFamily(KoreanSentence& s, int j) {
           s.RuleSlot(j).korCode.assign(code);
         };
         const Slot& next = s.At(j + 1);
-        if (next.surface != "ね"_ec && next.posGroup != "1" && j + 1 != end) {
+        if (IsVerbBaseForm(s, m) && ServesAPurpose(s, j + 1)) {
+          // What doing it takes or serves (要求するのに必要だ: 요구하는 데
+          // 필요하다), not "although".
+          set(" 데"_ec, "50B");
+        } else if (next.surface != "ね"_ec && next.posGroup != "1" && j + 1 != end) {
           if (IsPredicateCode(s.At(m).korCode.at(0))) {
             set("데도"_ec, "50B");
             if (s.At(m).surface == "ます"_ec) {
@@ -156,12 +180,17 @@ void PlainExplanatoryNoda(KoreanSentence& s, int j) {
 }
 
 // さ + れる is the passive 되다; after a quoted clause or noun it is what
-// is held to be so (効果があるとされる: 효과가 있다고 여겨진다).
+// is held to be so (効果があるとされる: 효과가 있는 것으로 여겨진다).
 void SaReruAsPassive(KoreanSentence& s, int j) {
   if (MorphemeReadingIs(s, j, "さ"_ec) && MorphemeIs(s, j + 1, "れる"_ec)) {
     bool heldToBe = s.At(j - 1).surface == "と"_ec && s.At(j - 1).posGroup.starts_with("9");
     s.RuleSlot(j + 1).baseForm.assign("される"_ec);
     s.RuleSlot(j + 1).korean.assign(heldToBe ? "여겨지다"_ec : "되다"_ec);
+    // An act done to one, its noun the object of される, is received (邪魔を
+    // された: 방해를 받았다), or suffered where it harms (暴行をされた: 폭행을
+    // 당했다).
+    if (MorphemeReadingIs(s, j - 1, "を"_ec) && s.At(j - 1).posGroup.starts_with("9") && IsNoun(s, j - 2))
+      s.RuleSlot(j + 1).korean.assign(IsSufferedAct(s, j - 2) ? "당하다"_ec : "받다"_ec);
     if (heldToBe && MorphemeReadingIs(s, j - 2, "必要"_ec)) {
       // What is needed is asked for (必要とされる: 요구되다).
       s.RuleSlot(j + 1).korean.assign("요구되다"_ec);
@@ -199,6 +228,8 @@ constexpr OwnPassive kOwnPassives[] = {
     {"업다"_ec, "업히다"_ec, true},     {"자르다"_ec, "잘리다"_ec, true},    {"누르다"_ec, "눌리다"_ec, false},
     {"흔들다"_ec, "흔들리다"_ec, false}, {"뚫다"_ec, "뚫리다"_ec, true},      {"죽이다"_ec, "살해되다"_ec, false},
     {"때리다"_ec, "맞다"_ec, false},    {"부수다"_ec, "부서지다"_ec, true},  {"가두다"_ec, "갇히다"_ec, true},
+    {"둘러싸다"_ec, "둘러싸이다"_ec, true}, {"감싸다"_ec, "감싸이다"_ec, true}, {"휩싸다"_ec, "휩싸이다"_ec, true},
+    {"싸다"_ec, "싸이다"_ec, true},
 };
 
 // After a vowel verb られる is the potential as well as the passive; negated
@@ -238,7 +269,8 @@ void PassiveAfterVerb(KoreanSentence& s, int j) {
   }
   // What is said of a thing after a quotation is what it is known as
   // (天才だと言われている: 천재라고 알려져 있다); its past alone is more
-  // often what one was told, and keeps the passive of saying.
+  // often what one was told, which the quotation's と says (필요 없다는
+  // 말을 들었다).
   if (verb == "말하다"_ec && s.At(j - 2).surface == "と"_ec && s.At(j - 2).posGroup.starts_with("9") &&
       !IsPastForm(s, j))
     verb = "알다"_ec;
@@ -326,23 +358,38 @@ void Dake(KoreanSentence& s, int j) {
   }
 }
 
+// The subject marked by が in the clause of the predicate at j names no one
+// who could mean to do it (気温が下がる, 雨が降る).
+bool SubjectWithoutIntent(const KoreanSentence& s, int j) {
+  for (int k = j - 1; k >= 2 && !IsComma(s.At(k).surface.view()) && s.At(k).posGroup != "1"; --k) {
+    if (HasConjugation(s, k) && k != j - 1) return false;
+    if (s.At(k).surface == "が"_ec && s.At(k).posGroup.starts_with("9"))
+      return IsNoun(s, k - 1) && !IsPersonNoun(s, k - 1) && !IsPlaceNoun(s, k - 1) && !IsPersonalPronoun(s, k - 1) &&
+             !SemanticCodeIs(s, k - 1, "156", 3);
+  }
+  return false;
+}
+
 // ため after a verb of action is its purpose (解決するため: 해결하기 위해).
-// After a state (いる, ある, できる, ている) it can only be the cause (ホストが
-// いるため: 있기 때문에), as the dictionary's ため says.
+// After a state (いる, ある, できる, ている), or where the subject could not
+// mean it (気温が下がるため: 내려가기 때문에), it can only be the cause
+// (ホストがいるため: 있기 때문에), as the dictionary's ため says.
 void TameAfterVerb(KoreanSentence& s, int j) {
   const bool state = MorphemeIs(s, j, {"いる"_ec, "居る"_ec, "ある"_ec, "有る"_ec, "在る"_ec, "おる"_ec, "できる"_ec});
-  if (IsVerbBaseForm(s, j) && !state && !s.At(j).surface.view().ends_with("れる"_ec) &&
-      (MorphemeReadingIs(s, j + 1, "ため"_ec) || MorphemeReadingIs(s, j + 1, "為"_ec))) {
-    s.RuleSlot(j + 1).korean.assign("위해"_ec);
-    s.RuleSlot(j + 1).setEndingClass('N');
-    const std::string_view after = s.At(j + 2).surface.view();
-    if (after == "に"_ec || after == "で"_ec) {
-      s.RuleSlot(j + 2).korean.assign("||");
-      if (s.At(j + 3).surface != "は"_ec) s.RuleSlot(j + 2).ruleState = kStateFixed;
-    } else if (after == "の"_ec) {
-      s.RuleSlot(j + 1).korean.assign("위한"_ec);
-      s.RuleSlot(j + 2).ruleState = kStateAbsorbed;
-    }
+  if (!IsVerbBaseForm(s, j) || state || s.At(j).surface.view().ends_with("れる"_ec) ||
+      !(MorphemeReadingIs(s, j + 1, "ため"_ec) || MorphemeReadingIs(s, j + 1, "為"_ec)))
+    return;
+  const bool cause = SubjectWithoutIntent(s, j);
+  const std::string_view after = s.At(j + 2).surface.view();
+  if (cause && after == "の"_ec) return;
+  s.RuleSlot(j + 1).korean.assign(cause ? "때문에"_ec : "위해"_ec);
+  s.RuleSlot(j + 1).setEndingClass('N');
+  if (after == "に"_ec || after == "で"_ec) {
+    s.RuleSlot(j + 2).korean.assign("||");
+    if (s.At(j + 3).surface != "は"_ec) s.RuleSlot(j + 2).ruleState = kStateFixed;
+  } else if (after == "の"_ec) {
+    s.RuleSlot(j + 1).korean.assign("위한"_ec);
+    s.RuleSlot(j + 2).ruleState = kStateAbsorbed;
   }
 }
 
@@ -509,7 +556,25 @@ void KoreanSentence::ApplyKotoPattern(int j) {
     }
   } else if (baseOf(j + 2, {"ない"_ec, "無い"_ec})) {
     experienceOrMatter();
+  } else if (particle == "が"_ec && baseOf(j + 2, {"分かる"_ec, "わかる"_ec, "判る"_ec, "解る"_ec}) &&
+             HasConjugation(*this, j - 1) && ClosesTheStatement(j + 3)) {
+    // What a finding shows: in the present what can be seen from it
+    // (高くなっていることがわかる: 높아지고 있는 것을 알 수 있다), in the
+    // past what it turned out to be (不足であることがわかった: 부족인 것으로
+    // 나타났다).
+    const bool past = IsPastForm(*this, j + 2);
+    RuleSlot(j + 1).korean.assign(past ? "으로"_ec : "|1을|0를"_ec);
+    RuleSlot(j + 1).ruleState = kStateFixed;
+    RuleSlot(j + 2).korean.assign(past ? "나타나다"_ec : "알 수 있다"_ec);
+    RuleSlot(j + 2).korCode.assign(past ? "10" : "3A");
   }
+}
+
+// The word at k ends what is said: the end of the sentence, a full stop,
+// a closing mark, or the と that quotes it.
+bool KoreanSentence::ClosesTheStatement(int k) const {
+  return k >= firstPhrase_ || MorphemeHasForm(*this, k, "1", "1") || MorphemeHasForm(*this, k, "1", "4") ||
+         (At(k).surface == "と"_ec && At(k).posGroup.starts_with("9")) || At(k).baseForm == "だろう"_ec;
 }
 
 }  // namespace qvt::kgen
