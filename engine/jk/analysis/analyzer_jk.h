@@ -174,7 +174,7 @@ class Analyzer_JK {
   };
   std::array<OpenUserDic, 3> user_dics_;
   engine::SegmentationWalk walk_;
-  LatticeNode_JK group_copy_;
+  std::int32_t group_first_ = 0;  // the node of the first entry of the group being transferred
   std::vector<Candidate_JK> candidates_;
   std::vector<std::int8_t> base_forms_;  // per conjugation type: BaseFormNumber, -1 until asked
 };
