@@ -136,7 +136,7 @@ class Analyzer_JK {
   engine::PathTable paths_;
   engine::ConnectionCache cache_;
   std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position
-  std::vector<std::int32_t> left_rows_;  // per path entry: its class's matrix row, -1 unknown (predecessors only)
+  std::vector<std::int32_t> left_rows_;  // per predecessor, in order: its class's matrix row, -1 unknown
   // Every dictionary entry the look-ups of the sentence took, kept so that
   // nodes and further translations refer to them by number; the look-up at
   // hand appended those from lookup_begin_ on.
