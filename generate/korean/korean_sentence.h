@@ -84,6 +84,7 @@ class KoreanSentence : public SentenceSlots {
   void RetypeAsMasu(int k);
   void ChooseConditionalKorean(int k);
   void ApplyKotoPattern(int j);  // こと + が/も/は + できる/ある/ない
+  bool ClosesTheStatement(int k) const;
 
   // Passes, in the order Generate runs them.
   void PrepareSentence();
@@ -114,6 +115,7 @@ class KoreanSentence : public SentenceSlots {
   bool ConcessiveMonono(int m);
   void ParticleNi(int m);
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form
+  void ParticleHe(int m);
   void ParticleTo(int m);
   bool QuotedAsSeenOrHeld(int m);
   void Told(int m);
