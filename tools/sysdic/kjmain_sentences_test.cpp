@@ -265,6 +265,10 @@ TEST(KjSentences, EverydayKoreanComesOutAsJapanese) {
       {"관련한 문제", "関連した問題"},
       {"그는 불평했다.", "彼は不平を言った。"},
       {"만 원이에요.", "万ウォンです。"},
+      // After an object particle 산다 and 사는 are 사다, elsewhere 살다.
+      {"그 책을 산다.", "その本を買う。"},
+      {"집을 사는 사람", "家を買う人"},
+      {"나는 서울에 산다.", "私はソウルに住む。"},
   };
   for (const auto& r : rows) EXPECT_EQ(translate(engine, r.korean), r.japanese) << r.korean;
 }
