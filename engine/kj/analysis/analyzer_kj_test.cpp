@@ -569,7 +569,7 @@ TEST(AnalyzerKJ, CompoundClassStandsForItsLastPartOnlyThroughTheOrdinaryRow) {
   // compound: the last part keeps its own class, and the sentence ends.
   ChangedGrammar g;
   const auto& t = g.tables();
-  const std::int32_t particle = t.FindConnectionIndex(10, 1);
+  const std::int32_t particle = PlainClass(t, 10, 1);
   for (std::int32_t right = 0; right < t.classes.count(); ++right) {
     g.SetValue(particle, right, 0, 0);
     g.SetValue(particle, right, 1, 10);
