@@ -35,7 +35,7 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
   static constexpr WrittenCase kCases[] = {
       {"として", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
       {"としては", "彼としては不満だ。", "그로서는 불만스럽다."},
-      {"によると", "報道によると、事故で三人がけがをした。", "보도에 따르면, 사고로 3명이 다쳤다."},
+      {"によると", "報道によると、事故で三人がけがをした。", "보도에 따르면, 사고로 3명이 부상을 입었다."},
       {"において", "会議において新しい計画が決定された。", "회의에서 새로운 계획이 결정되었다."},
       {"による before a noun", "法律による規制が必要だ。", "법률에 의한 규제가 필요하다."},
       {"に関する, について", "環境に関する問題について話した。", "환경에 관한 문제에 대해 이야기했다."},
@@ -348,6 +348,12 @@ TEST(WrittenStyle, EverydayObjectsChooseTheKoreanVerb) {
       {"恋に落ちる", "二人はすぐに恋に落ちた。", "2명은 곧 사랑에 빠졌다."},
       {"力を合わせる", "私たちは力を合わせた。", "우리는 힘을 합쳤다."},
       {"犠牲を払う", "多くの人が大きな犠牲を払った。", "많은 사람이 큰 희생을 치렀다."},
+      // A phrase that Korean says with a noun and 하다 keeps the noun, so that
+      // its passive is the noun with 되다; a qualified noun keeps its word.
+      {"犠牲にする, passive", "彼は行動によって犠牲にされた。", "그는 행동에 의해 희생되었다."},
+      {"首にする, passive", "彼は会社を首にされた。", "그는 회사를 해고되었다."},
+      {"けがをする after an adjective", "警察官は顔に軽いけがをした。", "경찰관은 얼굴에 가벼운 부상을 입었다."},
+      {"病院に入る after an adjective", "祖父は大きな病院に入った。", "할아버지는 큰 병원에 입원했다."},
   };
   ExpectAll(kCases);
 }
