@@ -176,7 +176,7 @@ TEST_F(BuiltEngine, PredicatesListedBeforeACommaTakeGo) {
       {"adjective te-form", "安くて、おいしい。", "싸고, 맛있다."},
       {"adjective before a noun", "高い、大きい家。", "높고, 큰 집."},
       {"adjective ending a clause", "この店は安い、おいしい。", "이 가게는 싸고, 맛있다."},
-      {"negative", "彼は来ない、彼女も来ない。", "그는 오지 않고, 그녀도 오지 않는다."},
+      {"negative", "彼は来ない、彼女も来ない。", "그는 오지 않고 그녀도 오지 않는다."},
       {"na-adjective before a noun", "静かな、きれいな部屋。", "조용하고, 예쁜 방."},
       {"na-adjective で", "静かで、きれいな部屋。", "조용하고, 예쁜 방."},
       {"na-adjective で without a comma keeps 서", "静かで良い。", "조용해서 좋다."},

@@ -15,6 +15,13 @@ namespace {
 using frame::kCannotTranslate;
 using frame::kMorphNoMemory;
 
+// A sentence that opens with a closing corner bracket (」, 』 in Shift-JIS)
+// ends the quotation of the sentence before, whose full stop cut the text
+// there: the mark follows that sentence without a blank.
+bool OpensWithClosingQuote(std::string_view sjis) {
+  return sjis.size() >= 2 && sjis[0] == '\x81' && (sjis[1] == '\x76' || sjis[1] == '\x78');
+}
+
 }  // namespace
 
 std::size_t CountGeneratorSlots(std::string_view parse_result) {
@@ -47,6 +54,7 @@ int Translator_JK::TranslateText(int mode, std::string_view sjis, std::string& o
   return frame::TranslateBySentence(
       sjis, options_.split, output, capacity, reporter(),
       [&](std::string_view sentence, std::string& sentence_output, std::int32_t* sentence_capacity) {
+        if (OpensWithClosingQuote(sentence) && !output.empty() && output.back() == ' ') output.pop_back();
         return TranslateUnit(mode == 2, context_.parts->codec->ShiftJisToEngine(sentence), sentence_output, table,
                              sentence_capacity);
       });

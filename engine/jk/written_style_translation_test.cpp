@@ -20,15 +20,15 @@ struct WrittenCase {
 };
 
 // The Korean of one sentence, without the blank the generator ends it with.
-std::string Translate(const char* japanese) {
-  std::string korean = test::BuiltEngineLibrary::Get().Translate(japanese);
+std::string Translate(const char* japanese, int mode = 0) {
+  std::string korean = test::BuiltEngineLibrary::Get().Translate(japanese, mode);
   while (!korean.empty() && korean.back() == ' ') korean.pop_back();
   return korean;
 }
 
-void ExpectAll(std::span<const WrittenCase> cases) {
+void ExpectAll(std::span<const WrittenCase> cases, int mode = 0) {
   ASSERT_TRUE(test::BuiltEngineLibrary::Get().loaded()) << dlerror();
-  for (const WrittenCase& c : cases) EXPECT_EQ(Translate(c.japanese), c.korean) << c.item << ": " << c.japanese;
+  for (const WrittenCase& c : cases) EXPECT_EQ(Translate(c.japanese, mode), c.korean) << c.item << ": " << c.japanese;
 }
 
 TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
@@ -74,6 +74,9 @@ TEST(WrittenStyle, TameIsCauseAloneAndPurposeBeforeNi) {
       {"noun のため", "雨のため、試合は中止になった。", "비 때문에, 경기는 중지가 되었다."},
       {"past predicate + ため", "雨が降ったため、中止した。", "비가 내렸기 때문에, 중지했다."},
       {"noun のために", "健康のために毎日走る。", "건강을 위해 매일 달린다."},
+      // After a verb whose subject could not mean it, ため is the cause.
+      {"subject without intent", "気温が上がるために雪が溶ける。", "기온이 오르기 때문에 눈이 녹는다."},
+      {"a person's act keeps the purpose", "子供が遊ぶために公園を作った。", "아이가 놀기 위해 공원을 만들었다."},
   };
   ExpectAll(kCases);
 }
@@ -105,7 +108,7 @@ TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
       {"知っている", "私はその事実を知っている。", "나는 그 사실을 알고 있다."},
       {"でもある", "彼は医者であり、作家でもある。", "그는 의사이며, 작가이기도 하다."},
       {"an adjective Korean says with an intransitive verb", "この町は歴史が古く、観光客が多い。",
-       "이 마을은 역사가 오래되고, 관광객이 많다."},
+       "이 마을은 역사가 오래되고 관광객이 많다."},
       // Nouns of what is yet to happen take the future adnominal.
       {"見通し", "来月にも決定する見通しだ。", "다음 달에도 결정할 전망이다."},
       {"方針", "彼は辞任する方針だ。", "그는 사임할 방침이다."},
@@ -444,7 +447,7 @@ TEST(WrittenStyle, WordsReadByTheirNeighbours) {
       {"ある between a group and a person", "保守党のある議員は反対した。", "보수당의 어떤 의원은 반대했다."},
       {"ある the verb stays", "歴史のある町だ。", "역사가 있는 마을이다."},
       {"の before a quotation", "英語の「u」の発音", "영어의 \"u\"의 발음"},
-      {"」と before a verb of sameness", "発音は「u」と似ている。", "발음은 \"u\"와 닮아 있다."},
+      {"」と before a verb of sameness", "発音は「u」と似ている。", "발음은 \"u\"와 닮았다."},
       {"」と before a verb of saying", "「はい」と答えた。", "\"네\"라고 대답했다."},
       {"で after an event", "彼は会見で述べた。", "그는 회견에서 말했다."},
       {"で after a match", "試合で勝った。", "경기에서 이겼다."},
@@ -507,9 +510,36 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
       // 時に is 때 alone; before は the 에 stays.
       {"時に", "家に帰った時に雨が降った。", "집에 돌아갔을 때 비가 내렸다."},
       {"時には", "子供の時には本を読んだ。", "아이 때에는 책을 읽었다."},
-      {"clause and comma", "雨が降り、風が吹いた。", "비가 내리고, 바람이 불었다."},
+      {"clause and comma", "雨が降り、風が吹いた。", "비가 내리고 바람이 불었다."},
   };
   ExpectAll(kCases);
+}
+
+// Korean writes no comma after the connective 고 or 서 of a short clause;
+// a long clause keeps it, and so does a list of adjectives.
+TEST(WrittenStyle, ShortLinkedClausesRunOnWithoutAComma) {
+  static constexpr WrittenCase kCases[] = {
+      {"て + comma", "彼は手を洗って、食事をした。", "그는 손을 씻고 식사를 했다."},
+      {"連用形 + comma", "会社は工場を建て、製品を作った。", "회사는 공장을 짓고 제품을 만들었다."},
+      {"して + comma", "彼女は大学を卒業して、銀行に就職した。", "그녀는 대학을 졸업하고 은행에 취직했다."},
+      {"て of movement + comma", "彼は駅に行って、友達に会った。", "그는 역에 가서 친구를 만났다."},
+      {"a long clause keeps its comma", "政府は昨日の会議で新しい経済対策を発表し、国民に協力を求めた。",
+       "정부는 어제 회의에서 새로운 경제 대책을 발표하고, 국민에게 협력을 요청했다."},
+      {"あり keeps its comma", "薄い本と厚い本があり、厚い本は重い。", "얇은 책과 두꺼운 책이 있고, 두꺼운 책은 무겁다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Cut into sentences, a text whose quotation ends in a full stop (。」)
+// translates the closing mark with the sentence after it: it follows the
+// quotation's full stop without a blank.
+TEST(WrittenStyle, AQuotationCutAtItsFullStopClosesWithoutABlank) {
+  static constexpr WrittenCase kCases[] = {
+      {"quotation before と", "彼は「これは重要だ。」と言った。", "그는 \"이것은 중요하다.\"라고 말했다."},
+      {"quotation ending the text", "彼は次のように述べた。「問題はない。」", "그는 다음처럼 말했다. \"문제는 없다.\""},
+      {"double corner brackets", "『明日は晴れる。』", "'내일은 갠다.'"},
+  };
+  ExpectAll(kCases, 1);
 }
 
 // によって/により/による: the doer of a passive or a person keeps 에 의해;
@@ -546,12 +576,82 @@ TEST(WrittenStyle, YoriAsMoreFromOrSince) {
   ExpectAll(kCases);
 }
 
+// What is judged (と見られる) or held (とされる) to be so: 것으로 after
+// the clause in its adnominal form, (으)로 after a noun.
+TEST(WrittenStyle, JudgedOrHeldToBe) {
+  static constexpr WrittenCase kCases[] = {
+      {"verb と見られる", "価格は上がると見られる。", "가격은 오를 것으로 보인다."},
+      {"past verb とみられる", "彼は昨日来たとみられる。", "그는 어제 온 것으로 보인다."},
+      {"adjective", "被害は大きいと見られる。", "피해는 큰 것으로 보인다."},
+      {"past adjective", "被害は大きかったとみられる。", "피해는 컸던 것으로 보인다."},
+      {"ナ-adjective", "原因は不明だとみられている。", "원인은 불분명한 것으로 보인다."},
+      {"noun とみられている", "原因は事故とみられている。", "원인은 사고로 보인다."},
+      {"ことになると見られる", "来年は制度が変わることになると見られる。", "내년은 제도가 바뀌게 될 것으로 보인다."},
+      {"とみられ + comma", "死者は100人に上るとみられ、救助が続いている。",
+       "사망자는 100명에 오를 것으로 보이고 구조가 계속되고 있다."},
+      {"past verb とされる", "彼は死亡したとされる。", "그는 사망한 것으로 여겨진다."},
+      {"ている とされている", "両者は交渉しているとされている。", "양자는 협상하고 있는 것으로 알려져 있다."},
+      {"noun とされた", "彼は犯人とされた。", "그는 범인으로 여겨졌다."},
+      // What one was told: the clause before 말 (필요 없다는 말을 들었다).
+      {"clause と言われた", "外国の組織は必要ではないと言われた。", "외국의 조직은 필요하지 않다는 말을 들었다."},
+      {"noun だと言われた", "彼は天才だと言われた。", "그는 천재라는 말을 들었다."},
+      {"と言われている stays", "彼は天才だと言われている。", "그는 천재라고 알려져 있다."},
+  };
+  ExpectAll(kCases);
+}
+
+// 一時 as a while, 変わった as unusual, and the states Korean names by
+// the past of the change that brought them (似ている: 닮았다).
+TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
+  static constexpr WrittenCase kCases[] = {
+      {"一時 as 한때", "株価は一時、1万円を超えた。", "주가는 한때, 1만엔을 넘었다."},
+      {"一時は", "一時は危なかった。", "한때는 위험했다."},
+      {"一時 before a noun of action", "工事のため一時停止した。", "공사 때문에 일시 정지했다."},
+      {"一時の", "一時の感情で決めた。", "일시적인 감정으로 정했다."},
+      {"one o'clock stays", "午前一時に起きた。", "오전 1시에 일어났다."},
+      {"変わった alone before a noun", "変わった人だ。", "특이한 사람이다."},
+      {"変わった after a word of degree", "ちょっと変わった味がする。", "조금 특이한 맛이 난다."},
+      {"変わった after its subject", "名前が変わった会社を調べた。", "이름이 바뀐 회사를 조사했다."},
+      {"似ている", "彼女は母に似ている。", "그녀는 어머니를 닮았다."},
+      {"似ている before a noun", "母に似ている人を見た。", "어머니를 닮은 사람을 보았다."},
+      {"結婚している", "彼は結婚している。", "그는 결혼했다."},
+      {"結婚していない", "彼はまだ結婚していない。", "그는 아직 결혼하지 않았다."},
+      {"痩せている", "彼はとても痩せている。", "그는 매우 여위었다."},
+      {"住んでいる stays", "彼は東京に住んでいる。", "그는 도쿄에 살고 있다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A quotation whose verb of saying comes after who said it or how: と
+// still quotes, where before another verb it would read as "if".
+TEST(WrittenStyle, QuotationWithTheSayerOrMannerBetween) {
+  static constexpr WrittenCase kCases[] = {
+      {"adverb between", "彼はそれは起きていないと熱烈に証言した。", "그는 그것은 일어나고 있지 않다고 열렬하게 증언했다."},
+      {"adjective between", "彼は必ず行くと強く主張した。", "그는 반드시 간다고 강하게 주장했다."},
+      {"the sayer between", "暑いと彼は言った。", "덥다고 그는 말했다."},
+      {"と before another verb stays if", "雨が降ると道が滑る。", "비가 내리면 길이 미끄러진다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A noun of an act as the object of される: the act is received (받다),
+// or suffered where it harms (당하다).
+TEST(WrittenStyle, AnActDoneToOne) {
+  static constexpr WrittenCase kCases[] = {
+      {"received", "彼は質問をされた。", "그는 질문을 받았다."},
+      {"received, negated", "彼はほとんど邪魔をされなかった。", "그는 거의 방해를 받지 않았다."},
+      {"suffered", "彼女は暴行をされたと主張した。", "그녀는 폭행을 당했다고 주장했다."},
+      {"a passive without an object stays", "会議が開催された。", "회의가 개최되었다."},
+  };
+  ExpectAll(kCases);
+}
+
 // What a thing is held or said to be, what may yet befall, idioms of a
 // noun of the body with にする/になる, and the quality of a ナ-adjective.
 TEST(WrittenStyle, HeldToBeFearsIdiomsAndQualities) {
   static constexpr WrittenCase kCases[] = {
-      {"clause とされる", "この薬は効果があるとされる。", "이 약은 효과가 있다고 여겨진다."},
-      {"noun とされている", "原因は事故とされている。", "원인은 사고라고 여겨지고 있다."},
+      {"clause とされる", "この薬は効果があるとされる。", "이 약은 효과가 있는 것으로 여겨진다."},
+      {"noun とされている", "原因は事故とされている。", "원인은 사고로 알려져 있다."},
       {"必要とされる", "必要とされる投票率を下回る。", "요구되는 투표율을 밑돈다."},
       {"と言われている", "彼は天才だと言われている。", "그는 천재라고 알려져 있다."},
       {"恐れ", "洪水が発生する恐れがある。", "홍수가 발생할 우려가 있다."},

@@ -7,6 +7,7 @@
 // verb and leaves the auxiliary printing nothing. An adverb goes into the
 // prefix of the start of the predicate (the サ変名詞 before する), so that it
 // is printed before the whole verb.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -303,12 +304,35 @@ void KoreanSentence::NegateProgressive(int te, int n) {
   }
   bool notYet = false;
   for (int k = n - 1; k >= 1 && At(k).posGroup != "1" && !notYet; --k) notYet = MorphemeIs(*this, k, "まだ"_ec);
-  negative.korean.assign(notYet && At(n).conjForm == "2" && IsClauseFinal(n) ? "지 않았다"_ec : "고 있지 않다"_ec);
+  // A state said in the past is negated so too (結婚していない: 결혼하지
+  // 않았다).
+  const bool stateByItsPast = PastNamesTheState(te);
+  const bool ending = At(n).conjForm == "2" && IsClauseFinal(n);
+  if ((notYet || stateByItsPast) && ending) negative.korean.assign("지 않았다"_ec);
+  else negative.korean.assign(stateByItsPast ? "지 않다"_ec : "고 있지 않다"_ec);
+}
+
+// Korean verbs that name a state by the change that brought it about say
+// it in the past (似ている: 닮았다, 結婚している: 결혼했다, 痩せている:
+// 여위었다, 酔っている: 취했다), not with 고 있다 nor 아/어 있다.
+bool KoreanSentence::PastNamesTheState(int m) const {
+  // Not 마르다, which is also the thirst of 喉が渇いている (목이 마르다).
+  static constexpr std::string_view kVerbs[] = {"닮다"_ec,     "늙다"_ec,     "여위다"_ec,  "살찌다"_ec, "취하다"_ec,
+                                                "잘생기다"_ec, "못생기다"_ec, "결혼하다"_ec};
+  std::string korean(At(m).korean.view());
+  if (MorphemeIs(*this, m, "する"_ec) && IsNoun(*this, m - 1)) korean = std::string(At(m - 1).korean.view()) + korean;
+  return std::ranges::any_of(kVerbs, [&](std::string_view v) { return korean == v; });
 }
 
 void KoreanSentence::ApplyTeAuxiliary(int m) {
   if (!IsVerbTeForm(*this, m)) return;
   ApplyGivingAfterGiving(m);
+  if (PastNamesTheState(m) && MorphemeIs(*this, m + 1, {"いる"_ec, "おる"_ec}) && At(m).ruleState == kStateOpen &&
+      (At(m + 1).conjForm == "2" || At(m + 1).conjForm == "8") && !MorphemeIs(*this, m + 2, "ない"_ec)) {
+    Absorb(*this, m, m + 1);
+    RuleSlot(m).conjForm.assign("8");
+    return;
+  }
   // A verb that Korean says with a descriptive word is a state already:
   // ている adds nothing (お腹がすいている: 배가 고프다).
   if (MorphemeIs(*this, m + 1, "いる"_ec) && !MorphemeIs(*this, m + 2, "ない"_ec) && At(m).korCode.at(0) == '3' &&

@@ -318,6 +318,29 @@ void KoreanSentence::ConjugateWords() {
     if ((CodeAt(s, 0) == '1' || CodeAt(s, 0) == '3') && s.conjForm != "0") ConjugateByForm(i);
   }
   for (int i = 2; i < firstPhrase_; ++i) QuoteAfterDeclarative(i);
+  for (int i = 2; i < firstPhrase_; ++i) NoCommaAfterAConnective(i);
+}
+
+// Japanese closes a linked clause with a comma (雨が降り、風が吹いた);
+// Korean writes none after the connectives 고 and 서 of a short clause (비가
+// 내리고 바람이 불었다) and keeps it where a long clause needs a pause. A
+// list of adjectives keeps its commas (얇고, 두껍고). The comma keeps its
+// place and prints nothing, so that the predicate before it conjugates as
+// before when the sentence is generated again.
+void KoreanSentence::NoCommaAfterAConnective(int i) {
+  constexpr int kShortClause = 10;  // morphemes, the comma included
+  const Slot& comma = At(i);
+  if (comma.isPhrase != 0 || comma.ruleState == kStateAbsorbed || !IsComma(comma.surface.view()) ||
+      !comma.posGroup.starts_with("1"))
+    return;
+  int start = i - 1;
+  while (start > 1 && !IsComma(At(start - 1).surface.view())) --start;
+  const int p = PreviousOpenMorpheme(*this, i - 1);
+  if (p < 1 || i - start > kShortClause) return;
+  const bool progressive = At(p).korCode.starts_with("3AG");  // the いる of ている
+  if (CodeAt(At(p), 0) != '1' && !progressive) return;
+  const std::string_view korean = At(p).korean.view();
+  if (EndsIn(korean, "고"_ec) || EndsIn(korean, "서"_ec)) slot(i).korean.assign("");
 }
 
 // A quoted clause ends in the plain declarative and takes 고 (온다고,

@@ -115,6 +115,8 @@ class KoreanSentence : public SentenceSlots {
   void ParticleNi(int m);
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form
   void ParticleTo(int m);
+  bool QuotedAsSeenOrHeld(int m);
+  void Told(int m);
   bool QuotesBeforeNoun(int m) const;
   void ContractQuotationBeforeNoun(int m);
   void ParticleKara(int m);
@@ -161,6 +163,7 @@ class KoreanSentence : public SentenceSlots {
   void ConjugatePolite(int b, int i);
   void ConjugateSpecialClass(int i);
   void QuoteAfterDeclarative(int i);
+  void NoCommaAfterAConnective(int i);
   void ConjugateByForm(int i);
   bool TeLinksByCause(int i) const;
 
@@ -199,6 +202,7 @@ class KoreanSentence : public SentenceSlots {
   void ApplyAuxiliaryVerbs(int m);
   void ApplyCausative(int m);
   void ApplyTeAuxiliary(int m);
+  bool PastNamesTheState(int m) const;
   void ApplyBecome(int m);
   void ApplyGivingAfterGiving(int m);
   void ApplyPermission(int mo);

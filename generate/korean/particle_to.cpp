@@ -43,6 +43,7 @@ void KoreanSentence::ParticleTo(int m) {
     RuleSlot(m + 2).ruleState = kStateAbsorbed;
     return;
   }
+  if (QuotedAsSeenOrHeld(m)) return;
   // A clause, a comma, then と: news quotes so (生き延びた、と彼は述べた);
   // Korean quotes without the comma (살아남았다고 그는 말했다).
   const bool commaBefore = IsComma(At(m - 1).surface.view()) && HasConjugation(*this, m - 2);
@@ -126,7 +127,7 @@ void KoreanSentence::ParticleTo(int m) {
       return;
     }
     // A quotation closes before と, unless a verb of sameness or comparing
-    // follows, whose partner it is (英語の「u」と似ている: "u"와 닮아 있다).
+    // follows, whose partner it is (英語の「u」と似ている: "u"와 닮았다).
     const bool partner = At(m + 1).posGroup.starts_with("2") && !At(m + 1).semanticCodes.empty() &&
                          !IsQuotingVerb(*this, m + 1) && IsCompanionVerb(*this, m + 1);
     if (At(m - 1).surface == "」"_ec && partner) {
@@ -184,6 +185,7 @@ void KoreanSentence::ParticleTo(int m) {
                                 (q == 1 || HasConjugation(*this, q - 1) || At(q - 1).posGroup.starts_with("1"));
     RuleSlot(m).korean.assign(closedSentence ? "라고"_ec : "|1이라고|0라고"_ec);
     if (names_noun) ContractQuotationBeforeNoun(m);
+    Told(m);
     return;
   }
   RuleSlot(m).korean.assign("고"_ec);
@@ -218,6 +220,69 @@ void KoreanSentence::ParticleTo(int m) {
     }
   }
   if (names_noun) ContractQuotationBeforeNoun(m);
+  Told(m);
+}
+
+// と言われた after a clause: what one was told, said as the clause before
+// 말 (필요 없다는 말을 들었다, 천재라는 말을 들었다) rather than with the
+// passive of saying.
+void KoreanSentence::Told(int m) {
+  const int passive = m + 2;
+  if (!MorphemeIs(*this, m + 1, {"言う"_ec, "いう"_ec}) || !MorphemeIs(*this, passive, "れる"_ec) ||
+      !IsPastForm(*this, passive))
+    return;
+  const std::string_view ending = At(m).korean.view();
+  if (ending == "고"_ec) RuleSlot(m).korean.assign("는"_ec);
+  else if (ending == "라고"_ec) RuleSlot(m).korean.assign("라는"_ec);
+  else if (ending == "|1이라고|0라고"_ec) RuleSlot(m).korean.assign("|1이라는|0라는"_ec);
+  else return;
+  RuleSlot(m + 1).ruleState = kStateAbsorbed;
+  Slot& told = RuleSlot(passive);
+  told.korean.assign("말을 듣다"_ec);
+  told.korCode.assign("17");  // 듣다 is ㄷ-irregular: 들었다
+  told.setEndingClass('0');
+}
+
+// と before 見られる (みられる) or される gives what is judged or held to
+// be so, which Korean says as 것으로 after the clause in its adnominal form
+// (上がると見られる: 오를 것으로 보인다, 死亡したとされる: 사망한 것으로
+// 여겨진다, 重要だとみられる: 중요한 것으로 보인다) and as (으)로 after a
+// noun (事故とみられる: 사고로 보인다). ている adds nothing to it (보이고
+// 있다 is not said), but a held belief is a known one (とされている: 것으로
+// 알려져 있다).
+bool KoreanSentence::QuotedAsSeenOrHeld(int m) {
+  // The passive has taken the place of 見 (보이다) and left it absorbed.
+  const bool seen = OneOf(At(m + 1).baseForm.view(), {"見る"_ec, "みる"_ec}) && MorphemeIs(*this, m + 2, "られる"_ec);
+  const bool held = At(m + 1).surface == "さ"_ec && At(m + 2).korean == "여겨지다"_ec;
+  if (!seen && !held) return false;
+  const bool commaBefore = IsComma(At(m - 1).surface.view()) && HasConjugation(*this, m - 2);
+  const int q = commaBefore ? m - 2 : m - 1;
+  if (HasConjugation(*this, q)) {
+    // The past adnominal after the past (사망한 것, 컸던 것), the future
+    // one after a verb in the present (오를 것), the present one after a
+    // state (중요한 것, 원인인 것, 하고 있는 것).
+    const bool verbInPresent = IsVerbType(*this, q) && At(q).korCode.at(0) == '1';
+    RuleSlot(m).setEndingClass(IsPastForm(*this, q) ? 'Q' : verbInPresent ? 'L' : 'P');
+    RuleSlot(m).korean.assign(" 것으로"_ec);
+  } else if (IsNoun(*this, q) || At(q).posGroup == "15") {
+    RuleSlot(m).korean.assign("|2으로|0로"_ec);
+  } else {
+    return false;
+  }
+  if (commaBefore) RuleSlot(m - 1).ruleState = kStateAbsorbed;
+  RuleSlot(m).ruleState = kStateFixed;
+  const int passive = m + 2, state = m + 3;
+  if (MorphemeIs(*this, state, {"いる"_ec, "おる"_ec}) && IsVerbTeForm(*this, passive) &&
+      !MorphemeIs(*this, state + 1, "ない"_ec)) {
+    if (held) {
+      RuleSlot(passive).korean.assign("알려지다"_ec);
+      RuleSlot(state).setEndingClass('Y');
+    } else {
+      RuleSlot(passive).conjForm = At(state).conjForm;
+      RuleSlot(state).ruleState = kStateAbsorbed;
+    }
+  }
+  return true;
 }
 
 // XというY names or reports what Y is (the と at m): Korean contracts the

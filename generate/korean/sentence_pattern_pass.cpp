@@ -156,12 +156,17 @@ void PlainExplanatoryNoda(KoreanSentence& s, int j) {
 }
 
 // さ + れる is the passive 되다; after a quoted clause or noun it is what
-// is held to be so (効果があるとされる: 효과가 있다고 여겨진다).
+// is held to be so (効果があるとされる: 효과가 있는 것으로 여겨진다).
 void SaReruAsPassive(KoreanSentence& s, int j) {
   if (MorphemeReadingIs(s, j, "さ"_ec) && MorphemeIs(s, j + 1, "れる"_ec)) {
     bool heldToBe = s.At(j - 1).surface == "と"_ec && s.At(j - 1).posGroup.starts_with("9");
     s.RuleSlot(j + 1).baseForm.assign("される"_ec);
     s.RuleSlot(j + 1).korean.assign(heldToBe ? "여겨지다"_ec : "되다"_ec);
+    // An act done to one, its noun the object of される, is received (邪魔を
+    // された: 방해를 받았다), or suffered where it harms (暴行をされた: 폭행을
+    // 당했다).
+    if (MorphemeReadingIs(s, j - 1, "を"_ec) && s.At(j - 1).posGroup.starts_with("9") && IsNoun(s, j - 2))
+      s.RuleSlot(j + 1).korean.assign(IsSufferedAct(s, j - 2) ? "당하다"_ec : "받다"_ec);
     if (heldToBe && MorphemeReadingIs(s, j - 2, "必要"_ec)) {
       // What is needed is asked for (必要とされる: 요구되다).
       s.RuleSlot(j + 1).korean.assign("요구되다"_ec);
@@ -238,7 +243,8 @@ void PassiveAfterVerb(KoreanSentence& s, int j) {
   }
   // What is said of a thing after a quotation is what it is known as
   // (天才だと言われている: 천재라고 알려져 있다); its past alone is more
-  // often what one was told, and keeps the passive of saying.
+  // often what one was told, which the quotation's と says (필요 없다는
+  // 말을 들었다).
   if (verb == "말하다"_ec && s.At(j - 2).surface == "と"_ec && s.At(j - 2).posGroup.starts_with("9") &&
       !IsPastForm(s, j))
     verb = "알다"_ec;
@@ -326,23 +332,38 @@ void Dake(KoreanSentence& s, int j) {
   }
 }
 
+// The subject marked by が in the clause of the predicate at j names no one
+// who could mean to do it (気温が下がる, 雨が降る).
+bool SubjectWithoutIntent(const KoreanSentence& s, int j) {
+  for (int k = j - 1; k >= 2 && !IsComma(s.At(k).surface.view()) && !s.At(k).posGroup.starts_with("1"); --k) {
+    if (HasConjugation(s, k) && k != j - 1) return false;
+    if (s.At(k).surface == "が"_ec && s.At(k).posGroup.starts_with("9"))
+      return IsNoun(s, k - 1) && !IsPersonNoun(s, k - 1) && !IsPlaceNoun(s, k - 1) && !IsPersonalPronoun(s, k - 1) &&
+             !SemanticCodeIs(s, k - 1, "156", 3);
+  }
+  return false;
+}
+
 // ため after a verb of action is its purpose (解決するため: 해결하기 위해).
-// After a state (いる, ある, できる, ている) it can only be the cause (ホストが
-// いるため: 있기 때문에), as the dictionary's ため says.
+// After a state (いる, ある, できる, ている), or where the subject could not
+// mean it (気温が下がるため: 내려가기 때문에), it can only be the cause
+// (ホストがいるため: 있기 때문에), as the dictionary's ため says.
 void TameAfterVerb(KoreanSentence& s, int j) {
   const bool state = MorphemeIs(s, j, {"いる"_ec, "居る"_ec, "ある"_ec, "有る"_ec, "在る"_ec, "おる"_ec, "できる"_ec});
-  if (IsVerbBaseForm(s, j) && !state && !s.At(j).surface.view().ends_with("れる"_ec) &&
-      (MorphemeReadingIs(s, j + 1, "ため"_ec) || MorphemeReadingIs(s, j + 1, "為"_ec))) {
-    s.RuleSlot(j + 1).korean.assign("위해"_ec);
-    s.RuleSlot(j + 1).setEndingClass('N');
-    const std::string_view after = s.At(j + 2).surface.view();
-    if (after == "に"_ec || after == "で"_ec) {
-      s.RuleSlot(j + 2).korean.assign("||");
-      if (s.At(j + 3).surface != "は"_ec) s.RuleSlot(j + 2).ruleState = kStateFixed;
-    } else if (after == "の"_ec) {
-      s.RuleSlot(j + 1).korean.assign("위한"_ec);
-      s.RuleSlot(j + 2).ruleState = kStateAbsorbed;
-    }
+  if (!IsVerbBaseForm(s, j) || state || s.At(j).surface.view().ends_with("れる"_ec) ||
+      !(MorphemeReadingIs(s, j + 1, "ため"_ec) || MorphemeReadingIs(s, j + 1, "為"_ec)))
+    return;
+  const bool cause = SubjectWithoutIntent(s, j);
+  const std::string_view after = s.At(j + 2).surface.view();
+  if (cause && after == "の"_ec) return;
+  s.RuleSlot(j + 1).korean.assign(cause ? "때문에"_ec : "위해"_ec);
+  s.RuleSlot(j + 1).setEndingClass('N');
+  if (after == "に"_ec || after == "で"_ec) {
+    s.RuleSlot(j + 2).korean.assign("||");
+    if (s.At(j + 3).surface != "は"_ec) s.RuleSlot(j + 2).ruleState = kStateFixed;
+  } else if (after == "の"_ec) {
+    s.RuleSlot(j + 1).korean.assign("위한"_ec);
+    s.RuleSlot(j + 2).ruleState = kStateAbsorbed;
   }
 }
 

@@ -398,6 +398,51 @@ void SaruBeforeADate(KoreanSentence& s, int i) {
   }
 }
 
+// 一時 is a while, not one o'clock, where no time of day is around it
+// (午前一時, 一時半, 一時に): 한때 (株価は一時下落した: 주가는 한때
+// 하락했다), 일시 before a noun of action (一時停止: 일시 정지), 일시적인
+// before の (一時の感情: 일시적인 감정).
+void IchijiAsAWhile(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, "一"_ec) || !MorphemeHasForm(s, i, "6", "7") || !MorphemeReadingIs(s, i + 1, "時"_ec) ||
+      !MorphemeHasForm(s, i + 1, "14", "3"))
+    return;
+  if (MorphemeHasForm(s, i - 1, "6", "7") ||
+      OneOf(s.At(i - 1).surface.view(), {"午前"_ec, "午後"_ec, "朝"_ec, "夜"_ec, "深夜"_ec, "未明"_ec, "夕方"_ec,
+                                         "明け方"_ec, "今朝"_ec, "昼"_ec}) ||
+      OneOf(s.At(i + 2).surface.view(), {"分"_ec, "半"_ec, "頃"_ec, "ごろ"_ec, "過ぎ"_ec, "すぎ"_ec, "前"_ec,
+                                         "ちょうど"_ec, "に"_ec, "から"_ec, "まで"_ec, "だ"_ec, "です"_ec}))
+    return;
+  const int after = i + 2;
+  std::string_view korean = "한때"_ec;
+  if (MorphemeHasForm(s, after, "6", "2")) {
+    korean = "일시"_ec;
+  } else if (MorphemeReadingIs(s, after, "の"_ec) && s.At(after).posGroup.starts_with("9")) {
+    korean = "일시적인"_ec;
+    s.RuleSlot(after).ruleState = kStateAbsorbed;
+  }
+  // The counter carries the word, so that a noun after it stands apart as
+  // after any noun (일시 정지).
+  s.RuleSlot(i).ruleState = kStateAbsorbed;
+  s.RuleSlot(i + 1).korean.assign(korean);
+  s.RuleSlot(i + 1).ruleState = kStateFixed;
+}
+
+// 変わった before a noun, with nothing before it that changed, is
+// "unusual" (変わった人: 특이한 사람, ちょっと変わった味: 좀 특이한 맛);
+// after a subject it is what has changed (名前が変わった会社: 이름이
+// 바뀐 회사).
+void KawattaAsUnusual(KoreanSentence& s, int i) {
+  if (!MorphemeIs(s, i, {"変わる"_ec, "かわる"_ec}) || !IsVerbPastForm(s, i) || !IsNoun(s, i + 1)) return;
+  const Slot& before = s.At(i - 1);
+  const bool degree = OneOf(before.surface.view(), {"ちょっと"_ec, "少し"_ec, "少々"_ec, "とても"_ec, "かなり"_ec,
+                                                    "一風"_ec, "大変"_ec, "すこし"_ec, "相当"_ec, "やや"_ec,
+                                                    "随分"_ec, "ずいぶん"_ec});
+  const bool alone = i == 1 || before.posGroup == "1" || before.posGroup == "7";
+  if (!degree && !alone) return;
+  s.RuleSlot(i).korean.assign("특이하다"_ec);
+  s.RuleSlot(i).korCode.set_at(0, '3');
+}
+
 // Words the dictionary did not know keep Japanese text as Korean; the
 // punctuation and kana among them are given their Korean.
 void UnknownWordText(KoreanSentence& s, int i) {
@@ -490,6 +535,8 @@ constexpr SentenceRule kWordRules[] = {
     {StateVerbBeforeANoun, "the word code's kind, read by the conjugation"},
     {NoCommaAfterTheTopic, "drops a comma before the output prints it"},
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
+    {IchijiAsAWhile, "a fixed adverb in place of a number and its counter, before the number rules"},
+    {KawattaAsUnusual, "an adjective in place of the verb, before the predicate rules conjugate it"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},
     {HumbleFirstPerson, "a setting of the user, applied to the pronoun's final form"},

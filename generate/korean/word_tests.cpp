@@ -214,6 +214,7 @@ bool IsEventNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_c
 bool IsHeldEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeldEvent); }
 bool IsHarm(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHarm); }
 bool IsStateVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kStateVerb); }
+bool IsSufferedAct(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kSufferedAct); }
 
 int NextPredicate(const SentenceSlots& s, int k) {
   for (; k < s.firstPhrase(); ++k)
@@ -229,6 +230,17 @@ bool SentenceEndsInThePast(const SentenceSlots& s, int k) {
 
 bool QuotedByWhatFollows(const SentenceSlots& s, int k) {
   if (MorphemeReadingIs(s, k, {"も"_ec, "は"_ec}) && s.At(k).posGroup.starts_with("9")) ++k;
+  // Who said it and how may stand between (と彼は述べた, と熱烈に証言した,
+  // と改めて述べた).
+  for (int between = 0; between < 3; ++between) {
+    const bool sayer = IsNoun(s, k) && MorphemeReadingIs(s, k + 1, {"は"_ec, "が"_ec}) &&
+                       s.At(k + 1).posGroup.starts_with("9");
+    if (sayer) k += 2;
+    else if (s.At(k).posGroup.starts_with("8") || IsNaAdjectiveNiForm(s, k) || IsAdjectiveAdverbialForm(s, k) ||
+             MorphemeReadingIs(s, k, "改めて"_ec))
+      ++k;
+    else break;
+  }
   if (IsQuotingVerb(s, k)) return !SemanticCodeIs(s, k, "23061", 5);
   // とする after a clause claims it (来ないとしている: 오지 않는다고 하고
   // 있다); the する of the compound particle として prints nothing.

@@ -23,10 +23,10 @@ BuiltEngineLibrary::~BuiltEngineLibrary() {
   if (handle_ != nullptr) dlclose(handle_);
 }
 
-std::string BuiltEngineLibrary::Translate(const char* japanese) const {
+std::string BuiltEngineLibrary::Translate(const char* japanese, int mode) const {
   std::vector<char> out(1024);
   std::int32_t size = static_cast<std::int32_t>(out.size());
-  const int rc = transfer_(0, 65001, 65001, japanese, out.data(), &size, nullptr, nullptr);
+  const int rc = transfer_(mode, 65001, 65001, japanese, out.data(), &size, nullptr, nullptr);
   if (rc != 0) return "(" + std::to_string(rc) + ")";
   return out.data();
 }

@@ -16,9 +16,10 @@ class BuiltEngineLibrary {
   BuiltEngineLibrary& operator=(const BuiltEngineLibrary&) = delete;
 
   bool loaded() const { return transfer_ != nullptr; }
-  // `japanese` in UTF-8 as one unit, the Korean in UTF-8 as the engine
-  // gives it; a failed call gives its result code in brackets.
-  std::string Translate(const char* japanese) const;
+  // `japanese` in UTF-8 as one unit (mode 0) or cut into sentences (mode
+  // 1), the Korean in UTF-8 as the engine gives it; a failed call gives its
+  // result code in brackets.
+  std::string Translate(const char* japanese, int mode = 0) const;
   // JK_Transfer of `japanese` (UTF-8) in `mode` to UTF-8 with the caller's
   // word-position table; the result code.
   int TransferWithTable(int mode, const char* japanese, engine::PosRecord* table, std::int32_t* capacity) const;
