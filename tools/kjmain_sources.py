@@ -85,6 +85,10 @@ PLAIN_STEMS = ('動詞/規則動詞語幹', '形容詞/規則形容詞語幹')
 # The weight of a stem without its ㄹ that a more frequent plain stem of the
 # same spelling outweighs (비 of 빌 祈る beside 비 空く).
 RARER_STEM_WEIGHT = '11'
+# A connective form that is the stem itself (보내 of 보내다, 나서 of 나서다)
+# weighs more, so that a shorter stem and its ending win where both can
+# stand (나 + 서 of 먹고 나서).
+BARE_CONNECTIVE_WEIGHT = '25'
 
 # Five-row verb classes by the conjugation type of JUMAN: the form letters
 # of the Japanese generator (verb 8, type, て-form sound class).
@@ -345,6 +349,11 @@ def stem_lines(stem, tag, klass):
         return [(stem, regular), (head + hg.join(l, 0 if prev_bright else 4), connective)]
     if v in _VOWEL_CONTRACTIONS:
         return [(stem, regular), (head + hg.join(l, _VOWEL_CONTRACTIONS[v]), connective)]
+    if v in _OPEN_VOWELS and len(stem) > 1:
+        # 아/어 goes into the stem's own vowel: 보내 is also 보내어 (보내 주다).
+        # Not for a stem of one syllable, which names and loanwords spell
+        # far more often (메이, 타겟).
+        return [(stem, regular), (stem, connective)]
     return [(stem, regular)]
 
 
@@ -588,7 +597,8 @@ class Generator:
         if klass is None:
             klass = stem_class(stem, tag, self.lex)
         for head, pos in stem_lines(stem, tag, klass):
-            self.add('core', head, pos, japanese, where, rank, attrs=attrs, ours=True)
+            weight = BARE_CONNECTIVE_WEIGHT if head == stem and pos.endswith('連用形') else ''
+            self.add('core', head, pos, japanese, where, rank, attrs=attrs, weight=weight, ours=True)
 
     # hanja.txt, backwards.
     def hanja(self, path, new_forms):

@@ -77,6 +77,9 @@ TEST(WrittenStyle, TameIsCauseAloneAndPurposeBeforeNi) {
       // After a verb whose subject could not mean it, ため is the cause.
       {"subject without intent", "気温が上がるために雪が溶ける。", "기온이 오르기 때문에 눈이 녹는다."},
       {"a person's act keeps the purpose", "子供が遊ぶために公園を作った。", "아이가 놀기 위해 공원을 만들었다."},
+      // Before the copula ため is the noun 때문.
+      {"noun のためだ", "失敗は準備不足のためだ。", "실패는 준비 부족 때문이다."},
+      {"verb ためである", "それは彼が来たためである。", "그것은 그가 왔기 때문이다."},
   };
   ExpectAll(kCases);
 }
@@ -621,6 +624,17 @@ TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
       {"結婚していない", "彼はまだ結婚していない。", "그는 아직 결혼하지 않았다."},
       {"痩せている", "彼はとても痩せている。", "그는 매우 여위었다."},
       {"住んでいる stays", "彼は東京に住んでいる。", "그는 도쿄에 살고 있다."},
+      // A ナ-adjective stem straight before a verb says how it is done.
+      {"stem before a verb", "人々を直接指さした。", "사람들을 직접적으로 가리켰다."},
+      // 前 after a verb takes the verb's noun in 기.
+      {"verb + 前に", "食べる前に手を洗う。", "먹기 전에 손을 씻는다."},
+      {"サ変 verb + 前に", "彼は出発する前に電話した。", "그는 출발하기 전에 전화했다."},
+      {"a number + 前 stays", "三日前に来た。", "3일 전에 왔다."},
+      // A quoted noun becomes what it names, as a noun does.
+      {"「X」となる", "彼は「英雄」となった。", "그는 \"영웅\"이 되었다."},
+      // Verbs of wrapping have a passive of their own.
+      {"囲まれる", "町は山に囲まれている。", "마을은 산에 둘러싸여 있다."},
+      {"包まれる", "町は火に包まれた。", "마을은 불에 싸였다."},
   };
   ExpectAll(kCases);
 }
@@ -645,6 +659,33 @@ TEST(WrittenStyle, AnActDoneToOne) {
       {"received, negated", "彼はほとんど邪魔をされなかった。", "그는 거의 방해를 받지 않았다."},
       {"suffered", "彼女は暴行をされたと主張した。", "그녀는 폭행을 당했다고 주장했다."},
       {"a passive without an object stays", "会議が開催された。", "회의가 개최되었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// What a finding shows (ことがわかる): what can be seen from it in the
+// present, what it turned out to be in the past.
+TEST(WrittenStyle, WhatAFindingShows) {
+  static constexpr WrittenCase kCases[] = {
+      {"present", "試験結果では、合格率が最も高くなっていることがわかる。",
+       "시험 결과에서는 합격률이 가장 높아지고 있는 것을 알 수 있다."},
+      {"past", "調査では、患者が増えていることがわかった。", "조사에서는 환자가 늘고 있는 것으로 나타났다."},
+      {"before a noun it stays knowing", "彼が来ることがわかった時、驚いた。", "그가 오는 것을 알았을 때 놀랐다."},
+  };
+  ExpectAll(kCases);
+}
+
+// のに after a verb before what doing it takes or serves is 는 데; before
+// anything else it concedes (는데도).
+TEST(WrittenStyle, NoniOfPurposeAndOfConcession) {
+  static constexpr WrittenCase kCases[] = {
+      {"必要", "国際援助を要求するのに必要である。", "국제 원조를 요구하는 데 필요하다."},
+      {"使う", "この道具は木を切るのに使う。", "이 도구는 나무를 자르는 데 쓴다."},
+      {"an amount between", "駅に行くのに30分かかる。", "역에 가는 데 30분 걸린다."},
+      {"のには", "家を建てるのには時間がかかる。", "집을 짓는 데는 시간이 걸린다."},
+      {"concession", "勉強したのに落ちた。", "공부했는데도 떨어졌다."},
+      {"concession before a clause of its own", "雨が降っているのに彼は傘を使わない。",
+       "비가 내리고 있는데도 그는 우산을 쓰지 않는다."},
   };
   ExpectAll(kCases);
 }

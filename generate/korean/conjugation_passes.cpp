@@ -505,6 +505,12 @@ void KoreanSentence::ConjugateByForm(int i) {
       // 싫어한다), or a question in speech (大丈夫？: 괜찮아?).
       else if (MorphemeReadingIs(*this, Next(i), {"？"_ec, "?"})) apply(Rule::EndingConnectiveEo);
       else if (Next(i) >= firstPhrase_ || MorphemeHasForm(*this, Next(i), "1", "1")) apply(Rule::EndingPlainDeclarative);
+      // A stem straight before a verb says how it is done, as its に form
+      // does (直接会った: 직접적으로 만났다), set apart from the verb.
+      else if (n.posGroup == "2" && !s.korean.starts_with("|")) {
+        apply(Rule::EndingAdverbial);
+        slot(i).korean.append_whole(" ");
+      }
     }
     else if (is({13, 16}, {17})) apply(commaNext ? Rule::EndingGo : Rule::EndingBasicForm);
     else if (is({3, 17}, {3, 18})) apply(Rule::EndingImperative);

@@ -71,8 +71,10 @@ void KoreanSentence::ParticleTo(int m) {
     }
   }
   // XとなるY: what something becomes is its subject in Korean (활화산이
-  // 되다), as with になる.
-  if (IsNounOrUndefinedWord(At(m - 1)) && MorphemeIs(*this, m + 1, {"なる"_ec, "成る"_ec})) {
+  // 되다), as with になる; so is a quoted noun (「英雄」となった: "영웅"이
+  // 되었다).
+  const bool quotedNoun = OneOf(At(m - 1).surface.view(), {"」"_ec, "』"_ec}) && IsNounOrUndefinedWord(At(m - 2));
+  if ((IsNounOrUndefinedWord(At(m - 1)) || quotedNoun) && MorphemeIs(*this, m + 1, {"なる"_ec, "成る"_ec})) {
     RuleSlot(m).korean.assign("|1이|0가"_ec);
     RuleSlot(m).ruleState = kStateFixed;
     return;

@@ -3,6 +3,7 @@
 // passives, こと + できる/ある/ない, ように, だけ, ため, だろう, べし, らしい,
 // わけ, いけません). Some rules rewrite the Japanese side of a morpheme so
 // that the predicate rules and the conjugation read it as another form.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -72,6 +73,25 @@ void VerbStemBeforeMasuOrSuru(KoreanSentence& s, int j) {
   }
 }
 
+// What follows k up to its predicate (30分かかる, 時間がかかる, 必要だ)
+// says what doing something takes or serves: 必要, 十分, 便利, 使う,
+// 役立つ, かかる.
+bool ServesAPurpose(const KoreanSentence& s, int k) {
+  static constexpr std::string_view kStems[] = {"必要"_ec, "十分"_ec, "充分"_ec, "不十分"_ec, "便利"_ec,
+                                                "不便"_ec, "不可欠"_ec, "役"_ec,    "使"_ec,    "用い"_ec,
+                                                "適"_ec,   "かか"_ec,   "要"_ec,   "欠か"_ec,  "最適"_ec};
+  if (MorphemeReadingIs(s, k, {"は"_ec, "も"_ec}) && s.At(k).posGroup.starts_with("9")) ++k;
+  // What it takes may stand between, as a noun, an amount or a subject.
+  for (int steps = 0; steps < 5 && k < s.firstPhrase(); ++steps, ++k) {
+    const std::string_view w = s.At(k).surface.view();
+    if (std::ranges::any_of(kStems, [&](std::string_view stem) { return w.starts_with(stem); })) return true;
+    const bool between = IsNoun(s, k) || s.At(k).posGroup == "14" ||
+                         (s.At(k).surface == "が"_ec && s.At(k).posGroup.starts_with("9"));
+    if (!between) return false;
+  }
+  return false;
+}
+
 // The のだ family: のに, ので, の and のです.
 void NodaFamily(KoreanSentence& s, int j) {
   const int end = s.firstPhrase();
@@ -91,7 +111,11 @@ void NodaFamily(KoreanSentence& s, int j) {
           s.RuleSlot(j).korCode.assign(code);
         };
         const Slot& next = s.At(j + 1);
-        if (next.surface != "ね"_ec && next.posGroup != "1" && j + 1 != end) {
+        if (IsVerbBaseForm(s, m) && ServesAPurpose(s, j + 1)) {
+          // What doing it takes or serves (要求するのに必要だ: 요구하는 데
+          // 필요하다), not "although".
+          set(" 데"_ec, "50B");
+        } else if (next.surface != "ね"_ec && next.posGroup != "1" && j + 1 != end) {
           if (IsPredicateCode(s.At(m).korCode.at(0))) {
             set("데도"_ec, "50B");
             if (s.At(m).surface == "ます"_ec) {
@@ -204,6 +228,8 @@ constexpr OwnPassive kOwnPassives[] = {
     {"업다"_ec, "업히다"_ec, true},     {"자르다"_ec, "잘리다"_ec, true},    {"누르다"_ec, "눌리다"_ec, false},
     {"흔들다"_ec, "흔들리다"_ec, false}, {"뚫다"_ec, "뚫리다"_ec, true},      {"죽이다"_ec, "살해되다"_ec, false},
     {"때리다"_ec, "맞다"_ec, false},    {"부수다"_ec, "부서지다"_ec, true},  {"가두다"_ec, "갇히다"_ec, true},
+    {"둘러싸다"_ec, "둘러싸이다"_ec, true}, {"감싸다"_ec, "감싸이다"_ec, true}, {"휩싸다"_ec, "휩싸이다"_ec, true},
+    {"싸다"_ec, "싸이다"_ec, true},
 };
 
 // After a vowel verb られる is the potential as well as the passive; negated
@@ -335,7 +361,7 @@ void Dake(KoreanSentence& s, int j) {
 // The subject marked by が in the clause of the predicate at j names no one
 // who could mean to do it (気温が下がる, 雨が降る).
 bool SubjectWithoutIntent(const KoreanSentence& s, int j) {
-  for (int k = j - 1; k >= 2 && !IsComma(s.At(k).surface.view()) && !s.At(k).posGroup.starts_with("1"); --k) {
+  for (int k = j - 1; k >= 2 && !IsComma(s.At(k).surface.view()) && s.At(k).posGroup != "1"; --k) {
     if (HasConjugation(s, k) && k != j - 1) return false;
     if (s.At(k).surface == "が"_ec && s.At(k).posGroup.starts_with("9"))
       return IsNoun(s, k - 1) && !IsPersonNoun(s, k - 1) && !IsPlaceNoun(s, k - 1) && !IsPersonalPronoun(s, k - 1) &&
@@ -530,7 +556,25 @@ void KoreanSentence::ApplyKotoPattern(int j) {
     }
   } else if (baseOf(j + 2, {"ない"_ec, "無い"_ec})) {
     experienceOrMatter();
+  } else if (particle == "が"_ec && baseOf(j + 2, {"分かる"_ec, "わかる"_ec, "判る"_ec, "解る"_ec}) &&
+             HasConjugation(*this, j - 1) && ClosesTheStatement(j + 3)) {
+    // What a finding shows: in the present what can be seen from it
+    // (高くなっていることがわかる: 높아지고 있는 것을 알 수 있다), in the
+    // past what it turned out to be (不足であることがわかった: 부족인 것으로
+    // 나타났다).
+    const bool past = IsPastForm(*this, j + 2);
+    RuleSlot(j + 1).korean.assign(past ? "으로"_ec : "|1을|0를"_ec);
+    RuleSlot(j + 1).ruleState = kStateFixed;
+    RuleSlot(j + 2).korean.assign(past ? "나타나다"_ec : "알 수 있다"_ec);
+    RuleSlot(j + 2).korCode.assign(past ? "10" : "3A");
   }
+}
+
+// The word at k ends what is said: the end of the sentence, a full stop,
+// a closing mark, or the と that quotes it.
+bool KoreanSentence::ClosesTheStatement(int k) const {
+  return k >= firstPhrase_ || MorphemeHasForm(*this, k, "1", "1") || MorphemeHasForm(*this, k, "1", "4") ||
+         (At(k).surface == "と"_ec && At(k).posGroup.starts_with("9")) || At(k).baseForm == "だろう"_ec;
 }
 
 }  // namespace qvt::kgen

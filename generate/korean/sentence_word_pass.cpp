@@ -398,6 +398,15 @@ void SaruBeforeADate(KoreanSentence& s, int i) {
   }
 }
 
+// 前 after a verb is the time before the act, which Korean says with the
+// verb's noun in 기 (食べる前に: 먹기 전에, 出る前の準備: 나가기 전의 준비).
+void MaeAfterAVerb(KoreanSentence& s, int i) {
+  if (MorphemeReadingIs(s, i, {"前"_ec, "まえ"_ec}) && IsVerbBaseForm(s, i - 1) && IsEmptyClass(s.At(i).endingClass())) {
+    s.RuleSlot(i).korean.assign("전"_ec);
+    s.RuleSlot(i).setEndingClass('N');
+  }
+}
+
 // 一時 is a while, not one o'clock, where no time of day is around it
 // (午前一時, 一時半, 一時に): 한때 (株価は一時下落した: 주가는 한때
 // 하락했다), 일시 before a noun of action (一時停止: 일시 정지), 일시적인
@@ -441,6 +450,14 @@ void KawattaAsUnusual(KoreanSentence& s, int i) {
   if (!degree && !alone) return;
   s.RuleSlot(i).korean.assign("특이하다"_ec);
   s.RuleSlot(i).korCode.set_at(0, '3');
+}
+
+// ため the cause before the copula is the noun 때문 the copula joins
+// (準備不足のためだ: 준비 부족 때문이다, 来たためである: 왔기 때문이다).
+void TameBeforeTheCopula(KoreanSentence& s, int i) {
+  if (MorphemeReadingIs(s, i, {"ため"_ec, "為"_ec}) && s.At(i).korean == "때문에"_ec &&
+      s.At(i + 1).posGroup == "4")
+    s.RuleSlot(i).korean.assign("때문"_ec);
 }
 
 // Words the dictionary did not know keep Japanese text as Korean; the
@@ -517,6 +534,7 @@ constexpr SentenceRule kWordRules[] = {
     {VerbBeforeParticle, "the ending class of the particle, read by the conjugation"},
     {KureAsRequest, "a whole-word translation, before the noun rules look at the word after"},
     {MaeAfterAThing, "nouns whose Korean depends on the word before"},
+    {MaeAfterAVerb, "the ending class of the verb before 前, read by the conjugation"},
     {FutureAdnominalBeforeTime, "the ending class of the word before 때 and the nouns of intent"},
     {NiAfterTime, "fixes the particle before the particle pass reads に"},
     {KimiAsPronoun, "nouns whose Korean depends on the word before"},
@@ -537,6 +555,7 @@ constexpr SentenceRule kWordRules[] = {
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {IchijiAsAWhile, "a fixed adverb in place of a number and its counter, before the number rules"},
     {KawattaAsUnusual, "an adjective in place of the verb, before the predicate rules conjugate it"},
+    {TameBeforeTheCopula, "the noun the copula joins, before the copula rules read it"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},
     {HumbleFirstPerson, "a setting of the user, applied to the pronoun's final form"},

@@ -75,6 +75,8 @@ TEST_F(BuiltKjmain, EachSourceGivesItsWords) {
       {"컴퓨터", "名詞/普通名詞", 5, "コンピューター", ""},     // the reviewed loanword list
       {"아이스크림", "名詞/普通名詞", 5, "アイスクリーム", ""},  // the loanword list backwards
       {"도쿄", "名詞/地名", 5, "東京", ""},                     // names backwards
+      {"바깥", "名詞/普通名詞", 5, "外", ""},                   // frequent words no other source gives
+      {"주", "名詞/普通名詞", 5, "週", ""},                     // hand-written senses before a sound match (ジュー)
       // The core lexicon backwards: stems with the form letters of their
       // Japanese and a line for each form the analysis meets.
       {"가로지르", "動詞/規則動詞語幹", 2, "横切る", "852"},  // 르-irregular
@@ -86,6 +88,7 @@ TEST_F(BuiltKjmain, EachSourceGivesItsWords) {
       {"되물", "動詞/変則動詞変則語幹", 2, "聞き返す", "850"},
       {"새빨갛", "形容詞/Ｈ変則形容詞語幹", 3, "真っ赤だ", "e"},  // ㅎ-irregular, a な-adjective
       {"새빨개", "形容詞/Ｈ変則形容詞連用形", 3, "真っ赤だ", "e"},
+      {"꺼내", "動詞/規則動詞連用形", 2, "引き出す", "850"},  // 아/어 goes into an open vowel
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.headword);
