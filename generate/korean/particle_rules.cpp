@@ -48,7 +48,7 @@ void KoreanSentence::ChooseParticles() {
     auto reads = [&](std::string_view surface) { return MorphemeReadingIs(*this, m, surface); };
     if (reads("の"_ec)) ParticleNo(m);
     if (reads("に"_ec)) ParticleNi(m);
-    if (reads("へ"_ec) && IsPersonNoun(*this, m - 1)) RuleSlot(m).korean.assign("에게"_ec);
+    if (reads("へ"_ec)) ParticleHe(m);
     if (reads("と"_ec)) ParticleTo(m);
     if (reads("から"_ec)) ParticleKara(m);
     if (reads("で"_ec)) ParticleDe(m);
