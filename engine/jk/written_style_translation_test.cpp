@@ -249,6 +249,7 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"とめる", "車をとめた。", "차를 세웠다."},
       {"the English plural of a katakana word", "タイガーズが勝った。", "타이거스가 이겼다."},
       {"a person without a category takes 에게", "会計士に相談した。", "회계사에게 상담했다."},
+      {"a ナノ-adjective Korean has as a noun alone", "不変の法則がある。", "불변의 법칙이 있다."},
   };
   ExpectAll(kCases);
 }
