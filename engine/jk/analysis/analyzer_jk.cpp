@@ -239,6 +239,12 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) const {
   return n;
 }
 
+[[gnu::always_inline]] inline std::int32_t Analyzer_JK::AddDefaultNode() {
+  nodes_.emplace_back();
+  node_codes_.push_back(LatticeNode_JK{}.packed_entry_codes());
+  return static_cast<std::int32_t>(nodes_.size() - 1);
+}
+
 // Filled where it lies, as AppendOf fills entries.
 [[gnu::always_inline]] inline std::int32_t Analyzer_JK::AddEntryNode(std::size_t entry) {
   FillNodeFromEntry(nodes_.emplace_back(), entry);
@@ -520,7 +526,9 @@ std::int32_t Analyzer_JK::AddUnknownNodes(std::int32_t p) {
   std::int32_t width = 0;
   const CharClass cls = CharClassAt(p, width);
   if (cls == CharClass::End) return -1;
-  LatticeNode_JK node;
+  // Made where it lies, as the nodes of dictionary words are.
+  const std::int32_t n = AddDefaultNode();
+  LatticeNode_JK& node = nodes_[static_cast<std::size_t>(n)];
   const FixedPos_JK& fixed = model_.fixed;
   if (cls == CharClass::Blank) {
     node.surface = "\\ ";
@@ -549,7 +557,6 @@ std::int32_t Analyzer_JK::AddUnknownNodes(std::int32_t p) {
     }
   }
   node.korean_pending = true;
-  const std::int32_t n = AddNode(node);
   const std::int32_t linked = LinkNode(p, n);
   if (cls == CharClass::Blank) AddTransparentNode(p, n);
   return linked;
