@@ -614,6 +614,9 @@ TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
       // Verbs of wrapping have a passive of their own.
       {"囲まれる", "町は山に囲まれている。", "마을은 산에 둘러싸여 있다."},
       {"包まれる", "町は火に包まれた。", "마을은 불에 싸였다."},
+      // 代わりに is 대신, not the purpose of a verb stem.
+      {"代わりに", "代わりに、彼は手紙を書いた。", "대신, 그는 편지를 썼다."},
+      {"Xの代わりに", "彼の代わりに私が行った。", "그 대신 내가 갔다."},
   };
   ExpectAll(kCases);
 }
