@@ -617,6 +617,10 @@ TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
       // 代わりに is 대신, not the purpose of a verb stem.
       {"代わりに", "代わりに、彼は手紙を書いた。", "대신, 그는 편지를 썼다."},
       {"Xの代わりに", "彼の代わりに私が行った。", "그 대신 내가 갔다."},
+      // A noun of an activity before a verb of going is its purpose.
+      {"activity + に行く", "彼女は買い物に行った。", "그녀는 쇼핑하러 갔다."},
+      {"activity + に来る", "日本へ留学に来た。", "일본에 유학하러 왔다."},
+      {"an event stays a place", "会議に行った。", "회의에 갔다."},
   };
   ExpectAll(kCases);
 }
