@@ -621,6 +621,11 @@ TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
       {"activity + に行く", "彼女は買い物に行った。", "그녀는 쇼핑하러 갔다."},
       {"activity + に来る", "日本へ留学に来た。", "일본에 유학하러 왔다."},
       {"an event stays a place", "会議に行った。", "회의에 갔다."},
+      // へ toward a direction or before a verb of moving is (으)로.
+      {"direction + へ", "北へ進んだ。", "북쪽으로 나아갔다."},
+      {"place + へ + a verb of moving", "彼は東京へ移動した。", "그는 도쿄로 이동했다."},
+      {"place + へ行く stays", "東京へ行く。", "도쿄에 간다."},
+      {"a person + へ", "先生へ手紙を書いた。", "선생님에게 편지를 썼다."},
   };
   ExpectAll(kCases);
 }

@@ -136,6 +136,7 @@ class KoreanSentence : public SentenceSlots {
   void ParticleIndefiniteKa(int m);
   void ParticleDemo(int m);
   void ParticleTomo(int m);
+  void ParticleHe(int m);
   void ParticleWa(int m);
   void ParticleWo(int m);
 
