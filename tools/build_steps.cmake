@@ -24,7 +24,10 @@ set(debian_ipadic_files)
 foreach(name Noun Noun.verbal Noun.proper Noun.name Noun.place Noun.org Noun.adverbal Noun.adjv Adverb)
   list(APPEND debian_ipadic_files ${debian_ipadic_dir}/${name}.csv)
 endforeach()
-foreach(package unicode-data libhangul-data juman-dic mecab-ipadic)
+# edict and enamdict (EDRDG, CC BY-SA 3.0): katakana loanwords and foreign names.
+set(debian_edict /usr/share/edict/edict)
+set(debian_enamdict /usr/share/edict/enamdict)
+foreach(package unicode-data libhangul-data juman-dic mecab-ipadic edict enamdict)
   execute_process(COMMAND dpkg-query -W "-f=\${Version}" ${package}
     OUTPUT_VARIABLE version RESULT_VARIABLE status ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT status EQUAL 0 OR version STREQUAL "")
@@ -195,15 +198,16 @@ set(QVT_JKMAIN_GENERATED
     ${jkmain_gen_dir}/gen-loan.tsv
     ${jkmain_gen_dir}/gen-proper.tsv
     ${jkmain_gen_dir}/gen-variant.tsv
+    ${jkmain_gen_dir}/gen-foreign.tsv
     CACHE INTERNAL "Generated system-dictionary sources, in reading order")
 file(GLOB jkmain_core_sources CONFIGURE_DEPENDS ${data_dir}/jkmain/core-*.tsv)
 set(jkmain_source_scripts ${tools_dir}/jkmain_sources.py ${tools_dir}/jkmain_hangul.py
-    ${tools_dir}/loanword_spelling.py ${tools_dir}/ipadic_words.py ${tools_dir}/loanword_match.py ${tools_dir}/mecab_dic.py)
+    ${tools_dir}/loanword_spelling.py ${tools_dir}/ipadic_words.py ${tools_dir}/edrdg_words.py ${tools_dir}/loanword_match.py ${tools_dir}/mecab_dic.py)
 add_custom_command(
   OUTPUT ${QVT_JKMAIN_GENERATED}
   COMMAND ${Python3_EXECUTABLE} ${tools_dir}/jkmain_sources.py
           --juman-dir ${debian_juman_dir} --hanja ${debian_hanja_words} --unihan-dir ${debian_unihan_dir}
-          --ipadic-dir ${debian_ipadic_dir}
+          --ipadic-dir ${debian_ipadic_dir} --edict ${debian_edict} --enamdict ${debian_enamdict}
           ${jkmain_korean_nouns}
           --old-forms ${data_dir}/kanji_old_forms.tsv
           --loanwords ${data_dir}/loanwords.tsv
@@ -213,8 +217,8 @@ add_custom_command(
           ${data_dir}/kanji_old_forms.tsv ${data_dir}/loanwords.tsv ${jkmain_core_sources}
           ${debian_juman_dir}/ContentW.dic ${debian_juman_dir}/Noun.hukusi.dic ${debian_juman_dir}/Noun.koyuu.dic
           ${debian_hanja_words} ${debian_unihan_mappings} ${debian_unihan_variants} ${debian_unihan_readings}
-          ${debian_ipadic_files}
-  COMMENT "Generating system-dictionary sources from the JUMAN, IPA, Hanja and Unihan lists"
+          ${debian_ipadic_files} ${debian_edict} ${debian_enamdict}
+  COMMENT "Generating system-dictionary sources from the JUMAN, IPA, EDRDG, Hanja and Unihan lists"
   VERBATIM)
 add_custom_target(jkmain_sources ALL DEPENDS ${QVT_JKMAIN_GENERATED})
 

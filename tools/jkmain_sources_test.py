@@ -13,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'data')
 OLD_FORMS = os.path.join(DATA, 'kanji_old_forms.tsv')
 LOANWORDS = os.path.join(DATA, 'loanwords.tsv')
-GENERATED = ('gen-sino.tsv', 'gen-loan.tsv', 'gen-proper.tsv', 'gen-variant.tsv')
+GENERATED = ('gen-sino.tsv', 'gen-loan.tsv', 'gen-proper.tsv', 'gen-variant.tsv', 'gen-foreign.tsv')
 
 
 @functools.lru_cache(maxsize=None)
@@ -227,6 +227,69 @@ class LoanwordChoiceTest(unittest.TestCase):
         self.assertIn(('センサ', '센서', 'L'), out)
 
 
+class EdrdgWordsTest(unittest.TestCase):
+    """The katakana words of edict and enamdict, from small files of their format."""
+
+    EDICT = ('ダウンロード /(n,vs) download/\n'
+             'ドラマー(P) /(n) drummer/\n'
+             'スマートホーム /(n) smart home/\n'
+             'アクチュエーター;アクチュエイター /(n) actuator/\n'
+             'オモチャ /(n) toy/\n'
+             '玩具 [おもちゃ] /(n) toy/\n'
+             'ダブる /(v5r) to be doubled/\n')
+    ENAMDICT = ('ディケンズ /(s) Dickens/\n'
+                'ハリファックス /(p) Halifax/\n'
+                'ドラマー /(s) Drummer/\n'
+                'ウィニペグ /(p) Winnipeg/\n'
+                'ゲッタ /(wk) some film/\n')
+
+    @classmethod
+    def setUpClass(cls):
+        cls.sino = _sino()
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.edict = os.path.join(cls.tmp.name, 'edict')
+        cls.enamdict = os.path.join(cls.tmp.name, 'enamdict')
+        for path, text in ((cls.edict, cls.EDICT), (cls.enamdict, cls.ENAMDICT)):
+            with open(path, 'w', encoding='euc_jp') as f:
+                f.write(text)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def test_only_katakana_nouns_and_names_are_read(self):
+        self.assertEqual(js.edrdg_words.read_nouns(self.edict), [
+            ('アクチュエイター', '名詞/普通名詞'), ('アクチュエーター', '名詞/普通名詞'),
+            ('オモチャ', '名詞/普通名詞'), ('スマートホーム', '名詞/普通名詞'),
+            ('ダウンロード', '名詞/サ変名詞'), ('ドラマー', '名詞/普通名詞')])
+        # A title of a work is no name the analysis needs.
+        self.assertEqual(js.edrdg_words.read_names(self.enamdict), [
+            ('ウィニペグ', '名詞/地名'), ('ディケンズ', '名詞/人名'), ('ドラマー', '名詞/人名'),
+            ('ハリファックス', '名詞/地名')])
+
+    def test_words_go_to_their_own_list_after_the_reviewed_sources(self):
+        conv = js.Converter(self.sino, {'スマート': '스마트', 'ホーム': '홈', 'ファックス': '팩스'}, {},
+                            katakana_words=frozenset({'ハリ'}))
+        conv._emit('loan', 'アクチュエータ', '名詞/普通名詞', '*', '액추에이터', attrs='0', aux='L')
+        conv.edrdg_words(js.edrdg_words.read_nouns(self.edict), js.edrdg_words.read_names(self.enamdict),
+                         other_readings={'オモチャ'})
+        got = {(key[0], key[1]): (key[3], line.split('\t')[9:])
+               for key, line in conv.out['foreign'].items()}
+        self.assertEqual(got[('ダウンロード', '名詞/サ変名詞')][0], js.hg.katakana_to_hangul('ダウンロード'))
+        # The closing long vowel spells the word the other list has.
+        self.assertEqual(got[('アクチュエーター', '名詞/普通名詞')][0], '액추에이터')
+        # Names weigh more than common words; a name stays whole though
+        # common words spell it, and a common noun keeps its spelling alone.
+        self.assertEqual(got[('ディケンズ', '名詞/人名')][1], [js.IPADIC_NAME_WEIGHT])
+        self.assertIn(('ハリファックス', '名詞/地名'), got)
+        self.assertNotIn(('ドラマー', '名詞/人名'), got)
+        # A compound of reviewed words is left to the analysis, and a
+        # Japanese word in katakana is no loanword.
+        self.assertNotIn(('スマートホーム', '名詞/普通名詞'), got)
+        self.assertNotIn(('オモチャ', '名詞/普通名詞'), got)
+        self.assertEqual(conv.out['loan'].keys(), {('アクチュエータ', '名詞/普通名詞', '*', '액추에이터')})
+
+
 class ParseTest(unittest.TestCase):
     def test_entry_with_variants_and_categories(self):
         text = ('; comment\n(名詞 (普通名詞 ((読み あい)(見出し語 愛 (あい 1.6))'
@@ -254,6 +317,7 @@ class ConverterRunTest(unittest.TestCase):
                     '分かる\t動詞\t子音動詞ラ行\t알다\t\t1000K\tC\n'
                     '分かる\t動詞\t子音動詞ラ行\t이해하다\t\t1000K\tC\n'
                     '綺麗\t形容詞\tナ形容詞\t예쁘다\t\t31\tC\n'
+                    '公平\t形容詞\tナ形容詞\t공평하다\t\t30\tC\n'
                     'かける\t動詞\t母音動詞\t걸다\t\t10\tC\n'
                     '書く\t動詞\t子音動詞カ行\t쓰다\t\t11\tC\t\t23200\n'
                     '歩く\t動詞\t子音動詞カ行\t걷다\t\t1700R\tC\n'
@@ -328,8 +392,18 @@ class ConverterRunTest(unittest.TestCase):
         # 中間 is far more often 중간 than the place ナカマ.
         self.assertEqual(self.records[('中間', '名詞/地名')][0][9], js.NAME_BESIDE_COMMON_WEIGHT)
         self.assertIn('중간', self.korean('中間', '名詞/普通名詞'))
+        # So does a name that spells the stem of a ナ-adjective (公平さ).
+        self.assertTrue(all(c[9] == js.NAME_BESIDE_COMMON_WEIGHT for c in self.records[('公平', '名詞/人名')]))
         # A name that is no common word keeps its weight.
         self.assertEqual(self.records[('東京', '名詞/地名')][0][9:], [])
+
+    def test_nouns_of_persons_without_a_category_take_the_person_code(self):
+        self.assertEqual(self.records[('会計士', '名詞/普通名詞')][0][8], js.PERSON_CODE)
+        cases = [('労務者', 'ろうむしゃ', js.PERSON_CODE), ('事業主', 'じぎょうぬし', js.PERSON_CODE),
+                 ('上手', 'じょうず', ''), ('殺人', 'さつじん', ''), ('者', 'しゃ', '')]
+        for head, reading, code in cases:
+            with self.subTest(head=head):
+                self.assertEqual(js.person_code(head, reading), code)
 
     def test_kanji_nouns_of_the_ipa_dictionary_that_korean_has(self):
         self.assertEqual(self.korean('事実', '名詞/普通名詞'), ['사실'])

@@ -74,8 +74,10 @@ class PathTable {
   std::span<const std::int32_t> CollectPredecessors(std::int32_t p);
 
   // Links a node at its position to the cheapest of `candidates`: the
-  // connection value `connection(e)` of each candidate e (0: they cannot
-  // follow each other) counts ConnectionWeight times on top of e's cost. On
+  // connection value `connection(i)` of candidate e = candidates[i] (0: they
+  // cannot follow each other) counts ConnectionWeight times on top of e's
+  // cost (by its place in the list, so that a caller may keep what it needs
+  // of the candidates side by side, in their order). On
   // equal totals the first candidate stays best; every other candidate with
   // a total within AlternativeMargin of the best is kept as a further
   // predecessor. A cached search of the same key, position and tag is
@@ -144,7 +146,7 @@ std::int32_t PathTable::Link(ConnectionCache& cache, std::span<const std::int32_
   }
   // The total of candidate i, or -1 when it cannot come before the node.
   const auto total = [&](std::size_t i) -> std::int64_t {
-    const std::int64_t g = connection(candidates[i]);
+    const std::int64_t g = connection(i);
     return g == 0 ? -1 : g * ConnectionWeight + entries_[static_cast<std::size_t>(candidates[i])].cost;
   };
   std::size_t best = candidates.size();

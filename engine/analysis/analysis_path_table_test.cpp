@@ -32,14 +32,14 @@ TEST(PathTable, PredecessorListsKeepAtMost499) {
   const auto reaching = t.CollectPredecessors(2);
   ASSERT_EQ(reaching.size(), 600u);
   const std::int32_t e = t.Link(cache, reaching, {.node = 1, .position = 2, .length = 2, .word_cost = 5, .cache_key = 3},
-                                [](std::int32_t) { return 1; });
+                                [](std::size_t) { return 1; });
   ASSERT_GE(e, 0);
   EXPECT_EQ(t.predecessors(e).size(), kMaxPredecessors);
   EXPECT_EQ(t.best_predecessor(e), reaching.front());
   EXPECT_EQ(t[e].cost, ConnectionWeight + 5);
   // A second node of the same class shares the search.
   const std::int32_t again = t.Link(cache, reaching, {.node = 2, .position = 2, .length = 4, .word_cost = 7, .cache_key = 3},
-                                    [](std::int32_t) -> std::int64_t { ADD_FAILURE() << "searched again"; return 1; });
+                                    [](std::size_t) -> std::int64_t { ADD_FAILURE() << "searched again"; return 1; });
   EXPECT_EQ(t[again].cost, ConnectionWeight + 7);
   EXPECT_EQ(t.predecessors(again).size(), kMaxPredecessors);
 }
@@ -53,11 +53,11 @@ TEST(PathTable, LinkKeepsTheFirstOfEqualTotalsAndSkipsWhatCannotConnect) {
   const auto reaching = t.CollectPredecessors(2);
   // Totals: a 100+40, b 60+80 (equal), c cannot connect.
   const std::int32_t e = t.Link(cache, reaching, {.node = 1, .position = 2, .length = 2, .cache_key = 1},
-                                [&](std::int32_t p) { return p == a ? 1 : p == b ? 2 : 0; });
+                                [&](std::size_t i) { return reaching[i] == a ? 1 : reaching[i] == b ? 2 : 0; });
   EXPECT_EQ(std::vector<std::int32_t>(t.predecessors(e).begin(), t.predecessors(e).end()),
             (std::vector<std::int32_t>{a, b}));
   EXPECT_EQ(t.Link(cache, reaching, {.node = 2, .position = 2, .length = 2, .cache_key = 2},
-                   [](std::int32_t) { return 0; }),
+                   [](std::size_t) { return 0; }),
             -1);
   (void)c;
 }

@@ -61,10 +61,11 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
   // Nothing below makes a translation, so the reference holds throughout.
   const Translation_JK& translation = TranslationOf(node);
   if (!further) {
-    group_copy_ = node;
+    group_first_ = paths_[entry].node;
   } else {
     if (IsTransparentPos(node)) return;
-    const LatticeNode_JK& g = group_copy_;
+    // The transfer places no node: the group's first stays where it is.
+    const LatticeNode_JK& g = nodes_[static_cast<std::size_t>(group_first_)];
     if (node.compound_part && node.surface_text() == g.surface_text() && node.major == g.major &&
         node.minor == g.minor && node.conj_type == g.conj_type && node.conj_form == g.conj_form &&
         node.kept_minor == g.kept_minor &&
@@ -148,15 +149,16 @@ void Analyzer_JK::WriteMorphemeLines(std::string& out) const {
     } else {
       korean.assign(main);
     }
-    engine::MorphemeLineFields_JK line;
-    line.further = i > 0;
-    line.surface = engine::field_text(c.surface);
-    line.base_form = engine::field_text(c.base_form);
-    line.codes = {c.codes[0], c.codes[1], c.codes[2], c.codes[3]};
-    line.korean = korean;
-    line.attributes = engine::field_text(t.Attributes);
-    line.aux_code = t.RecordNo != 0 ? engine::field_text(t.AuxCode) : std::string_view("U");
-    line.semantic_codes = engine::field_text(t.AuxText);
+    // Every field named, so that the fields are not first cleared.
+    const engine::MorphemeLineFields_JK line{
+        .further = i > 0,
+        .surface = engine::field_text(c.surface),
+        .base_form = engine::field_text(c.base_form),
+        .codes = {c.codes[0], c.codes[1], c.codes[2], c.codes[3]},
+        .korean = korean,
+        .attributes = engine::field_text(t.Attributes),
+        .aux_code = t.RecordNo != 0 ? engine::field_text(t.AuxCode) : std::string_view("U"),
+        .semantic_codes = engine::field_text(t.AuxText)};
     engine::AppendMorphemeLine_JK(out, line);
   }
 }

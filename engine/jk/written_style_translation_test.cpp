@@ -153,10 +153,12 @@ TEST(WrittenStyle, KatakanaWordsCompoundsAndNames) {
       {"a dictionary word", "データベースを使う。", "데이터베이스를 쓴다."},
       {"a name of the IPA dictionary", "ジョンソン氏は反対した。", "존슨 씨는 반대했다."},
       {"a place name", "カタルーニャの首都", "카탈루냐의 수도"},
+      // A foreign name of the name list stays whole, though common words spell it.
+      {"a name of the name list", "ハリファックスに行った。", "할리팩스에 갔다."},
       // A Japanese word in katakana (ハリ, 針) does not cut an unknown name.
-      {"unknown name", "ハリファックスに行った。", "【하리팟쿠스】에 갔다."},
+      {"unknown name", "ハリメロンに行った。", "【하리메론】에 갔다."},
       // A word no dictionary has is most often a name: で after it is where.
-      {"unknown name before で", "ビルケンヘッドで会議が開かれた。", "【빌켄헷도】에서 회의가 열렸다."},
+      {"unknown name before で", "ボルケンハイデで会議が開かれた。", "【볼켄하이데】에서 회의가 열렸다."},
       {"Japanese word in katakana alone", "ネコが好きだ。", "고양이를 좋아한다."},
   };
   ExpectAll(kCases);
@@ -241,6 +243,12 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"a leader's name as Korean spells it", "プーチン大統領が発言した。", "푸틴 대통령이 발언했다."},
       {"a company", "グーグルが発表した。", "구글이 발표했다."},
       {"a passive Korean says with a verb of its own", "選ばれた人が発表した。", "뽑힌 사람이 발표했다."},
+      // Kana spellings of a Kanji verb that is several words (被る, 開く, 止める).
+      {"こうむる", "損害をこうむった。", "손해를 입었다."},
+      {"ひらく", "会議をひらいた。", "회의를 열었다."},
+      {"とめる", "車をとめた。", "차를 세웠다."},
+      {"the English plural of a katakana word", "タイガーズが勝った。", "타이거스가 이겼다."},
+      {"a person without a category takes 에게", "会計士に相談した。", "회계사에게 상담했다."},
   };
   ExpectAll(kCases);
 }

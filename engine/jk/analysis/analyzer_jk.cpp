@@ -156,10 +156,10 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
 }
 
 void Analyzer_JK::NoteLeftRows() {
-  left_rows_.resize(static_cast<std::size_t>(paths_.size()));
-  for (std::int32_t e : predecessors_) {
-    const std::int32_t left = nodes_[static_cast<std::size_t>(paths_[e].node)].connection;
-    left_rows_[static_cast<std::size_t>(e)] = ValidClass(left) ? model_.tables.classes.row(left) : -1;
+  left_rows_.resize(predecessors_.size());
+  for (std::size_t i = 0; i < predecessors_.size(); ++i) {
+    const std::int32_t left = nodes_[static_cast<std::size_t>(paths_[predecessors_[i]].node)].connection;
+    left_rows_[i] = ValidClass(left) ? model_.tables.classes.row(left) : -1;
   }
 }
 
@@ -175,8 +175,8 @@ std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
   r.cache_key = model_.tables.classes.column(node.connection);
   // As ConnectionCost_JK, with the predecessors' rows looked up once per position.
   const std::span<const std::uint8_t> column = model_.tables.matrix.column_values(r.cache_key);
-  return paths_.Link(cache_, predecessors_, r, [&](std::int32_t e) -> std::int32_t {
-    const std::int32_t row = left_rows_[static_cast<std::size_t>(e)];
+  return paths_.Link(cache_, predecessors_, r, [&](std::size_t i) -> std::int32_t {
+    const std::int32_t row = left_rows_[i];
     return row < 0 ? 10 : column[static_cast<std::size_t>(row)];
   });
 }

@@ -136,7 +136,7 @@ class Analyzer_JK {
   engine::PathTable paths_;
   engine::ConnectionCache cache_;
   std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position
-  std::vector<std::int32_t> left_rows_;  // per path entry: its class's matrix row, -1 unknown (predecessors only)
+  std::vector<std::int32_t> left_rows_;  // per predecessor, in order: its class's matrix row, -1 unknown
   // Every dictionary entry the look-ups of the sentence took, kept so that
   // nodes and further translations refer to them by number; the look-up at
   // hand appended those from lookup_begin_ on.
@@ -174,7 +174,7 @@ class Analyzer_JK {
   };
   std::array<OpenUserDic, 3> user_dics_;
   engine::SegmentationWalk walk_;
-  LatticeNode_JK group_copy_;
+  std::int32_t group_first_ = 0;  // the node of the first entry of the group being transferred
   std::vector<Candidate_JK> candidates_;
   std::vector<std::int8_t> base_forms_;  // per conjugation type: BaseFormNumber, -1 until asked
 };

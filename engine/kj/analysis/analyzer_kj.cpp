@@ -142,8 +142,8 @@ std::int32_t Analyzer_KJ::LinkNode_KJ(std::int32_t p, std::int32_t index) {
   r.cache_tag = node.condition;
   const std::span<const std::uint8_t> planes[] = {model_.tables.matrix.column_values(r.cache_key, 0),
                                                   model_.tables.matrix.column_values(r.cache_key, 1)};
-  return paths_.Link(cache_, predecessors_, r, [&](std::int32_t e) -> std::int64_t {
-    const LeftWord& w = left_words_[static_cast<std::size_t>(e)];
+  return paths_.Link(cache_, predecessors_, r, [&](std::size_t i) -> std::int64_t {
+    const LeftWord& w = left_words_[static_cast<std::size_t>(predecessors_[i])];
     std::int64_t g = w.row < 0 ? 10 : planes[w.plane][static_cast<std::size_t>(w.row)];
     if (g == 0) return 0;
     if (Agreement(node.condition, w.ending) == kDisagrees) g += kDisagreementPenalty;

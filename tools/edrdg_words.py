@@ -1,0 +1,77 @@
+"""Katakana words of the EDRDG word lists (Debian edict and enamdict).
+
+Both files are EUC-JP, one entry a line: the headwords (several joined by
+`;`, each may carry a tag in parentheses such as `(P)`), then, for a word
+written in Kanji or hiragana, its reading in brackets, then the senses
+between slashes, each sense list opened by its tags in parentheses:
+
+    ドラマー /(n) drummer/
+    ダウンロード /(n,vs) download/
+    アーカート /(s) Urquhart/
+    ネコ;ねこ [...] /...
+
+Only entries written in katakana alone are read: an entry with a reading is
+a Japanese word that also has a katakana spelling. The lists are licensed
+under Creative Commons Attribution-ShareAlike 3.0 by the Electronic
+Dictionary Research and Development Group (README says so where the sources
+are listed).
+"""
+
+import re
+
+KATAKANA_WORD = re.compile(r'^[ァ-ヴー]+$')
+_HEAD_TAG = re.compile(r'\([^)]*\)')
+_SENSE_TAGS = re.compile(r'^\(([^)]*)\)')
+
+# Name tags of enamdict and the part of speech each gives: person names
+# (surname, given, male, female, full, unclassified, mostly persons),
+# places and stations, companies and organisations, products.
+NAME_CLASSES = {
+    's': '名詞/人名', 'g': '名詞/人名', 'm': '名詞/人名', 'f': '名詞/人名', 'h': '名詞/人名',
+    'u': '名詞/人名', 'p': '名詞/地名', 'st': '名詞/地名', 'c': '名詞/組織名', 'o': '名詞/組織名',
+    'pr': '名詞/固有名詞',
+}
+# Tags of an edict sense that make the word a noun: a common noun, and one
+# that takes する.
+NOUN_TAGS = frozenset({'n', 'vs', 'adj-no', 'adj-na', 'n-adv', 'n-t'})
+
+
+def _entries(path):
+    """(katakana headwords, tags of the first sense) of each katakana-only entry."""
+    with open(path, encoding='euc_jp', errors='replace') as f:
+        for line in f:
+            heads, sep, senses = line.partition(' /')
+            if not sep or '[' in heads:
+                continue
+            words = [_HEAD_TAG.sub('', h) for h in heads.split(';')]
+            words = [w for w in words if KATAKANA_WORD.match(w)]
+            m = _SENSE_TAGS.match(senses)
+            if words and m:
+                yield words, m.group(1).split(',')
+
+
+def read_names(path):
+    """(headword, pos) of the katakana names, the first class an entry names
+    for each headword, in file order."""
+    seen = {}
+    for words, tags in _entries(path):
+        pos = next((NAME_CLASSES[t] for t in tags if t in NAME_CLASSES), None)
+        if pos is None:
+            continue
+        for w in words:
+            seen.setdefault(w, pos)
+    return sorted(seen.items())
+
+
+def read_nouns(path):
+    """(headword, pos) of the katakana nouns; a noun one of whose entries takes
+    する is a サ変 noun."""
+    seen = {}
+    for words, tags in _entries(path):
+        if not NOUN_TAGS.intersection(tags):
+            continue
+        pos = '名詞/サ変名詞' if 'vs' in tags else '名詞/普通名詞'
+        for w in words:
+            if seen.get(w) != '名詞/サ変名詞':
+                seen[w] = pos
+    return sorted(seen.items())
