@@ -397,7 +397,7 @@ TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
       {"predicate + として", "彼は、状況は危険だとして、住民に避難を呼びかけた。",
        "그는 상황은 위험하다고 하며, 주민에게 대피를 촉구했다."},
       {"predicate + としている", "彼は無罪だとしている。", "그는 무죄라고 하고 있다."},
-      {"たい + としている", "確実にしたいとしている。", "확실하게하고 싶다고 하고 있다."},
+      {"たい + としている", "確実にしたいとしている。", "확실하게 하고 싶다고 하고 있다."},
       {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 진행했다."},
       {"noun + としている", "それを目的としている。", "그것을 목적으로 하고 있다."},
       {"the compound particle stays", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
@@ -634,6 +634,8 @@ TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
       {"place + へ + a verb of moving", "彼は東京へ移動した。", "그는 도쿄로 이동했다."},
       {"place + へ行く stays", "東京へ行く。", "도쿄에 간다."},
       {"a person + へ", "先生へ手紙を書いた。", "선생님에게 편지를 썼다."},
+      // A ナ-adjective made an adverb stands apart from the する after it.
+      {"Xにする", "部屋をきれいにした。", "방을 예쁘게 했다."},
   };
   ExpectAll(kCases);
 }
