@@ -378,4 +378,23 @@ void KoreanSentence::ParticleDe(int m) {
   if (SemanticCodeIs(*this, m - 1, "3", 1)) RuleSlot(m).korean.assign("|2으로|0로"_ec);
 }
 
+// へ: where to. A person is given to (田中さんへ: 다나카 씨에게); a direction,
+// or a place headed for along a way, is 으로 (北へ移動する: 북쪽으로
+// 이동하다, 病院へ運ばれる: 병원으로 옮겨지다); and the emphatic へと always
+// is. Where one simply goes, comes or sends, Korean says 에 (学校へ行く:
+// 학교에 가다), as the dictionary gives it.
+void KoreanSentence::ParticleHe(int m) {
+  if (IsPersonNoun(*this, m - 1)) {
+    RuleSlot(m).korean.assign("에게"_ec);
+    return;
+  }
+  const bool emphatic = MorphemeReadingIs(*this, m + 1, "と"_ec) && At(m + 1).posGroup.starts_with("9");
+  const int verb = NextPredicate(*this, m + 1);
+  // A verbal noun heads for its する (移動する), a verb for itself.
+  const bool heading = verb > 0 && (IsHeadingVerb(*this, verb) || IsHeadingVerb(*this, verb - 1));
+  if (!emphatic && !heading && !IsDirectionNoun(*this, m - 1)) return;
+  RuleSlot(m).korean.assign("|2으로|0로"_ec);
+  if (emphatic) RuleSlot(m + 1).ruleState = kStateAbsorbed;
+}
+
 }  // namespace qvt::kgen

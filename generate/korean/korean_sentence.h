@@ -116,6 +116,7 @@ class KoreanSentence : public SentenceSlots {
   bool ConcessiveMonono(int m);
   void ParticleNi(int m);
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form
+  void ParticleHe(int m);
   void ParticleTo(int m);
   bool QuotedAsSeenOrHeld(int m);
   void Told(int m);

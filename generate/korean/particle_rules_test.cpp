@@ -21,6 +21,8 @@ const Morph kSchool{"学校"_ec, "学校"_ec, "06010000", "학교"_ec, "12500"};
 const Morph kMorning{"朝"_ec, "朝"_ec, "06010000", "아침"_ec, "11600"};
 const Morph kBook{"本"_ec, "本"_ec, "06010000", "책"_ec, "14100"};
 const Morph kPaper{"紙"_ec, "紙"_ec, "06010000", "종이"_ec, "14200"};
+const Morph kNorth{"北"_ec, "北"_ec, "06010000", "북쪽"_ec};
+const Morph kMoving{"移動"_ec, "移動"_ec, "06020000", "이동"_ec};
 const Morph kPen{"ペン"_ec, "ペン"_ec, "06010000", "펜"_ec, "31000"};
 const Morph kDoctor{"医者"_ec, "医者"_ec, "06010000", "의사"_ec, "12400"};
 const Morph kActive{"積極的"_ec, "積極的"_ec, "06030000", "적극적"_ec};
@@ -34,6 +36,7 @@ const Morph kGo{"行く"_ec, "行く"_ec, "02010102", "가다"_ec};
 const Morph kGoStem{"行き"_ec, "行く"_ec, "02010107", "가다"_ec};
 const Morph kWent{"行った"_ec, "行く"_ec, "02010108", "가다"_ec};
 const Morph kGoLet{"行こう"_ec, "行く"_ec, "02010104", "가다"_ec};
+const Morph kHeadFor{"向かう"_ec, "向かう"_ec, "02010102", "향하다"_ec};
 const Morph kRead{"読む"_ec, "読む"_ec, "02010102", "읽다"_ec};
 const Morph kWrite{"書く"_ec, "書く"_ec, "02010102", "쓰다"_ec};
 const Morph kEatTe{"食べて"_ec, "食べる"_ec, "02020111", "먹다"_ec};
@@ -223,6 +226,14 @@ TEST(ChooseParticles, GaDeYoriAndTheBindingParticles) {
                                 {{{"ありがとう"_ec, "ありがとう"_ec, "10010000", "고맙다"_ec}}}},
            {{2, "||"}}},
           {"へ to a person", {{{kTanaka, Particle("へ"_ec, "에"_ec)}}, {{kGo}}}, {{2, "에게"_ec}}},
+          {"へ where one goes", {{{kSchool, Particle("へ"_ec, "에"_ec)}}, {{kGo}}}, {{2, "에"_ec}}},
+          {"へ to a direction", {{{kNorth, Particle("へ"_ec, "에"_ec)}}, {{kGo}}}, {{2, "|2으로|0로"_ec}}},
+          {"へ before a verb of heading", {{{kSchool, Particle("へ"_ec, "에"_ec)}}, {{kHeadFor}}},
+           {{2, "|2으로|0로"_ec}}},
+          {"へ before a verbal noun of moving", {{{kSchool, Particle("へ"_ec, "에"_ec)}}, {{kMoving, kDo}}},
+           {{2, "|2으로|0로"_ec}}},
+          {"へと", {{{kSchool, Particle("へ"_ec, "에"_ec), Particle("と"_ec, "|1과|0와"_ec)}}, {{kGo}}},
+           {{2, "|2으로|0로"_ec}, {3, std::nullopt, std::nullopt, kStateAbsorbed}}},
       },
       &KoreanSentence::ChooseParticles);
 }

@@ -215,6 +215,8 @@ bool IsHeldEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_c
 bool IsHarm(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHarm); }
 bool IsStateVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kStateVerb); }
 bool IsSufferedAct(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kSufferedAct); }
+bool IsDirectionNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kDirectionNoun); }
+bool IsHeadingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeadingVerb); }
 
 int NextPredicate(const SentenceSlots& s, int k) {
   for (; k < s.firstPhrase(); ++k)

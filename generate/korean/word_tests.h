@@ -90,7 +90,9 @@ bool IsEventNoun(const SentenceSlots& s, int k);    // 会見, 試合...: で af
 bool IsHeldEvent(const SentenceSlots& s, int k);  // 会議, 祭り...: what is held (열리다)
 bool IsHarm(const SentenceSlots& s, int k);       // 被害, 死者...: what a cause brings (로 인한)
 bool IsStateVerb(const SentenceSlots& s, int k);  // 持つ, 属する...: a state before a noun
-bool IsSufferedAct(const SentenceSlots& s, int k);  // 暴行, 逮捕...: をされる is 당하다
+bool IsSufferedAct(const SentenceSlots& s, int k);
+bool IsDirectionNoun(const SentenceSlots& s, int k);  // 北, 外, 方...: へ after it is 으로
+bool IsHeadingVerb(const SentenceSlots& s, int k);    // 向かう, 移動...: へ before it is 으로  // 暴行, 逮捕...: をされる is 당하다
 // The first predicate at or after k: 0 if there is none.
 int NextPredicate(const SentenceSlots& s, int k);
 // The last predicate of the sentence at or after k is in the past.
