@@ -137,7 +137,6 @@ class KoreanSentence : public SentenceSlots {
   void ParticleIndefiniteKa(int m);
   void ParticleDemo(int m);
   void ParticleTomo(int m);
-  void ParticleHe(int m);
   void ParticleWa(int m);
   void ParticleWo(int m);
 

@@ -166,29 +166,6 @@ void KoreanSentence::ParticleDemo(int m) {
   if (!At(m - 1).semanticCodes.empty() && !IsPlaceNoun(*this, m - 1)) RuleSlot(m).korean.assign("|1이라도|0라도"_ec);
 }
 
-// へ: to a person 에게; toward a direction, or the goal of a move, (으)로
-// (北へ進む: 북쪽으로 나아가다, 東京へ移動した: 도쿄로 이동했다); elsewhere
-// the dictionary's 에 (東京へ行く: 도쿄에 가다).
-void KoreanSentence::ParticleHe(int m) {
-  if (IsPersonNoun(*this, m - 1)) {
-    RuleSlot(m).korean.assign("에게"_ec);
-    return;
-  }
-  if (At(m).korean != "에"_ec) return;
-  const bool direction = OneOf(At(m - 1).surface.view(), {"北"_ec, "南"_ec, "東"_ec, "西"_ec, "北東"_ec, "北西"_ec,
-                                                          "南東"_ec, "南西"_ec, "方"_ec, "方向"_ec, "方面"_ec,
-                                                          "上"_ec, "下"_ec, "外"_ec, "奥"_ec, "海外"_ec});
-  const int verb = NextPredicate(*this, m + 1);
-  std::string predicate(At(verb).korean.view());
-  if (verb > 1 && MorphemeIs(*this, verb, "する"_ec) && IsNoun(*this, verb - 1))
-    predicate = std::string(At(verb - 1).korean.view()) + predicate;
-  const bool move = verb > 0 && OneOf(predicate, {"이동하다"_ec, "향하다"_ec, "나아가다"_ec,
-                                                               "진행하다"_ec, "옮기다"_ec, "이사하다"_ec,
-                                                               "피난하다"_ec, "대피하다"_ec, "도망치다"_ec,
-                                                               "이전하다"_ec, "진출하다"_ec, "수송하다"_ec});
-  if (direction || move) RuleSlot(m).korean.assign("|2으로|0로"_ec);
-}
-
 void KoreanSentence::ParticleTomo(int m) {
   if ((At(m + 1).posGroup == "1" || m == firstPhrase_ - 1) && HasConjugation(*this, m - 1)) {
     RuleSlot(m).korean.assign("고 말고"_ec);
