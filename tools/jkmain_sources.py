@@ -663,6 +663,9 @@ class Converter:
         self.homographs = homographs or {}
         self.out = {'sino': {}, 'loan': {}, 'proper': {}, 'variant': {}, 'foreign': {}}
         self.core_nouns = {h for h, p in core if p.startswith('名詞')}
+        # Korean word → its classes in the Korean word list (NNG, XR, MAG...);
+        # empty when no list was read.
+        self.korean_classes = {}
         # Katakana words that may stand first in a compound spelled by parts.
         self.compound_parts = set(katakana_words)
         self._function_stems = None
@@ -764,6 +767,15 @@ class Converter:
             if tail:
                 return listed + tail
         return None
+
+    def _korean_noun_alone(self, korean):
+        """Whether the Korean word list has korean as a common noun, and neither as
+        the root of an adjective (XR) nor with the adverb ending 히 that such
+        roots take (영원히 of 영원하다)."""
+        classes = self.korean_classes.get(korean)
+        if not classes or 'NNG' not in classes or 'XR' in classes:
+            return False
+        return 'MAG' not in self.korean_classes.get(korean + '히', ())
 
     def _is_word(self, katakana):
         return katakana in self.compound_parts or katakana in self.loanwords
@@ -880,6 +892,13 @@ class Converter:
             # A ナ-adjective's Sino-Korean stem must be an on-reading word:
             # whole-word matches of kun-read stems are mostly other words.
             if not korean or not self.sino.is_on_reading(stems[0][0], reading[:-1]):
+                return
+            # 不変の 불변의, 任意の 임의의: a ナノ-adjective whose reading Korean
+            # has as a noun and never as the root of a 하다 adjective (no
+            # 불변하다, no 불변히) is that noun.
+            if conj == 'ナノ形容詞' and self._korean_noun_alone(korean):
+                for stem, weight in stems:
+                    self._emit('sino', stem, '名詞/普通名詞', '*', korean, attrs='0', aux=aux, weight=weight)
                 return
             for stem, weight in stems:
                 self._emit('sino', stem, pos, conj, adjective_korean(stems[0][0], korean), attrs='30', aux=aux,
@@ -1112,6 +1131,9 @@ def run(args):
                 entries.extend(juman_words(expr))
     conv = Converter.for_entries(SinoKorean(hanja, variants, hangul, on),
                                  load_loanwords(args.loanwords), load_core(args.core_dir), entries)
+    if args.mecab_ko_dic:
+        for w in mecab_dic.read_words(args.mecab_ko_dic):
+            conv.korean_classes.setdefault(w.surface, set()).add(w.feature.split(',', 1)[0])
     for word in entries:
         conv.content_word(*word)
     with open(os.path.join(args.juman_dir, 'Noun.koyuu.dic'), encoding='utf-8') as f:
@@ -1124,8 +1146,7 @@ def run(args):
         conv.ipadic_kanji_nouns(ipadic_words.read_kanji_nouns(args.ipadic_dir))
         katakana, other_readings = ipadic_words.read_katakana_nouns(args.ipadic_dir)
         conv.ipadic_nouns(katakana, other_readings)
-    korean_nouns = {w.surface for w in mecab_dic.read_words(args.mecab_ko_dic)
-                    if w.feature.split(',', 1)[0] in ('NNG', 'NNP')} if args.mecab_ko_dic else set()
+    korean_nouns = {w for w, classes in conv.korean_classes.items() if classes & {'NNG', 'NNP'}}
     if korean_nouns:
         conv.korean_dictionary_spellings(korean_nouns)
     # The lists of recent loanwords and foreign names come last: their words

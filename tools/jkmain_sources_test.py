@@ -220,6 +220,23 @@ class LoanwordChoiceTest(unittest.TestCase):
         # A word whose Korean is no spelling of the rules is left alone.
         self.assertEqual(spelled['ゴール'], '득점')
 
+    def test_a_nano_adjective_korean_has_only_as_a_noun_is_that_noun(self):
+        text = ('(形容詞 ((読み ふへんだ)(見出し語 不変だ)(活用型 ナノ形容詞)(意味情報 "代表表記:不変だ/ふへんだ")))\n'
+                '(形容詞 ((読み どくとくだ)(見出し語 独特だ)(活用型 ナノ形容詞)(意味情報 "代表表記:独特だ/どくとくだ")))\n'
+                '(形容詞 ((読み こゆうだ)(見出し語 固有だ)(活用型 ナノ形容詞)(意味情報 "代表表記:固有だ/こゆうだ")))\n')
+        entries = [w for e in js.parse_sexprs(text) for w in js.juman_words(e)]
+        conv = js.Converter.for_entries(self.sino, {}, {}, entries)
+        conv.korean_classes = {'불변': {'NNG'}, '독특': {'NNG'}, '독특히': {'MAG'}, '고유': {'NNG', 'XR'}}
+        for e in entries:
+            conv.content_word(*e)
+        got = {(key[0], key[1], key[3]) for key in conv.out['sino']}
+        # 불변의 법칙, not 불변한: Korean has no 불변하다.
+        self.assertIn(('不変', '名詞/普通名詞', '불변'), got)
+        # 독특히 and the root 고유 show the 하다 adjectives.
+        self.assertIn(('独特', '形容詞', '독특하다'), got)
+        self.assertIn(('固有', '形容詞', '고유하다'), got)
+        self.assertEqual(len(got), 3)
+
     def test_spelling_without_the_closing_long_vowel_is_the_same_word(self):
         text = (_noun('センサー', 'せんさー', '代表表記:センサー/せんさー') +
                 _noun('センサ', 'せんさ', '代表表記:センサ/せんさ'))

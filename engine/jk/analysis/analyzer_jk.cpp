@@ -236,6 +236,12 @@ LatticeNode_JK Analyzer_JK::NodeFromEntry(std::size_t entry) const {
   return n;
 }
 
+[[gnu::always_inline]] inline std::int32_t Analyzer_JK::AddDefaultNode() {
+  nodes_.emplace_back();
+  node_codes_.push_back(LatticeNode_JK{}.packed_entry_codes());
+  return static_cast<std::int32_t>(nodes_.size() - 1);
+}
+
 // Filled where it lies, as AppendOf fills entries.
 [[gnu::always_inline]] inline std::int32_t Analyzer_JK::AddEntryNode(std::size_t entry) {
   FillNodeFromEntry(nodes_.emplace_back(), entry);
@@ -517,7 +523,9 @@ void Analyzer_JK::AddUnknownNodes(std::int32_t p) {
   std::int32_t width = 0;
   const CharClass cls = CharClassAt(p, width);
   if (cls == CharClass::End) return;
-  LatticeNode_JK node;
+  // Made where it lies, as the nodes of dictionary words are.
+  const std::int32_t n = AddDefaultNode();
+  LatticeNode_JK& node = nodes_[static_cast<std::size_t>(n)];
   const FixedPos_JK& fixed = model_.fixed;
   if (cls == CharClass::Blank) {
     node.surface = "\\ ";
@@ -546,7 +554,6 @@ void Analyzer_JK::AddUnknownNodes(std::int32_t p) {
     }
   }
   node.korean_pending = true;
-  const std::int32_t n = AddNode(node);
   LinkNode(p, n);
   if (cls == CharClass::Blank) AddTransparentNode(p, n);
 }

@@ -88,6 +88,8 @@ class Analyzer_JK {
   LatticeNode_JK NodeFromEntry(std::size_t entry) const;
   // Places the node of an entry (its codes among node_codes_ too).
   std::int32_t AddEntryNode(std::size_t entry);
+  // Places a default node, to be filled where it lies.
+  std::int32_t AddDefaultNode();
   // The node's translation, made when first asked for. The reference holds
   // until the next translation is made.
   const Translation_JK& TranslationOf(LatticeNode_JK& node);
