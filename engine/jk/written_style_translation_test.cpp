@@ -265,6 +265,16 @@ TEST(WrittenStyle, KatakanaCompoundsSplitIntoKnownWordsNamesStayWhole) {
       {"インターネット + サービス", "インターネットサービスを提供する。", "인터넷 서비스를 제공한다."},
       {"a name", "アムステルダムに住んでいる。", "암스테르담에 살고 있다."},
       {"a name and a word", "マンチェスターシティが勝った。", "맨체스터 시티가 이겼다."},
+      // Three or more loanwords written together: each a word, spaced apart.
+      {"three parts", "オンラインゲームサーバーに接続した。", "온라인 게임 서버에 접속했다."},
+      {"three parts, one translated", "ホテルレストランガイドを買った。", "호텔 레스토랑 안내를 샀다."},
+      {"three parts, ー closing one", "ソーシャルメディアマーケティングを学ぶ。", "소셜 미디어 마케팅을 배운다."},
+      {"three parts, a clipped one", "コンピューターゲームソフトを売る。", "컴퓨터 게임 소프트웨어를 판다."},
+      {"three parts before が", "テニスコートライトが壊れた。", "테니스 코트 라이트가 부서졌다."},
+      // A run the common words do not spell to its end is a name: whole.
+      {"loanwords before an unknown end", "テニスコートルンに行った。", "【테니스코톨은】에 갔다."},
+      {"a loanword before an unknown end", "ホテルスバーグに住んでいる。", "【호텔스바구】에 살고 있다."},
+      {"a listed name common words spell", "ハリファックスで会議が開かれた。", "할리팩스에서 회의가 열렸다."},
   };
   ExpectAll(kCases);
 }

@@ -118,6 +118,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   left_rows_.reserve(4 * expected + 16);
   cache_.Clear();
   paths_.Reset(length);
+  katakana_run_.start = katakana_run_.end = -1;
   NoteUserDicSlots();
 
   LatticeNode_JK start;
@@ -127,12 +128,13 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
 
   const bool scanned = engine::ScanSentence(
       paths_, text_, [this](std::int32_t p, std::span<const std::int32_t> reaching, bool double_byte) {
+        PreferKnownKatakanaSplit(p);
         predecessors_.assign(reaching.begin(), reaching.end());
         NoteLeftRows();
         first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
         first_path_at_p_ = paths_.size();
         if (double_byte && !LookupAt(p)) return false;
-        AddUnknownNodes(p);
+        NoteKatakanaRun(p, AddUnknownNodes(p));
         return true;
       });
   if (!scanned) return 0;
@@ -140,6 +142,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   LatticeNode_JK end;
   end.surface = LatticeNode_JK::Bounded(engine::kSentenceEndSurface);
   const std::int32_t end_node = AddNode(end);
+  PreferKnownKatakanaSplit(length);
   const auto reaching = paths_.CollectPredecessors(length);
   predecessors_.assign(reaching.begin(), reaching.end());
   NoteLeftRows();
@@ -519,10 +522,10 @@ engine::CharClass Analyzer_JK::CharClassAt(std::int32_t q, std::int32_t& width) 
   });
 }
 
-void Analyzer_JK::AddUnknownNodes(std::int32_t p) {
+std::int32_t Analyzer_JK::AddUnknownNodes(std::int32_t p) {
   std::int32_t width = 0;
   const CharClass cls = CharClassAt(p, width);
-  if (cls == CharClass::End) return;
+  if (cls == CharClass::End) return -1;
   // Made where it lies, as the nodes of dictionary words are.
   const std::int32_t n = AddDefaultNode();
   LatticeNode_JK& node = nodes_[static_cast<std::size_t>(n)];
@@ -554,8 +557,9 @@ void Analyzer_JK::AddUnknownNodes(std::int32_t p) {
     }
   }
   node.korean_pending = true;
-  LinkNode(p, n);
+  const std::int32_t linked = LinkNode(p, n);
   if (cls == CharClass::Blank) AddTransparentNode(p, n);
+  return linked;
 }
 
 }  // namespace qvt::jk

@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/analysis/analysis_path_table.h"
@@ -105,7 +106,13 @@ class Analyzer_JK {
   void JoinNumerals(std::int32_t p, std::int32_t node);
   void JoinDecimal(std::int32_t p, std::int32_t node);
   void AddTransparentNode(std::int32_t p, std::int32_t node);
-  void AddUnknownNodes(std::int32_t p);
+  // The path entry of the unknown word placed at p, or -1.
+  std::int32_t AddUnknownNodes(std::int32_t p);
+  // Katakana compounds: an unknown katakana run that common katakana nouns
+  // spell whole costs more than its split (katakana_split_jk.cpp).
+  void NoteKatakanaRun(std::int32_t p, std::int32_t unknown_entry);
+  bool SafeKatakanaPart(const LatticeNode_JK& node) const;
+  void PreferKnownKatakanaSplit(std::int32_t p);
   engine::CharClass CharClassAt(std::int32_t q, std::int32_t& width) const;
 
   // Grammar look-ups.
@@ -160,6 +167,16 @@ class Analyzer_JK {
   std::int32_t first_node_at_p_ = 0;
   std::int32_t first_path_at_p_ = 0;
   std::int32_t end_entry_ = -1;
+  // The katakana run the scan is inside: the common nouns that lie in it
+  // (from, to) and the path entries of the unknown words placed in it.
+  struct KatakanaRun {
+    std::int32_t start = -1;
+    std::int32_t end = -1;
+    std::vector<std::pair<std::int32_t, std::int32_t>> parts;
+    std::vector<std::int32_t> unknowns;
+    std::vector<std::int32_t> parts_to_end;
+  };
+  KatakanaRun katakana_run_;
   engine::OrderListReader<engine::OrderIndex_JK> order_reader_;  // open during one transfer
   // Which user slots held a dictionary when the sentence began; the others
   // are not asked again at each position (a dictionary set meanwhile counts
