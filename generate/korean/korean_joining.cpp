@@ -161,6 +161,8 @@ void KoreanJoiner::JoinStemEnding(std::string& text, std::string_view korCode) c
     return;
   }
   if (!s.spelling.empty() && IsAEoSyllableSpelling(s.spelling)) return;
+  // A stem in an open ㅕ (켜다, 펴다) already holds the 어 it would take (켜 + 었 = 켰).
+  if (s.spelling.size() == 3 && s.spelling.compare(1, 2, "yr") == 0) return;
   std::string_view w = LastWord(text);
   std::size_t n = w.size();
   if (s.spelling.size() == 2 && s.spelling[1] == 'o') {

@@ -82,7 +82,8 @@ TEST(KoreanJoiner, ContractionOfTheConnectiveForm) {
       {"배우다"_ec, "10", Op::Connective, "배워"_ec},     {"치다"_ec, "10", Op::Connective, "쳐"_ec},
       {"기다리다"_ec, "10", Op::Connective, "기다려"_ec}, {"가르치다"_ec, "10", Op::Connective, "가르쳐"_ec},
       {"서다"_ec, "10", Op::Connective, "서"_ec},         {"되다"_ec, "10", Op::Connective, "되어"_ec},
-      {"맺다"_ec, "10", Op::Connective, "맺어"_ec},
+      {"맺다"_ec, "10", Op::Connective, "맺어"_ec},       {"켜다"_ec, "10", Op::Connective, "켜"_ec},
+      {"펴다"_ec, "10", Op::Past, "폈"_ec},
       // The tense markers end in ㅆ and take 어 whatever their vowel.
       {"갔다"_ec, "10", Op::Connective, "갔어"_ec},       {"않았다"_ec, "30", Op::Connective, "않았어"_ec},
   };
