@@ -437,7 +437,7 @@ TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
       {"predicate + として", "彼は、状況は危険だとして、住民に避難を呼びかけた。",
        "그는 상황은 위험하다고 하며, 주민에게 대피를 촉구했다."},
       {"predicate + としている", "彼は無罪だとしている。", "그는 무죄라고 하고 있다."},
-      {"たい + としている", "確実にしたいとしている。", "확실하게하고 싶다고 하고 있다."},
+      {"たい + としている", "確実にしたいとしている。", "확실하게 하고 싶다고 하고 있다."},
       {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 진행했다."},
       {"noun + としている", "それを目的としている。", "그것을 목적으로 하고 있다."},
       {"the compound particle stays", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
@@ -662,6 +662,20 @@ TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
       // Verbs of wrapping have a passive of their own.
       {"囲まれる", "町は山に囲まれている。", "마을은 산에 둘러싸여 있다."},
       {"包まれる", "町は火に包まれた。", "마을은 불에 싸였다."},
+      // 代わりに is 대신, not the purpose of a verb stem.
+      {"代わりに", "代わりに、彼は手紙を書いた。", "대신, 그는 편지를 썼다."},
+      {"Xの代わりに", "彼の代わりに私が行った。", "그 대신 내가 갔다."},
+      // A noun of an activity before a verb of going is its purpose.
+      {"activity + に行く", "彼女は買い物に行った。", "그녀는 쇼핑하러 갔다."},
+      {"activity + に来る", "日本へ留学に来た。", "일본에 유학하러 왔다."},
+      {"an event stays a place", "会議に行った。", "회의에 갔다."},
+      // へ toward a direction or before a verb of moving is (으)로.
+      {"direction + へ", "北へ進んだ。", "북쪽으로 나아갔다."},
+      {"place + へ + a verb of moving", "彼は東京へ移動した。", "그는 도쿄로 이동했다."},
+      {"place + へ行く stays", "東京へ行く。", "도쿄에 간다."},
+      {"a person + へ", "先生へ手紙を書いた。", "선생님에게 편지를 썼다."},
+      // A ナ-adjective made an adverb stands apart from the する after it.
+      {"Xにする", "部屋をきれいにした。", "방을 예쁘게 했다."},
   };
   ExpectAll(kCases);
 }

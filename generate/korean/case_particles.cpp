@@ -153,6 +153,17 @@ bool KoreanSentence::ConcessiveMonono(int m) {
   return true;
 }
 
+// The に at m stands between a noun of an activity (a サ変 noun that names
+// no event one attends) and a verb of going or coming.
+bool KoreanSentence::ActivityBeforeGoing(int m) const {
+  const int verb = m + 1;
+  if (!MorphemeHasForm(*this, m - 1, "6", "2") || IsEventNoun(*this, m - 1) || IsHeldEvent(*this, m - 1) ||
+      !IsVerbType(*this, verb) || At(verb).korCode.at(4) != 'R')
+    return false;
+  const std::string_view korean = At(verb).korean.view();
+  return korean.ends_with("가다"_ec) || korean.ends_with("오다"_ec) || korean.ends_with("다니다"_ec);
+}
+
 void KoreanSentence::ParticleNi(int m) {
   // The に of a compound particle carries the whole compound's Korean (에
   // 따르면 of によれば, 에 대해 of について): the rules of the lone に do
@@ -163,6 +174,12 @@ void KoreanSentence::ParticleNi(int m) {
     // A verb stem before に gives the purpose of going or coming.
     RuleSlot(m).setEndingClass('A');
     RuleSlot(m).korean.assign("러"_ec);
+    return;
+  }
+  if (ActivityBeforeGoing(m)) {
+    // So does a noun of an activity (買い物に行った: 쇼핑하러 갔다).
+    RuleSlot(m).korean.assign("하러"_ec);
+    RuleSlot(m).ruleState = kStateFixed;
     return;
   }
   if (IsVerbBaseForm(*this, m - 1)) {

@@ -112,6 +112,7 @@ class KoreanSentence : public SentenceSlots {
   // Particle rules, each at the position of its particle.
   void ParticleNo(int m);
   void GenitiveNo(int m);
+  bool ActivityBeforeGoing(int m) const;
   bool ConcessiveMonono(int m);
   void ParticleNi(int m);
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form

@@ -407,6 +407,20 @@ void MaeAfterAVerb(KoreanSentence& s, int i) {
   }
 }
 
+// 代わりに, the noun of taking another's place, is 대신; after a noun and
+// の the noun stands before it bare (その代わりに: 그 대신, 彼の代わりに: 그
+// 대신).
+void KawariNiAsInstead(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, {"代わり"_ec, "かわり"_ec, "替わり"_ec}) || !MorphemeReadingIs(s, i + 1, "に"_ec) ||
+      !s.At(i + 1).posGroup.starts_with("9"))
+    return;
+  s.RuleSlot(i).korean.assign("대신"_ec);
+  s.RuleSlot(i).ruleState = kStateSet;  // a noun now: the verb's forms no longer apply
+  s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
+  if (MorphemeReadingIs(s, i - 1, "の"_ec) && s.At(i - 1).posGroup.starts_with("9") && IsNoun(s, i - 2))
+    s.RuleSlot(i - 1).ruleState = kStateAbsorbed;
+}
+
 // 一時 is a while, not one o'clock, where no time of day is around it
 // (午前一時, 一時半, 一時に): 한때 (株価は一時下落した: 주가는 한때
 // 하락했다), 일시 before a noun of action (一時停止: 일시 정지), 일시적인
@@ -535,6 +549,7 @@ constexpr SentenceRule kWordRules[] = {
     {KureAsRequest, "a whole-word translation, before the noun rules look at the word after"},
     {MaeAfterAThing, "nouns whose Korean depends on the word before"},
     {MaeAfterAVerb, "the ending class of the verb before 前, read by the conjugation"},
+    {KawariNiAsInstead, "a fixed noun in place of a verb stem, before ParticleNi reads it as a purpose"},
     {FutureAdnominalBeforeTime, "the ending class of the word before 때 and the nouns of intent"},
     {NiAfterTime, "fixes the particle before the particle pass reads に"},
     {KimiAsPronoun, "nouns whose Korean depends on the word before"},
