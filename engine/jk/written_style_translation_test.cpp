@@ -39,7 +39,7 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
       {"において", "会議において新しい計画が決定された。", "회의에서 새로운 계획이 결정되었다."},
       {"による before a noun", "法律による規制が必要だ。", "법률에 의한 규제가 필요하다."},
       {"に関する, について", "環境に関する問題について話した。", "환경에 관한 문제에 대해 이야기했다."},
-      {"かどうか", "行くかどうかまだ分からない。", "갈지 어떨지 아직 모른다."},
+      {"かどうか", "行くかどうかまだ分からない。", "갈지 아직 모른다."},
       {"同様に", "彼も同様に答えた。", "그도 마찬가지로 대답했다."},
       {"公に", "政府は公に謝罪した。", "정부는 공개적으로 사죄했다."},
       {"および", "東京および大阪で雨が降った。", "도쿄 및 오사카에서 비가 내렸다."},
@@ -548,6 +548,36 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
   ExpectAll(kCases);
 }
 
+// A question inside the sentence ends in 지: かどうか and the のだ before it
+// add nothing Korean says; a fact asked about takes 는지, a noun 인지.
+TEST(WrittenStyle, QuestionsInsideTheSentenceEndInJi) {
+  static constexpr WrittenCase kCases[] = {
+      {"かどうか before を", "参加するかどうかを決める。", "참가할지를 정한다."},
+      {"かどうか after a past verb", "彼が来たかどうか知らない。", "그가 왔는지 모른다."},
+      {"のか after a past verb", "どこに行ったのか分からない。", "어디에 갔는지 모른다."},
+      {"のか after a present verb", "何が起きるのかは分からない。", "무엇이 일어나는지는 모른다."},
+      {"のか after an adjective", "それが良いのか分からない。", "그것이 좋은지 모른다."},
+      {"かどうか after a noun", "その話が本当かどうかは不明だ。", "그 이야기가 정말인지는 불분명하다."},
+      {"なのかどうか", "正しい方法なのかどうかが問題だ。", "옳은 방법인지가 문제이다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A time before は or では sets when the rest happens (이전에는, 10월에는);
+// a time of now, or one the sentence describes, keeps 은/는.
+TEST(WrittenStyle, ATimeBeforeTheTopicTakesEneun) {
+  static constexpr WrittenCase kCases[] = {
+      {"以前は", "以前は大阪に住んでいた。", "이전에는 오사카에 살고 있었다."},
+      {"昔は", "昔は川があった。", "옛날에는 강이 있었다."},
+      {"a month before では", "8月では気温が上がる。", "8월에는 기온이 오른다."},
+      {"今では", "今では町が変わった。", "지금은 마을이 바뀌었다."},
+      {"現在では", "現在では五人が住んでいる。", "현재는 5명이 살고 있다."},
+      {"a time described", "冬は寒い。", "겨울은 춥다."},
+      {"a time before the copula", "月曜日は休みだ。", "월요일은 휴일이다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Korean writes no comma after the connective 고 or 서 of a short clause;
 // a long clause keeps it, and so does a list of adjectives.
 TEST(WrittenStyle, ShortLinkedClausesRunOnWithoutAComma) {
@@ -619,7 +649,7 @@ TEST(WrittenStyle, JudgedOrHeldToBe) {
       {"past adjective", "被害は大きかったとみられる。", "피해는 컸던 것으로 보인다."},
       {"ナ-adjective", "原因は不明だとみられている。", "원인은 불분명한 것으로 보인다."},
       {"noun とみられている", "原因は事故とみられている。", "원인은 사고로 보인다."},
-      {"ことになると見られる", "来年は制度が変わることになると見られる。", "내년은 제도가 바뀌게 될 것으로 보인다."},
+      {"ことになると見られる", "来年は制度が変わることになると見られる。", "내년에는 제도가 바뀌게 될 것으로 보인다."},
       {"とみられ + comma", "死者は100人に上るとみられ、救助が続いている。",
        "사망자는 100명에 오를 것으로 보이고 구조가 계속되고 있다."},
       {"past verb とされる", "彼は死亡したとされる。", "그는 사망한 것으로 여겨진다."},

@@ -64,6 +64,7 @@ void KoreanSentence::ChooseParticles() {
     }
     if (reads("か"_ec) && MorphemeReadingIs(*this, m + 1, "な"_ec)) ParticleKana(m);
     if (reads("か"_ec) && At(m).posEntry != "4") ParticleIndefiniteKa(m);
+    if (reads("は"_ec)) ParticleTopicTime(m);
     if (reads("でも"_ec)) ParticleDemo(m);
     if (reads("とも"_ec)) ParticleTomo(m);
     if (reads("わ"_ec)) ParticleWa(m);
@@ -157,6 +158,31 @@ void KoreanSentence::ContractSubjectPronoun(int m) {
       {"나"_ec, "내"_ec}, {"저"_ec, "제"_ec}, {"너"_ec, "네"_ec}, {"누구"_ec, "누"_ec}};
   for (const Short& p : kPronouns)
     if (At(m - 1).korean == p.full) RuleSlot(m - 1).korean.assign(p.contracted);
+}
+
+// A time before は sets when the rest happens: Korean says it with 에는
+// (以前は: 이전에는, 10月では: 10월에는). A time of now (今, 今日, 現在) keeps
+// 은/는, and so does a time the sentence describes (冬は寒い: 겨울은 춥다,
+// 月曜日は休みだ: 월요일은 휴일이다);
+// で before は is then not said (今では: 지금은). 時 keeps 는 (その時は: 그때는).
+void KoreanSentence::ParticleTopicTime(int m) {
+  const bool de = MorphemeReadingIs(*this, m - 1, "で"_ec) && At(m - 1).posGroup == "9";
+  const int time = de ? m - 2 : m - 1;
+  if (!IsTimeNoun(*this, time) || !(IsNoun(*this, time) || At(time).posGroup == "14") ||
+      MorphemeReadingIs(*this, time, {"時"_ec, "とき"_ec}))
+    return;
+  const int predicate = NextPredicate(*this, m + 1);
+  // Without a verb after it (昨夜はごめん) it is no time of anything.
+  if (!IsVerbType(*this, predicate) || (!de && At(predicate).posGroup == "4")) return;
+  if (MorphemeReadingIs(*this, time, {"今"_ec, "いま"_ec, "今日"_ec, "きょう"_ec, "明日"_ec, "あした"_ec, "昨日"_ec,
+                                      "きのう"_ec, "今年"_ec, "今週"_ec, "今月"_ec, "今朝"_ec, "今晩"_ec, "今夜"_ec,
+                                      "現在"_ec, "今度"_ec, "今回"_ec, "毎日"_ec, "毎年"_ec, "毎週"_ec, "毎朝"_ec,
+                                      "毎晩"_ec, "今後"_ec})) {
+    if (de) RuleSlot(m - 1).korean.assign("||"_ec);
+    return;
+  }
+  if (de) RuleSlot(m - 1).korean.assign("에"_ec);
+  else RuleSlot(m).korean.assign("에는"_ec);
 }
 
 void KoreanSentence::ParticleDemo(int m) {
