@@ -531,6 +531,24 @@ void KamoShirenai(KoreanSentence& s, int i) {
   if (IsNoun(s, i - 1) && s.At(i).ruleState == kStateOpen) s.RuleSlot(i).korean.assign("일지도"_ec);
 }
 
+// なかで, 中で after a clause is the circumstance amid which something
+// happens: 가운데 (緊張が高まるなかで: 긴장이 고조되는 가운데). Before a
+// superlative it picks one out of many and stays 중에서.
+void NakaDeAsAmid(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, {"なか"_ec, "中"_ec}) || !MorphemeHasForm(s, i, "6", "9")) return;
+  if (!MorphemeReadingIs(s, i + 1, "で"_ec) || s.At(i + 1).posGroup != "9" || !HasConjugation(s, i - 1)) return;
+  if (MorphemeReadingIs(s, i + 2, {"最も"_ec, "もっとも"_ec, "一番"_ec, "いちばん"_ec})) {
+    s.RuleSlot(i + 1).korean.assign("에서"_ec);
+    s.RuleSlot(i + 1).ruleState = kStateFixed;
+    return;
+  }
+  if (MorphemeReadingIs(s, i + 2, {"は"_ec, "も"_ec})) return;
+  Slot& naka = s.RuleSlot(i);
+  naka.korean.assign("가운데"_ec);
+  naka.ruleState = kStateFixed;
+  s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
+}
+
 // じゃ as a topic particle.
 void JaAsTopic(KoreanSentence& s, int i) {
   if (MorphemeReadingIs(s, i, "じゃ"_ec) && !MorphemeHasForm(s, i + 1, "1", "1") && i + 1 != s.firstPhrase() &&
@@ -604,6 +622,7 @@ constexpr SentenceRule kWordRules[] = {
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
     {NameDotAsBlank, "a symbol printed as nothing, read by the output only"},
     {KamoShirenai, "a verb's Korean, before the negation rules read it"},
+    {NakaDeAsAmid, "a fixed noun; absorbs the で the particle pass would read"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},
     {HumbleFirstPerson, "a setting of the user, applied to the pronoun's final form"},
     {SpokenTte, "last: it may turn って into と, which the rules above do not expect"},
