@@ -31,6 +31,30 @@ void ExpectAll(std::span<const WrittenCase> cases, int mode = 0) {
   for (const WrittenCase& c : cases) EXPECT_EQ(Translate(c.japanese, mode), c.korean) << c.item << ": " << c.japanese;
 }
 
+// The endings of verb phrases and clauses that written Korean says with a
+// construction of its own.
+TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
+  static constexpr WrittenCase kCases[] = {
+      {"かもしれない", "雨が降るかもしれない。", "비가 내릴지도 모른다."},
+      {"かもしれない after ている", "彼は知っているかもしれないからだ。", "그는 알고 있을지도 모르기 때문이다."},
+      {"かもしれなかった", "彼は来たかもしれなかった。", "그는 왔을지도 몰랐다."},
+      {"noun かもしれない", "彼は学生かもしれない。", "그는 학생일지도 모른다."},
+      {"なかで after a clause", "緊張が高まるなかで会議が開かれた。", "긴장이 고조되는 가운데 회의가 열렸다."},
+      {"中で after a clause", "事態が緊迫している中で、声明が出た。", "사태가 긴박하고 있는 가운데, 성명이 나왔다."},
+      {"中で before a superlative", "今まで見た中で最も高い山だ。", "지금까지 본 중에서 가장 높은 산이다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A middle dot between the parts of a foreign name is a blank in Korean.
+TEST(WrittenStyle, NamesWithAMiddleDotAreSpaced) {
+  static constexpr WrittenCase kCases[] = {
+      {"katakana name", "ジョン・スミスが来た。", "존 스미스가 왔다."},
+      {"name with an initial", "ジョン・F・ケネディは大統領だった。", "존 F 케네디는 대통령이었다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
   static constexpr WrittenCase kCases[] = {
       {"として", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
