@@ -623,6 +623,23 @@ TEST(WrittenStyle, ATimeBeforeTheTopicTakesEneun) {
       {"現在では", "現在では五人が住んでいる。", "현재는 5명이 살고 있다."},
       {"a time described", "冬は寒い。", "겨울은 춥다."},
       {"a time before the copula", "月曜日は休みだ。", "월요일은 휴일이다."},
+      // The predicate that closes the sentence decides, not a modifier before it.
+      {"今では before an adjective modifier", "今では大きな町になっている。", "지금은 큰 마을이 되고 있다."},
+      {"a time without a verb", "昨夜はごめん。", "어젯밤은 미안."},
+  };
+  ExpectAll(kCases);
+}
+
+// から and も before の and a noun: where a thing comes from (으로부터의), a
+// stressed amount (이나 되는).
+TEST(WrittenStyle, KaraNoAndAmountsWithMoNo) {
+  static constexpr WrittenCase kCases[] = {
+      {"からの after a country", "日本からの輸入が増えた。", "일본으로부터의 수입이 늘었다."},
+      {"からの after a person", "母からの手紙を読んだ。", "어머니로부터의 편지를 읽었다."},
+      {"からの after a time", "昨年からの変化が見られた。", "작년부터의 변화가 보였다."},
+      {"これからの", "これからの計画を話す。", "앞으로의 계획을 이야기한다."},
+      {"a count with もの", "500人もの観客が集まった。", "500명이나 되는 관객이 모였다."},
+      {"a measure with もの", "10メートルもの高さの木がある。", "10미터나 되는 높이의 나무가 있다."},
   };
   ExpectAll(kCases);
 }

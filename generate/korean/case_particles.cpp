@@ -45,6 +45,19 @@ void KoreanSentence::ParticleNo(int m) {
     RuleSlot(m).korean.assign("||"_ec);
     return;
   }
+  // からの before a noun: where it comes from (미국으로부터의 지원); a time
+  // keeps its 부터 (과거부터의), and これから is what lies ahead (앞으로의).
+  if (MorphemeReadingIs(*this, m - 1, "から"_ec) && At(m - 1).posGroup == "9" && IsNoun(*this, m + 1) &&
+      !IsTimeNoun(*this, m - 2)) {
+    if (MorphemeReadingIs(*this, m - 2, {"これ"_ec, "今"_ec})) {
+      RuleSlot(m - 2).korean.assign("앞으로"_ec);
+      RuleSlot(m - 1).korean.assign("||"_ec);
+    } else {
+      RuleSlot(m - 1).korean.assign("|2으로부터의|0로부터의"_ec);
+      RuleSlot(m).korean.assign("||"_ec);
+      return;
+    }
+  }
   // での before a noun, where it happens: Korean writing avoids 에서의. A
   // gathering is held there (런던에서 열린 콘서트, in the tense of the
   // sentence); anything else takes the plain genitive (이 지역의 비,

@@ -102,6 +102,7 @@ void KoreanSentence::ParticleYa(int m) {
 
 // も after a te-form: "even if", carried out by the conjugation.
 void KoreanSentence::ParticleMo(int m) {
+  if (AmountStressedBeforeANoun(m)) return;
   if ((IsVerbType(*this, m - 1) && At(m - 1).conjForm == "11") || (IsAdjectiveType(*this, m - 1) && At(m - 1).conjForm == "10")) {
     RuleSlot(m).setEndingClass('Y');
     ApplyPermission(m);
@@ -160,6 +161,18 @@ void KoreanSentence::ContractSubjectPronoun(int m) {
     if (At(m - 1).korean == p.full) RuleSlot(m - 1).korean.assign(p.contracted);
 }
 
+// A number with も before a noun stresses how much (300人もの人々: 300명이나
+// 되는 사람들): the も and the の after it are said 이나 되는.
+bool KoreanSentence::AmountStressedBeforeANoun(int m) {
+  const bool counted = MorphemeHasForm(*this, m - 1, "14", "3") ||
+                       (IsNoun(*this, m - 1) && MorphemeHasForm(*this, m - 2, "6", "7")) ||
+                       MorphemeHasForm(*this, m - 1, "6", "7");
+  if (!counted || !MorphemeReadingIs(*this, m + 1, "の"_ec) || !IsNoun(*this, m + 2)) return false;
+  RuleSlot(m).korean.assign("|1이나 되는|0나 되는"_ec);
+  RuleSlot(m + 1).ruleState = kStateAbsorbed;
+  return true;
+}
+
 // A time before は sets when the rest happens: Korean says it with 에는
 // (以前は: 이전에는, 10月では: 10월에는). A time of now (今, 今日, 現在) keeps
 // 은/는, and so does a time the sentence describes (冬は寒い: 겨울은 춥다,
@@ -171,9 +184,6 @@ void KoreanSentence::ParticleTopicTime(int m) {
   if (!IsTimeNoun(*this, time) || !(IsNoun(*this, time) || At(time).posGroup == "14") ||
       MorphemeReadingIs(*this, time, {"時"_ec, "とき"_ec}))
     return;
-  const int predicate = NextPredicate(*this, m + 1);
-  // Without a verb after it (昨夜はごめん) it is no time of anything.
-  if (!IsVerbType(*this, predicate) || (!de && At(predicate).posGroup == "4")) return;
   if (MorphemeReadingIs(*this, time, {"今"_ec, "いま"_ec, "今日"_ec, "きょう"_ec, "明日"_ec, "あした"_ec, "昨日"_ec,
                                       "きのう"_ec, "今年"_ec, "今週"_ec, "今月"_ec, "今朝"_ec, "今晩"_ec, "今夜"_ec,
                                       "現在"_ec, "今度"_ec, "今回"_ec, "毎日"_ec, "毎年"_ec, "毎週"_ec, "毎朝"_ec,
@@ -181,6 +191,14 @@ void KoreanSentence::ParticleTopicTime(int m) {
     if (de) RuleSlot(m - 1).korean.assign("||"_ec);
     return;
   }
+  // What the topic governs is the predicate that closes the sentence, its
+  // auxiliaries aside; without a verb there (昨夜はごめん) it is no time of
+  // anything happening.
+  int predicate = 0;
+  for (int k = firstPhrase_ - 1; k > m && predicate == 0; --k)
+    if (HasConjugation(*this, k)) predicate = k;
+  while (predicate > m + 1 && At(predicate).posGroup == "14" && HasConjugation(*this, predicate - 1)) --predicate;
+  if (predicate == 0 || !IsVerbType(*this, predicate)) return;
   if (de) RuleSlot(m - 1).korean.assign("에"_ec);
   else RuleSlot(m).korean.assign("에는"_ec);
 }
