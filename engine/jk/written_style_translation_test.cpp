@@ -644,6 +644,20 @@ TEST(WrittenStyle, KaraNoAndAmountsWithMoNo) {
   ExpectAll(kCases);
 }
 
+// Times and ordinals are said in Korean numerals up to nine, and an ordinal
+// takes no 의 before its noun; 度 after a larger number is a degree.
+TEST(WrittenStyle, TimesOrdinalsAndDegrees) {
+  static constexpr WrittenCase kCases[] = {
+      {"times", "彼は3回訪れた。", "그는 세 번 방문했다."},
+      {"an ordinal before a noun", "2回目の試験に合格した。", "두 번째 시험에 합격했다."},
+      {"the first", "1番目の問題は簡単だ。", "첫 번째 문제는 간단하다."},
+      {"ten and more", "10回目の大会が開かれた。", "10번째 대회가 열렸다."},
+      {"a number in 番", "3番線に乗る。", "3번선을 탄다."},
+      {"degrees", "気温は35度に達した。", "기온은 35도에 달했다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Korean writes no comma after the connective 고 or 서 of a short clause;
 // a long clause keeps it, and so does a list of adjectives.
 TEST(WrittenStyle, ShortLinkedClausesRunOnWithoutAComma) {

@@ -131,6 +131,12 @@ void KoreanSentence::GenitiveNo(int m) {
   // Words the analysis could not place are mostly nouns (katakana names).
   if (!At(owned).posGroup.starts_with("6") && At(owned).posGroup != "15") return;
   possessive();
+  // An ordinal before a noun takes no 의 (두 번째 회의).
+  if ((MorphemeReadingIs(*this, owner, "目"_ec) && MorphemeHasForm(*this, owner - 1, "14", "3")) ||
+      (MorphemeReadingIs(*this, owner, "番目"_ec) && MorphemeHasForm(*this, owner, "14", "3"))) {
+    RuleSlot(m).korean.assign("||"_ec);
+    return;
+  }
   if (IsNoun(*this, owner) && MorphemeReadingIs(*this, owner, "何"_ec)) {
     RuleSlot(owner).korean.assign("무슨"_ec);
   } else if (MorphemeHasForm(*this, owned, "6", "9") &&
