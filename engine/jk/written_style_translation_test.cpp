@@ -119,7 +119,7 @@ TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
       {"明らかにする", "事実を明らかにした。", "사실을 밝혔다."},
       {"ことになる", "会議は中止することになった。", "회의는 중지하게 되었다."},
       {"という as hearsay", "彼は来ないという。", "그는 오지 않는다고 한다."},
-      {"のような", "中国やロシアのような国", "중국이나 러시아 같은 나라"},
+      {"のような", "中国やロシアのような国", "중국과 러시아 같은 나라"},
       {"X的 before a noun", "政治的見解を述べた。", "정치적 견해를 말했다."},
       {"X的な before a noun", "国際的な支援を受けた。", "국제적인 지원을 받았다."},
       // The nouns of a compound stand apart; a one-syllable part stays joined.

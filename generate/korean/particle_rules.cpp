@@ -95,9 +95,9 @@ void KoreanSentence::ParticleIndefiniteKa(int m) {
   }
 }
 
-// や: "or" between nouns.
+// や lists things among others: 와/과 between nouns (텔레비전과 신문).
 void KoreanSentence::ParticleYa(int m) {
-  if (At(m).posEntry != "4" && !HasConjugation(*this, m - 1)) RuleSlot(m).korean.assign("|1이나|0나"_ec);
+  if (At(m).posEntry != "4" && !HasConjugation(*this, m - 1)) RuleSlot(m).korean.assign("|1과|0와"_ec);
 }
 
 // も after a te-form: "even if", carried out by the conjugation.
