@@ -41,7 +41,7 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"noun かもしれない", "彼は学生かもしれない。", "그는 학생일지도 모른다."},
       {"なかで after a clause", "緊張が高まるなかで会議が開かれた。", "긴장이 고조되는 가운데 회의가 열렸다."},
       {"中で after a clause", "事態が緊迫している中で、声明が出た。", "사태가 긴박하고 있는 가운데, 성명이 나왔다."},
-      {"中で before a superlative", "今まで見た中で最も高い山だ。", "지금까지 본 중에서 가장 높은 산이다."},
+      {"中で before a superlative", "今まで見た中で最も高い山だ。", "지금까지 본 것 중에서 가장 높은 산이다."},
   };
   ExpectAll(kCases);
 }
@@ -644,6 +644,18 @@ TEST(WrittenStyle, KaraNoAndAmountsWithMoNo) {
   ExpectAll(kCases);
 }
 
+// 中 and なか after a noun: inside a thing, during an activity, among
+// others.
+TEST(WrittenStyle, NakaInsideDuringAndAmong) {
+  static constexpr WrittenCase kCases[] = {
+      {"inside a thing", "箱のなかに入れた。", "상자 안에 넣었다."},
+      {"during an activity", "交渉のなかで合意した。", "협상 중에 합의했다."},
+      {"among people", "五人の中で一番若い。", "5명 중에서 가장 젊다."},
+      {"誰もが", "誰もがその名前を知っている。", "누구나 그 이름을 알고 있다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Times and ordinals are said in Korean numerals up to nine, and an ordinal
 // takes no 의 before its noun; 度 after a larger number is a degree.
 TEST(WrittenStyle, TimesOrdinalsAndDegrees) {
@@ -654,6 +666,7 @@ TEST(WrittenStyle, TimesOrdinalsAndDegrees) {
       {"ten and more", "10回目の大会が開かれた。", "10번째 대회가 열렸다."},
       {"a number in 番", "3番線に乗る。", "3번선을 탄다."},
       {"degrees", "気温は35度に達した。", "기온은 35도에 달했다."},
+      {"２度と", "２度とそこへ行かない。", "두 번 다시 거기에 가지 않는다."},
   };
   ExpectAll(kCases);
 }

@@ -140,13 +140,20 @@ void KoreanSentence::GenitiveNo(int m) {
   if (IsNoun(*this, owner) && MorphemeReadingIs(*this, owner, "何"_ec)) {
     RuleSlot(owner).korean.assign("무슨"_ec);
   } else if (MorphemeHasForm(*this, owned, "6", "9") &&
-             MorphemeReadingIs(*this, owned, {"上"_ec, "下"_ec, "中"_ec, "前"_ec, "後ろ"_ec, "横"_ec, "隣"_ec, "外"_ec,
+             MorphemeReadingIs(*this, owned, {"上"_ec, "下"_ec, "中"_ec, "なか"_ec, "前"_ec, "後ろ"_ec, "横"_ec, "隣"_ec, "外"_ec,
                                        "裏"_ec, "そば"_ec, "側"_ec})) {
     // 中 names a place, inside a thing or among others (가방 안에서, 세
     // 명 중에서), so that で after it is 에서.
-    if (MorphemeReadingIs(*this, owned, "中"_ec)) {
-      if (IsConcreteNoun(*this, owner) && !MorphemeHasForm(*this, owner, "14", "3")) RuleSlot(owned).korean.assign("안"_ec);
+    if (MorphemeReadingIs(*this, owned, {"中"_ec, "なか"_ec})) {
+      const bool inside = IsConcreteNoun(*this, owner) && !MorphemeHasForm(*this, owner, "14", "3");
+      RuleSlot(owned).korean.assign(inside ? "안"_ec : "중"_ec);
       RuleSlot(owned).semanticCodes.assign("11700");
+      // Amid an event it is a time: during it (会議の中で: 회의 중에).
+      if (!inside && (IsHeldEvent(*this, owner) || MorphemeHasForm(*this, owner, "6", "2")) &&
+          MorphemeReadingIs(*this, owned + 1, "で"_ec)) {
+        RuleSlot(owned + 1).korean.assign("에"_ec);
+        RuleSlot(owned + 1).ruleState = kStateFixed;
+      }
     }
     if (IsConcreteNoun(*this, owner) && MorphemeReadingIs(*this, owned, "前"_ec)) RuleSlot(owned).korean.assign("앞"_ec);
   } else if (!ownPossessive && !IsTimeNoun(*this, owned) && !(IsTimeNoun(*this, owner) && !IsPersonalPronoun(*this, owned)) &&

@@ -84,6 +84,11 @@ void KoreanSentence::CountTimesInKoreanNumerals(int i) {
   const bool ordinal = MorphemeReadingIs(*this, i + 1, "番目"_ec) || (times && MorphemeReadingIs(*this, i + 2, "目"_ec));
   if (!times && !ordinal) return;
   const int n = digit[0] - '1';
+  // 二度と before a negative is never again: 두 번 다시.
+  if (n == 1 && MorphemeReadingIs(*this, i + 1, "度"_ec) && MorphemeReadingIs(*this, i + 2, "と"_ec)) {
+    RuleSlot(i + 1).korean.assign("번 다시"_ec);
+    RuleSlot(i + 2).ruleState = kStateAbsorbed;
+  }
   RuleSlot(i).korean.assign(n == 0 && ordinal ? "첫"_ec : kNumerals[n]);
   RuleSlot(i).korean.append(" ");
 }

@@ -97,7 +97,9 @@ void KoreanSentence::ParticleIndefiniteKa(int m) {
 
 // や lists things among others: 와/과 between nouns (텔레비전과 신문).
 void KoreanSentence::ParticleYa(int m) {
-  if (At(m).posEntry != "4" && !HasConjugation(*this, m - 1)) RuleSlot(m).korean.assign("|1과|0와"_ec);
+  if (At(m).posEntry == "4" || HasConjugation(*this, m - 1)) return;
+  const bool listed = IsNoun(*this, m - 1) || OneOf(At(m - 1).posGroup.view(), {"14", "15"});
+  RuleSlot(m).korean.assign(listed ? "|1과|0와"_ec : "|1이나|0나"_ec);
 }
 
 // も after a te-form: "even if", carried out by the conjugation.
@@ -110,6 +112,13 @@ void KoreanSentence::ParticleMo(int m) {
 }
 
 void KoreanSentence::ParticleGa(int m) {
+  // 誰もが is everyone: 누구나, with nothing after it.
+  if (MorphemeReadingIs(*this, m - 1, "も"_ec) && MorphemeReadingIs(*this, m - 2, {"誰"_ec, "だれ"_ec})) {
+    RuleSlot(m - 2).korean.assign("누구나"_ec);
+    RuleSlot(m - 1).ruleState = kStateAbsorbed;
+    RuleSlot(m).ruleState = kStateAbsorbed;
+    return;
+  }
   const Slot& before = At(m - 1);
   if (!EndsWithText(before.surface.view(), "ません"_ec)) {
     if (At(m).posEntry == "1" && !IsPersonNoun(*this, m - 1)) {
