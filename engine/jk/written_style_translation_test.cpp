@@ -50,6 +50,10 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"次のように", "大臣は次のように述べた。", "장관은 다음과 같이 말했다."},
       {"と同じように", "英語と同じように教えた。", "영어와 같이 가르쳤다."},
       {"同じように", "彼も同じように答えた。", "그도 마찬가지로 대답했다."},
+      {"と予想されている", "台風は北へ移動すると予想されている。", "태풍은 북쪽으로 이동할 것으로 예상된다."},
+      {"と予測している", "専門家は価格が上がると予測している。", "전문가는 가격이 오를 것으로 예측하고 있다."},
+      {"と確認された", "三人が死亡したと確認された。", "3명이 사망한 것으로 확인되었다."},
+      {"と報じられた", "被害は大きかったと報じられた。", "피해는 컸던 것으로 보도되었다."},
   };
   ExpectAll(kCases);
 }
@@ -450,7 +454,7 @@ TEST(WrittenStyle, SinoKoreanPrefixesAreSpacedTheKoreanWay) {
 TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
   static constexpr WrittenCase kCases[] = {
       {"noun of saying + する", "彼は来ると発表した。", "그는 온다고 발표했다."},
-      {"noun of saying + passive", "明日は雨が降ると予想されている。", "내일은 비가 내린다고 예상되고 있다."},
+      {"noun of saying + passive", "明日は雨が降ると予想されている。", "내일은 비가 내릴 것으로 예상된다."},
       {"とも before the verb", "問題はないとも述べた。", "문제는 없다고도 말했다."},
       {"である after a vowel", "これは問題であると述べた。", "이것은 문제라고 말했다."},
       {"である after a consonant", "彼は学生であると言った。", "그는 학생이라고 말했다."},
