@@ -350,6 +350,31 @@ TEST(WrittenStyle, ObjectAndVerbSaidWithAKoreanVerbOfTheirOwn) {
   ExpectAll(kCases);
 }
 
+// A phrase of object and verb spread out as written text spreads it: a
+// focus particle in place of the case particle (its Korean in place of the
+// object's, after any other particle), adverbs between, and the noun at the
+// end of a longer one. A noun that only ends in a phrase's one-character
+// noun, and まで of a place reached, stay apart.
+TEST(WrittenStyle, PhrasesAcrossAFocusParticleAnAdverbOrALongerNoun) {
+  static constexpr WrittenCase kCases[] = {
+      {"は for を", "彼は眼鏡はかけない。", "그는 안경은 쓰지 않는다."},
+      {"も for を", "私は写真も撮った。", "나는 사진도 찍었다."},
+      {"さえ for を", "彼は写真さえ撮らなかった。", "그는 사진조차 찍지 않았다."},
+      {"は for が", "熱は出なかった。", "열은 나지 않았다."},
+      {"は for a を said as 에", "今年は風邪はひかなかった。", "올해는 감기에는 걸리지 않았다."},
+      {"には with に said as 를", "彼は電話には出なかった。", "그는 전화는 받지 않았다."},
+      {"にも with に said as 에", "今年は風邪にもかからなかった。", "올해는 감기에도 걸리지 않았다."},
+      {"an adverb between", "政府は影響を大きく及ぼした。", "정부는 영향을 크게 미쳤다."},
+      {"an adverb after は", "結論はまだ出していない。", "결론은 아직 내리지 않았다."},
+      {"a noun in 的に between", "政府は改革を積極的に進めた。", "정부는 개혁을 적극적으로 추진했다."},
+      {"the noun ending a longer one", "政府は経済改革を進めた。", "정부는 경제 개혁을 추진했다."},
+      {"a one-verb phrase with an adverb", "彼女は面倒をよく見る。", "그녀는 잘 돌본다."},
+      {"a noun merely ending in 手", "監督は選手を出した。", "감독은 선수를 냈다."},
+      {"まで of a place", "駅まで行った。", "역까지 갔다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Everyday objects and verbs of the phrase lists: the Korean verb follows the
 // object (what one wears, takes, switches off, builds), in every form the
 // Japanese verb takes, and a phrase also wins after a word that qualifies
