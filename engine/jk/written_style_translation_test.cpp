@@ -668,6 +668,22 @@ TEST(WrittenStyle, NakaInsideDuringAndAmong) {
   ExpectAll(kCases);
 }
 
+// Nouns whose Korean is set by what stands around them: こと after a noun is
+// the noun itself, ための before a noun is 위한, 十分 before に or な is enough.
+TEST(WrittenStyle, KotoTameAndJuubunAroundANoun) {
+  static constexpr WrittenCase kCases[] = {
+      {"のことを", "将来のことを考える。", "장래를 생각한다."},
+      {"のことが", "彼女のことが心配だ。", "그녀가 걱정스럽다."},
+      {"のことは", "歴史のことはよく知らない。", "역사에 대해서는 잘 모른다."},
+      {"のことで", "子供のことで悩んでいる。", "아이 일로 고민하고 있다."},
+      {"のための", "学生のための寮を建てた。", "학생을 위한 기숙사를 세웠다."},
+      {"十分な", "十分な睡眠が必要だ。", "충분한 수면이 필요하다."},
+      {"十分に", "十分に準備した。", "충분히 준비했다."},
+      {"ten minutes after an hour", "3時十分に着いた。", "3시 10분에 도착했다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Times and ordinals are said in Korean numerals up to nine, and an ordinal
 // takes no 의 before its noun; 度 after a larger number is a degree.
 TEST(WrittenStyle, TimesOrdinalsAndDegrees) {

@@ -45,6 +45,25 @@ void KoreanSentence::ParticleNo(int m) {
     RuleSlot(m).korean.assign("||"_ec);
     return;
   }
+  // Xのこと before a case particle is X itself, as a thing one thinks or
+  // speaks of (地震のことを考える: 지진을 생각하다, 彼女のことが好きだ); as a
+  // topic it is what one speaks about (彼のことは: 그에 대해서는), and before
+  // で a matter of X (家族のことで: 가족 일로).
+  if ((IsNoun(*this, m - 1) || At(m - 1).posGroup == "14") && MorphemeReadingIs(*this, m + 1, "こと"_ec) &&
+      MorphemeHasForm(*this, m + 1, "6", "8") && At(m + 2).posGroup.starts_with("9")) {
+    if (MorphemeReadingIs(*this, m + 2, "で"_ec)) {
+      RuleSlot(m).korean.assign("||"_ec);
+      RuleSlot(m + 1).korean.assign("일"_ec);
+      return;
+    }
+    if (MorphemeReadingIs(*this, m + 2, {"を"_ec, "が"_ec, "は"_ec, "も"_ec})) {
+      RuleSlot(m).ruleState = kStateAbsorbed;
+      RuleSlot(m + 1).ruleState = kStateAbsorbed;
+      JoinPhraseAt(m + 1);
+      if (MorphemeReadingIs(*this, m + 2, "は"_ec)) RuleSlot(m + 2).korean.assign("에 대해서는"_ec);
+      return;
+    }
+  }
   // からの before a noun: where it comes from (미국으로부터의 지원); a time
   // keeps its 부터 (과거부터의), and これから is what lies ahead (앞으로의).
   if (MorphemeReadingIs(*this, m - 1, "から"_ec) && At(m - 1).posGroup == "9" && IsNoun(*this, m + 1) &&

@@ -450,6 +450,35 @@ void IchijiAsAWhile(KoreanSentence& s, int i) {
   s.RuleSlot(i + 1).ruleState = kStateFixed;
 }
 
+// 十分 before に or な is enough, not ten minutes (十分に: 충분히, 十分な:
+// 충분한); after an hour it stays the time (3時十分に).
+void JuubunAsEnough(KoreanSentence& s, int i) {
+  if (s.At(i).surface != "十"_ec || !MorphemeHasForm(s, i, "6", "7") || !MorphemeReadingIs(s, i + 1, "分"_ec) ||
+      !MorphemeHasForm(s, i + 1, "14", "3") || MorphemeHasForm(s, i - 1, "14", "3") || MorphemeHasForm(s, i - 1, "6", "7"))
+    return;
+  const bool adverb = MorphemeReadingIs(s, i + 2, "に"_ec) && s.At(i + 2).posGroup.starts_with("9");
+  const bool adnominal = MorphemeReadingIs(s, i + 2, "な"_ec) && s.At(i + 2).posGroup == "4";
+  if (!adverb && !adnominal) return;
+  s.RuleSlot(i).ruleState = kStateAbsorbed;
+  s.RuleSlot(i + 1).korean.assign(adverb ? "충분히"_ec : "충분한"_ec);
+  s.RuleSlot(i + 1).ruleState = kStateFixed;
+  s.RuleSlot(i + 2).ruleState = kStateAbsorbed;
+}
+
+// Xのための before a noun is what the noun serves: X를 위한 (子供のための本:
+// 아이를 위한 책), not the cause the dictionary's ため gives.
+void NoTameNoBeforeANoun(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, {"ため"_ec, "為"_ec}) || !MorphemeReadingIs(s, i - 1, "の"_ec) ||
+      !s.At(i - 1).posGroup.starts_with("9") || !MorphemeReadingIs(s, i + 1, "の"_ec) ||
+      !s.At(i + 1).posGroup.starts_with("9") || !(IsNoun(s, i - 2) || s.At(i - 2).posGroup == "14") || !IsNoun(s, i + 2))
+    return;
+  s.RuleSlot(i - 1).korean.assign("|1을|0를"_ec);
+  s.RuleSlot(i - 1).ruleState = kStateFixed;
+  s.RuleSlot(i).korean.assign("위한"_ec);
+  s.RuleSlot(i).ruleState = kStateFixed;
+  s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
+}
+
 // 変わった before a noun, with nothing before it that changed, is
 // "unusual" (変わった人: 특이한 사람, ちょっと変わった味: 좀 특이한 맛);
 // after a subject it is what has changed (名前が変わった会社: 이름이
@@ -642,6 +671,8 @@ constexpr SentenceRule kWordRules[] = {
     {NoCommaAfterTheTopic, "drops a comma before the output prints it"},
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {IchijiAsAWhile, "a fixed adverb in place of a number and its counter, before the number rules"},
+    {JuubunAsEnough, "a fixed adverb or adnominal in place of a number and its counter, before the number rules"},
+    {NoTameNoBeforeANoun, "fixes the particles around ため before the particle pass reads の"},
     {KawattaAsUnusual, "an adjective in place of the verb, before the predicate rules conjugate it"},
     {TameBeforeTheCopula, "the noun the copula joins, before the copula rules read it"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
