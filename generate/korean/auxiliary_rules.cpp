@@ -330,9 +330,38 @@ bool KoreanSentence::PastNamesTheState(int m) const {
   return std::ranges::any_of(kVerbs, [&](std::string_view v) { return korean == v; });
 }
 
+// A Korean verb of moving that ends in 가다 or 오다 says the way itself:
+// ていく and てくる take the place of its last verb (近づいていく: 다가가다,
+// 近づいてきた: 다가왔다, 帰っていった: 돌아갔다), where 가 and 오 after it
+// would say it twice. Having come or gone, one is there: 来ている is 와 있다,
+// 行っている 가 있다 (すでに来ている: 이미 와 있다).
+bool KoreanSentence::MoveAlongTheWay(int m) {
+  const std::string_view verb = At(m).korean.view();
+  const bool going = EndsWith(verb, "가다"_ec), coming = EndsWith(verb, "오다"_ec);
+  if ((!going && !coming) || At(m).ruleState != kStateOpen) return false;
+  // うまくいっている is going well, not having gone (잘 되고 있다).
+  if (MorphemeIs(*this, m - 1, {"うまく"_ec, "上手く"_ec, "よく"_ec, "順調に"_ec})) return false;
+  if (MorphemeIs(*this, m + 1, {"いる"_ec, "おる"_ec}) && !MorphemeIs(*this, m + 2, "ない"_ec) &&
+      At(m + 1).korean == " 있다"_ec) {
+    if (verb == "가다"_ec || verb == "오다"_ec) RuleSlot(m + 1).setEndingClass('Y');
+    return false;
+  }
+  const bool away = MorphemeIs(*this, m + 1, {"いく"_ec, "行く"_ec, "ゆく"_ec});
+  const bool toward = MorphemeIs(*this, m + 1, {"くる"_ec, "来る"_ec});
+  if ((!away && !toward) || verb.size() < "가다"_ec.size() * 2 || At(m + 1).ruleState != kStateOpen) return false;
+  std::string way(verb.substr(0, verb.size() - "가다"_ec.size()));
+  way += away ? "가다"_ec : "오다"_ec;
+  Slot& mover = RuleSlot(m);
+  mover.korean.assign(way);
+  mover.conjType = At(m + 1).conjType;
+  Absorb(*this, m, m + 1);
+  return true;
+}
+
 void KoreanSentence::ApplyTeAuxiliary(int m) {
   if (!IsVerbTeForm(*this, m)) return;
   ApplyGivingAfterGiving(m);
+  if (MoveAlongTheWay(m)) return;
   if (PastNamesTheState(m) && MorphemeIs(*this, m + 1, {"いる"_ec, "おる"_ec}) && At(m).ruleState == kStateOpen &&
       (At(m + 1).conjForm == "2" || At(m + 1).conjForm == "8") && !MorphemeIs(*this, m + 2, "ない"_ec)) {
     Absorb(*this, m, m + 1);

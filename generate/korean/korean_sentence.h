@@ -204,6 +204,7 @@ class KoreanSentence : public SentenceSlots {
   void ApplyQuestionParticle(int m);
   void ApplyAuxiliaryVerbs(int m);
   void ApplyCausative(int m);
+  bool MoveAlongTheWay(int m);
   void ApplyTeAuxiliary(int m);
   bool PastNamesTheState(int m) const;
   void ApplyBecome(int m);
