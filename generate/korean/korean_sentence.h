@@ -206,6 +206,8 @@ class KoreanSentence : public SentenceSlots {
   void ApplyCausative(int m);
   bool MoveAlongTheWay(int m);
   void ApplyTeAuxiliary(int m);
+  bool StaysWhereItCame(int m) const;
+  std::string VerbWithItsNoun(int m) const;
   bool PastNamesTheState(int m) const;
   void ApplyBecome(int m);
   void ApplyGivingAfterGiving(int m);
