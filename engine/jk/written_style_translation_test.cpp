@@ -70,6 +70,7 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"ている of a change that names a state", "千人以上が死亡している。", "1000명 이상이 사망했다."},
       {"ている of arriving", "列車は駅に到着している。", "열차는 역에 도착해 있다."},
       {"ている of where a thing lies", "その町は北部に位置している。", "그 마을은 북부에 위치해 있다."},
+      {"a past whose contracted syllable the code set lacks", "胸がときめいた。", "가슴이 설레었다."},
   };
   ExpectAll(kCases);
 }
