@@ -169,6 +169,7 @@ class KoreanSentence : public SentenceSlots {
   void NoCommaAfterAConnective(int i);
   void ConjugateByForm(int i);
   bool TeLinksByCause(int i) const;
+  bool TeLinksByManner(int i) const;
 
   // Predicate rules, by the morpheme position they start from.
   void ApplyConjectureAro(int m);
