@@ -574,19 +574,6 @@ void AsFollows(KoreanSentence& s, int i) {
   s.RuleSlot(i).ruleState = kStateFixed;
 }
 
-// A number with もの before a noun says how many as much: 나 되는 (4インチ
-// もの雨: 4인치나 되는 비, 何百万ものコスト: 몇백만이나 되는 비용).
-void MonoAfterANumber(KoreanSentence& s, int i) {
-  if (!MorphemeReadingIs(s, i, "も"_ec) || s.At(i).posGroup != "9") return;
-  const bool number = MorphemeHasForm(s, i - 1, "6", "7") || MorphemeHasForm(s, i - 1, "14", "3") ||
-                      (SemanticCodeIs(s, i - 1, "119", 3) && IsNoun(s, i - 1));
-  if (!number || !MorphemeReadingIs(s, i + 1, "の"_ec) || !OneOf(s.At(i + 1).posGroup.view(), {"4", "9"})) return;
-  if (!IsNoun(s, i + 2) && s.At(i + 2).posGroup != "15") return;
-  s.RuleSlot(i).korean.assign("|1이나 되는|0나 되는"_ec);
-  s.RuleSlot(i).ruleState = kStateFixed;
-  s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
-}
-
 // をはじめとして: the として after をはじめ says nothing more than 을 비롯해
 // (日本をはじめとして: 일본을 비롯해), and before a noun 을 비롯한.
 void HajimeToShite(KoreanSentence& s, int i) {
@@ -674,7 +661,6 @@ constexpr SentenceRule kWordRules[] = {
     {KamoShirenai, "a verb's Korean, before the negation rules read it"},
     {NakaDeAsAmid, "a fixed noun; absorbs the で the particle pass would read"},
     {AsFollows, "a fixed adverb in place of ように"},
-    {MonoAfterANumber, "a fixed particle; absorbs the copula the predicate rules would conjugate"},
     {HajimeToShite, "absorbs a compound particle the dictionary marked fixed"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},
     {HumbleFirstPerson, "a setting of the user, applied to the pronoun's final form"},
