@@ -54,6 +54,27 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"と予測している", "専門家は価格が上がると予測している。", "전문가는 가격이 오를 것으로 예측하고 있다."},
       {"と確認された", "三人が死亡したと確認された。", "3명이 사망한 것으로 확인되었다."},
       {"と報じられた", "被害は大きかったと報じられた。", "피해는 컸던 것으로 보도되었다."},
+      {"past predicate + ために", "彼らはボイコットしたために投票しなかった。", "그들은 보이콧했기 때문에 투표하지 않았다."},
+      {"adjective + ために", "準備が不十分なために失敗した。", "준비가 불충분하기 때문에 실패했다."},
+      {"そのために", "そのために、試合は中止された。", "그 때문에, 경기는 중지되었다."},
+      {"noun のための noun", "住民のための施設を作った。", "주민을 위한 시설을 만들었다."},
+      {"ためには", "成功するためには努力が必要だ。", "성공하기 위해서는 노력이 필요하다."},
+      {"ためである", "集中するためである。", "집중하기 위해서이다."},
+      {"ていく after a verb of moving", "台風が近づいていく。", "태풍이 다가간다."},
+      {"てくる after a verb of moving", "台風が近づいてきた。", "태풍이 다가왔다."},
+      {"てきている", "子供たちが戻ってきている。", "아이들이 돌아오고 있다."},
+      {"来ている", "彼はすでに来ていた。", "그는 이미 와 있었다."},
+      {"行っている", "彼は東京に行っている。", "그는 도쿄에 가 있다."},
+      {"ている of a change that names a state", "千人以上が死亡している。", "1000명 이상이 사망했다."},
+      {"ている of arriving", "列車は駅に到着している。", "열차는 역에 도착해 있다."},
+      {"ている of where a thing lies", "その町は北部に位置している。", "그 마을은 북부에 위치해 있다."},
+      {"a past whose contracted syllable the code set lacks", "胸がときめいた。", "가슴이 설레었다."},
+      {"te-form of manner", "音楽に合わせて踊った。", "음악에 맞춰 춤췄다."},
+      {"te-form of the way", "交渉を通じて解決した。", "협상을 통해 해결했다."},
+      {"te-form of a route", "東京を経て大阪に着いた。", "도쿄를 거쳐 오사카에 도착했다."},
+      {"te-form of a tool", "データを使って分析した。", "데이터를 써서 분석했다."},
+      {"をはじめとして", "日本をはじめとして各国が参加した。", "일본을 비롯해 각국이 참가했다."},
+      {"をはじめとする", "東京を始めとする大都市が多い。", "도쿄를 비롯한 대도시가 많다."},
   };
   ExpectAll(kCases);
 }
@@ -375,6 +396,36 @@ TEST(WrittenStyle, PhrasesAcrossAFocusParticleAnAdverbOrALongerNoun) {
   ExpectAll(kCases);
 }
 
+// Frequent words whose sense their neighbours choose: the adverb あまり
+// before a negative, kana きた as 来る unless clothes are put on, ほとんど
+// as a noun, ひらく after its subject, 自然の and 金の, どうぞ before a
+// request, the people who do it together, the whole of a place, 後で.
+TEST(WrittenStyle, FrequentWordsTakeTheSenseTheirNeighboursChoose) {
+  static constexpr WrittenCase kCases[] = {
+      {"あまり before ない", "違いはあまりない。", "차이는 별로 없다."},
+      {"きた is 来る", "彼は友達に会いにきた。", "그는 친구를 만나러 왔다."},
+      {"きた after clothes is 着る", "服をきた。", "옷을 입었다."},
+      {"ほとんど as a noun", "学生のほとんどは来なかった。", "학생의 대부분은 오지 않았다."},
+      {"ほとんど as an adverb", "ほとんど来なかった。", "거의 오지 않았다."},
+      {"ひらく after its subject", "扉がひらいた。", "문이 열렸다."},
+      {"自然の is the noun", "自然の力は大きい。", "자연의 힘은 크다."},
+      {"自然な is the adjective", "自然な動きだ。", "자연스러운 움직임이다."},
+      {"金 of a thing made of it", "金の指輪をもらった。", "금 반지를 받았다."},
+      {"金 alone is money", "金を借りた。", "돈을 빌렸다."},
+      {"どうぞ before a request", "どうぞお座りください。", "어서 앉아 주십시오."},
+      {"で after a family", "家族で旅行した。", "가족끼리 여행했다."},
+      {"で after みんな", "みんなで歌った。", "모두 함께 노래했다."},
+      {"世界中で", "世界中で売れた。", "전 세계에서 팔렸다."},
+      {"中 after a country", "米国中で雪が降った。", "미국 전역에서 눈이 내렸다."},
+      {"後で after a noun", "会議の後で話した。", "회의 후에 이야기했다."},
+      {"後で alone", "後で話そう。", "나중에 이야기하자."},
+      {"元の", "元の場所に戻した。", "원래의 장소에 되돌렸다."},
+      {"長い間", "長い間待った。", "오랫동안 기다렸다."},
+      {"オープンな", "オープンな議論が必要だ。", "개방적인 논의가 필요하다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Everyday objects and verbs of the phrase lists: the Korean verb follows the
 // object (what one wears, takes, switches off, builds), in every form the
 // Japanese verb takes, and a phrase also wins after a word that qualifies
@@ -579,7 +630,7 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
       {"にとって after a person", "それは彼にとって重要だ。", "그것은 그에게 중요하다."},
       {"にとっては", "彼にとっては難しい。", "그에게는 어렵다."},
       {"にとって after a thing", "経済にとって重要だ。", "경제에 중요하다."},
-      {"に向かって", "東に向かって進んだ。", "동쪽을 향해서 나아갔다."},
+      {"に向かって", "東に向かって進んだ。", "동쪽을 향해 나아갔다."},
       {"に向けた", "解決に向けた努力", "해결을 향한 노력"},
       {"となる", "活火山となっている。", "활화산이 되고 있다."},
       {"となった", "結果は失敗となった。", "결과는 실패가 되었다."},
