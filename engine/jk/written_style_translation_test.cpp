@@ -65,7 +65,7 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"てきている", "子供たちが戻ってきている。", "아이들이 돌아오고 있다."},
       {"来ている", "彼はすでに来ていた。", "그는 이미 와 있었다."},
       {"行っている", "彼は東京に行っている。", "그는 도쿄에 가 있다."},
-      {"ている of a change that names a state", "千人以上が死亡している。", "1000명 이상이 사망했다."},
+      {"ている of a change that names a state", "千人以上が死亡している。", "1,000명 이상이 사망했다."},
       {"ている of arriving", "列車は駅に到着している。", "열차는 역에 도착해 있다."},
       {"ている of where a thing lies", "その町は北部に位置している。", "그 마을은 북부에 위치해 있다."},
       {"a past whose contracted syllable the code set lacks", "胸がときめいた。", "가슴이 설레었다."},
@@ -251,7 +251,7 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"主な", "主な原因は不明だ。", "주된 원인은 불분명하다."},
       {"そのうちの", "そのうちの三人が女性だ。", "그중 3명이 여성이다."},
       {"初の", "これは初の試みだ。", "이것은 첫 시도이다."},
-      {"a ナノ-adjective Korean has as a noun", "最大の問題だ。", "최대의 문제이다."},
+      {"a ナノ-adjective Korean has as a noun", "最大の問題だ。", "최대 문제이다."},
       {"a ナ-adjective Korean says with 적", "正常に動作する。", "정상적으로 동작한다."},
       {"困難, not 곤난", "困難な状況だ。", "곤란한 상황이다."},
       {"counter 次", "第二次世界大戦が終わった。", "제2차 세계 대전이 끝났다."},
@@ -607,7 +607,7 @@ TEST(WrittenStyle, WordsReadByTheirNeighbours) {
 TEST(WrittenStyle, ClausesAndDatesOfNews) {
   static constexpr WrittenCase kCases[] = {
       {"comma before と", "一部の人々は木に登り生き延びた、と彼は述べた。",
-       "일부의 사람들은 나무에 올라 살아남았다고 그는 말했다."},
+       "일부 사람들은 나무에 올라 살아남았다고 그는 말했다."},
       {"comma before と after a passive", "遺体は瓦礫の下から発見された、と彼は言った。",
        "시신은 잔해의 아래에서 발견되었다고 그는 말했다."},
       {"comma before と after an adjective", "状況は深刻だ、と彼は述べた。", "상황은 심각하다고 그는 말했다."},
@@ -735,6 +735,22 @@ TEST(WrittenStyle, KotoTameAndJuubunAroundANoun) {
   ExpectAll(kCases);
 }
 
+// Noun phrases Korean builds without 의: a determiner noun (공공 건물), a role
+// before a name (외교관인), one of many (중 한 명), the end of a time (말).
+TEST(WrittenStyle, NounPhrasesWithoutUi) {
+  static constexpr WrittenCase kCases[] = {
+      {"a determiner noun", "公共の施設を利用する。", "공공 시설을 이용한다."},
+      {"最後の", "最後の列車に乗った。", "마지막 열차를 탔다."},
+      {"最初の", "最初の授業が始まった。", "첫 수업이 시작되었다."},
+      {"a role before a name", "首相のジョンソンが演説した。", "총리인 존슨이 연설했다."},
+      {"one of many people", "選手の一人が負傷した。", "선수 중 한 명이 부상했다."},
+      {"one of many things", "理由の一つは費用だ。", "이유 중 하나는 비용이다."},
+      {"the end of a month", "9月終わりに完成した。", "9월 말에 완성했다."},
+      {"the end of a year", "来年の終わりに引退する。", "내년 말에 은퇴한다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Times and ordinals are said in Korean numerals up to nine, and an ordinal
 // takes no 의 before its noun; 度 after a larger number is a degree.
 TEST(WrittenStyle, TimesOrdinalsAndDegrees) {
@@ -746,6 +762,10 @@ TEST(WrittenStyle, TimesOrdinalsAndDegrees) {
       {"a number in 番", "3番線に乗る。", "3번선을 탄다."},
       {"degrees", "気温は35度に達した。", "기온은 35도에 달했다."},
       {"２度と", "２度とそこへ行かない。", "두 번 다시 거기에 가지 않는다."},
+      {"何 before a power of ten", "何百人もの観客が集まった。", "수백명이나 되는 관객이 모였다."},
+      {"何十年もの間", "何十年もの間、争ってきた。", "수십년 동안 다퉈 왔다."},
+      {"a count in thousands", "5000人が参加した。", "5,000명이 참가했다."},
+      {"a year in thousands", "2020年に始まった。", "2020년에 시작되었다."},
   };
   ExpectAll(kCases);
 }

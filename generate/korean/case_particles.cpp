@@ -45,6 +45,17 @@ void KoreanSentence::ParticleNo(int m) {
     RuleSlot(m).korean.assign("||"_ec);
     return;
   }
+  // Xの一人, Xの一つ: one of them (대통령 중 한 명, 산 중 하나).
+  if (IsNoun(*this, m - 1) && At(m + 1).korean == "1" && MorphemeHasForm(*this, m + 1, "6", "7") &&
+      MorphemeHasForm(*this, m + 2, "14", "3")) {
+    const bool thing = MorphemeReadingIs(*this, m + 2, "つ"_ec);
+    if (thing || MorphemeReadingIs(*this, m + 2, {"人"_ec, "名"_ec})) {
+      RuleSlot(m).korean.assign(" 중"_ec);
+      RuleSlot(m + 1).korean.assign(thing ? "하나"_ec : "한 "_ec);
+      if (thing) RuleSlot(m + 2).ruleState = kStateAbsorbed;
+      return;
+    }
+  }
   // Xのこと before a case particle is X itself, as a thing one thinks or
   // speaks of (地震のことを考える: 지진을 생각하다, 彼女のことが好きだ); as a
   // topic it is what one speaks about (彼のことは: 그에 대해서는), and before
@@ -150,6 +161,23 @@ void KoreanSentence::GenitiveNo(int m) {
   // Words the analysis could not place are mostly nouns (katakana names).
   if (!At(owned).posGroup.starts_with("6") && At(owned).posGroup != "15") return;
   possessive();
+  // Nouns Korean sets bare before a noun, as determiners (공공 건물, 국제
+  // 사회, 일부 의원, 최신 기술, 마지막 경기, 첫 회의).
+  if (MorphemeReadingIs(*this, owner, {"公共"_ec, "国際"_ec, "地元"_ec, "全国"_ec, "海外"_ec, "国内"_ec, "一部"_ec,
+                                       "最新"_ec, "既存"_ec, "従来"_ec, "最後"_ec, "最初"_ec, "最大"_ec, "最高"_ec,
+                                       "最低"_ec, "主要"_ec, "全体"_ec, "各地"_ec, "世界"_ec, "当時"_ec, "内陸"_ec,
+                                       "前回"_ec, "今回"_ec, "次回"_ec, "最終"_ec, "最近"_ec})) {
+    if (MorphemeReadingIs(*this, owner, "最初"_ec)) RuleSlot(owner).korean.assign("첫"_ec);
+    RuleSlot(m).korean.assign("||"_ec);
+    return;
+  }
+  // A role before a name is the name's apposition (외교관인 로베르토).
+  if (!ownPossessive && !IsPersonalPronoun(*this, owner) && IsPersonNoun(*this, owner) &&
+      !MorphemeHasForm(*this, owner, "6", "5") &&
+      (MorphemeHasForm(*this, owned, "6", "5") || At(owned).posGroup == "15")) {
+    RuleSlot(m).korean.assign("인"_ec);
+    return;
+  }
   // An ordinal before a noun takes no 의 (두 번째 회의).
   if ((MorphemeReadingIs(*this, owner, "目"_ec) && MorphemeHasForm(*this, owner - 1, "14", "3")) ||
       (MorphemeReadingIs(*this, owner, "番目"_ec) && MorphemeHasForm(*this, owner, "14", "3"))) {

@@ -146,6 +146,7 @@ class KoreanSentence : public SentenceSlots {
   // Number rules, each at the position of a numeral.
   void ConvertNumberWords(int i);
   void CountTimesInKoreanNumerals(int i);
+  void GroupThousands(int i);
   void ChooseHonCounter(int i);
 
   // Writes on the phrase that begins at morpheme k that it joins the phrase

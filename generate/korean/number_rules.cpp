@@ -25,7 +25,14 @@ bool HasNumberWord(std::string_view korean) {
 void KoreanSentence::ApplyNumberRules() {
   for (int i = 1; i < firstPhrase_; ++i) {
     if (MorphemeHasForm(*this, i, "6", "7")) {
+      // 何 before a power of ten is some: 何十年 수십 년, 何百万 수백만.
+      if (At(i).korean.view().starts_with("몇"_ec) && At(i).korean.size() > "몇"_ec.size()) {
+        std::string some("수"_ec);
+        some.append(At(i).korean.view().substr("몇"_ec.size()));
+        RuleSlot(i).korean.assign(some);
+      }
       if (HasNumberWord(At(i).korean.view())) ConvertNumberWords(i);
+      GroupThousands(i);
       if (MorphemeHasForm(*this, i + 1, "14", "3") && MorphemeReadingIs(*this, i + 1, "本"_ec)) ChooseHonCounter(i);
       // One day is 하루; a 1 after a month is the first of it (4월 1일).
       if (At(i).korean == "1" && MorphemeHasForm(*this, i + 1, "14", "3") && MorphemeReadingIs(*this, i + 1, "日"_ec) &&
@@ -63,6 +70,27 @@ void KoreanSentence::ConvertNumberWords(int i) {
   }
   std::string digits;
   if (ParseNumberWords(korean, digits)) numeral.korean.assign(digits);
+}
+
+// A count of a thousand or more is written in groups of three digits
+// (10000人: 10,000명), a year, a date or a number in a series never.
+void KoreanSentence::GroupThousands(int i) {
+  const std::string_view digits = At(i).korean.view();
+  if (digits.size() < 4 || digits.size() > 18 || !IsAllDigits(digits) || digits[0] == '0') return;
+  const bool counter = MorphemeHasForm(*this, i + 1, "14", "3") &&
+                       !MorphemeReadingIs(*this, i + 1, {"年"_ec, "年代"_ec, "年度"_ec, "号"_ec, "番"_ec, "番目"_ec,
+                                                         "番地"_ec, "世紀"_ec, "月"_ec, "日"_ec, "時"_ec, "分"_ec,
+                                                         "秒"_ec, "系"_ec, "型"_ec, "回目"_ec, "号線"_ec});
+  const bool unit = IsNoun(*this, i + 1) && SemanticCodeIs(*this, i + 1, "119", 3);
+  if ((!counter && !unit) || MorphemeReadingIs(*this, i - 1, {"第"_ec, "＃"_ec, "#"}) ||
+      MorphemeHasForm(*this, i - 1, "6", "7"))
+    return;
+  std::string grouped;
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    if (k > 0 && (digits.size() - k) % 3 == 0) grouped += ',';
+    grouped += digits[k];
+  }
+  RuleSlot(i).korean.assign(grouped);
 }
 
 // Times and ordinals are counted in Korean numerals (2回: 두 번, 2回目:

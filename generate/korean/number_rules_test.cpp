@@ -30,7 +30,7 @@ TEST(ApplyNumberRules, NumeralsAreWrittenInDigits) {
       {"1만2천"_ec, "1만2000"_ec},
       {"3십.5"_ec, "30.5"},
       {"3십.오"_ec, "3십.오"_ec},   // a mark followed by anything but digits
-      {"몇십"_ec, "몇십"_ec},       // a question, not a number
+      {"몇십"_ec, "수십"_ec},       // some tens (何十), not a number
       {"零백"_ec, "零백"_ec},
       {"3백원"_ec, "3백원"_ec},     // not a number text
       {"35", "35"},                 // no number word: nothing to do

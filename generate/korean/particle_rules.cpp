@@ -177,7 +177,9 @@ bool KoreanSentence::AmountStressedBeforeANoun(int m) {
                        (IsNoun(*this, m - 1) && MorphemeHasForm(*this, m - 2, "6", "7")) ||
                        MorphemeHasForm(*this, m - 1, "6", "7");
   if (!counted || !MorphemeReadingIs(*this, m + 1, "の"_ec) || !IsNoun(*this, m + 2)) return false;
-  RuleSlot(m).korean.assign("|1이나 되는|0나 되는"_ec);
+  // Before 間 the stress is left unsaid (何十年もの間: 수십 년 동안).
+  const bool span = MorphemeReadingIs(*this, m + 2, {"間"_ec, "あいだ"_ec});
+  RuleSlot(m).korean.assign(span ? "||"_ec : "|1이나 되는|0나 되는"_ec);
   RuleSlot(m + 1).ruleState = kStateAbsorbed;
   return true;
 }

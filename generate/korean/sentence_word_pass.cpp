@@ -525,6 +525,25 @@ void JuubunAsEnough(KoreanSentence& s, int i) {
   s.RuleSlot(i + 2).ruleState = kStateAbsorbed;
 }
 
+// 終わり after a time is its end: 말 (8月終わりに: 8월 말에, 今年の終わり:
+// 올해 말), also where the analysis read the verb's stem before に.
+void OwariOfATime(KoreanSentence& s, int i) {
+  if (s.At(i).surface != "終わり"_ec && s.At(i).surface != "おわり"_ec) return;
+  const bool verb = HasConjugation(s, i);
+  const int time = !verb && MorphemeReadingIs(s, i - 1, "の"_ec) && s.At(i - 1).posGroup.starts_with("9") ? i - 2 : i - 1;
+  if (!IsTimeNoun(s, time) || (verb && !MorphemeReadingIs(s, i + 1, "に"_ec))) return;
+  Slot& end = s.RuleSlot(i);
+  end.korean.assign("말"_ec);
+  end.ruleState = kStateFixed;
+  if (verb) {
+    end.conjType.assign("0");
+    end.conjForm.assign("0");
+    end.korCode.assign("0");
+    s.RuleSlot(i + 1).korCode.assign("6");
+  }
+  if (time != i - 1) s.RuleSlot(i - 1).ruleState = kStateAbsorbed;
+}
+
 // Xのための before a noun is what the noun serves: X를 위한 (子供のための本:
 // 아이를 위한 책), not the cause the dictionary's ため gives.
 void NoTameNoBeforeANoun(KoreanSentence& s, int i) {
@@ -749,6 +768,7 @@ constexpr SentenceRule kWordRules[] = {
     {SaruBeforeADate, "a fixed determiner before the number rules read the date"},
     {IchijiAsAWhile, "a fixed adverb in place of a number and its counter, before the number rules"},
     {JuubunAsEnough, "a fixed adverb or adnominal in place of a number and its counter, before the number rules"},
+    {OwariOfATime, "a fixed noun in place of the verb stem, before the predicate rules conjugate it"},
     {NoTameNoBeforeANoun, "fixes the particles around ため before the particle pass reads の"},
     {KawattaAsUnusual, "an adjective in place of the verb, before the predicate rules conjugate it"},
     {TameBeforeTheCopula, "the noun the copula joins, before the copula rules read it"},
