@@ -1048,7 +1048,10 @@ class Converter:
                 continue
             if len(head) < (3 if name else 2):
                 continue
-            if head in other_readings and not LOANWORD_SOUNDS.search(head):
+            # A name in katakana stays a name though a Kanji word reads the
+            # same (ダイアン, 代案): written in katakana it is the name, and a
+            # common noun of its spelling still comes first.
+            if not name and head in other_readings and not LOANWORD_SOUNDS.search(head):
                 continue
             korean = (spelled.get(head[:-1]) if head.endswith('ー') else None) or self._loan(head, name)
             if not korean:
