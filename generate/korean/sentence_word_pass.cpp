@@ -533,11 +533,12 @@ void KamoShirenai(KoreanSentence& s, int i) {
 
 // なかで, 中で after a clause is the circumstance amid which something
 // happens: 가운데 (緊張が高まるなかで: 긴장이 고조되는 가운데). Before a
-// superlative it picks one out of many and stays 중에서.
+// superlative it picks one out of many: 것 중에서 (見た中で最も: 본 것 중에서).
 void NakaDeAsAmid(KoreanSentence& s, int i) {
   if (!MorphemeReadingIs(s, i, {"なか"_ec, "中"_ec}) || !MorphemeHasForm(s, i, "6", "9")) return;
   if (!MorphemeReadingIs(s, i + 1, "で"_ec) || s.At(i + 1).posGroup != "9" || !HasConjugation(s, i - 1)) return;
   if (MorphemeReadingIs(s, i + 2, {"最も"_ec, "もっとも"_ec, "一番"_ec, "いちばん"_ec})) {
+    s.RuleSlot(i).korean.assign("것 중"_ec);
     s.RuleSlot(i + 1).korean.assign("에서"_ec);
     s.RuleSlot(i + 1).ruleState = kStateFixed;
     return;
