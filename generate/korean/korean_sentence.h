@@ -173,6 +173,7 @@ class KoreanSentence : public SentenceSlots {
   void NoCommaAfterAConnective(int i);
   void ConjugateByForm(int i);
   bool TeLinksByCause(int i) const;
+  bool TeLinksByManner(int i) const;
 
   // Predicate rules, by the morpheme position they start from.
   void ApplyConjectureAro(int m);
@@ -208,7 +209,10 @@ class KoreanSentence : public SentenceSlots {
   void ApplyQuestionParticle(int m);
   void ApplyAuxiliaryVerbs(int m);
   void ApplyCausative(int m);
+  bool MoveAlongTheWay(int m);
   void ApplyTeAuxiliary(int m);
+  bool StaysWhereItCame(int m) const;
+  std::string VerbWithItsNoun(int m) const;
   bool PastNamesTheState(int m) const;
   void ApplyBecome(int m);
   void ApplyGivingAfterGiving(int m);

@@ -574,6 +574,18 @@ void AsFollows(KoreanSentence& s, int i) {
   s.RuleSlot(i).ruleState = kStateFixed;
 }
 
+// をはじめとして: the として after をはじめ says nothing more than 을 비롯해
+// (日本をはじめとして: 일본을 비롯해), and before a noun 을 비롯한.
+void HajimeToShite(KoreanSentence& s, int i) {
+  if (s.At(i).surface != "と"_ec || s.At(i).posGroup != "9" || s.At(i - 1).ruleState != kStateAbsorbed) return;
+  if (!OneOf(s.At(i - 1).baseForm.view(), {"はじめる"_ec, "始める"_ec}) || s.At(i - 2).surface != "を"_ec) return;
+  if (!MorphemeIs(s, i + 1, "する"_ec) && s.At(i + 1).baseForm != "する"_ec) return;
+  s.RuleSlot(i).ruleState = kStateAbsorbed;
+  s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
+  // Before a noun (東京をはじめとする都市): 도쿄를 비롯한 도시.
+  if (IsVerbBaseForm(s, i + 1) && IsNoun(s, i + 2)) s.RuleSlot(i - 2).korean.assign("|1을 비롯한|0를 비롯한"_ec);
+}
+
 // じゃ as a topic particle.
 void JaAsTopic(KoreanSentence& s, int i) {
   if (MorphemeReadingIs(s, i, "じゃ"_ec) && !MorphemeHasForm(s, i + 1, "1", "1") && i + 1 != s.firstPhrase() &&
@@ -649,6 +661,7 @@ constexpr SentenceRule kWordRules[] = {
     {KamoShirenai, "a verb's Korean, before the negation rules read it"},
     {NakaDeAsAmid, "a fixed noun; absorbs the で the particle pass would read"},
     {AsFollows, "a fixed adverb in place of ように"},
+    {HajimeToShite, "absorbs a compound particle the dictionary marked fixed"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},
     {HumbleFirstPerson, "a setting of the user, applied to the pronoun's final form"},
     {SpokenTte, "last: it may turn って into と, which the rules above do not expect"},
