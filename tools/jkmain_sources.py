@@ -805,6 +805,10 @@ class Converter:
         for head, weight in heads:
             if (head, pos) in self.core or engine_bytes(head) > MAX_HEADWORD_BYTES:
                 continue
+            # な of 菜, き of 木: one hiragana is a particle or an ending far
+            # more often than a noun written in kana.
+            if len(head) == 1 and HIRAGANA.match(head) and conj == '*' and not HIRAGANA.match(known):
+                continue
             if not weight and self._shares_function_word_forms(head, conj):
                 weight = LOW_PRIORITY_WEIGHT
             # ハリ of 針, アリ of 蟻: a Japanese word in katakana is rare inside a

@@ -346,6 +346,7 @@ class ConverterRunTest(unittest.TestCase):
                     '歩く\t動詞\t子音動詞カ行\t걷다\t\t1700R\tC\n'
                     '泣く\t動詞\t子音動詞カ行\t울다\t\t10\tC\n'
                     '猫\t名詞/普通名詞\t*\t고양이\t\t0\tC\n'
+                    '木\t名詞/普通名詞\t*\t나무\t\t0\tC\n'
                     '最後\t名詞/普通名詞\t*\t마지막\t\t0\tC\n'
                     'ない\t接尾辞/形容詞性述語接尾辞\tイ形容詞アウオ段\t지 않다\t\t30R\tC\n')
         cls.out1 = os.path.join(cls.tmp.name, 'out1')
@@ -410,6 +411,11 @@ class ConverterRunTest(unittest.TestCase):
         # A name of Latin letters weighs as a common word, or the unknown
         # Latin run that the analysis places at little cost would beat it.
         self.assertEqual(self.records[('ＦＢＩ', '名詞/組織名')][0][8:], ['12500'])
+
+    def test_one_hiragana_spells_no_noun(self):
+        # き of 木 would read every き of a verb as a tree; ねこ stays 猫.
+        self.assertNotIn(('き', '名詞/普通名詞'), self.records)
+        self.assertEqual(self.korean('ねこ', '名詞/普通名詞'), ['고양이'])
 
     def test_a_name_that_spells_a_common_noun_weighs_more(self):
         # 中間 is far more often 중간 than the place ナカマ.
