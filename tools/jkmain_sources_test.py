@@ -258,6 +258,8 @@ class EdrdgWordsTest(unittest.TestCase):
                 'ハリファックス /(p) Halifax/\n'
                 'ドラマー /(s) Drummer/\n'
                 'ウィニペグ /(p) Winnipeg/\n'
+                'ダイアン /(f) Diane/\n'
+                'ロザ /(u) Roza/\n'
                 'ゲッタ /(wk) some film/\n')
 
     @classmethod
@@ -281,15 +283,15 @@ class EdrdgWordsTest(unittest.TestCase):
             ('ダウンロード', '名詞/サ変名詞'), ('ドラマー', '名詞/普通名詞')])
         # A title of a work is no name the analysis needs.
         self.assertEqual(js.edrdg_words.read_names(self.enamdict), [
-            ('ウィニペグ', '名詞/地名'), ('ディケンズ', '名詞/人名'), ('ドラマー', '名詞/人名'),
-            ('ハリファックス', '名詞/地名')])
+            ('ウィニペグ', '名詞/地名'), ('ダイアン', '名詞/人名'), ('ディケンズ', '名詞/人名'),
+            ('ドラマー', '名詞/人名'), ('ハリファックス', '名詞/地名'), ('ロザ', '名詞/人名')])
 
     def test_words_go_to_their_own_list_after_the_reviewed_sources(self):
         conv = js.Converter(self.sino, {'スマート': '스마트', 'ホーム': '홈', 'ファックス': '팩스'}, {},
                             katakana_words=frozenset({'ハリ'}))
         conv._emit('loan', 'アクチュエータ', '名詞/普通名詞', '*', '액추에이터', attrs='0', aux='L')
         conv.edrdg_words(js.edrdg_words.read_nouns(self.edict), js.edrdg_words.read_names(self.enamdict),
-                         other_readings={'オモチャ'})
+                         other_readings={'オモチャ', 'ダイアン'})
         got = {(key[0], key[1]): (key[3], line.split('\t')[9:])
                for key, line in conv.out['foreign'].items()}
         self.assertEqual(got[('ダウンロード', '名詞/サ変名詞')][0], js.hg.katakana_to_hangul('ダウンロード'))
@@ -300,6 +302,10 @@ class EdrdgWordsTest(unittest.TestCase):
         self.assertEqual(got[('ディケンズ', '名詞/人名')][1], [js.IPADIC_NAME_WEIGHT])
         self.assertIn(('ハリファックス', '名詞/地名'), got)
         self.assertNotIn(('ドラマー', '名詞/人名'), got)
+        # A name stays a name though a Kanji word reads the same (代案); a
+        # name of two kana weighs more still, so that it cuts no longer name.
+        self.assertIn(('ダイアン', '名詞/人名'), got)
+        self.assertEqual(got[('ロザ', '名詞/人名')], ('로자', [js.SHORT_NAME_WEIGHT]))
         # A compound of reviewed words is left to the analysis, and a
         # Japanese word in katakana is no loanword.
         self.assertNotIn(('スマートホーム', '名詞/普通名詞'), got)
