@@ -8,6 +8,7 @@
 #include "engine/analysis/transparent_word.h"
 #include "engine/common/engine_codec.h"
 #include "engine/common/system_dic.h"
+#include "engine/jk/analysis/word_cost_jk.h"
 #include "platform/text_bounds.h"
 
 namespace qvt::jk {
@@ -17,7 +18,6 @@ using engine::CharClass;
 using engine::FixedPos_JK;
 
 constexpr int kVerbGroup = 2;
-constexpr int kAdjectiveGroup = 3;
 constexpr int kInterjectionGroup = 12;
 
 // Bounded copy into a fixed text field, cut at a character boundary.
@@ -25,20 +25,6 @@ template <std::size_t N>
 void set_text(char (&field)[N], std::string_view text) {
   engine::set_field_text(field, text.substr(0, platform::sjis_bounded_length(text, N - 1)));
 }
-
-// Word-cost percentages of adjective forms: (type, form, percent).
-struct CostAdjustment {
-  int type;
-  int form;
-  int percent;
-};
-constexpr CostAdjustment kAdjectiveAdjustments[] = {
-    {18, 6, 110}, {19, 6, 110}, {20, 6, 110},                // 基本連用形
-    {21, 7, 160}, {22, 8, 160}, {23, 8, 160},                // ダ列基本連用形
-    {21, 11, 110}, {22, 12, 110}, {23, 12, 110},             // ダ列タ系連用テ形
-    {18, 16, 200}, {19, 16, 200}, {20, 16, 200},             // 文語基本形
-    {21, 1, 160}, {22, 1, 160}, {23, 1, 160}, {24, 1, 160},  // 語幹
-};
 
 }  // namespace
 
@@ -75,12 +61,7 @@ bool Analyzer_JK::HasRightConnection(std::int32_t connection) const {
 bool Analyzer_JK::Conjugates(int major, int minor) const { return model_.tables.pos.conjugates(major, minor); }
 
 [[gnu::always_inline]] inline std::int64_t Analyzer_JK::WordCost(const LatticeNode_JK& node) const {
-  std::int64_t w = PosCost(node.major, node.minor) * node.Weight * engine::WordCostWeight;
-  if (node.major == kAdjectiveGroup && node.minor == 0) {
-    for (const CostAdjustment& a : kAdjectiveAdjustments)
-      if (a.type == node.conj_type && a.form == node.conj_form) w = w * a.percent / 100;
-  }
-  return w;
+  return WordCost_JK(model_.tables.pos, node);
 }
 
 bool Analyzer_JK::IsTransparentPos(const LatticeNode_JK& node) const {
@@ -499,8 +480,7 @@ void Analyzer_JK::JoinDecimal(std::int32_t p, std::int32_t index) {
 void Analyzer_JK::AddTransparentNode(std::int32_t p, std::int32_t index) {
   const LatticeNode_JK& word = nodes_[static_cast<std::size_t>(index)];
   if (!IsTransparentPos(word)) return;
-  const std::int64_t own = static_cast<std::int64_t>(word.Weight) * PosCost(word.major, word.minor) *
-                           engine::WordCostWeight;
+  const std::int64_t own = WordCost(word);
   engine::PassClassesThrough(nodes_, paths_, predecessors_, static_cast<std::size_t>(first_node_at_p_),
                              first_path_at_p_, p, index, own,
                              [this](const LatticeNode_JK& node) { return AddNode(node); });
