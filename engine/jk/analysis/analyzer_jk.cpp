@@ -180,6 +180,15 @@ const Translation_JK& Analyzer_JK::TranslationOf(LatticeNode_JK& node) {
   return translations_[static_cast<std::size_t>(node.translation - 1)];
 }
 
+TranslationView_JK Analyzer_JK::TranslationViewOf(const LatticeNode_JK& node) const {
+  if (node.translation != 0) return TranslationView_JK::Of(translations_[static_cast<std::size_t>(node.translation - 1)]);
+  if (node.translation_source != 0)
+    return TranslationView_JK::Of(entries_[static_cast<std::size_t>(node.translation_source - 1)]);
+  TranslationView_JK none;
+  if (node.korean_pending) none.RecordNo = -1;
+  return none;
+}
+
 std::string_view Analyzer_JK::MadeText(std::string text) {
   return LatticeNode_JK::Bounded(made_texts_.emplace_back(std::move(text)));
 }

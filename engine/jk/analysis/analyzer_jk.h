@@ -95,6 +95,8 @@ class Analyzer_JK {
   // until the next translation is made.
   const Translation_JK& TranslationOf(LatticeNode_JK& node);
   std::int32_t AddTranslation(const Translation_JK& translation);
+  // The node's translation as the transfer reads it, made or not.
+  TranslationView_JK TranslationViewOf(const LatticeNode_JK& node) const;
   void AppendExtra(LatticeNode_JK& node, std::size_t entry);
   void AddDictionaryNode(std::int32_t p, std::size_t entry);
   void AddCompound(std::int32_t p, std::size_t head);
@@ -154,8 +156,9 @@ class Analyzer_JK {
   // The records entries_ refers to that are not the system dictionary's:
   // user words, and system records that cannot be read in place.
   std::deque<engine::DicRecord_JK> own_records_;
-  // The texts of nodes that are in neither the sentence nor a record
-  // (joined numerals); a deque, so that the nodes' views stay valid.
+  // The texts that are in neither the sentence nor a record (joined
+  // numerals, the Korean of unknown words); a deque, so that the views of
+  // nodes and candidates stay valid.
   std::deque<std::string> made_texts_;
   std::string_view MadeText(std::string text);
   // The system dictionary's data that entries_ refers to (more than one
