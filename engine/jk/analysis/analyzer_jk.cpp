@@ -134,6 +134,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
 }
 
 [[gnu::always_inline]] inline std::int32_t Analyzer_JK::AddNode(const LatticeNode_JK& node) {
+  any_headword_at_p_ = true;
   nodes_.push_back(node);
   node_codes_.push_back(node.packed_entry_codes());
   return static_cast<std::int32_t>(nodes_.size() - 1);

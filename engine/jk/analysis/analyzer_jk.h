@@ -167,6 +167,10 @@ class Analyzer_JK {
   // How a system record found becomes an entry.
   struct SystemRecordPlace;
   std::size_t lookup_begin_ = 0;
+  // A node placed at the position being looked up whose headword is not
+  // the key of a system-dictionary search: a user word, a joined numeral, a
+  // transparent word's copy (see LookupAt).
+  bool any_headword_at_p_ = false;
   std::int32_t first_node_at_p_ = 0;
   std::int32_t first_path_at_p_ = 0;
   std::int32_t end_entry_ = -1;

@@ -199,6 +199,10 @@ std::int32_t Analyzer_JK::LookupDicSlot(int slot, std::int32_t p) {
 }
 
 bool Analyzer_JK::LookupAt(std::int32_t p) {
+  // Until a word is placed here whose headword may be any text, the words
+  // of one headword found by the system dictionary meet no word of their
+  // headword but each other: the first of its codes has none to fold into.
+  any_headword_at_p_ = false;
   for (int slot = 0; slot <= 3; ++slot) {
     // A user slot empty when the sentence began gives nothing: not asked.
     if (slot < 3 && !user_slot_set_[static_cast<std::size_t>(slot)]) continue;
@@ -210,6 +214,11 @@ bool Analyzer_JK::LookupAt(std::int32_t p) {
         i += e.PosEntry;
         continue;
       }
+      if (e.headword_kind == EntryRef_JK::kFirstOfCodes && !any_headword_at_p_) {
+        AddDictionaryNode(p, i);
+        continue;
+      }
+      if (e.headword_kind == EntryRef_JK::kAnyHeadword) any_headword_at_p_ = true;
       // A word already placed here by an earlier dictionary gets this
       // entry as a further translation, in every form it was placed in.
       bool merged = false;

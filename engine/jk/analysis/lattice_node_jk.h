@@ -100,13 +100,20 @@ struct EntryRef_JK {
   // nodes placed, and a node made of the entry takes it cut.
   std::uint8_t headword_size = 0;
   std::uint8_t node_text_size = 0;
+  // What the look-up knows of the words it may fold the entry into (those
+  // of its headword and codes placed at its position): kAnyHeadword, a
+  // headword of the record's own; kFoundKey, the key the search found;
+  // kFirstOfCodes, that key, and no record listed before under it has the
+  // entry's codes.
+  enum : std::uint8_t { kAnyHeadword, kFoundKey, kFirstOfCodes };
+  std::uint8_t headword_kind = kAnyHeadword;
 
   static EntryRef_JK Of(const engine::DicRecord_JK& record, std::int32_t record_no) {
     const std::string_view headword = record.headword();
     return {&record,          headword.data(),  record_no,       record.ConnNo,
             record.PosGroup,  record.PosEntry,  record.ConjType, record.ConjForm,
             record.Weight,    static_cast<std::uint8_t>(headword.size()),
-            static_cast<std::uint8_t>(LatticeNode_JK::Bounded(headword).size())};
+            static_cast<std::uint8_t>(LatticeNode_JK::Bounded(headword).size()), kAnyHeadword};
   }
   // From the system dictionary's summary of the record, whose headword is
   // `headword` (a view into the sentence): the record is not read. Appended
@@ -128,6 +135,7 @@ struct EntryRef_JK {
     e.Weight = s.weight;
     e.headword_size = s.headword_length;
     e.node_text_size = s.text_length;
+    e.headword_kind = s.first_of_codes ? kFirstOfCodes : kFoundKey;
     return e;
   }
   std::string_view headword() const { return {headword_at, headword_size}; }
