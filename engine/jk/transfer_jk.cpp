@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/analysis/sysdic_entry_collector.h"
 #include "engine/analysis/translation_order.h"
 #include "engine/exchange/morpheme_line_writer.h"
 #include "engine/jk/analysis/analyzer_jk.h"
@@ -15,6 +16,21 @@ namespace {
 constexpr std::string_view kBaseFormName = "\x8a\xee\x96\x7b\x8c\x60";  // 基本形
 constexpr std::string_view kOpenLens = "\x81\x79";                    // 【
 constexpr std::string_view kCloseLens = "\x81\x7a";                   // 】
+constexpr std::string_view kStemFormName = "\x8c\xea\x8a\xb2";        // 語幹
+constexpr std::string_view kAdverbialFormName = "\x8a\xee\x96\x7b\x98\x41\x97\x70\x8c\x60";  // 基本連用形
+constexpr std::string_view kDaAdverbialFormName =
+    "\x83\x5f\x97\xf1\x8a\xee\x96\x7b\x98\x41\x97\x70\x8c\x60";  // ダ列基本連用形
+constexpr int kVerbGroup = 2;
+constexpr int kAdjectiveGroup = 3;
+constexpr int kNounGroup = 6;
+constexpr int kAdverbGroup = 8;
+constexpr int kParticleGroup = 9;
+constexpr int kSuffixGroup = 14;
+// Common nouns, サ変 nouns and names; not numerals, nor the formal and
+// adverbial nouns.
+constexpr int kFirstNounMinor = 1;
+constexpr int kLastNameMinor = 6;
+constexpr std::size_t kPhraseParts = 3;  // noun, particle, verb
 
 template <std::size_t N>
 void set_text(char (&field)[N], std::string_view text) {
@@ -37,11 +53,22 @@ void set_joined_text(char (&field)[N], std::string_view stem, std::string_view e
 int Analyzer_JK::TransferSentence(std::string& lines) {
   if (end_entry_ < 0 || !walk_.Walk(paths_, end_entry_)) return 0;
   order_reader_.Begin(host_);
+  FindPhrases();
+  auto choice = phrase_choices_.cbegin();
   for (std::size_t g = 0; g < walk_.group_count(); ++g) {
     const std::span<const std::int32_t> group = walk_.group(g);
     candidates_.clear();
     for (std::size_t i = 0; i < group.size(); ++i) BaseFormOf(group[i], i > 0);
     OrderTranslations();
+    // A word of a phrase has the phrase's translation alone, as the words
+    // of a compound the analysis took.
+    if (choice != phrase_choices_.cend() && choice->word == g) {
+      if (!candidates_.empty()) {
+        candidates_.resize(1);
+        candidates_[0].translation = choice->translation;
+      }
+      ++choice;
+    }
     WriteMorphemeLines(lines);
   }
   order_reader_.Finish(host_);
@@ -96,6 +123,66 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
     std::memcpy(further_one.codes, model.codes, sizeof further_one.codes);
     further_one.translation =
         TranslationView_JK::Of(entries_[static_cast<std::size_t>(extras_[static_cast<std::size_t>(x)].entry)]);
+  }
+}
+
+void Analyzer_JK::FindPhrases() {
+  phrase_choices_.clear();
+  std::vector<PhraseWord_JK> words;
+  words.reserve(walk_.group_count());
+  bool any_verb = false;
+  for (std::size_t g = 0; g < walk_.group_count(); ++g) {
+    LatticeNode_JK& node = nodes_[static_cast<std::size_t>(paths_[walk_.group(g).front()].node)];
+    PhraseWord_JK& w = words.emplace_back();
+    w.stem = node.surface_text();
+    w.major = node.major;
+    w.minor = node.minor;
+    w.conj_type = node.conj_type;
+    w.compound_part = node.compound_part;
+    w.noun = (node.major == kNounGroup && node.minor >= kFirstNounMinor && node.minor <= kLastNameMinor) ||
+             (node.major == kAdjectiveGroup && FormNamed(node, {kStemFormName}));
+    const bool adverbial_form = FormNamed(node, {kAdverbialFormName, kDaAdverbialFormName});
+    w.adverbial = node.major == kAdverbGroup || (node.major == kAdjectiveGroup && adverbial_form);
+    w.adverbial_suffix = node.major == kSuffixGroup && adverbial_form;
+    any_verb = any_verb || (node.major == kVerbGroup && !node.compound_part);
+    // Only a particle's own translation is read: the others are replaced.
+    if (node.major == kParticleGroup) w.translation = TranslationOf(node);
+  }
+  if (!any_verb) return;
+  phrase_choices_ = FindObjectVerbPhrases(
+      words, [this](std::string_view key, std::vector<StoredPhrase_JK>& phrases) { LookupPhrases(key, phrases); });
+}
+
+bool Analyzer_JK::FormNamed(const LatticeNode_JK& node, std::initializer_list<std::string_view> names) const {
+  if (node.conj_type == 0 || node.conj_form == 0) return false;
+  const std::string_view name = model_.tables.conjugation.form_name(node.conj_type, node.conj_form);
+  return std::ranges::find(names, name) != names.end();
+}
+
+void Analyzer_JK::LookupPhrases(std::string_view key, std::vector<StoredPhrase_JK>& phrases) {
+  std::vector<engine::DicRecord_JK> records;
+  engine::SysDicEntryCollector collector(records, kEntryCapacity,
+                                         [this](const engine::DicRecord_JK& e) { return CodesInTables(e); });
+  if (host_.VisitSystemDic(key, collector) < 0 && records.empty()) return;
+  for (std::size_t i = 0; i + kPhraseParts < records.size(); ++i) {
+    const engine::DicRecord_JK& head = records[i];
+    if (head.PosGroup != engine::kCompoundHeadMark) continue;
+    if (head.PosEntry != kPhraseParts || head.headword() != key) {
+      i += head.PosEntry;
+      continue;
+    }
+    const engine::DicRecord_JK& noun = records[i + 1];
+    const engine::DicRecord_JK& particle = records[i + 2];
+    const engine::DicRecord_JK& verb = records[i + 3];
+    StoredPhrase_JK& p = phrases.emplace_back();
+    p.noun = noun.headword();
+    p.particle = particle.headword();
+    p.verb_stem = verb.headword();
+    p.verb_type = verb.ConjForm == 0 ? verb.ConjType : 0;
+    TranslationFromEntry(p.noun_translation, EntryRef_JK::Of(noun, noun.RecordNo));
+    TranslationFromEntry(p.particle_translation, EntryRef_JK::Of(particle, particle.RecordNo));
+    TranslationFromEntry(p.verb_translation, EntryRef_JK::Of(verb, verb.RecordNo));
+    i += kPhraseParts;
   }
 }
 

@@ -31,6 +31,30 @@ void ExpectAll(std::span<const WrittenCase> cases, int mode = 0) {
   for (const WrittenCase& c : cases) EXPECT_EQ(Translate(c.japanese, mode), c.korean) << c.item << ": " << c.japanese;
 }
 
+// The endings of verb phrases and clauses that written Korean says with a
+// construction of its own.
+TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
+  static constexpr WrittenCase kCases[] = {
+      {"かもしれない", "雨が降るかもしれない。", "비가 내릴지도 모른다."},
+      {"かもしれない after ている", "彼は知っているかもしれないからだ。", "그는 알고 있을지도 모르기 때문이다."},
+      {"かもしれなかった", "彼は来たかもしれなかった。", "그는 왔을지도 몰랐다."},
+      {"noun かもしれない", "彼は学生かもしれない。", "그는 학생일지도 모른다."},
+      {"なかで after a clause", "緊張が高まるなかで会議が開かれた。", "긴장이 고조되는 가운데 회의가 열렸다."},
+      {"中で after a clause", "事態が緊迫している中で、声明が出た。", "사태가 긴박하고 있는 가운데, 성명이 나왔다."},
+      {"中で before a superlative", "今まで見た中で最も高い山だ。", "지금까지 본 중에서 가장 높은 산이다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A middle dot between the parts of a foreign name is a blank in Korean.
+TEST(WrittenStyle, NamesWithAMiddleDotAreSpaced) {
+  static constexpr WrittenCase kCases[] = {
+      {"katakana name", "ジョン・スミスが来た。", "존 스미스가 왔다."},
+      {"name with an initial", "ジョン・F・ケネディは大統領だった。", "존 F 케네디는 대통령이었다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
   static constexpr WrittenCase kCases[] = {
       {"として", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
@@ -310,6 +334,31 @@ TEST(WrittenStyle, ObjectAndVerbSaidWithAKoreanVerbOfTheirOwn) {
       {"議論を呼ぶ, the object's Korean too", "発言が議論を呼んでいる。", "발언이 논란을 일으키고 있다."},
       {"混乱を招く", "決定は混乱を招いた。", "결정은 혼란을 초래했다."},
       {"重傷を負う", "男性が重傷を負った。", "남성이 중상을 입었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A phrase of object and verb spread out as written text spreads it: a
+// focus particle in place of the case particle (its Korean in place of the
+// object's, after any other particle), adverbs between, and the noun at the
+// end of a longer one. A noun that only ends in a phrase's one-character
+// noun, and まで of a place reached, stay apart.
+TEST(WrittenStyle, PhrasesAcrossAFocusParticleAnAdverbOrALongerNoun) {
+  static constexpr WrittenCase kCases[] = {
+      {"は for を", "彼は眼鏡はかけない。", "그는 안경은 쓰지 않는다."},
+      {"も for を", "私は写真も撮った。", "나는 사진도 찍었다."},
+      {"さえ for を", "彼は写真さえ撮らなかった。", "그는 사진조차 찍지 않았다."},
+      {"は for が", "熱は出なかった。", "열은 나지 않았다."},
+      {"は for a を said as 에", "今年は風邪はひかなかった。", "올해는 감기에는 걸리지 않았다."},
+      {"には with に said as 를", "彼は電話には出なかった。", "그는 전화는 받지 않았다."},
+      {"にも with に said as 에", "今年は風邪にもかからなかった。", "올해는 감기에도 걸리지 않았다."},
+      {"an adverb between", "政府は影響を大きく及ぼした。", "정부는 영향을 크게 미쳤다."},
+      {"an adverb after は", "結論はまだ出していない。", "결론은 아직 내리지 않았다."},
+      {"a noun in 的に between", "政府は改革を積極的に進めた。", "정부는 개혁을 적극적으로 추진했다."},
+      {"the noun ending a longer one", "政府は経済改革を進めた。", "정부는 경제 개혁을 추진했다."},
+      {"a one-verb phrase with an adverb", "彼女は面倒をよく見る。", "그녀는 잘 돌본다."},
+      {"a noun merely ending in 手", "監督は選手を出した。", "감독은 선수를 냈다."},
+      {"まで of a place", "駅まで行った。", "역까지 갔다."},
   };
   ExpectAll(kCases);
 }

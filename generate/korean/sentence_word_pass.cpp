@@ -501,6 +501,54 @@ void UnknownWordText(KoreanSentence& s, int i) {
   }
 }
 
+// A middle dot between the parts of a foreign name (ジョン・スミス,
+// ディオニシオ・D・リンド) is a blank in Korean (존 스미스); between other
+// words (日・米) it stays.
+void NameDotAsBlank(KoreanSentence& s, int i) {
+  auto namePart = [](std::string_view c) {
+    const auto lead = static_cast<unsigned char>(c.empty() ? 0 : c[0]);
+    return (lead == 0x83 && c.size() == 2 && static_cast<unsigned char>(c[1]) <= 0x96) || c == "ー"_ec ||
+           LatinLetterOf(c) != 0;
+  };
+  const Slot& w = s.At(i);
+  if (w.surface != "・"_ec || !w.posGroup.starts_with("1") || i + 1 >= s.firstPhrase()) return;
+  const std::string_view before = s.At(i - 1).surface.view();
+  const std::string_view after = s.At(i + 1).surface.view();
+  if (before.empty() || after.empty()) return;
+  const std::size_t lastBefore = LastChar(before);
+  const std::size_t firstAfter = IsLeadByte(after[0]) && after.size() > 1 ? 2 : 1;
+  if (namePart(before.substr(lastBefore)) && namePart(after.substr(0, firstAfter))) s.RuleSlot(i).korean.clear();
+}
+
+// かもしれない: "it may be" is 지도 모르다, the verb of not knowing, where
+// 知れる alone would be 알려지다; made 알다 here, the negation turns it into
+// 모르다 in every form (모른다, 몰랐다). After a noun the copula carries it
+// (비일지도 모른다).
+void KamoShirenai(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, "かも"_ec) || !s.At(i).posGroup.starts_with("9")) return;
+  if (!OneOf(s.At(i + 1).baseForm.view(), {"しれる"_ec, "知れる"_ec}) || s.At(i + 1).ruleState != kStateOpen) return;
+  s.RuleSlot(i + 1).korean.assign("알다"_ec);
+  if (IsNoun(s, i - 1) && s.At(i).ruleState == kStateOpen) s.RuleSlot(i).korean.assign("일지도"_ec);
+}
+
+// なかで, 中で after a clause is the circumstance amid which something
+// happens: 가운데 (緊張が高まるなかで: 긴장이 고조되는 가운데). Before a
+// superlative it picks one out of many and stays 중에서.
+void NakaDeAsAmid(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, {"なか"_ec, "中"_ec}) || !MorphemeHasForm(s, i, "6", "9")) return;
+  if (!MorphemeReadingIs(s, i + 1, "で"_ec) || s.At(i + 1).posGroup != "9" || !HasConjugation(s, i - 1)) return;
+  if (MorphemeReadingIs(s, i + 2, {"最も"_ec, "もっとも"_ec, "一番"_ec, "いちばん"_ec})) {
+    s.RuleSlot(i + 1).korean.assign("에서"_ec);
+    s.RuleSlot(i + 1).ruleState = kStateFixed;
+    return;
+  }
+  if (MorphemeReadingIs(s, i + 2, {"は"_ec, "も"_ec})) return;
+  Slot& naka = s.RuleSlot(i);
+  naka.korean.assign("가운데"_ec);
+  naka.ruleState = kStateFixed;
+  s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
+}
+
 // じゃ as a topic particle.
 void JaAsTopic(KoreanSentence& s, int i) {
   if (MorphemeReadingIs(s, i, "じゃ"_ec) && !MorphemeHasForm(s, i + 1, "1", "1") && i + 1 != s.firstPhrase() &&
@@ -572,6 +620,9 @@ constexpr SentenceRule kWordRules[] = {
     {KawattaAsUnusual, "an adjective in place of the verb, before the predicate rules conjugate it"},
     {TameBeforeTheCopula, "the noun the copula joins, before the copula rules read it"},
     {UnknownWordText, "punctuation and kana the dictionary did not know"},
+    {NameDotAsBlank, "a symbol printed as nothing, read by the output only"},
+    {KamoShirenai, "a verb's Korean, before the negation rules read it"},
+    {NakaDeAsAmid, "a fixed noun; absorbs the で the particle pass would read"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},
     {HumbleFirstPerson, "a setting of the user, applied to the pronoun's final form"},
     {SpokenTte, "last: it may turn って into と, which the rules above do not expect"},

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,7 @@
 #include "engine/jk/analysis/analysis_host.h"
 #include "engine/jk/analysis/kana_hangul.h"
 #include "engine/jk/analysis/lattice_node_jk.h"
+#include "engine/jk/phrase_transfer_jk.h"
 
 namespace qvt::jk {
 
@@ -132,6 +134,10 @@ class Analyzer_JK {
   // The form named as the base form of conjugation type `type`, 0 when none.
   int BaseFormNumber(int type);
   void OrderTranslations();
+  // Set phrases spread over the chosen words (phrase_transfer_jk.h).
+  void FindPhrases();
+  void LookupPhrases(std::string_view key, std::vector<StoredPhrase_JK>& phrases);
+  bool FormNamed(const LatticeNode_JK& node, std::initializer_list<std::string_view> names) const;
   void WriteMorphemeLines(std::string& out) const;
   std::string UnknownWordKorean(const LatticeNode_JK& node) const;
 
@@ -202,6 +208,7 @@ class Analyzer_JK {
   engine::SegmentationWalk walk_;
   std::int32_t group_first_ = 0;  // the node of the first entry of the group being transferred
   std::vector<Candidate_JK> candidates_;
+  std::vector<PhraseChoice_JK> phrase_choices_;  // of the sentence being transferred, in word order
   std::vector<std::int8_t> base_forms_;  // per conjugation type: BaseFormNumber, -1 until asked
 };
 

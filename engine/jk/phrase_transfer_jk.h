@@ -1,0 +1,66 @@
+#pragma once
+// Object-and-verb phrases found over the analysed words of a sentence.
+//
+// The dictionary holds set phrases of a noun, its particle and a verb
+// (眼鏡をかける 안경을 쓰다, 改革を進める 개혁을 추진하다) as compounds,
+// which the analysis takes only where the three stand side by side and the
+// noun opens a word. Written Japanese puts a topic or focus particle in
+// place of the case particle (眼鏡はかける, 風邪にはかからない), an adverb
+// between the object and the verb (影響を大きく及ぼす), and the noun at the
+// end of a longer compound (経済改革を進める); the transfer finds those
+// here, over the words the analysis chose, and gives the noun, the particle
+// and the verb the phrase's translations.
+//
+// Pure functions over the caller's words; the dictionary is reached only
+// through the caller's look-up.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/jk/analysis/lattice_node_jk.h"
+
+namespace qvt::jk {
+
+// One analysed word as the search reads it (texts in the engine code).
+struct PhraseWord_JK {
+  std::string_view stem;  // the surface, of a conjugating word its stem
+  std::uint8_t major = 0;
+  std::uint8_t minor = 0;
+  std::uint8_t conj_type = 0;
+  bool compound_part = false;  // already inside a compound the analysis took
+  bool noun = false;           // a noun, or the stem of a ナ-adjective
+  bool adverbial = false;      // an adverb, or an adjective in its adverbial form
+  bool adverbial_suffix = false;  // a suffix in its adverbial form, after a noun (積極的に)
+  Translation_JK translation;  // the translation the transfer would write
+};
+
+// A stored phrase of noun, particle and verb, as the dictionary gives it.
+struct StoredPhrase_JK {
+  std::string noun;
+  std::string particle;
+  std::string verb_stem;
+  std::uint8_t verb_type = 0;
+  Translation_JK noun_translation;
+  Translation_JK particle_translation;
+  Translation_JK verb_translation;
+};
+
+// The translation the transfer writes for word `word` in place of its own.
+struct PhraseChoice_JK {
+  std::size_t word = 0;
+  Translation_JK translation;
+};
+
+// Appends to `phrases` the stored phrases whose headword is `key` (the
+// noun, the particle and the verb's stem joined).
+using PhraseLookup_JK = std::function<void(std::string_view key, std::vector<StoredPhrase_JK>& phrases)>;
+
+// The choices for every phrase found in `words`, in word order.
+std::vector<PhraseChoice_JK> FindObjectVerbPhrases(std::span<const PhraseWord_JK> words,
+                                                    const PhraseLookup_JK& lookup);
+
+}  // namespace qvt::jk
