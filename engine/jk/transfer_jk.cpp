@@ -65,7 +65,7 @@ int Analyzer_JK::TransferSentence(std::string& lines) {
     if (choice != phrase_choices_.cend() && choice->word == g) {
       if (!candidates_.empty()) {
         candidates_.resize(1);
-        candidates_[0].translation = choice->translation;
+        candidates_[0].translation = TranslationView_JK::Of(choice->translation);
       }
       ++choice;
     }

@@ -149,7 +149,9 @@ class Analyzer_JK {
   // of each entry with the words of its position scans these, not the nodes.
   std::vector<std::uint32_t> node_codes_;
   std::vector<ExtraTranslation_JK> extras_;  // element 0 unused: index 0 means none
-  std::vector<Translation_JK> translations_;
+  // A deque, so that the views the transfer takes of them stay valid
+  // while further ones are made.
+  std::deque<Translation_JK> translations_;
   engine::PathTable paths_;
   engine::ConnectionCache cache_;
   std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position
