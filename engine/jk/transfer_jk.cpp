@@ -211,24 +211,25 @@ void Analyzer_JK::OrderTranslations() {
       [this](std::string_view key, std::vector<std::int32_t>& ids) { return order_reader_.Read(host_, key, ids); });
 }
 
-void Analyzer_JK::WriteMorphemeLines(std::string& out) const {
+void Analyzer_JK::WriteMorphemeLines(std::string& out) {
   const EngineOptions& options = host_.options();
-  std::string korean;
+  std::string& made = korean_text_;
   for (std::size_t i = 0; i < candidates_.size(); ++i) {
     const Candidate_JK& c = candidates_[i];
     const TranslationView_JK& t = c.translation;
     const std::string_view main = t.Korean;
     const std::string_view alt = t.KoreanAlt;
+    // Most words are written with their Korean as it stands.
+    std::string_view korean = main;
     if (c.codes[0] == engine::FixedPos_JK::kUndefinedGroup && c.codes[1] == engine::FixedPos_JK::kKatakana) {
-      korean.assign(kOpenLens).append(main).append(kCloseLens);
+      korean = made.assign(kOpenLens).append(main).append(kCloseLens);
     } else if (options.UseKanjiFlag == 0 && t.Mark != 0) {
-      model_.kana.KanaToHangul(korean, engine::field_text(c.surface), 0);
+      model_.kana.KanaToHangul(made, engine::field_text(c.surface), 0);
+      korean = made;
     } else if (!alt.empty() && options.UseGairaiFlag == 1) {
-      korean.assign(alt);
+      korean = alt;
     } else if (!alt.empty() && options.UseGairaiFlag == 2) {
-      korean.assign(main).append("(").append(alt).append(")");
-    } else {
-      korean.assign(main);
+      korean = made.assign(main).append("(").append(alt).append(")");
     }
     // Every field named, so that the fields are not first cleared.
     const engine::MorphemeLineFields_JK line{

@@ -97,6 +97,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   entries_.reserve(8 * expected + 32);
   predecessors_.reserve(64);
   left_rows_.reserve(4 * expected + 16);
+  left_costs_.reserve(left_rows_.capacity());
   cache_.Clear();
   paths_.Reset(length);
   katakana_run_.start = katakana_run_.end = -1;
@@ -142,9 +143,12 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
 
 void Analyzer_JK::NoteLeftRows() {
   left_rows_.resize(predecessors_.size());
+  left_costs_.resize(predecessors_.size());
   for (std::size_t i = 0; i < predecessors_.size(); ++i) {
-    const std::int32_t left = nodes_[static_cast<std::size_t>(paths_[predecessors_[i]].node)].connection;
+    const engine::PathEntry& e = paths_[predecessors_[i]];
+    const std::int32_t left = nodes_[static_cast<std::size_t>(e.node)].connection;
     left_rows_[i] = ValidClass(left) ? model_.tables.classes.row(left) : -1;
+    left_costs_[i] = e.cost;
   }
 }
 
@@ -163,7 +167,7 @@ std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
   return paths_.Link(cache_, predecessors_, r, [&](std::size_t i) -> std::int32_t {
     const std::int32_t row = left_rows_[i];
     return row < 0 ? 10 : column[static_cast<std::size_t>(row)];
-  });
+  }, [&](std::size_t i) { return left_costs_[i]; });
 }
 
 // ---- dictionary words -------------------------------------------------------
@@ -298,7 +302,7 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
     const std::int32_t n = AddEntryNode(index);
     LatticeNode_JK& f = nodes_[static_cast<std::size_t>(n)];
     f.conj_form = static_cast<std::uint8_t>(form);
-    f.length = stem_length + static_cast<std::int32_t>(model_.tables.conjugation.ending(type, form).size());
+    f.length = stem_length + static_cast<std::int32_t>(model_.tables.conjugation.ending_length(type, form));
     f.connection = connection + (form - 1);
     LinkNode(p, n);
   }

@@ -138,7 +138,7 @@ class Analyzer_JK {
   void FindPhrases();
   void LookupPhrases(std::string_view key, std::vector<StoredPhrase_JK>& phrases);
   bool FormNamed(const LatticeNode_JK& node, std::initializer_list<std::string_view> names) const;
-  void WriteMorphemeLines(std::string& out) const;
+  void WriteMorphemeLines(std::string& out);
   std::string UnknownWordKorean(const LatticeNode_JK& node) const;
 
   const AnalysisModel_JK& model_;
@@ -156,6 +156,7 @@ class Analyzer_JK {
   engine::ConnectionCache cache_;
   std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position
   std::vector<std::int32_t> left_rows_;  // per predecessor, in order: its class's matrix row, -1 unknown
+  std::vector<std::int64_t> left_costs_;  // per predecessor, in order: its path's cost
   // Every dictionary entry the look-ups of the sentence took, kept so that
   // nodes and further translations refer to them by number; the look-up at
   // hand appended those from lookup_begin_ on.
@@ -210,6 +211,7 @@ class Analyzer_JK {
   engine::SegmentationWalk walk_;
   std::int32_t group_first_ = 0;  // the node of the first entry of the group being transferred
   std::vector<Candidate_JK> candidates_;
+  std::string korean_text_;  // a line's Korean when made of more than its translation
   std::vector<PhraseChoice_JK> phrase_choices_;  // of the sentence being transferred, in word order
   std::vector<std::int8_t> base_forms_;  // per conjugation type: BaseFormNumber, -1 until asked
 };
