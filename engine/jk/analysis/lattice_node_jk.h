@@ -187,12 +187,14 @@ inline void TranslationFromEntry(Translation_JK& t, const EntryRef_JK& entry) {
 // entry's record, or the analysis' store of the translations it made), each
 // as a Translation_JK field would hold it. Valid while the entry or the
 // store is: until the analysis begins its next sentence.
+// Empty texts of a word without a translation view "" (never a null view,
+// which a copy of its bytes may not be handed).
 struct TranslationView_JK {
-  std::string_view Korean;
-  std::string_view KoreanAlt;
-  std::string_view Attributes;
-  std::string_view AuxCode;
-  std::string_view AuxText;
+  std::string_view Korean = "";
+  std::string_view KoreanAlt = "";
+  std::string_view Attributes = "";
+  std::string_view AuxCode = "";
+  std::string_view AuxText = "";
   std::int16_t Mark = 0;
   std::int32_t RecordNo = 0;
 
