@@ -42,6 +42,18 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"なかで after a clause", "緊張が高まるなかで会議が開かれた。", "긴장이 고조되는 가운데 회의가 열렸다."},
       {"中で after a clause", "事態が緊迫している中で、声明が出た。", "사태가 긴박하고 있는 가운데, 성명이 나왔다."},
       {"中で before a superlative", "今まで見た中で最も高い山だ。", "지금까지 본 중에서 가장 높은 산이다."},
+      {"ように before a verb of seeming", "彼は困っているように見えた。", "그는 곤란한 것처럼 보였다."},
+      {"ようになる", "彼は日本語が話せるようになった。", "그는 일본어를 말할 수 있게 되었다."},
+      {"のようになる", "町は森のようになった。", "마을은 숲처럼 되었다."},
+      {"ように after a verb of saying", "専門家が指摘するように、問題は深刻だ。", "전문가가 지적하듯이, 문제는 심각하다."},
+      {"ように of purpose stays 게", "遅れないように早く出た。", "늦지 않게 빨리 나갔다."},
+      {"次のように", "大臣は次のように述べた。", "장관은 다음과 같이 말했다."},
+      {"と同じように", "英語と同じように教えた。", "영어와 같이 가르쳤다."},
+      {"同じように", "彼も同じように答えた。", "그도 마찬가지로 대답했다."},
+      {"と予想されている", "台風は北へ移動すると予想されている。", "태풍은 북쪽으로 이동할 것으로 예상된다."},
+      {"と予測している", "専門家は価格が上がると予測している。", "전문가는 가격이 오를 것으로 예측하고 있다."},
+      {"と確認された", "三人が死亡したと確認された。", "3명이 사망한 것으로 확인되었다."},
+      {"と報じられた", "被害は大きかったと報じられた。", "피해는 컸던 것으로 보도되었다."},
   };
   ExpectAll(kCases);
 }
@@ -467,7 +479,7 @@ TEST(WrittenStyle, SinoKoreanPrefixesAreSpacedTheKoreanWay) {
 TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
   static constexpr WrittenCase kCases[] = {
       {"noun of saying + する", "彼は来ると発表した。", "그는 온다고 발표했다."},
-      {"noun of saying + passive", "明日は雨が降ると予想されている。", "내일은 비가 내린다고 예상되고 있다."},
+      {"noun of saying + passive", "明日は雨が降ると予想されている。", "내일은 비가 내릴 것으로 예상된다."},
       {"とも before the verb", "問題はないとも述べた。", "문제는 없다고도 말했다."},
       {"である after a vowel", "これは問題であると述べた。", "이것은 문제라고 말했다."},
       {"である after a consonant", "彼は学生であると言った。", "그는 학생이라고 말했다."},
@@ -618,7 +630,7 @@ TEST(WrittenStyle, ShortLinkedClausesRunOnWithoutAComma) {
 TEST(WrittenStyle, AQuotationCutAtItsFullStopClosesWithoutABlank) {
   static constexpr WrittenCase kCases[] = {
       {"quotation before と", "彼は「これは重要だ。」と言った。", "그는 \"이것은 중요하다.\"라고 말했다."},
-      {"quotation ending the text", "彼は次のように述べた。「問題はない。」", "그는 다음처럼 말했다. \"문제는 없다.\""},
+      {"quotation ending the text", "彼は次のように述べた。「問題はない。」", "그는 다음과 같이 말했다. \"문제는 없다.\""},
       {"double corner brackets", "『明日は晴れる。』", "'내일은 갠다.'"},
   };
   ExpectAll(kCases, 1);

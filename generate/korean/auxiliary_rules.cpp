@@ -281,9 +281,15 @@ void KoreanSentence::ApplyExcessAfterAdjective(int m) {
 }
 
 // An adjective with なる "become" is one Korean verb in 아/어지다 (寒くなる:
-// 추워지다, 静かになる: 조용해지다); なる keeps its own forms.
+// 추워지다, 静かになる: 조용해지다); なる keeps its own forms. After ように it
+// stays a verb of its own (できるようになる: 할 수 있게 되다, 学生のようにな
+// る: 학생처럼 되다).
 void KoreanSentence::ApplyBecome(int m) {
   if (!MorphemeIs(*this, m + 1, "なる"_ec) || At(m + 1).ruleState != kStateOpen) return;
+  if (At(m).baseForm == "ようだ"_ec) {
+    RuleSlot(m + 1).prefixText.assign(" ");
+    return;
+  }
   Slot& become = RuleSlot(m + 1);
   become.korean.assign("지다"_ec);
   become.korCode.assign("10Y");

@@ -256,7 +256,15 @@ bool KoreanSentence::QuotedAsSeenOrHeld(int m) {
   // The passive has taken the place of 見 (보이다) and left it absorbed.
   const bool seen = OneOf(At(m + 1).baseForm.view(), {"見る"_ec, "みる"_ec}) && MorphemeIs(*this, m + 2, "られる"_ec);
   const bool held = At(m + 1).surface == "さ"_ec && At(m + 2).korean == "여겨지다"_ec;
-  if (!seen && !held) return false;
+  // A forecast or a finding, active or passive (移動すると予想される: 이동할
+  // 것으로 예상된다, 増えると予測した: 늘 것으로 예측했다), and what is
+  // reported or expected in the passive (死亡したと報じられた: 사망한 것으로
+  // 보도되었다).
+  // The passive rules have made される of さ + れる and left the さ absorbed.
+  const bool forecast = IsForecastNoun(*this, m + 1) && OneOf(At(m + 2).baseForm.view(), {"する"_ec, "為る"_ec});
+  const bool reported = MorphemeIs(*this, m + 1, {"報じる"_ec, "伝える"_ec, "見込む"_ec}) &&
+                        MorphemeIs(*this, m + 2, {"れる"_ec, "られる"_ec});
+  if (!seen && !held && !forecast && !reported) return false;
   const bool commaBefore = IsComma(At(m - 1).surface.view()) && HasConjugation(*this, m - 2);
   const int q = commaBefore ? m - 2 : m - 1;
   if (HasConjugation(*this, q)) {
@@ -273,7 +281,9 @@ bool KoreanSentence::QuotedAsSeenOrHeld(int m) {
   }
   if (commaBefore) RuleSlot(m - 1).ruleState = kStateAbsorbed;
   RuleSlot(m).ruleState = kStateFixed;
-  const int passive = m + 2, state = m + 3;
+  const bool forecastPassive = forecast && MorphemeIs(*this, m + 3, {"される"_ec, "れる"_ec, "られる"_ec});
+  if (forecast && !forecastPassive) return true;
+  const int passive = forecastPassive ? m + 3 : m + 2, state = passive + 1;
   if (MorphemeIs(*this, state, {"いる"_ec, "おる"_ec}) && IsVerbTeForm(*this, passive) &&
       !MorphemeIs(*this, state + 1, "ない"_ec)) {
     if (held) {

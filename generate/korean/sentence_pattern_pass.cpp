@@ -300,16 +300,30 @@ void KotoPattern(KoreanSentence& s, int j) {
   if (s.At(j).surface == "こと"_ec || s.At(j).surface == "事"_ec) s.ApplyKotoPattern(j);
 }
 
-// Verb + ように, and its negative (遅れないように: 늦지 않게).
+// Verb + ように, and its negative (遅れないように: 늦지 않게), by what
+// follows it: what something seems before a verb of seeming (困ってい
+// るように見える: 곤란해하고 있는 것처럼 보이다), what comes to be before
+// なる (できるようになった: 할 수 있게 되었다), and as one says after a verb
+// of saying before a comma (主張するように、: 주장하듯이,).
 void VerbBeforeYouni(KoreanSentence& s, int j) {
   const bool verbOrNegative = IsVerbBaseForm(s, j) || (MorphemeIs(s, j, "ない"_ec) && HasConjugation(s, j - 1) &&
                                                     s.At(j).conjForm == "2");
-  if (verbOrNegative && MorphemeReadingIs(s, j + 1, "ように"_ec)) {
-    s.RuleSlot(j + 1).setEndingClass('R');
-    s.RuleSlot(j + 1).ruleState = kStateSet;
-    s.RuleSlot(j + 1).korean.assign("게"_ec);
-    if (s.At(j + 2).korean.starts_with("게"_ec)) s.RuleSlot(j + 1).ruleState = kStateAbsorbed;
-    else if (s.At(j + 2).endingClass() == 'F') s.RuleSlot(j + 2).setEndingClass('0');
+  if (!verbOrNegative || !MorphemeReadingIs(s, j + 1, "ように"_ec)) return;
+  Slot& youni = s.RuleSlot(j + 1);
+  youni.setEndingClass('R');
+  youni.ruleState = kStateSet;
+  youni.korean.assign("게"_ec);
+  const int next = j + 2;
+  if (IsSeemingVerb(s, next)) {
+    youni.korean.assign(" 것처럼"_ec);
+    youni.setEndingClass('P');
+  } else if (IsComma(s.At(next).surface.view()) &&
+             (IsQuotingVerb(s, j) || (MorphemeIs(s, j, "する"_ec) && IsQuotingNoun(s, j - 1)))) {
+    youni.korean.assign("듯이"_ec);
+  } else if (s.At(next).korean.starts_with("게"_ec)) {
+    youni.ruleState = kStateAbsorbed;
+  } else if (s.At(next).endingClass() == 'F') {
+    s.RuleSlot(next).setEndingClass('0');
   }
 }
 

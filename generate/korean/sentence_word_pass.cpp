@@ -549,6 +549,30 @@ void NakaDeAsAmid(KoreanSentence& s, int i) {
   s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
 }
 
+// 次のように, 以下のように: what follows is said "as below", 다음과 같이, where
+// after other nouns のように is 처럼 (꿈처럼). 同じように is 마찬가지로, and
+// after what it is the same as 같이 (英語と同じように: 영어와 같이).
+void AsFollows(KoreanSentence& s, int i) {
+  if (s.At(i).surface != "ように"_ec || s.At(i).baseForm != "ようだ"_ec) return;
+  if (MorphemeIs(s, i - 1, {"同じだ"_ec, "おなじだ"_ec}) && s.At(i - 1).surface.size() == s.At(i - 1).baseForm.size() - 2) {
+    s.RuleSlot(i - 1).ruleState = kStateAbsorbed;
+    // An adverb, which nothing conjugates.
+    Slot& youni = s.RuleSlot(i);
+    youni.korean.assign(MorphemeReadingIs(s, i - 2, "と"_ec) ? "같이"_ec : "마찬가지로"_ec);
+    youni.posGroup.assign("8");
+    youni.posEntry.assign("0");
+    youni.conjType.assign("0");
+    youni.conjForm.assign("0");
+    youni.korCode.assign("0");
+    youni.ruleState = kStateFixed;
+    return;
+  }
+  if (!MorphemeReadingIs(s, i - 1, "の"_ec) || s.At(i - 1).posGroup != "9") return;
+  if (!MorphemeReadingIs(s, i - 2, {"次"_ec, "つぎ"_ec, "以下"_ec, "下記"_ec, "上記"_ec, "前述"_ec, "左記"_ec})) return;
+  s.RuleSlot(i).korean.assign("|1과 같이|0와 같이"_ec);
+  s.RuleSlot(i).ruleState = kStateFixed;
+}
+
 // じゃ as a topic particle.
 void JaAsTopic(KoreanSentence& s, int i) {
   if (MorphemeReadingIs(s, i, "じゃ"_ec) && !MorphemeHasForm(s, i + 1, "1", "1") && i + 1 != s.firstPhrase() &&
@@ -623,6 +647,7 @@ constexpr SentenceRule kWordRules[] = {
     {NameDotAsBlank, "a symbol printed as nothing, read by the output only"},
     {KamoShirenai, "a verb's Korean, before the negation rules read it"},
     {NakaDeAsAmid, "a fixed noun; absorbs the で the particle pass would read"},
+    {AsFollows, "a fixed adverb in place of ように"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},
     {HumbleFirstPerson, "a setting of the user, applied to the pronoun's final form"},
     {SpokenTte, "last: it may turn って into と, which the rules above do not expect"},

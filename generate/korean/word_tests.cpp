@@ -217,6 +217,8 @@ bool IsStateVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_c
 bool IsSufferedAct(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kSufferedAct); }
 bool IsDirectionNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kDirectionNoun); }
 bool IsHeadingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeadingVerb); }
+bool IsForecastNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kForecastNoun); }
+bool IsSeemingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kSeemingVerb); }
 
 int NextPredicate(const SentenceSlots& s, int k) {
   for (; k < s.firstPhrase(); ++k)
