@@ -45,8 +45,9 @@ std::int64_t PathTable::MergePredecessor(std::int32_t entry, std::int32_t predec
 }
 
 void PathTable::sweep() {
-  next_same_end_.resize(entries_.size(), -1);
   for (; swept_ < size(); ++swept_) {
+    // Each entry is the last of its list when swept (or of none).
+    next_same_end_.push_back(-1);
     const PathEntry& e = entries_[static_cast<std::size_t>(swept_)];
     if (!e.complete || e.end < 0 || static_cast<std::size_t>(e.end) >= end_first_.size()) continue;
     const auto end = static_cast<std::size_t>(e.end);

@@ -95,7 +95,6 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   node_codes_.reserve(nodes_.capacity());
   extras_.reserve(4 * expected + 8);
   entries_.reserve(8 * expected + 32);
-  predecessors_.reserve(64);
   left_rows_.reserve(4 * expected + 16);
   left_costs_.reserve(left_rows_.capacity());
   cache_.Clear();
@@ -111,7 +110,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   const bool scanned = engine::ScanSentence(
       paths_, text_, [this](std::int32_t p, std::span<const std::int32_t> reaching, bool double_byte) {
         PreferKnownKatakanaSplit(p);
-        predecessors_.assign(reaching.begin(), reaching.end());
+        predecessors_ = reaching;
         NoteLeftRows();
         first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
         first_path_at_p_ = paths_.size();
@@ -126,7 +125,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   const std::int32_t end_node = AddNode(end);
   PreferKnownKatakanaSplit(length);
   const auto reaching = paths_.CollectPredecessors(length);
-  predecessors_.assign(reaching.begin(), reaching.end());
+  predecessors_ = reaching;
   NoteLeftRows();
   // The end entry is the one this link makes, not merely the last entry:
   // when nothing reaches the end there is no segmentation to walk.

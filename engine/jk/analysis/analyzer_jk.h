@@ -24,6 +24,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -154,7 +155,9 @@ class Analyzer_JK {
   std::deque<Translation_JK> translations_;
   engine::PathTable paths_;
   engine::ConnectionCache cache_;
-  std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position
+  // The complete entries ending at the current position, as the path
+  // table collected them (they stay until it is asked for the next).
+  std::span<const std::int32_t> predecessors_;
   std::vector<std::int32_t> left_rows_;  // per predecessor, in order: its class's matrix row, -1 unknown
   std::vector<std::int64_t> left_costs_;  // per predecessor, in order: its path's cost
   // Every dictionary entry the look-ups of the sentence took, kept so that
