@@ -41,7 +41,7 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"noun かもしれない", "彼は学生かもしれない。", "그는 학생일지도 모른다."},
       {"なかで after a clause", "緊張が高まるなかで会議が開かれた。", "긴장이 고조되는 가운데 회의가 열렸다."},
       {"中で after a clause", "事態が緊迫している中で、声明が出た。", "사태가 긴박하고 있는 가운데, 성명이 나왔다."},
-      {"中で before a superlative", "今まで見た中で最も高い山だ。", "지금까지 본 중에서 가장 높은 산이다."},
+      {"中で before a superlative", "今まで見た中で最も高い山だ。", "지금까지 본 것 중에서 가장 높은 산이다."},
       {"ように before a verb of seeming", "彼は困っているように見えた。", "그는 곤란한 것처럼 보였다."},
       {"ようになる", "彼は日本語が話せるようになった。", "그는 일본어를 말할 수 있게 되었다."},
       {"のようになる", "町は森のようになった。", "마을은 숲처럼 되었다."},
@@ -54,6 +54,27 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"と予測している", "専門家は価格が上がると予測している。", "전문가는 가격이 오를 것으로 예측하고 있다."},
       {"と確認された", "三人が死亡したと確認された。", "3명이 사망한 것으로 확인되었다."},
       {"と報じられた", "被害は大きかったと報じられた。", "피해는 컸던 것으로 보도되었다."},
+      {"past predicate + ために", "彼らはボイコットしたために投票しなかった。", "그들은 보이콧했기 때문에 투표하지 않았다."},
+      {"adjective + ために", "準備が不十分なために失敗した。", "준비가 불충분하기 때문에 실패했다."},
+      {"そのために", "そのために、試合は中止された。", "그 때문에, 경기는 중지되었다."},
+      {"noun のための noun", "住民のための施設を作った。", "주민을 위한 시설을 만들었다."},
+      {"ためには", "成功するためには努力が必要だ。", "성공하기 위해서는 노력이 필요하다."},
+      {"ためである", "集中するためである。", "집중하기 위해서이다."},
+      {"ていく after a verb of moving", "台風が近づいていく。", "태풍이 다가간다."},
+      {"てくる after a verb of moving", "台風が近づいてきた。", "태풍이 다가왔다."},
+      {"てきている", "子供たちが戻ってきている。", "아이들이 돌아오고 있다."},
+      {"来ている", "彼はすでに来ていた。", "그는 이미 와 있었다."},
+      {"行っている", "彼は東京に行っている。", "그는 도쿄에 가 있다."},
+      {"ている of a change that names a state", "千人以上が死亡している。", "1000명 이상이 사망했다."},
+      {"ている of arriving", "列車は駅に到着している。", "열차는 역에 도착해 있다."},
+      {"ている of where a thing lies", "その町は北部に位置している。", "그 마을은 북부에 위치해 있다."},
+      {"a past whose contracted syllable the code set lacks", "胸がときめいた。", "가슴이 설레었다."},
+      {"te-form of manner", "音楽に合わせて踊った。", "음악에 맞춰 춤췄다."},
+      {"te-form of the way", "交渉を通じて解決した。", "협상을 통해 해결했다."},
+      {"te-form of a route", "東京を経て大阪に着いた。", "도쿄를 거쳐 오사카에 도착했다."},
+      {"te-form of a tool", "データを使って分析した。", "데이터를 써서 분석했다."},
+      {"をはじめとして", "日本をはじめとして各国が参加した。", "일본을 비롯해 각국이 참가했다."},
+      {"をはじめとする", "東京を始めとする大都市が多い。", "도쿄를 비롯한 대도시가 많다."},
   };
   ExpectAll(kCases);
 }
@@ -75,7 +96,7 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
       {"において", "会議において新しい計画が決定された。", "회의에서 새로운 계획이 결정되었다."},
       {"による before a noun", "法律による規制が必要だ。", "법률에 의한 규제가 필요하다."},
       {"に関する, について", "環境に関する問題について話した。", "환경에 관한 문제에 대해 이야기했다."},
-      {"かどうか", "行くかどうかまだ分からない。", "갈지 어떨지 아직 모른다."},
+      {"かどうか", "行くかどうかまだ分からない。", "갈지 아직 모른다."},
       {"同様に", "彼も同様に答えた。", "그도 마찬가지로 대답했다."},
       {"公に", "政府は公に謝罪した。", "정부는 공개적으로 사죄했다."},
       {"および", "東京および大阪で雨が降った。", "도쿄 및 오사카에서 비가 내렸다."},
@@ -131,7 +152,7 @@ TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
       {"明らかにする", "事実を明らかにした。", "사실을 밝혔다."},
       {"ことになる", "会議は中止することになった。", "회의는 중지하게 되었다."},
       {"という as hearsay", "彼は来ないという。", "그는 오지 않는다고 한다."},
-      {"のような", "中国やロシアのような国", "중국이나 러시아 같은 나라"},
+      {"のような", "中国やロシアのような国", "중국과 러시아 같은 나라"},
       {"X的 before a noun", "政治的見解を述べた。", "정치적 견해를 말했다."},
       {"X的な before a noun", "国際的な支援を受けた。", "국제적인 지원을 받았다."},
       // The nouns of a compound stand apart; a one-syllable part stays joined.
@@ -579,7 +600,7 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
       {"にとって after a person", "それは彼にとって重要だ。", "그것은 그에게 중요하다."},
       {"にとっては", "彼にとっては難しい。", "그에게는 어렵다."},
       {"にとって after a thing", "経済にとって重要だ。", "경제에 중요하다."},
-      {"に向かって", "東に向かって進んだ。", "동쪽을 향해서 나아갔다."},
+      {"に向かって", "東に向かって進んだ。", "동쪽을 향해 나아갔다."},
       {"に向けた", "解決に向けた努力", "해결을 향한 노력"},
       {"となる", "活火山となっている。", "활화산이 되고 있다."},
       {"となった", "結果は失敗となった。", "결과는 실패가 되었다."},
@@ -605,6 +626,80 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
       {"時に", "家に帰った時に雨が降った。", "집에 돌아갔을 때 비가 내렸다."},
       {"時には", "子供の時には本を読んだ。", "아이 때에는 책을 읽었다."},
       {"clause and comma", "雨が降り、風が吹いた。", "비가 내리고 바람이 불었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A question inside the sentence ends in 지: かどうか and the のだ before it
+// add nothing Korean says; a fact asked about takes 는지, a noun 인지.
+TEST(WrittenStyle, QuestionsInsideTheSentenceEndInJi) {
+  static constexpr WrittenCase kCases[] = {
+      {"かどうか before を", "参加するかどうかを決める。", "참가할지를 정한다."},
+      {"かどうか after a past verb", "彼が来たかどうか知らない。", "그가 왔는지 모른다."},
+      {"のか after a past verb", "どこに行ったのか分からない。", "어디에 갔는지 모른다."},
+      {"のか after a present verb", "何が起きるのかは分からない。", "무엇이 일어나는지는 모른다."},
+      {"のか after an adjective", "それが良いのか分からない。", "그것이 좋은지 모른다."},
+      {"かどうか after a noun", "その話が本当かどうかは不明だ。", "그 이야기가 정말인지는 불분명하다."},
+      {"なのかどうか", "正しい方法なのかどうかが問題だ。", "옳은 방법인지가 문제이다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A time before は or では sets when the rest happens (이전에는, 10월에는);
+// a time of now, or one the sentence describes, keeps 은/는.
+TEST(WrittenStyle, ATimeBeforeTheTopicTakesEneun) {
+  static constexpr WrittenCase kCases[] = {
+      {"以前は", "以前は大阪に住んでいた。", "이전에는 오사카에 살고 있었다."},
+      {"昔は", "昔は川があった。", "옛날에는 강이 있었다."},
+      {"a month before では", "8月では気温が上がる。", "8월에는 기온이 오른다."},
+      {"今では", "今では町が変わった。", "지금은 마을이 바뀌었다."},
+      {"現在では", "現在では五人が住んでいる。", "현재는 5명이 살고 있다."},
+      {"a time described", "冬は寒い。", "겨울은 춥다."},
+      {"a time before the copula", "月曜日は休みだ。", "월요일은 휴일이다."},
+      // The predicate that closes the sentence decides, not a modifier before it.
+      {"今では before an adjective modifier", "今では大きな町になっている。", "지금은 큰 마을이 되고 있다."},
+      {"a time without a verb", "昨夜はごめん。", "어젯밤은 미안."},
+  };
+  ExpectAll(kCases);
+}
+
+// から and も before の and a noun: where a thing comes from (으로부터의), a
+// stressed amount (이나 되는).
+TEST(WrittenStyle, KaraNoAndAmountsWithMoNo) {
+  static constexpr WrittenCase kCases[] = {
+      {"からの after a country", "日本からの輸入が増えた。", "일본으로부터의 수입이 늘었다."},
+      {"からの after a person", "母からの手紙を読んだ。", "어머니로부터의 편지를 읽었다."},
+      {"からの after a time", "昨年からの変化が見られた。", "작년부터의 변화가 보였다."},
+      {"これからの", "これからの計画を話す。", "앞으로의 계획을 이야기한다."},
+      {"a count with もの", "500人もの観客が集まった。", "500명이나 되는 관객이 모였다."},
+      {"a measure with もの", "10メートルもの高さの木がある。", "10미터나 되는 높이의 나무가 있다."},
+  };
+  ExpectAll(kCases);
+}
+
+// 中 and なか after a noun: inside a thing, during an activity, among
+// others.
+TEST(WrittenStyle, NakaInsideDuringAndAmong) {
+  static constexpr WrittenCase kCases[] = {
+      {"inside a thing", "箱のなかに入れた。", "상자 안에 넣었다."},
+      {"during an activity", "交渉のなかで合意した。", "협상 중에 합의했다."},
+      {"among people", "五人の中で一番若い。", "5명 중에서 가장 젊다."},
+      {"誰もが", "誰もがその名前を知っている。", "누구나 그 이름을 알고 있다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Times and ordinals are said in Korean numerals up to nine, and an ordinal
+// takes no 의 before its noun; 度 after a larger number is a degree.
+TEST(WrittenStyle, TimesOrdinalsAndDegrees) {
+  static constexpr WrittenCase kCases[] = {
+      {"times", "彼は3回訪れた。", "그는 세 번 방문했다."},
+      {"an ordinal before a noun", "2回目の試験に合格した。", "두 번째 시험에 합격했다."},
+      {"the first", "1番目の問題は簡単だ。", "첫 번째 문제는 간단하다."},
+      {"ten and more", "10回目の大会が開かれた。", "10번째 대회가 열렸다."},
+      {"a number in 番", "3番線に乗る。", "3번선을 탄다."},
+      {"degrees", "気温は35度に達した。", "기온은 35도에 달했다."},
+      {"２度と", "２度とそこへ行かない。", "두 번 다시 거기에 가지 않는다."},
   };
   ExpectAll(kCases);
 }
@@ -680,7 +775,7 @@ TEST(WrittenStyle, JudgedOrHeldToBe) {
       {"past adjective", "被害は大きかったとみられる。", "피해는 컸던 것으로 보인다."},
       {"ナ-adjective", "原因は不明だとみられている。", "원인은 불분명한 것으로 보인다."},
       {"noun とみられている", "原因は事故とみられている。", "원인은 사고로 보인다."},
-      {"ことになると見られる", "来年は制度が変わることになると見られる。", "내년은 제도가 바뀌게 될 것으로 보인다."},
+      {"ことになると見られる", "来年は制度が変わることになると見られる。", "내년에는 제도가 바뀌게 될 것으로 보인다."},
       {"とみられ + comma", "死者は100人に上るとみられ、救助が続いている。",
        "사망자는 100명에 오를 것으로 보이고 구조가 계속되고 있다."},
       {"past verb とされる", "彼は死亡したとされる。", "그는 사망한 것으로 여겨진다."},

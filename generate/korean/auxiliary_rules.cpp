@@ -323,16 +323,69 @@ void KoreanSentence::NegateProgressive(int te, int n) {
 // 여위었다, 酔っている: 취했다), not with 고 있다 nor 아/어 있다.
 bool KoreanSentence::PastNamesTheState(int m) const {
   // Not 마르다, which is also the thirst of 喉が渇いている (목이 마르다).
-  static constexpr std::string_view kVerbs[] = {"닮다"_ec,     "늙다"_ec,     "여위다"_ec,  "살찌다"_ec, "취하다"_ec,
-                                                "잘생기다"_ec, "못생기다"_ec, "결혼하다"_ec};
+  static constexpr std::string_view kVerbs[] = {
+      "닮다"_ec,     "늙다"_ec,     "여위다"_ec,   "살찌다"_ec,   "취하다"_ec,   "잘생기다"_ec, "못생기다"_ec,
+      "결혼하다"_ec, "이혼하다"_ec, "사망하다"_ec, "졸업하다"_ec, "은퇴하다"_ec, "사임하다"_ec, "퇴임하다"_ec,
+      "파산하다"_ec, "도산하다"_ec, "멸종하다"_ec, "전사하다"_ec, "익사하다"_ec};
+  const std::string korean = VerbWithItsNoun(m);
+  return std::ranges::any_of(kVerbs, [&](std::string_view v) { return korean == v; });
+}
+
+// Korean verbs of arriving and staying name the state of being there with
+// 아/어 있다 (到着している: 도착해 있다, 入院している: 입원해 있다,
+// 北部に位置している: 북부에 위치해 있다), not with 고 있다.
+bool KoreanSentence::StaysWhereItCame(int m) const {
+  static constexpr std::string_view kVerbs[] = {
+      "도착하다"_ec, "입원하다"_ec, "체류하다"_ec, "주둔하다"_ec, "위치하다"_ec, "집결하다"_ec, "피난하다"_ec,
+      "대피하다"_ec, "정박하다"_ec, "정차하다"_ec, "입국하다"_ec, "잔류하다"_ec, "착석하다"_ec, "매장되다"_ec};
+  const std::string korean = VerbWithItsNoun(m);
+  return std::ranges::any_of(kVerbs, [&](std::string_view v) { return korean == v; });
+}
+
+// The Korean verb at m, with the Sino-Korean noun before a する.
+std::string KoreanSentence::VerbWithItsNoun(int m) const {
   std::string korean(At(m).korean.view());
   if (MorphemeIs(*this, m, "する"_ec) && IsNoun(*this, m - 1)) korean = std::string(At(m - 1).korean.view()) + korean;
-  return std::ranges::any_of(kVerbs, [&](std::string_view v) { return korean == v; });
+  return korean;
+}
+
+// A Korean verb of moving that ends in 가다 or 오다 says the way itself:
+// ていく and てくる take the place of its last verb (近づいていく: 다가가다,
+// 近づいてきた: 다가왔다, 帰っていった: 돌아갔다), where 가 and 오 after it
+// would say it twice. Having come or gone, one is there: 来ている is 와 있다,
+// 行っている 가 있다 (すでに来ている: 이미 와 있다).
+bool KoreanSentence::MoveAlongTheWay(int m) {
+  const std::string_view verb = At(m).korean.view();
+  const bool going = EndsWith(verb, "가다"_ec), coming = EndsWith(verb, "오다"_ec);
+  if ((!going && !coming) || At(m).ruleState != kStateOpen) return false;
+  // うまくいっている is going well, not having gone (잘 되고 있다).
+  if (MorphemeIs(*this, m - 1, {"うまく"_ec, "上手く"_ec, "よく"_ec, "順調に"_ec})) return false;
+  if (MorphemeIs(*this, m + 1, {"いる"_ec, "おる"_ec}) && !MorphemeIs(*this, m + 2, "ない"_ec) &&
+      At(m + 1).korean == " 있다"_ec) {
+    if (verb == "가다"_ec || verb == "오다"_ec) RuleSlot(m + 1).setEndingClass('Y');
+    return false;
+  }
+  const bool away = MorphemeIs(*this, m + 1, {"いく"_ec, "行く"_ec, "ゆく"_ec});
+  const bool toward = MorphemeIs(*this, m + 1, {"くる"_ec, "来る"_ec});
+  if ((!away && !toward) || verb.size() < "가다"_ec.size() * 2 || At(m + 1).ruleState != kStateOpen) return false;
+  std::string way(verb.substr(0, verb.size() - "가다"_ec.size()));
+  way += away ? "가다"_ec : "오다"_ec;
+  Slot& mover = RuleSlot(m);
+  mover.korean.assign(way);
+  mover.conjType = At(m + 1).conjType;
+  Absorb(*this, m, m + 1);
+  return true;
 }
 
 void KoreanSentence::ApplyTeAuxiliary(int m) {
   if (!IsVerbTeForm(*this, m)) return;
   ApplyGivingAfterGiving(m);
+  if (MoveAlongTheWay(m)) return;
+  if (StaysWhereItCame(m) && MorphemeIs(*this, m + 1, {"いる"_ec, "おる"_ec}) && At(m + 1).korean == " 있다"_ec &&
+      !MorphemeIs(*this, m + 2, "ない"_ec)) {
+    RuleSlot(m + 1).setEndingClass('Y');
+    return;
+  }
   if (PastNamesTheState(m) && MorphemeIs(*this, m + 1, {"いる"_ec, "おる"_ec}) && At(m).ruleState == kStateOpen &&
       (At(m + 1).conjForm == "2" || At(m + 1).conjForm == "8") && !MorphemeIs(*this, m + 2, "ない"_ec)) {
     Absorb(*this, m, m + 1);

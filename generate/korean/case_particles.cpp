@@ -45,6 +45,19 @@ void KoreanSentence::ParticleNo(int m) {
     RuleSlot(m).korean.assign("||"_ec);
     return;
   }
+  // からの before a noun: where it comes from (미국으로부터의 지원); a time
+  // keeps its 부터 (과거부터의), and これから is what lies ahead (앞으로의).
+  if (MorphemeReadingIs(*this, m - 1, "から"_ec) && At(m - 1).posGroup == "9" && IsNoun(*this, m + 1) &&
+      !IsTimeNoun(*this, m - 2)) {
+    if (MorphemeReadingIs(*this, m - 2, {"これ"_ec, "今"_ec})) {
+      RuleSlot(m - 2).korean.assign("앞으로"_ec);
+      RuleSlot(m - 1).korean.assign("||"_ec);
+    } else {
+      RuleSlot(m - 1).korean.assign("|2으로부터의|0로부터의"_ec);
+      RuleSlot(m).korean.assign("||"_ec);
+      return;
+    }
+  }
   // での before a noun, where it happens: Korean writing avoids 에서의. A
   // gathering is held there (런던에서 열린 콘서트, in the tense of the
   // sentence); anything else takes the plain genitive (이 지역의 비,
@@ -118,16 +131,29 @@ void KoreanSentence::GenitiveNo(int m) {
   // Words the analysis could not place are mostly nouns (katakana names).
   if (!At(owned).posGroup.starts_with("6") && At(owned).posGroup != "15") return;
   possessive();
+  // An ordinal before a noun takes no 의 (두 번째 회의).
+  if ((MorphemeReadingIs(*this, owner, "目"_ec) && MorphemeHasForm(*this, owner - 1, "14", "3")) ||
+      (MorphemeReadingIs(*this, owner, "番目"_ec) && MorphemeHasForm(*this, owner, "14", "3"))) {
+    RuleSlot(m).korean.assign("||"_ec);
+    return;
+  }
   if (IsNoun(*this, owner) && MorphemeReadingIs(*this, owner, "何"_ec)) {
     RuleSlot(owner).korean.assign("무슨"_ec);
   } else if (MorphemeHasForm(*this, owned, "6", "9") &&
-             MorphemeReadingIs(*this, owned, {"上"_ec, "下"_ec, "中"_ec, "前"_ec, "後ろ"_ec, "横"_ec, "隣"_ec, "外"_ec,
+             MorphemeReadingIs(*this, owned, {"上"_ec, "下"_ec, "中"_ec, "なか"_ec, "前"_ec, "後ろ"_ec, "横"_ec, "隣"_ec, "外"_ec,
                                        "裏"_ec, "そば"_ec, "側"_ec})) {
     // 中 names a place, inside a thing or among others (가방 안에서, 세
     // 명 중에서), so that で after it is 에서.
-    if (MorphemeReadingIs(*this, owned, "中"_ec)) {
-      if (IsConcreteNoun(*this, owner) && !MorphemeHasForm(*this, owner, "14", "3")) RuleSlot(owned).korean.assign("안"_ec);
+    if (MorphemeReadingIs(*this, owned, {"中"_ec, "なか"_ec})) {
+      const bool inside = IsConcreteNoun(*this, owner) && !MorphemeHasForm(*this, owner, "14", "3");
+      RuleSlot(owned).korean.assign(inside ? "안"_ec : "중"_ec);
       RuleSlot(owned).semanticCodes.assign("11700");
+      // Amid an event it is a time: during it (会議の中で: 회의 중에).
+      if (!inside && (IsHeldEvent(*this, owner) || MorphemeHasForm(*this, owner, "6", "2")) &&
+          MorphemeReadingIs(*this, owned + 1, "で"_ec)) {
+        RuleSlot(owned + 1).korean.assign("에"_ec);
+        RuleSlot(owned + 1).ruleState = kStateFixed;
+      }
     }
     if (IsConcreteNoun(*this, owner) && MorphemeReadingIs(*this, owned, "前"_ec)) RuleSlot(owned).korean.assign("앞"_ec);
   } else if (!ownPossessive && !IsTimeNoun(*this, owned) && !(IsTimeNoun(*this, owner) && !IsPersonalPronoun(*this, owned)) &&

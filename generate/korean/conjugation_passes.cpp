@@ -420,13 +420,26 @@ void KoreanSentence::ConjugateSpecialClass(int i) {
 // 会った: 가서 만났다) and where the clause is the cause of a feeling
 // (待たせてごめん: 기다리게 해서 미안).
 bool KoreanSentence::TeLinksByCause(int i) const {
-  if (CodeAt(At(i), 4) == 'R') return true;
+  if (CodeAt(At(i), 4) == 'R' || MorphemeIs(*this, i, {"使う"_ec, "つかう"_ec, "用いる"_ec, "もちいる"_ec})) return true;
   const Slot& n = At(Next(i));
   if (IsAdjectiveTypeCode(n.conjType.c_str())) return true;
   for (std::string_view feeling : {"ごめん"_ec, "すみません"_ec, "すいません"_ec, "申し訳"_ec, "悪"_ec, "安心"_ec, "残念"_ec,
                                    "感謝"_ec, "ありがと"_ec, "助か"_ec, "驚"_ec, "困"_ec, "失礼"_ec})
     if (n.surface.view().starts_with(feeling)) return true;
   return false;
+}
+
+// A te-form that says the way or the means of what follows is the bare
+// 아/어 form (音楽に合わせて踊った: 음악에 맞춰 춤췄다, 交渉を通じて解決した:
+// 협상을 통해 해결했다, 東京を経て: 도쿄를 거쳐); the tool one uses takes
+// 서 (データを使って: 데이터를 써서).
+bool KoreanSentence::TeLinksByManner(int i) const {
+  static constexpr std::string_view kManner[] = {
+      "통하다"_ec, "맞추다"_ec, "향하다"_ec, "거치다"_ec, "포함하다"_ec, "비롯하다"_ec, "걸치다"_ec,
+      "따르다"_ec, "근거하다"_ec, "기초하다"_ec, "입각하다"_ec, "응하다"_ec, "더하다"_ec, "사용하다"_ec,
+      "이용하다"_ec, "활용하다"_ec, "넘다"_ec, "가로지르다"_ec, "따라가다"_ec, "통틀다"_ec, "제외하다"_ec};
+  const std::string_view verb = At(i).korean.view();
+  return std::ranges::any_of(kManner, [&](std::string_view v) { return verb == v; });
 }
 
 void KoreanSentence::ConjugateByForm(int i) {
@@ -468,6 +481,7 @@ void KoreanSentence::ConjugateByForm(int i) {
     else if (form == 7) orGoBeforeComma(Rule::EndingConnective);
     else if (form == 8) apply(Rule::EndingPast);
     else if (form == 9) apply(Rule::EndingPastConjecture);
+    else if (form == 11 && TeLinksByManner(i)) teEnding(Rule::EndingConnective, false);
     else if (form == 11) teEnding(TeLinksByCause(i) ? Rule::EndingSeo : Rule::EndingGo, true);
     else if (form == 12) apply(Rule::EndingGeona);
     return;

@@ -241,7 +241,12 @@ void KoreanJoiner::JoinRule(std::string& text, std::string_view korCode) const {
     return;
   }
   JoinStemEnding(text, korCode);
-  AppendLetters(text, "q");
+  // The code set lacks some contracted syllables (설레 + 었 = 렜): the
+  // stem then takes the past marker whole (설레었다), as Korean also writes.
+  if (!AppendLetters(text, "q")) {
+    const std::size_t last = LastChar(text);
+    if (IsSyllableAt(text, last)) text += IsBrightVowel(text, korCode) ? "았"_ec : "었"_ec;
+  }
 }
 
 void KoreanJoiner::JoinPlainDeclarative(std::string& text, std::string_view korCode) const {

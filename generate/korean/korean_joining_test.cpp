@@ -84,6 +84,9 @@ TEST(KoreanJoiner, ContractionOfTheConnectiveForm) {
       {"서다"_ec, "10", Op::Connective, "서"_ec},         {"되다"_ec, "10", Op::Connective, "되어"_ec},
       {"맺다"_ec, "10", Op::Connective, "맺어"_ec},       {"켜다"_ec, "10", Op::Connective, "켜"_ec},
       {"펴다"_ec, "10", Op::Past, "폈"_ec},
+      {"세다"_ec, "10", Op::Past, "셌"_ec},
+      // 렜 is not in the code set: the past marker stands whole.
+      {"설레다"_ec, "10", Op::Past, "설레었"_ec},
       // The tense markers end in ㅆ and take 어 whatever their vowel.
       {"갔다"_ec, "10", Op::Connective, "갔어"_ec},       {"않았다"_ec, "30", Op::Connective, "않았어"_ec},
   };

@@ -71,6 +71,7 @@ class KoreanSentence : public SentenceSlots {
   // Steps of the question rules.
   void ApplyQuestion(int m);
   void ApplyEmbeddedQuestion(int m);
+  void DropWhether(int k);
   int ClassifyQuestionPredicate(int q);
   bool IsNegatedVerbBeforeQuestion(int m) const;
   void ApplyPoliteQuestion(int m);
@@ -135,6 +136,8 @@ class KoreanSentence : public SentenceSlots {
   void ContractSubjectPronoun(int m);
   void ParticleKana(int m);
   void ParticleIndefiniteKa(int m);
+  void ParticleTopicTime(int m);
+  bool AmountStressedBeforeANoun(int m);
   void ParticleDemo(int m);
   void ParticleTomo(int m);
   void ParticleWa(int m);
@@ -142,6 +145,7 @@ class KoreanSentence : public SentenceSlots {
 
   // Number rules, each at the position of a numeral.
   void ConvertNumberWords(int i);
+  void CountTimesInKoreanNumerals(int i);
   void ChooseHonCounter(int i);
 
   // Writes on the phrase that begins at morpheme k that it joins the phrase
@@ -169,6 +173,7 @@ class KoreanSentence : public SentenceSlots {
   void NoCommaAfterAConnective(int i);
   void ConjugateByForm(int i);
   bool TeLinksByCause(int i) const;
+  bool TeLinksByManner(int i) const;
 
   // Predicate rules, by the morpheme position they start from.
   void ApplyConjectureAro(int m);
@@ -204,7 +209,10 @@ class KoreanSentence : public SentenceSlots {
   void ApplyQuestionParticle(int m);
   void ApplyAuxiliaryVerbs(int m);
   void ApplyCausative(int m);
+  bool MoveAlongTheWay(int m);
   void ApplyTeAuxiliary(int m);
+  bool StaysWhereItCame(int m) const;
+  std::string VerbWithItsNoun(int m) const;
   bool PastNamesTheState(int m) const;
   void ApplyBecome(int m);
   void ApplyGivingAfterGiving(int m);

@@ -33,6 +33,7 @@ void KoreanSentence::ApplyNumberRules() {
         RuleSlot(i).korean.assign("하루"_ec);
         RuleSlot(i + 1).korean.assign("||"_ec);
       }
+      CountTimesInKoreanNumerals(i);
       // 몇 + 일 is spelled 며칠, never 몇일 (몇일간 likewise 며칠간).
       if (At(i).korean == "몇"_ec && MorphemeHasForm(*this, i + 1, "14", "3")) {
         const bool days = MorphemeReadingIs(*this, i + 1, "日"_ec), span = MorphemeReadingIs(*this, i + 1, "日間"_ec);
@@ -62,6 +63,34 @@ void KoreanSentence::ConvertNumberWords(int i) {
   }
   std::string digits;
   if (ParseNumberWords(korean, digits)) numeral.korean.assign(digits);
+}
+
+// Times and ordinals are counted in Korean numerals (2回: 두 번, 2回目:
+// 두 번째, 1番目: 첫 번째); a number in 番 alone stays a number (3番: 3번),
+// and so do ten and more (10回目: 10번째).
+void KoreanSentence::CountTimesInKoreanNumerals(int i) {
+  // 度 after a number of two digits or more is a degree (30度: 30도): times
+  // are few.
+  if (At(i).korean.size() > 1 && MorphemeHasForm(*this, i + 1, "14", "3") && MorphemeReadingIs(*this, i + 1, "度"_ec) &&
+      !MorphemeReadingIs(*this, i + 2, "目"_ec)) {
+    RuleSlot(i + 1).korean.assign("도"_ec);
+    return;
+  }
+  static constexpr std::string_view kNumerals[] = {"한"_ec, "두"_ec, "세"_ec, "네"_ec, "다섯"_ec,
+                                                   "여섯"_ec, "일곱"_ec, "여덟"_ec, "아홉"_ec};
+  const std::string_view digit = At(i).korean.view();
+  if (digit.size() != 1 || digit[0] < '1' || digit[0] > '9' || !MorphemeHasForm(*this, i + 1, "14", "3")) return;
+  const bool times = MorphemeReadingIs(*this, i + 1, {"回"_ec, "度"_ec});
+  const bool ordinal = MorphemeReadingIs(*this, i + 1, "番目"_ec) || (times && MorphemeReadingIs(*this, i + 2, "目"_ec));
+  if (!times && !ordinal) return;
+  const int n = digit[0] - '1';
+  // 二度と before a negative is never again: 두 번 다시.
+  if (n == 1 && MorphemeReadingIs(*this, i + 1, "度"_ec) && MorphemeReadingIs(*this, i + 2, "と"_ec)) {
+    RuleSlot(i + 1).korean.assign("번 다시"_ec);
+    RuleSlot(i + 2).ruleState = kStateAbsorbed;
+  }
+  RuleSlot(i).korean.assign(n == 0 && ordinal ? "첫"_ec : kNumerals[n]);
+  RuleSlot(i).korean.append(" ");
 }
 
 // 本 counts bottles and cigarettes with their own Korean counters.

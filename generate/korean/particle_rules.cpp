@@ -64,6 +64,7 @@ void KoreanSentence::ChooseParticles() {
     }
     if (reads("か"_ec) && MorphemeReadingIs(*this, m + 1, "な"_ec)) ParticleKana(m);
     if (reads("か"_ec) && At(m).posEntry != "4") ParticleIndefiniteKa(m);
+    if (reads("は"_ec)) ParticleTopicTime(m);
     if (reads("でも"_ec)) ParticleDemo(m);
     if (reads("とも"_ec)) ParticleTomo(m);
     if (reads("わ"_ec)) ParticleWa(m);
@@ -94,13 +95,16 @@ void KoreanSentence::ParticleIndefiniteKa(int m) {
   }
 }
 
-// や: "or" between nouns.
+// や lists things among others: 와/과 between nouns (텔레비전과 신문).
 void KoreanSentence::ParticleYa(int m) {
-  if (At(m).posEntry != "4" && !HasConjugation(*this, m - 1)) RuleSlot(m).korean.assign("|1이나|0나"_ec);
+  if (At(m).posEntry == "4" || HasConjugation(*this, m - 1)) return;
+  const bool listed = IsNoun(*this, m - 1) || OneOf(At(m - 1).posGroup.view(), {"14", "15"});
+  RuleSlot(m).korean.assign(listed ? "|1과|0와"_ec : "|1이나|0나"_ec);
 }
 
 // も after a te-form: "even if", carried out by the conjugation.
 void KoreanSentence::ParticleMo(int m) {
+  if (AmountStressedBeforeANoun(m)) return;
   if ((IsVerbType(*this, m - 1) && At(m - 1).conjForm == "11") || (IsAdjectiveType(*this, m - 1) && At(m - 1).conjForm == "10")) {
     RuleSlot(m).setEndingClass('Y');
     ApplyPermission(m);
@@ -108,6 +112,13 @@ void KoreanSentence::ParticleMo(int m) {
 }
 
 void KoreanSentence::ParticleGa(int m) {
+  // 誰もが is everyone: 누구나, with nothing after it.
+  if (MorphemeReadingIs(*this, m - 1, "も"_ec) && MorphemeReadingIs(*this, m - 2, {"誰"_ec, "だれ"_ec})) {
+    RuleSlot(m - 2).korean.assign("누구나"_ec);
+    RuleSlot(m - 1).ruleState = kStateAbsorbed;
+    RuleSlot(m).ruleState = kStateAbsorbed;
+    return;
+  }
   const Slot& before = At(m - 1);
   if (!EndsWithText(before.surface.view(), "ません"_ec)) {
     if (At(m).posEntry == "1" && !IsPersonNoun(*this, m - 1)) {
@@ -157,6 +168,48 @@ void KoreanSentence::ContractSubjectPronoun(int m) {
       {"나"_ec, "내"_ec}, {"저"_ec, "제"_ec}, {"너"_ec, "네"_ec}, {"누구"_ec, "누"_ec}};
   for (const Short& p : kPronouns)
     if (At(m - 1).korean == p.full) RuleSlot(m - 1).korean.assign(p.contracted);
+}
+
+// A number with も before a noun stresses how much (300人もの人々: 300명이나
+// 되는 사람들): the も and the の after it are said 이나 되는.
+bool KoreanSentence::AmountStressedBeforeANoun(int m) {
+  const bool counted = MorphemeHasForm(*this, m - 1, "14", "3") ||
+                       (IsNoun(*this, m - 1) && MorphemeHasForm(*this, m - 2, "6", "7")) ||
+                       MorphemeHasForm(*this, m - 1, "6", "7");
+  if (!counted || !MorphemeReadingIs(*this, m + 1, "の"_ec) || !IsNoun(*this, m + 2)) return false;
+  RuleSlot(m).korean.assign("|1이나 되는|0나 되는"_ec);
+  RuleSlot(m + 1).ruleState = kStateAbsorbed;
+  return true;
+}
+
+// A time before は sets when the rest happens: Korean says it with 에는
+// (以前は: 이전에는, 10月では: 10월에는). A time of now (今, 今日, 現在) keeps
+// 은/는, and so does a time the sentence describes (冬は寒い: 겨울은 춥다,
+// 月曜日は休みだ: 월요일은 휴일이다);
+// で before は is then not said (今では: 지금은). 時 keeps 는 (その時は: 그때는).
+void KoreanSentence::ParticleTopicTime(int m) {
+  const bool de = MorphemeReadingIs(*this, m - 1, "で"_ec) && At(m - 1).posGroup == "9";
+  const int time = de ? m - 2 : m - 1;
+  if (!IsTimeNoun(*this, time) || !(IsNoun(*this, time) || At(time).posGroup == "14") ||
+      MorphemeReadingIs(*this, time, {"時"_ec, "とき"_ec}))
+    return;
+  if (MorphemeReadingIs(*this, time, {"今"_ec, "いま"_ec, "今日"_ec, "きょう"_ec, "明日"_ec, "あした"_ec, "昨日"_ec,
+                                      "きのう"_ec, "今年"_ec, "今週"_ec, "今月"_ec, "今朝"_ec, "今晩"_ec, "今夜"_ec,
+                                      "現在"_ec, "今度"_ec, "今回"_ec, "毎日"_ec, "毎年"_ec, "毎週"_ec, "毎朝"_ec,
+                                      "毎晩"_ec, "今後"_ec})) {
+    if (de) RuleSlot(m - 1).korean.assign("||"_ec);
+    return;
+  }
+  // What the topic governs is the predicate that closes the sentence, its
+  // auxiliaries aside; without a verb there (昨夜はごめん) it is no time of
+  // anything happening.
+  int predicate = 0;
+  for (int k = firstPhrase_ - 1; k > m && predicate == 0; --k)
+    if (HasConjugation(*this, k)) predicate = k;
+  while (predicate > m + 1 && At(predicate).posGroup == "14" && HasConjugation(*this, predicate - 1)) --predicate;
+  if (predicate == 0 || !IsVerbType(*this, predicate)) return;
+  if (de) RuleSlot(m - 1).korean.assign("에"_ec);
+  else RuleSlot(m).korean.assign("에는"_ec);
 }
 
 void KoreanSentence::ParticleDemo(int m) {

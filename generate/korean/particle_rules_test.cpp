@@ -216,7 +216,7 @@ TEST(ChooseParticles, GaDeYoriAndTheBindingParticles) {
           {"より after a place", {{{kSchool, Particle("より"_ec)}}, {{kGo}}}, {{2, "에서"_ec}}},
           {"より after a clause", {{{kGo, Particle("より"_ec)}}, {{kNoChoice}}},
            {{2, std::nullopt, std::nullopt, kStateAbsorbed}, {3, "수 밖에 없다"_ec, 'L'}}},
-          {"や", {{{kBook, Particle("や"_ec)}}, {{kPaper}}}, {{2, "|1이나|0나"_ec}}},
+          {"や", {{{kBook, Particle("や"_ec)}}, {{kPaper}}}, {{2, "|1과|0와"_ec}}},
           {"でも after a word with a meaning", {{{kBook, Particle("でも"_ec)}}, {{kRead}}},
            {{2, "|1이라도|0라도"_ec}}},
           {"でも after a place", {{{kSchool, Particle("でも"_ec, "에서도"_ec)}}, {{kRead}}}, {{2, "에서도"_ec}}},

@@ -46,10 +46,31 @@ void KoreanSentence::ApplyQuestionParticle(int m) {
   }
 }
 
+// A question inside the sentence ends its predicate in 지 (갈지, 왔는지);
+// かどうか adds nothing Korean says (갈지 어떨지 is heavy), and the のだ
+// before it is not said either (来たのか: 왔는지, 表現なのか: 표현인지). A
+// noun asked about takes the copula's 인지 (本当かどうか: 정말인지).
 void KoreanSentence::ApplyEmbeddedQuestion(int m) {
-  if (!HasConjugation(*this, m - 1)) return;
-  RuleSlot(m).setEndingClass('E');
+  const bool whether = MorphemeReadingIs(*this, m + 1, "どうか"_ec);
+  if (!HasConjugation(*this, m - 1)) {
+    if (!whether || !(IsNoun(*this, m - 1) || IsNaAdjectiveStem(*this, m - 1))) return;
+    RuleSlot(m).korean.assign("인지"_ec);
+    DropWhether(m + 1);
+    return;
+  }
+  // After のだ the question is about what is so: the present takes 는지
+  // (起きるのか: 일어나는지), where a bare question wonders (起きるか: 일어날지).
+  const bool fact = At(m - 1).baseForm == "のだ"_ec && At(m - 1).surface == "の"_ec && HasConjugation(*this, m - 2) &&
+                    !MorphemeReadingIs(*this, m + 1, "な"_ec);
+  if (fact) RuleSlot(m - 1).ruleState = kStateAbsorbed;
+  RuleSlot(m).setEndingClass(fact && !IsPastForm(*this, m - 2) ? 'B' : 'E');
   RuleSlot(m).korean.assign("지"_ec);
+  if (whether) DropWhether(m + 1);
+}
+
+void KoreanSentence::DropWhether(int k) {
+  RuleSlot(k).ruleState = kStateAbsorbed;
+  JoinPhraseAt(k);
 }
 
 bool KoreanSentence::IsNegatedVerbBeforeQuestion(int m) const {

@@ -407,6 +407,48 @@ void TameAfterVerb(KoreanSentence& s, int j) {
   }
 }
 
+// ため by the words around it, once the dictionary and the rule above have
+// chosen 위해 or 때문에. After a past predicate or an adjective it is the
+// cause (ボイコットしたために: 보이콧했기 때문에, 不備なために: 불비하기 때
+// 문에), as after その (그 때문에). Before a noun it is a purpose (住民のた
+// めの施設: 주민을 위한 시설), and so before the に of ために, whatever a
+// word after that に made of it (人々のためにより良い: 사람들을 위해 더
+// 좋은). A purpose before は, も, のみ or the copula is 위해서 (勝つために
+// は: 이기기 위해서는, 集中するためだ: 집중하기 위해서이다).
+void TameByItsNeighbours(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, {"ため"_ec, "為"_ec}) || !MorphemeHasForm(s, i, "6", "9")) return;
+  const std::string_view korean = s.At(i).korean.view();
+  const bool afterNo = MorphemeReadingIs(s, i - 1, "の"_ec) && s.At(i - 1).posGroup.starts_with("9");
+  const bool niAfter = s.At(i + 1).surface == "に"_ec && s.At(i + 1).posGroup == "9";
+  if (korean == "위해"_ec) {
+    const bool pastOrState = HasConjugation(s, i - 1) && (IsPastForm(s, i - 1) || IsAdjectiveType(s, i - 1) ||
+                                                          s.At(i - 1).conjType == "21" || s.At(i - 1).conjType == "25");
+    if (pastOrState || s.At(i - 1).posGroup == "7") {
+      s.RuleSlot(i).korean.assign("때문에"_ec);
+      return;
+    }
+  } else if (korean == "때문에"_ec && afterNo &&
+             (IsNoun(s, i - 2) || s.At(i - 2).posGroup == "14" || s.At(i - 2).posGroup == "15")) {
+    const bool beforeNoun = MorphemeReadingIs(s, i + 1, "の"_ec) && s.At(i + 1).posGroup.starts_with("9") &&
+                            (IsNoun(s, i + 2) || s.At(i + 2).posGroup == "15");
+    if (!beforeNoun && !niAfter) return;
+    s.RuleSlot(i - 1).korean.assign("|1을|0를"_ec);
+    s.RuleSlot(i).korean.assign(beforeNoun ? "위한"_ec : "위해"_ec);
+    Slot& after = s.RuleSlot(i + 1);
+    if (beforeNoun) {
+      after.ruleState = kStateAbsorbed;
+      return;
+    }
+    after.korean.assign("||");
+    after.ruleState = kStateFixed;
+  } else {
+    return;
+  }
+  const int k = niAfter ? i + 2 : i + 1;
+  if (MorphemeReadingIs(s, k, {"は"_ec, "も"_ec, "のみ"_ec, "だけ"_ec}) || s.At(k).posGroup == "4")
+    s.RuleSlot(i).korean.assign("위해서"_ec);
+}
+
 // Interim ending classes, resolved by the word before.
 void InterimEndingClasses(KoreanSentence& s, int j) {
   const bool past = IsPastForm(s, j - 1);
@@ -498,6 +540,7 @@ constexpr SentenceRule kPatternRules[] = {
     {NegationTakesPredicateClass, "the class the conjugation of 않다 follows"},
     {Dake, "the ending class of だけ, read by the conjugation"},
     {TameAfterVerb, "the ending class of ため, read by the conjugation"},
+    {TameByItsNeighbours, "after TameAfterVerb, whose choice it reads"},
     {InterimEndingClasses, "after every rule above that sets an interim class"},
     {DarouBeshiRashii, "whole-word translations the conjugation reads"},
     {NaAdjectiveRequest, "before the quotation rules read the と"},

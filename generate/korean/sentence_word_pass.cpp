@@ -533,11 +533,12 @@ void KamoShirenai(KoreanSentence& s, int i) {
 
 // なかで, 中で after a clause is the circumstance amid which something
 // happens: 가운데 (緊張が高まるなかで: 긴장이 고조되는 가운데). Before a
-// superlative it picks one out of many and stays 중에서.
+// superlative it picks one out of many: 것 중에서 (見た中で最も: 본 것 중에서).
 void NakaDeAsAmid(KoreanSentence& s, int i) {
   if (!MorphemeReadingIs(s, i, {"なか"_ec, "中"_ec}) || !MorphemeHasForm(s, i, "6", "9")) return;
   if (!MorphemeReadingIs(s, i + 1, "で"_ec) || s.At(i + 1).posGroup != "9" || !HasConjugation(s, i - 1)) return;
   if (MorphemeReadingIs(s, i + 2, {"最も"_ec, "もっとも"_ec, "一番"_ec, "いちばん"_ec})) {
+    s.RuleSlot(i).korean.assign("것 중"_ec);
     s.RuleSlot(i + 1).korean.assign("에서"_ec);
     s.RuleSlot(i + 1).ruleState = kStateFixed;
     return;
@@ -571,6 +572,18 @@ void AsFollows(KoreanSentence& s, int i) {
   if (!MorphemeReadingIs(s, i - 2, {"次"_ec, "つぎ"_ec, "以下"_ec, "下記"_ec, "上記"_ec, "前述"_ec, "左記"_ec})) return;
   s.RuleSlot(i).korean.assign("|1과 같이|0와 같이"_ec);
   s.RuleSlot(i).ruleState = kStateFixed;
+}
+
+// をはじめとして: the として after をはじめ says nothing more than 을 비롯해
+// (日本をはじめとして: 일본을 비롯해), and before a noun 을 비롯한.
+void HajimeToShite(KoreanSentence& s, int i) {
+  if (s.At(i).surface != "と"_ec || s.At(i).posGroup != "9" || s.At(i - 1).ruleState != kStateAbsorbed) return;
+  if (!OneOf(s.At(i - 1).baseForm.view(), {"はじめる"_ec, "始める"_ec}) || s.At(i - 2).surface != "を"_ec) return;
+  if (!MorphemeIs(s, i + 1, "する"_ec) && s.At(i + 1).baseForm != "する"_ec) return;
+  s.RuleSlot(i).ruleState = kStateAbsorbed;
+  s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
+  // Before a noun (東京をはじめとする都市): 도쿄를 비롯한 도시.
+  if (IsVerbBaseForm(s, i + 1) && IsNoun(s, i + 2)) s.RuleSlot(i - 2).korean.assign("|1을 비롯한|0를 비롯한"_ec);
 }
 
 // じゃ as a topic particle.
@@ -648,6 +661,7 @@ constexpr SentenceRule kWordRules[] = {
     {KamoShirenai, "a verb's Korean, before the negation rules read it"},
     {NakaDeAsAmid, "a fixed noun; absorbs the で the particle pass would read"},
     {AsFollows, "a fixed adverb in place of ように"},
+    {HajimeToShite, "absorbs a compound particle the dictionary marked fixed"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},
     {HumbleFirstPerson, "a setting of the user, applied to the pronoun's final form"},
     {SpokenTte, "last: it may turn って into と, which the rules above do not expect"},
