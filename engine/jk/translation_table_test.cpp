@@ -174,7 +174,7 @@ constexpr Case kSentences[] = {
     {"どうした before a noun, polite", "どうしたんですか？", "어떻게 된 것입니까? "},
     // Numbers and counters.
     {"counter 冊", "本が五冊ある。", "책이 5권 있다. "},
-    {"counter つ", "りんごを三つ買った。", "사과를 3개 샀다. "},
+    {"counter つ", "りんごを三つ買った。", "사과를 세 개 샀다. "},
     {"本 of bottles", "ビールを三本飲んだ。", "맥주를 3병 마셨다. "},
     {"本 of cigarettes", "たばこを二本吸った。", "담배를 2개피 피웠다. "},
     {"本 of anything else", "鉛筆が一本ある。", "연필이 1개 있다. "},

@@ -615,7 +615,7 @@ TEST(WrittenStyle, ClausesAndDatesOfNews) {
       {"comma before と", "一部の人々は木に登り生き延びた、と彼は述べた。",
        "일부 사람들은 나무에 올라 살아남았다고 그는 말했다."},
       {"comma before と after a passive", "遺体は瓦礫の下から発見された、と彼は言った。",
-       "시신은 잔해의 아래에서 발견되었다고 그는 말했다."},
+       "시신은 잔해 아래에서 발견되었다고 그는 말했다."},
       {"comma before と after an adjective", "状況は深刻だ、と彼は述べた。", "상황은 심각하다고 그는 말했다."},
       {"a list of adjectives keeps its comma", "高い、大きい家", "높고, 큰 집"},
       {"copula + という before a noun", "死因は銃傷であるという報告書を発行した。",
@@ -757,6 +757,42 @@ TEST(WrittenStyle, NounPhrasesWithoutUi) {
   ExpectAll(kCases);
 }
 
+// A particle after Latin capitals or digits follows how they are read:
+// letter by letter (BBC가, ATM을) and digit by digit in Sino-Korean (2는, 7을).
+TEST(WrittenStyle, ParticlesAfterCapitalsAndDigits) {
+  static constexpr WrittenCase kCases[] = {
+      {"an acronym ending open", "NHKが報じた。", "NHK가 보도했다."},
+      {"an acronym ending in M", "IBMを買収した。", "IBM을 매수했다."},
+      {"a vitamin", "ビタミンＢを含む。", "비타민B를 포함한다."},
+      {"a word in capitals and small letters", "Googleを使う。", "Google을 쓴다."},
+      {"a digit read open", "答えは4だ。", "대답은 4이다."},
+      {"a digit before は", "5は奇数だ。", "5는 기수이다."},
+      {"a digit in ㄹ", "8を選んだ。", "8을 골랐다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Possessives Korean says otherwise: うちの is 우리, everyone of a group
+// follows it bare, a person's 彼女 is a partner.
+TEST(WrittenStyle, PossessivesKoreanSaysOtherwise) {
+  static constexpr WrittenCase kCases[] = {
+      {"うちの", "うちの学校は大きい。", "우리 학교는 크다."},
+      {"among", "五人のうちの一人が来た。", "5명 중 1명이 왔다."},
+      {"everyone of a group", "社員の皆さんに感謝する。", "사원 여러분에게 감사한다."},
+      {"a partner", "私の彼女は医者だ。", "내 여자 친구는 의사이다."},
+      {"a role before a full name", "作家のジョン・スミスが来た。", "작가인 존 스미스가 왔다."},
+      {"への before a feeling toward a place", "市場への影響が大きい。", "시장에 대한 영향이 크다."},
+      {"への before a modifier", "製品への大きな投資", "제품에 대한 큰 투자"},
+      {"的 listed before a comma", "経済的、政治的な問題がある。", "경제적, 정치적인 문제가 있다."},
+      {"one of many after a clause", "訪れたい都市の一つだ。", "방문하고 싶은 도시 중 하나이다."},
+      {"からの before a quotation", "政府からの「回答」を待つ。", "정부로부터의 \"회답\"을 기다린다."},
+      {"a time before an intention", "以前は医者になるつもりだった。", "이전에는 의사가 될 생각이었다."},
+      {"a side of a thing", "駅の前で待った。", "역 앞에서 기다렸다."},
+      {"under a thing", "岩の下から見つかった。", "바위 아래에서 발견되었다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Times and ordinals are said in Korean numerals up to nine, and an ordinal
 // takes no 의 before its noun; 度 after a larger number is a degree.
 TEST(WrittenStyle, TimesOrdinalsAndDegrees) {
@@ -772,6 +808,11 @@ TEST(WrittenStyle, TimesOrdinalsAndDegrees) {
       {"何十年もの間", "何十年もの間、争ってきた。", "수십년 동안 다퉈 왔다."},
       {"a count in thousands", "5000人が参加した。", "5,000명이 참가했다."},
       {"a year in thousands", "2020年に始まった。", "2020년에 시작되었다."},
+      {"things alone", "箱が二つある。", "상자가 두 개 있다."},
+      {"one thing", "鍵が一つ見つかった。", "열쇠가 하나 발견되었다."},
+      {"things before a noun", "三つの国が参加した。", "세 나라가 참가했다."},
+      {"people keep digits", "二人が負傷した。", "2명이 부상했다."},
+      {"kinds", "20種の鳥がいる。", "20종의 새가 있다."},
   };
   ExpectAll(kCases);
 }

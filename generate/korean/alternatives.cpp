@@ -30,6 +30,28 @@ bool IsHangulSyllable(std::string_view c) {
   return code >= 0x889F && code <= 0x94FC && trail >= 0x40 && trail != 0x7F && trail <= 0xFC;
 }
 
+bool IsVowelLetter(char letter) { return letter == 'A' || letter == 'E' || letter == 'I' || letter == 'O' || letter == 'U'; }
+
+// The capitals ending at `last` end like a word one reads (JOB, CAT): three
+// letters or more, a vowel before a final consonant.
+bool ReadAsAWord(std::string_view word, std::size_t last) {
+  if (last == 0) return false;
+  const std::size_t second = PrevChar(word, last);
+  if (second == 0) return false;
+  const char final = LatinLetterOf(word.substr(last));
+  const char vowel = LatinLetterOf(word.substr(second));
+  const char first = LatinLetterOf(word.substr(PrevChar(word, second)));
+  return first != 0 && IsVowelLetter(vowel) && !IsVowelLetter(final);
+}
+
+// An uppercase Latin letter, ASCII or full width.
+bool IsCapitalLetter(std::string_view c) {
+  if (c.empty()) return false;
+  const auto b0 = static_cast<unsigned char>(c[0]);
+  if (b0 >= 'A' && b0 <= 'Z') return true;
+  return b0 == 0x82 && c.size() >= 2 && static_cast<unsigned char>(c[1]) >= 0x60 && static_cast<unsigned char>(c[1]) <= 0x79;
+}
+
 }  // namespace
 
 int KoreanSentence::PrecedingWord(int k) const {
@@ -63,6 +85,27 @@ int KoreanSentence::PrecedingFinalClass(int d) const {
   std::size_t last = LastChar(word);
   int e = sp.WordFinalClass(word, last);
   if (e != kFinalUnknown) return e;
+  // A number ends as its last digit is read in Sino-Korean: 일, 칠, 팔 in ㄹ;
+  // 이, 사, 오, 구 open; 삼, 육 and the tens, hundreds and thousands of a
+  // final 0 (십, 백, 천, 만) in another consonant.
+  if (const char digit = word[last]; digit >= '0' && digit <= '9') {
+    if (digit == '1' || digit == '7' || digit == '8') return kFinalRieul;
+    if (digit == '2' || digit == '4' || digit == '5' || digit == '9') return kFinalOpen;
+    return kFinalOther;
+  }
+  // Capitals after a capital or alone are read letter by letter (BBC가,
+  // ATM을, 비타민C를): only the names of L and R end in ㄹ, of M and N in
+  // another consonant. Three or more ending in a vowel and a consonant are
+  // read as a word (JOB이).
+  if (IsCapitalLetter(word.substr(last)) && (last == 0 || IsCapitalLetter(word.substr(PrevChar(word, last))) ||
+                                             LatinLetterOf(word.substr(PrevChar(word, last))) == 0) &&
+      !ReadAsAWord(word, last)) {
+    switch (LatinLetterOf(word.substr(last))) {
+      case 'L': case 'R': return kFinalRieul;
+      case 'M': case 'N': return kFinalOther;
+      default: return kFinalOpen;
+    }
+  }
   switch (char letter = LatinLetterOf(word.substr(last))) {
     case 0:
       return sp.FinalConsonantClass(word.substr(PrevChar(word, last)));

@@ -39,16 +39,30 @@ bool IsAStart(const SentenceSlots& s, int predicate) {
 void KoreanSentence::ParticleNo(int m) {
   if (ConcessiveMonono(m)) return;
   // への before a noun: toward a place (도쿄로의 여행), else what the noun is
-  // about (투자에 대한, 노력에 대한), not 에의.
-  if (MorphemeReadingIs(*this, m - 1, "へ"_ec) && At(m - 1).posGroup == "9" && IsNoun(*this, m + 1)) {
-    RuleSlot(m - 1).korean.assign(IsPlaceNoun(*this, m - 2) ? "|2으로의|0로의"_ec : "에 대한"_ec);
+  // about (투자에 대한, 노력에 대한), not 에의; so is what one feels or does
+  // toward a place (시장에 대한 영향, 시리아에 대한 관여). Before a modifier
+  // of the noun it is what the noun is about as well (제품에 대한 막대한 투자).
+  if (MorphemeReadingIs(*this, m - 1, "へ"_ec) && At(m - 1).posGroup == "9" &&
+      (IsNoun(*this, m + 1) ||
+       ((HasConjugation(*this, m + 1) || At(m + 1).posGroup == "11") && IsNoun(*this, m + 2)))) {
+    const bool toward = IsPlaceNoun(*this, m - 2) && IsNoun(*this, m + 1) &&
+                        !MorphemeReadingIs(*this, m + 1, {"影響"_ec, "関与"_ec, "投資"_ec, "批判"_ec, "支持"_ec,
+                                                          "攻撃"_ec, "反対"_ec, "信頼"_ec, "期待"_ec, "関心"_ec,
+                                                          "懸念"_ec, "不満"_ec, "取り組み"_ec, "対応"_ec, "支援"_ec,
+                                                          "援助"_ec, "圧力"_ec, "制裁"_ec, "要求"_ec, "謝罪"_ec,
+                                                          "感謝"_ec, "評価"_ec, "脅威"_ec, "責任"_ec, "抗議"_ec,
+                                                          "介入"_ec, "干渉"_ec, "依存"_ec, "貢献"_ec, "配慮"_ec});
+    RuleSlot(m - 1).korean.assign(toward ? "|2으로의|0로의"_ec : "에 대한"_ec);
     RuleSlot(m).korean.assign("||"_ec);
     return;
   }
-  // Xの一人, Xの一つ: one of them (대통령 중 한 명, 산 중 하나).
-  if (IsNoun(*this, m - 1) && At(m + 1).korean == "1" && MorphemeHasForm(*this, m + 1, "6", "7") &&
+  // Xの一人, Xの一つ: one of them (대통령 중 한 명, 산 중 하나); after うち
+  // or 中 the among is said already.
+  if (IsNoun(*this, m - 1) && !OneOf(At(m - 1).surface.view(), {"うち"_ec, "中"_ec, "なか"_ec}) && OneOf(At(m + 1).surface.view(), {"1", "１"_ec, "一"_ec}) &&
+      MorphemeHasForm(*this, m + 1, "6", "7") &&
       MorphemeHasForm(*this, m + 2, "14", "3")) {
-    const bool thing = MorphemeReadingIs(*this, m + 2, "つ"_ec);
+    // The number rules may have absorbed the つ already (하나).
+    const bool thing = At(m + 2).surface == "つ"_ec;
     if (thing || MorphemeReadingIs(*this, m + 2, {"人"_ec, "名"_ec})) {
       RuleSlot(m).korean.assign(" 중"_ec);
       RuleSlot(m + 1).korean.assign(thing ? "하나"_ec : "한 "_ec);
@@ -77,7 +91,8 @@ void KoreanSentence::ParticleNo(int m) {
   }
   // からの before a noun: where it comes from (미국으로부터의 지원); a time
   // keeps its 부터 (과거부터의), and これから is what lies ahead (앞으로의).
-  if (MorphemeReadingIs(*this, m - 1, "から"_ec) && At(m - 1).posGroup == "9" && IsNoun(*this, m + 1) &&
+  const bool quoteOpens = OneOf(At(m + 1).surface.view(), {"「"_ec, "『"_ec, "“"_ec}) && IsNoun(*this, m + 2);
+  if (MorphemeReadingIs(*this, m - 1, "から"_ec) && At(m - 1).posGroup == "9" && (IsNoun(*this, m + 1) || quoteOpens) &&
       !IsTimeNoun(*this, m - 2)) {
     if (MorphemeReadingIs(*this, m - 2, {"これ"_ec, "今"_ec})) {
       RuleSlot(m - 2).korean.assign("앞으로"_ec);
@@ -171,10 +186,31 @@ void KoreanSentence::GenitiveNo(int m) {
     RuleSlot(m).korean.assign("||"_ec);
     return;
   }
-  // A role before a name is the name's apposition (외교관인 로베르토).
+  // うちの is our own (うちの会社: 우리 회사), but after の or a determiner it
+  // is among (3人のうちの, そのうちの).
+  if (At(owner).surface == "うち"_ec && !MorphemeReadingIs(*this, owner - 1, "の"_ec) &&
+      At(owner - 1).posGroup != "11" && At(owner - 1).posGroup != "7") {
+    RuleSlot(owner).korean.assign("우리"_ec);
+    RuleSlot(m).korean.assign("||"_ec);
+    return;
+  }
+  // Everyone of a group follows it bare (가족 여러분, 반 모두), and 彼女 or
+  // 彼 owned by a person is a partner (내 여자 친구).
+  if (MorphemeReadingIs(*this, owned, {"皆さん"_ec, "みなさん"_ec, "皆"_ec, "みんな"_ec, "全員"_ec})) {
+    RuleSlot(m).korean.assign("||"_ec);
+    return;
+  }
+  if ((ownPossessive || IsPersonNoun(*this, owner)) && MorphemeReadingIs(*this, owned, {"彼女"_ec, "彼"_ec}) &&
+      !MorphemeReadingIs(*this, owned + 1, "ら"_ec)) {
+    RuleSlot(owned).korean.assign(MorphemeReadingIs(*this, owned, "彼女"_ec) ? "여자 친구"_ec : "남자 친구"_ec);
+    if (ownPossessive) RuleSlot(m).korean.assign("||"_ec);
+    return;
+  }
+  // A role before a name (a person's name, an unknown word, a word before
+  // the dot of a full name) is the name's apposition (외교관인 로베르토).
   if (!ownPossessive && !IsPersonalPronoun(*this, owner) && IsPersonNoun(*this, owner) &&
       !MorphemeHasForm(*this, owner, "6", "5") &&
-      (MorphemeHasForm(*this, owned, "6", "5") || At(owned).posGroup == "15")) {
+      (MorphemeHasForm(*this, owned, "6", "5") || At(owned).posGroup == "15" || At(owned + 1).surface == "・"_ec)) {
     RuleSlot(m).korean.assign("인"_ec);
     return;
   }
@@ -186,7 +222,7 @@ void KoreanSentence::GenitiveNo(int m) {
   }
   if (IsNoun(*this, owner) && MorphemeReadingIs(*this, owner, "何"_ec)) {
     RuleSlot(owner).korean.assign("무슨"_ec);
-  } else if (MorphemeHasForm(*this, owned, "6", "9") &&
+  } else if (IsNoun(*this, owned) &&
              MorphemeReadingIs(*this, owned, {"上"_ec, "下"_ec, "中"_ec, "なか"_ec, "前"_ec, "後ろ"_ec, "横"_ec, "隣"_ec, "外"_ec,
                                        "裏"_ec, "そば"_ec, "側"_ec})) {
     // 中 names a place, inside a thing or among others (가방 안에서, 세
@@ -202,7 +238,11 @@ void KoreanSentence::GenitiveNo(int m) {
         RuleSlot(owned + 1).ruleState = kStateFixed;
       }
     }
-    if (IsConcreteNoun(*this, owner) && MorphemeReadingIs(*this, owned, "前"_ec)) RuleSlot(owned).korean.assign("앞"_ec);
+    // A side of a thing is a place: で after it is where (역 앞에서).
+    if (IsConcreteNoun(*this, owner) && !MorphemeReadingIs(*this, owned, {"中"_ec, "なか"_ec})) {
+      if (MorphemeReadingIs(*this, owned, "前"_ec)) RuleSlot(owned).korean.assign("앞"_ec);
+      RuleSlot(owned).semanticCodes.assign("11700");
+    }
   } else if (!ownPossessive && !IsTimeNoun(*this, owned) && !(IsTimeNoun(*this, owner) && !IsPersonalPronoun(*this, owned)) &&
              !(MorphemeReadingIs(*this, owned, {"方"_ec, "ほう"_ec}) && At(owned).korean == "쪽"_ec)) {
     // The side chosen (大阪の方が: 오사카 쪽이) is a noun of position too,

@@ -41,6 +41,9 @@ void KoreanSentence::ApplyNumberRules() {
         RuleSlot(i + 1).korean.assign("||"_ec);
       }
       CountTimesInKoreanNumerals(i);
+      // 種 after a number counts kinds (135種: 135종), not seeds.
+      if (MorphemeReadingIs(*this, i + 1, "種"_ec))
+        RuleSlot(i + 1).korean.assign("종"_ec);
       // 몇 + 일 is spelled 며칠, never 몇일 (몇일간 likewise 며칠간).
       if (At(i).korean == "몇"_ec && MorphemeHasForm(*this, i + 1, "14", "3")) {
         const bool days = MorphemeReadingIs(*this, i + 1, "日"_ec), span = MorphemeReadingIs(*this, i + 1, "日間"_ec);
@@ -93,9 +96,10 @@ void KoreanSentence::GroupThousands(int i) {
   RuleSlot(i).korean.assign(grouped);
 }
 
-// Times and ordinals are counted in Korean numerals (2回: 두 번, 2回目:
-// 두 번째, 1番目: 첫 번째); a number in 番 alone stays a number (3番: 3번),
-// and so do ten and more (10回目: 10번째).
+// Times, ordinals and things are counted in Korean numerals (2回: 두 번,
+// 2回目: 두 번째, 1番目: 첫 번째, 二つ: 두 개); a number in 番 alone stays a
+// number (3番: 3번), and so do ten and more (10回目: 10번째). People keep
+// the digits news writes (3명).
 void KoreanSentence::CountTimesInKoreanNumerals(int i) {
   // 度 after a number of two digits or more is a degree (30度: 30도): times
   // are few.
@@ -110,8 +114,19 @@ void KoreanSentence::CountTimesInKoreanNumerals(int i) {
   if (digit.size() != 1 || digit[0] < '1' || digit[0] > '9' || !MorphemeHasForm(*this, i + 1, "14", "3")) return;
   const bool times = MorphemeReadingIs(*this, i + 1, {"回"_ec, "度"_ec});
   const bool ordinal = MorphemeReadingIs(*this, i + 1, "番目"_ec) || (times && MorphemeReadingIs(*this, i + 2, "目"_ec));
-  if (!times && !ordinal) return;
+  const bool things = MorphemeReadingIs(*this, i + 1, "つ"_ec);
+  if (!times && !ordinal && !things) return;
   const int n = digit[0] - '1';
+  if (things) {
+    // Before の and a noun the numeral counts the noun itself (二つの国: 두
+    // 나라); alone, one thing is 하나 and more take 개 (두 개).
+    const bool beforeANoun = MorphemeReadingIs(*this, i + 2, "の"_ec) && At(i + 2).posGroup == "9" && IsNoun(*this, i + 3);
+    RuleSlot(i).korean.assign(beforeANoun ? kNumerals[n] : n == 0 ? "하나"_ec : kNumerals[n]);
+    if (beforeANoun) RuleSlot(i + 2).ruleState = kStateAbsorbed;
+    if (beforeANoun || n == 0) RuleSlot(i + 1).ruleState = kStateAbsorbed;
+    else RuleSlot(i).korean.append(" ");
+    return;
+  }
   // 二度と before a negative is never again: 두 번 다시.
   if (n == 1 && MorphemeReadingIs(*this, i + 1, "度"_ec) && MorphemeReadingIs(*this, i + 2, "と"_ec)) {
     RuleSlot(i + 1).korean.assign("번 다시"_ec);

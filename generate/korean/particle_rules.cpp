@@ -209,7 +209,12 @@ void KoreanSentence::ParticleTopicTime(int m) {
   for (int k = firstPhrase_ - 1; k > m && predicate == 0; --k)
     if (HasConjugation(*this, k)) predicate = k;
   while (predicate > m + 1 && At(predicate).posGroup == "14" && HasConjugation(*this, predicate - 1)) --predicate;
-  if (predicate == 0 || !IsVerbType(*this, predicate)) return;
+  // The copula after a noun a clause ends in says what was done or meant
+  // (以前は戦争をするつもりだった: 이전에는 ... 생각이었다).
+  const bool clauseNoun = predicate > 2 && ((At(predicate).posGroup == "4" && IsNoun(*this, predicate - 1) &&
+                                             HasConjugation(*this, predicate - 2)) ||
+                                            (At(predicate).posGroup == "5" && IsVerbType(*this, predicate - 1)));
+  if (predicate == 0 || !(IsVerbType(*this, predicate) || clauseNoun)) return;
   if (de) RuleSlot(m - 1).korean.assign("에"_ec);
   else RuleSlot(m).korean.assign("에는"_ec);
 }

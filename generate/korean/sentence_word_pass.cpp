@@ -578,6 +578,20 @@ void OwariOfATime(KoreanSentence& s, int i) {
   if (time != i - 1) s.RuleSlot(i - 1).ruleState = kStateAbsorbed;
 }
 
+// 的 ending a word before a comma and another word in 的 lists the two
+// (経済的、政治的な問題: 경제적, 정치적인 문제): it is said bare.
+void TekiBeforeAComma(KoreanSentence& s, int i) {
+  if (s.At(i).surface != "的"_ec || !MorphemeHasForm(s, i, "14", "6") || s.At(i).conjForm != "1" ||
+      !IsComma(s.At(i + 1).surface.view()) || !s.At(i + 3).surface.starts_with("的"_ec))
+    return;
+  Slot& teki = s.RuleSlot(i);
+  teki.korean.assign("적"_ec);
+  teki.korCode.assign("0");
+  teki.conjType.assign("0");
+  teki.conjForm.assign("0");
+  teki.ruleState = kStateFixed;
+}
+
 // Xのための before a noun is what the noun serves: X를 위한 (子供のための本:
 // 아이를 위한 책), not the cause the dictionary's ため gives.
 void NoTameNoBeforeANoun(KoreanSentence& s, int i) {
@@ -806,6 +820,7 @@ constexpr SentenceRule kWordRules[] = {
     {IchijiAsAWhile, "a fixed adverb in place of a number and its counter, before the number rules"},
     {JuubunAsEnough, "a fixed adverb or adnominal in place of a number and its counter, before the number rules"},
     {OwariOfATime, "a fixed noun in place of the verb stem, before the predicate rules conjugate it"},
+    {TekiBeforeAComma, "a fixed noun in place of the adjective stem, before the predicate rules conjugate it"},
     {NoTameNoBeforeANoun, "fixes the particles around ため before the particle pass reads の"},
     {KawattaAsUnusual, "an adjective in place of the verb, before the predicate rules conjugate it"},
     {TameBeforeTheCopula, "the noun the copula joins, before the copula rules read it"},
