@@ -50,6 +50,7 @@ CATEGORY_CODES = {
 LOANWORD_SOUNDS = re.compile(r'[ーァィゥェォヴ]')
 IPADIC_NAME_WEIGHT = '16'
 IPADIC_SHORT_WEIGHT = '14'
+SHORT_NAME_WEIGHT = '20'
 NATIVE_KATAKANA_WEIGHT = '20'
 # A Japanese name in Kanji or hiragana that also spells a common noun (中間
 # ナカマ beside 中間 중간, 政治 セイジ beside 政治 정치) is far more often that
@@ -804,6 +805,10 @@ class Converter:
         for head, weight in heads:
             if (head, pos) in self.core or engine_bytes(head) > MAX_HEADWORD_BYTES:
                 continue
+            # な of 菜, き of 木: one hiragana is a particle or an ending far
+            # more often than a noun written in kana.
+            if len(head) == 1 and HIRAGANA.match(head) and conj == '*' and not HIRAGANA.match(known):
+                continue
             if not weight and self._shares_function_word_forms(head, conj):
                 weight = LOW_PRIORITY_WEIGHT
             # ハリ of 針, アリ of 蟻: a Japanese word in katakana is rare inside a
@@ -1046,14 +1051,20 @@ class Converter:
                 self._emit(to, head, pos, '*', narrow_latin(head), attrs='0',
                            aux='P' if name else 'L', sem=NAME_CODES.get(pos, ''))
                 continue
-            if len(head) < (3 if name else 2):
+            if len(head) < (3 if name and kind is None else 2):
                 continue
-            if head in other_readings and not LOANWORD_SOUNDS.search(head):
+            # A name in katakana stays a name though a Kanji word reads the
+            # same (ダイアン, 代案): written in katakana it is the name, and a
+            # common noun of its spelling still comes first.
+            if not name and head in other_readings and not LOANWORD_SOUNDS.search(head):
                 continue
             korean = (spelled.get(head[:-1]) if head.endswith('ー') else None) or self._loan(head, name)
             if not korean:
                 continue
-            weight = IPADIC_NAME_WEIGHT if name else (IPADIC_SHORT_WEIGHT if len(head) < 3 else '')
+            if name:
+                weight = SHORT_NAME_WEIGHT if len(head) < 3 else IPADIC_NAME_WEIGHT
+            else:
+                weight = IPADIC_SHORT_WEIGHT if len(head) < 3 else ''
             self._emit(to, head, pos, '*', korean, attrs='0',
                        aux='P' if name else 'L', sem=NAME_CODES.get(pos, ''), weight=weight)
 

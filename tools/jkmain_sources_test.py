@@ -258,6 +258,8 @@ class EdrdgWordsTest(unittest.TestCase):
                 'ハリファックス /(p) Halifax/\n'
                 'ドラマー /(s) Drummer/\n'
                 'ウィニペグ /(p) Winnipeg/\n'
+                'ダイアン /(f) Diane/\n'
+                'ロザ /(u) Roza/\n'
                 'ゲッタ /(wk) some film/\n')
 
     @classmethod
@@ -281,15 +283,15 @@ class EdrdgWordsTest(unittest.TestCase):
             ('ダウンロード', '名詞/サ変名詞'), ('ドラマー', '名詞/普通名詞')])
         # A title of a work is no name the analysis needs.
         self.assertEqual(js.edrdg_words.read_names(self.enamdict), [
-            ('ウィニペグ', '名詞/地名'), ('ディケンズ', '名詞/人名'), ('ドラマー', '名詞/人名'),
-            ('ハリファックス', '名詞/地名')])
+            ('ウィニペグ', '名詞/地名'), ('ダイアン', '名詞/人名'), ('ディケンズ', '名詞/人名'),
+            ('ドラマー', '名詞/人名'), ('ハリファックス', '名詞/地名'), ('ロザ', '名詞/人名')])
 
     def test_words_go_to_their_own_list_after_the_reviewed_sources(self):
         conv = js.Converter(self.sino, {'スマート': '스마트', 'ホーム': '홈', 'ファックス': '팩스'}, {},
                             katakana_words=frozenset({'ハリ'}))
         conv._emit('loan', 'アクチュエータ', '名詞/普通名詞', '*', '액추에이터', attrs='0', aux='L')
         conv.edrdg_words(js.edrdg_words.read_nouns(self.edict), js.edrdg_words.read_names(self.enamdict),
-                         other_readings={'オモチャ'})
+                         other_readings={'オモチャ', 'ダイアン'})
         got = {(key[0], key[1]): (key[3], line.split('\t')[9:])
                for key, line in conv.out['foreign'].items()}
         self.assertEqual(got[('ダウンロード', '名詞/サ変名詞')][0], js.hg.katakana_to_hangul('ダウンロード'))
@@ -300,6 +302,10 @@ class EdrdgWordsTest(unittest.TestCase):
         self.assertEqual(got[('ディケンズ', '名詞/人名')][1], [js.IPADIC_NAME_WEIGHT])
         self.assertIn(('ハリファックス', '名詞/地名'), got)
         self.assertNotIn(('ドラマー', '名詞/人名'), got)
+        # A name stays a name though a Kanji word reads the same (代案); a
+        # name of two kana weighs more still, so that it cuts no longer name.
+        self.assertIn(('ダイアン', '名詞/人名'), got)
+        self.assertEqual(got[('ロザ', '名詞/人名')], ('로자', [js.SHORT_NAME_WEIGHT]))
         # A compound of reviewed words is left to the analysis, and a
         # Japanese word in katakana is no loanword.
         self.assertNotIn(('スマートホーム', '名詞/普通名詞'), got)
@@ -340,6 +346,7 @@ class ConverterRunTest(unittest.TestCase):
                     '歩く\t動詞\t子音動詞カ行\t걷다\t\t1700R\tC\n'
                     '泣く\t動詞\t子音動詞カ行\t울다\t\t10\tC\n'
                     '猫\t名詞/普通名詞\t*\t고양이\t\t0\tC\n'
+                    '木\t名詞/普通名詞\t*\t나무\t\t0\tC\n'
                     '最後\t名詞/普通名詞\t*\t마지막\t\t0\tC\n'
                     'ない\t接尾辞/形容詞性述語接尾辞\tイ形容詞アウオ段\t지 않다\t\t30R\tC\n')
         cls.out1 = os.path.join(cls.tmp.name, 'out1')
@@ -404,6 +411,11 @@ class ConverterRunTest(unittest.TestCase):
         # A name of Latin letters weighs as a common word, or the unknown
         # Latin run that the analysis places at little cost would beat it.
         self.assertEqual(self.records[('ＦＢＩ', '名詞/組織名')][0][8:], ['12500'])
+
+    def test_one_hiragana_spells_no_noun(self):
+        # き of 木 would read every き of a verb as a tree; ねこ stays 猫.
+        self.assertNotIn(('き', '名詞/普通名詞'), self.records)
+        self.assertEqual(self.korean('ねこ', '名詞/普通名詞'), ['고양이'])
 
     def test_a_name_that_spells_a_common_noun_weighs_more(self):
         # 中間 is far more often 중간 than the place ナカマ.

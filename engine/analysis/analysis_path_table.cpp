@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <cstdio>
 namespace qvt::engine {
+DbgCounters::~DbgCounters(){ double n=sent; std::fprintf(stderr,"sent %ld pos %.2f links %.2f hits %.2f cands/miss %.2f nodes %.2f adn %.2f dropped %.2f entries %.2f merge_iter %.2f merged %.2f nolink %.2f\n",sent,pos/n,links/n,hits/n,cands/double(links-hits),nodes/n,adn/n,dropped/n,entries/n,merge_iter/n,merged/n,nolink/n);}
 
 void PathTable::Reset(std::int32_t text_length) {
   entries_.clear();

@@ -21,6 +21,8 @@
 #include "engine/analysis/grammar_tables.h"
 
 namespace qvt::engine {
+struct DbgCounters { long sent=0,pos=0,links=0,hits=0,cands=0,nodes=0,adn=0,dropped=0,entries=0,merge_iter=0,merged=0,nolink=0; ~DbgCounters(); };
+inline DbgCounters dbg;
 
 // A path entry keeps at most this many predecessors; equal-cost
 // predecessors beyond it are dropped (the first, the best, always stays).
@@ -139,7 +141,9 @@ inline void PathTable::SharePredecessors(std::int32_t entry, std::int32_t from) 
 template <typename ConnectionFn>
 std::int32_t PathTable::Link(ConnectionCache& cache, std::span<const std::int32_t> candidates, const LinkRequest& r,
                              ConnectionFn&& connection) {
+  ++dbg.links;
   if (const ConnectionCacheEntry* hit = cache.Find(r.cache_key, r.position, r.cache_tag)) {
+    ++dbg.hits;
     const std::int32_t index = AddLinked(r, hit->cost + r.word_cost);
     SharePredecessors(index, hit->path);
     return index;
@@ -149,6 +153,7 @@ std::int32_t PathTable::Link(ConnectionCache& cache, std::span<const std::int32_
     const std::int64_t g = connection(i);
     return g == 0 ? -1 : g * ConnectionWeight + entries_[static_cast<std::size_t>(candidates[i])].cost;
   };
+  dbg.cands += candidates.size();
   std::size_t best = candidates.size();
   std::int64_t best_total = -1;
   std::size_t ties = 0;  // candidates at the best total

@@ -131,7 +131,8 @@ std::optional<PhraseSpan> SpanBefore(std::span<const PhraseWord_JK> words, std::
 // The choices a phrase makes over `span`; empty when the phrase cannot be
 // said across it.
 std::vector<PhraseChoice_JK> ChoicesOf(const StoredPhrase_JK& phrase, const PhraseSpan& span, bool whole_noun,
-                                       std::span<const PhraseWord_JK> words, std::size_t verb) {
+                                       std::span<const PhraseWord_JK> words, std::size_t verb,
+                                       std::size_t reading) {
   const std::string_view noun_korean = engine::field_text(phrase.noun_translation.Korean);
   const std::string_view particle_korean = engine::field_text(phrase.particle_translation.Korean);
   // Korean that says the whole with one verb has no noun to stand as a
@@ -141,25 +142,26 @@ std::vector<PhraseChoice_JK> ChoicesOf(const StoredPhrase_JK& phrase, const Phra
   if (JoinedToTheNoun(phrase.verb_translation) && (span.focus || span.adverbials > 0 || !whole_noun)) return {};
 
   std::vector<PhraseChoice_JK> choices;
-  if (whole_noun) choices.push_back({span.noun, phrase.noun_translation});
+  if (whole_noun) choices.push_back({span.noun, 0, phrase.noun_translation});
   if (span.focus) {
     const PhraseWord_JK& focus = words[*span.focus_particle];
     if (IsStructural(particle_korean)) {
       // 眼鏡はかける 안경은 쓰다: the focus particle's own Korean, and
       // nothing for a case particle before it (電話には出ない 전화는 받지 않는다).
-      if (span.case_particle) choices.push_back({*span.case_particle, WithKorean(phrase.particle_translation, kNothing)});
+      if (span.case_particle)
+        choices.push_back({*span.case_particle, 0, WithKorean(phrase.particle_translation, kNothing)});
     } else if (span.case_particle) {
       // 風邪にはかからない 감기에는: the phrase's particle, then the focus.
-      choices.push_back({*span.case_particle, phrase.particle_translation});
+      choices.push_back({*span.case_particle, 0, phrase.particle_translation});
     } else {
       const std::optional<std::string> joined = FollowedBy(particle_korean, span.focus->korean_after_particle);
       if (!joined) return {};
-      choices.push_back({*span.focus_particle, WithKorean(focus.translation, *joined)});
+      choices.push_back({*span.focus_particle, 0, WithKorean(focus.translation, *joined)});
     }
   } else {
-    choices.push_back({*span.case_particle, phrase.particle_translation});
+    choices.push_back({*span.case_particle, 0, phrase.particle_translation});
   }
-  choices.push_back({verb, phrase.verb_translation});
+  choices.push_back({verb, reading, phrase.verb_translation});
   return choices;
 }
 
@@ -172,7 +174,7 @@ std::vector<PhraseChoice_JK> FindObjectVerbPhrases(std::span<const PhraseWord_JK
   std::string key;
   for (std::size_t v = 0; v < words.size(); ++v) {
     const PhraseWord_JK& verb = words[v];
-    if (verb.major != kVerbGroup || verb.compound_part || verb.conj_type == 0) continue;
+    if (verb.major != kVerbGroup || verb.compound_part || verb.verb_readings.empty()) continue;
     const std::optional<PhraseSpan> span = SpanBefore(words, v);
     if (!span) continue;
     const std::span<const std::string_view> particles =
@@ -186,13 +188,17 @@ std::vector<PhraseChoice_JK> FindObjectVerbPhrases(std::span<const PhraseWord_JK
       if (cut > 0 && noun.size() - cut < kShortestNounEnd) break;
       const std::string_view noun_end = noun.substr(cut);
       for (std::string_view particle : particles) {
-        key.assign(noun_end).append(particle).append(verb.stem);
-        phrases.clear();
-        lookup(key, phrases);
-        for (const StoredPhrase_JK& p : phrases) {
-          if (p.noun != noun_end || p.particle != particle || p.verb_stem != verb.stem || p.verb_type != verb.conj_type)
-            continue;
-          found = ChoicesOf(p, *span, cut == 0, words, v);
+        for (const VerbReading_JK& reading : verb.verb_readings) {
+          key.assign(noun_end).append(particle).append(reading.stem);
+          phrases.clear();
+          lookup(key, phrases);
+          for (const StoredPhrase_JK& p : phrases) {
+            if (p.noun != noun_end || p.particle != particle || p.verb_stem != reading.stem ||
+                p.verb_type != reading.conj_type)
+              continue;
+            found = ChoicesOf(p, *span, cut == 0, words, v, reading.reading);
+            if (!found.empty()) break;
+          }
           if (!found.empty()) break;
         }
         if (!found.empty()) break;

@@ -25,6 +25,14 @@
 
 namespace qvt::jk {
 
+// One reading of a verb: the analysis may leave several for one word (きた:
+// 来る and 着る), and the phrase its object makes chooses among them.
+struct VerbReading_JK {
+  std::string_view stem;
+  std::uint8_t conj_type = 0;
+  std::size_t reading = 0;  // its place among the word's readings, 0 the chosen one
+};
+
 // One analysed word as the search reads it (texts in the engine code).
 struct PhraseWord_JK {
   std::string_view stem;  // the surface, of a conjugating word its stem
@@ -36,6 +44,7 @@ struct PhraseWord_JK {
   bool adverbial = false;      // an adverb, or an adjective in its adverbial form
   bool adverbial_suffix = false;  // a suffix in its adverbial form, after a noun (積極的に)
   Translation_JK translation;  // the translation the transfer would write
+  std::vector<VerbReading_JK> verb_readings;  // of a verb, the chosen one first
 };
 
 // A stored phrase of noun, particle and verb, as the dictionary gives it.
@@ -52,6 +61,7 @@ struct StoredPhrase_JK {
 // The translation the transfer writes for word `word` in place of its own.
 struct PhraseChoice_JK {
   std::size_t word = 0;
+  std::size_t reading = 0;  // the reading of the word it is written for
   Translation_JK translation;
 };
 

@@ -71,6 +71,10 @@ int Analyzer_JK::TransferSentence(std::string& lines) {
     // A word of a phrase has the phrase's translation alone, as the words
     // of a compound the analysis took.
     if (choice != phrase_choices_.cend() && choice->word == g) {
+      if (choice->reading != 0) {
+        candidates_.clear();
+        BaseFormOf(group[choice->reading], false);
+      }
       if (!candidates_.empty()) {
         candidates_.resize(1);
         candidates_[0].translation = choice->translation;
@@ -150,7 +154,15 @@ void Analyzer_JK::FindPhrases() {
     const bool adverbial_form = FormNamed(node, {kAdverbialFormName, kDaAdverbialFormName});
     w.adverbial = node.major == kAdverbGroup || (node.major == kAdjectiveGroup && adverbial_form);
     w.adverbial_suffix = node.major == kSuffixGroup && adverbial_form;
-    any_verb = any_verb || (node.major == kVerbGroup && !node.compound_part);
+    if (node.major == kVerbGroup && !node.compound_part) {
+      any_verb = true;
+      const std::span<const std::int32_t> readings = walk_.group(g);
+      for (std::size_t r = 0; r < readings.size(); ++r) {
+        const LatticeNode_JK& n = nodes_[static_cast<std::size_t>(paths_[readings[r]].node)];
+        if (n.major == kVerbGroup && !n.compound_part && n.conj_type != 0)
+          w.verb_readings.push_back({n.surface_text(), n.conj_type, r});
+      }
+    }
     // Only a particle's own translation is read: the others are replaced.
     if (node.major == kParticleGroup) w.translation = TranslationOf(node);
   }

@@ -402,6 +402,36 @@ TEST(WrittenStyle, PhrasesAcrossAFocusParticleAnAdverbOrALongerNoun) {
   ExpectAll(kCases);
 }
 
+// Frequent words whose sense their neighbours choose: the adverb あまり
+// before a negative, kana きた as 来る unless clothes are put on, ほとんど
+// as a noun, ひらく after its subject, 自然の and 金の, どうぞ before a
+// request, the people who do it together, the whole of a place, 後で.
+TEST(WrittenStyle, FrequentWordsTakeTheSenseTheirNeighboursChoose) {
+  static constexpr WrittenCase kCases[] = {
+      {"あまり before ない", "違いはあまりない。", "차이는 별로 없다."},
+      {"きた is 来る", "彼は友達に会いにきた。", "그는 친구를 만나러 왔다."},
+      {"きた after clothes is 着る", "服をきた。", "옷을 입었다."},
+      {"ほとんど as a noun", "学生のほとんどは来なかった。", "학생의 대부분은 오지 않았다."},
+      {"ほとんど as an adverb", "ほとんど来なかった。", "거의 오지 않았다."},
+      {"ひらく after its subject", "扉がひらいた。", "문이 열렸다."},
+      {"自然の is the noun", "自然の力は大きい。", "자연의 힘은 크다."},
+      {"自然な is the adjective", "自然な動きだ。", "자연스러운 움직임이다."},
+      {"金 of a thing made of it", "金の指輪をもらった。", "금 반지를 받았다."},
+      {"金 alone is money", "金を借りた。", "돈을 빌렸다."},
+      {"どうぞ before a request", "どうぞお座りください。", "어서 앉아 주십시오."},
+      {"で after a family", "家族で旅行した。", "가족끼리 여행했다."},
+      {"で after みんな", "みんなで歌った。", "모두 함께 노래했다."},
+      {"世界中で", "世界中で売れた。", "전 세계에서 팔렸다."},
+      {"中 after a country", "米国中で雪が降った。", "미국 전역에서 눈이 내렸다."},
+      {"後で after a noun", "会議の後で話した。", "회의 후에 이야기했다."},
+      {"後で alone", "後で話そう。", "나중에 이야기하자."},
+      {"元の", "元の場所に戻した。", "원래의 장소에 되돌렸다."},
+      {"長い間", "長い間待った。", "오랫동안 기다렸다."},
+      {"オープンな", "オープンな議論が必要だ。", "개방적인 논의가 필요하다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Everyday objects and verbs of the phrase lists: the Korean verb follows the
 // object (what one wears, takes, switches off, builds), in every form the
 // Japanese verb takes, and a phrase also wins after a word that qualifies

@@ -391,13 +391,23 @@ void KoreanSentence::DropPoliteEnding(int m) {
 void KoreanSentence::ParticleDe(int m) {
   if (OneOf(At(m - 1).surface.view(), {"こと"_ec, "事"_ec})) {
     RuleSlot(m).korean.assign("|2으로|0로"_ec);
+  } else if (IsNoun(*this, m - 1) && MorphemeIs(*this, m - 1, {"家族"_ec, "友達"_ec, "友人"_ec, "仲間"_ec, "夫婦"_ec,
+                                                               "親子"_ec, "兄弟"_ec, "姉妹"_ec, "恋人"_ec})) {
+    // The people who do it among themselves (家族で旅行した: 가족끼리 여행했다).
+    RuleSlot(m).korean.assign("끼리"_ec);
+    return;
+  } else if (IsNoun(*this, m - 1) && MorphemeIs(*this, m - 1, {"みんな"_ec, "皆"_ec, "みな"_ec})) {
+    RuleSlot(m).korean.assign(" 함께"_ec);
+    return;
   } else {
     const FixedText<5>& tag = At(At(m).phrase).caseTag;
     // A word the dictionaries lack is most often a name, and a name before
     // で most often the place where something happens (ロンドンで).
     const bool place = IsPlaceNoun(*this, m - 1) || At(m - 1).posGroup == "15" || tag == "DE1" || tag == "DE0" ||
                        (OneOf(At(m + 1).surface.view(), {"は"_ec, "の"_ec}) && At(m + 1).posGroup.starts_with("9")) ||
-                       SemanticCodeIs(*this, m - 1, "13074", 5) || IsEventNoun(*this, m - 1);
+                       SemanticCodeIs(*this, m - 1, "13074", 5) || IsEventNoun(*this, m - 1) ||
+                       // The whole of a place (世界中で: 전 세계에서).
+                       (MorphemeReadingIs(*this, m - 1, "中"_ec) && IsPlaceNoun(*this, m - 2));
     if (place) RuleSlot(m).korean.assign("에서"_ec);
   }
   // Means and materials.

@@ -188,13 +188,73 @@ void IkuAfterAnObject(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("진행하다"_ec);
 }
 
-// 開く after an object is opening it (会議を開いた: 회의를 열었다); alone it
-// is coming open (열리다).
+// 開く after an object is opening it (会議を開いた: 회의를 열었다); after
+// its subject it is coming open (扉がひらいた: 문이 열렸다), whichever the
+// dictionary gives first for the spelling.
 void HirakuAfterAnObject(KoreanSentence& s, int i) {
-  if (s.At(i).baseForm == "開く"_ec && s.At(i - 1).surface == "を"_ec && s.At(i - 1).posGroup == "9") {
+  if (s.At(i).baseForm != "開く"_ec && s.At(i).baseForm != "ひらく"_ec) return;
+  if (s.At(i - 1).posGroup != "9") return;
+  if (s.At(i - 1).surface == "を"_ec) {
     s.RuleSlot(i).korean.assign("열다"_ec);
     // 열다 has no state of having come open (열어 있다).
     s.RuleSlot(i).korCode.assign("10");
+  } else if (s.At(i - 1).surface == "が"_ec) {
+    s.RuleSlot(i).korean.assign("열리다"_ec);
+    s.RuleSlot(i).korCode.assign("100J");
+  }
+}
+
+// 金 is money, but gold before what is made of it or traded as it (金の指輪
+// 금 반지, 金の価格 금 가격).
+void KinAsGold(KoreanSentence& s, int i) {
+  if (s.At(i).surface != "金"_ec || s.At(i).korean != "돈"_ec || !IsNoun(s, i)) return;
+  const int n = MorphemeReadingIs(s, i + 1, "の"_ec) && s.At(i + 1).posGroup.starts_with("9") ? i + 2 : i + 1;
+  if (!IsNoun(s, n)) return;
+  const bool traded = MorphemeIs(s, n, {"価格"_ec, "相場"_ec, "価値"_ec, "鉱山"_ec, "取引"_ec, "埋蔵量"_ec, "メダル"_ec});
+  const bool made = SemanticCodeIs(s, n, "14", 2) && !SemanticCodeIs(s, n, "141", 3);
+  if (traded || made) s.RuleSlot(i).korean.assign("금"_ec);
+}
+
+// ほとんど before の or a particle is a noun, most of them (ほとんどの人
+// 대부분의 사람, 学生のほとんどは 학생의 대부분은); before a predicate the
+// adverb, almost.
+void HotondoAsMost(KoreanSentence& s, int i) {
+  if (MorphemeReadingIs(s, i, {"ほとんど"_ec, "殆ど"_ec}) && s.At(i).korean == "거의"_ec &&
+      s.At(i + 1).posGroup.starts_with("9") && MorphemeReadingIs(s, i + 1, {"の"_ec, "は"_ec, "が"_ec, "を"_ec, "も"_ec}))
+    s.RuleSlot(i).korean.assign("대부분"_ec);
+}
+
+// 中 after a place is all over it (米国中で: 미국 전역에서), not among.
+void ChuuAllOverAPlace(KoreanSentence& s, int i) {
+  if (s.At(i).surface == "中"_ec && s.At(i).posGroup.starts_with("14") && s.At(i).korean == " 중"_ec &&
+      IsPlaceNoun(s, i - 1)) {
+    s.RuleSlot(i).korean.assign(" 전역"_ec);
+    s.RuleSlot(i).semanticCodes.assign("11700");
+  }
+}
+
+// 後で is at a later time: after what it follows (会議の後で, 食べた後で:
+// 회의 후에, 먹은 후에), or alone later, 나중에 (後で話そう).
+void AtoDeAsLater(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, "後"_ec) || !IsNoun(s, i) || !MorphemeReadingIs(s, i + 1, "で"_ec) ||
+      !s.At(i + 1).posGroup.starts_with("9"))
+    return;
+  const bool after = (MorphemeReadingIs(s, i - 1, "の"_ec) && s.At(i - 1).posGroup.starts_with("9")) ||
+                     HasConjugation(s, i - 1);
+  s.RuleSlot(i).korean.assign(after ? "후"_ec : "나중"_ec);
+  s.RuleSlot(i + 1).korean.assign("에"_ec);
+  s.RuleSlot(i + 1).ruleState = kStateFixed;
+}
+
+// どうぞ before a request is offering, 어서 (どうぞお座りください: 어서
+// 앉아 주십시오); 부디 is for a wish.
+void DouzoBeforeARequest(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, {"どうぞ"_ec, "どうか"_ec}) || s.At(i).korean != "부디"_ec) return;
+  for (int k = i + 1; s.IsMorphemeAt(k) && !IsPeriodAt(s, k); ++k) {
+    if (MorphemeIs(s, k, {"くださる"_ec, "下さる"_ec})) {
+      if (MorphemeReadingIs(s, i, "どうぞ"_ec)) s.RuleSlot(i).korean.assign("어서"_ec);
+      return;
+    }
   }
 }
 
@@ -627,6 +687,11 @@ constexpr SentenceRule kWordRules[] = {
     {KoreanAfterTheWordBefore, "the dictionary's conditional text is chosen before rules compare the Korean"},
     {DictionaryCodeMarks, "the dictionary's fixed and absorbed marks set the state later rules respect"},
     {HirakuAfterAnObject, "a whole-word translation and its code, before いる reads the code"},
+    {KinAsGold, "nouns whose Korean depends on the word after"},
+    {HotondoAsMost, "a noun in place of the adverb, before the particle after it is chosen"},
+    {AtoDeAsLater, "fixes the particle before the particle pass reads で"},
+    {ChuuAllOverAPlace, "a noun and its place code, before the particle after it is chosen"},
+    {DouzoBeforeARequest, "an adverb chosen by the request after it"},
     {DeruAfterItsSubject, "a whole-word translation, before the predicate rules conjugate it"},
     {VerbBeforeIru, "the ending class of the next word, read by the conjugation"},
     {WordsWithoutBlank, "joins read by the output; after the marks, which may set class R"},

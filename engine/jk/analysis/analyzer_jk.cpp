@@ -129,6 +129,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   const bool scanned = engine::ScanSentence(
       paths_, text_, [this](std::int32_t p, std::span<const std::int32_t> reaching, bool double_byte) {
         PreferKnownKatakanaSplit(p);
+        ++engine::dbg.pos;
         predecessors_.assign(reaching.begin(), reaching.end());
         NoteLeftRows();
         first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
@@ -138,6 +139,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
         return true;
       });
   if (!scanned) return 0;
+  ++engine::dbg.sent; engine::dbg.nodes += nodes_.size(); engine::dbg.entries += entries_.size();
 
   LatticeNode_JK end;
   end.surface = LatticeNode_JK::Bounded(engine::kSentenceEndSurface);
@@ -266,6 +268,7 @@ std::uint64_t Analyzer_JK::ConjugationFormsAt(std::int32_t at, int type) const {
 }
 
 void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
+  ++engine::dbg.adn;
   const EntryRef_JK& entry = entries_[index];
   if (entry.PosGroup == engine::kCompoundHeadMark) {
     AddCompound(p, index);
@@ -279,7 +282,7 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
   if (conjugates && entry.ConjForm == 0) {
     const std::string_view stem = entries_[index].node_text();
     forms = ConjugationFormsAt(p + static_cast<std::int32_t>(stem.size()), entry.ConjType);
-    if (forms == 0) return;
+    if (forms == 0) { ++engine::dbg.dropped; return; }
   }
   if (!conjugates) {
     const std::int32_t n = AddEntryNode(index);

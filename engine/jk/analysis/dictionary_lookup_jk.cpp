@@ -220,10 +220,12 @@ bool Analyzer_JK::LookupAt(std::int32_t p) {
       const std::uint32_t* const node_codes = node_codes_.data();
       const std::size_t node_count = nodes_.size();
       for (auto k = static_cast<std::size_t>(first_node_at_p_); k < node_count; ++k) {
+        ++engine::dbg.merge_iter;
         if (node_codes[k] != codes) continue;
         LatticeNode_JK& node = nodes_[k];
         if (node.compound_part || node.headword_text() != headword) continue;
         AppendExtra(node, i);
+        ++engine::dbg.merged;
         merged = true;
       }
       if (!merged) AddDictionaryNode(p, i);
