@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include <cstdio>
 namespace qvt::engine {
-DbgCounters::~DbgCounters(){ double n=sent; std::fprintf(stderr,"sent %ld pos %.2f links %.2f hits %.2f cands/miss %.2f nodes %.2f adn %.2f dropped %.2f entries %.2f merge_iter %.2f merged %.2f nolink %.2f\n",sent,pos/n,links/n,hits/n,cands/double(links-hits),nodes/n,adn/n,dropped/n,entries/n,merge_iter/n,merged/n,nolink/n);}
 
 void PathTable::Reset(std::int32_t text_length) {
   entries_.clear();
@@ -47,8 +45,9 @@ std::int64_t PathTable::MergePredecessor(std::int32_t entry, std::int32_t predec
 }
 
 void PathTable::sweep() {
-  next_same_end_.resize(entries_.size(), -1);
   for (; swept_ < size(); ++swept_) {
+    // Each entry is the last of its list when swept (or of none).
+    next_same_end_.push_back(-1);
     const PathEntry& e = entries_[static_cast<std::size_t>(swept_)];
     if (!e.complete || e.end < 0 || static_cast<std::size_t>(e.end) >= end_first_.size()) continue;
     const auto end = static_cast<std::size_t>(e.end);

@@ -21,8 +21,6 @@
 #include "engine/analysis/grammar_tables.h"
 
 namespace qvt::engine {
-struct DbgCounters { long sent=0,pos=0,links=0,hits=0,cands=0,nodes=0,adn=0,dropped=0,entries=0,merge_iter=0,merged=0,nolink=0; ~DbgCounters(); };
-inline DbgCounters dbg;
 
 // A path entry keeps at most this many predecessors; equal-cost
 // predecessors beyond it are dropped (the first, the best, always stays).
@@ -86,7 +84,16 @@ class PathTable {
   // reused. The new entry index, or -1 when no candidate connects.
   template <typename ConnectionFn>
   std::int32_t Link(ConnectionCache& cache, std::span<const std::int32_t> candidates, const LinkRequest& r,
-                    ConnectionFn&& connection);
+                    ConnectionFn&& connection) {
+    return Link(cache, candidates, r, connection,
+                [&](std::size_t i) { return entries_[static_cast<std::size_t>(candidates[i])].cost; });
+  }
+  // As Link, the cost of candidate i being `cost(i)`: a caller that keeps
+  // the candidates' costs side by side, as it asks them for every word of
+  // their position, spares the search a reach into the table for each.
+  template <typename ConnectionFn, typename CostFn>
+  std::int32_t Link(ConnectionCache& cache, std::span<const std::int32_t> candidates, const LinkRequest& r,
+                    ConnectionFn&& connection, CostFn&& cost);
 
  private:
   void sweep();
@@ -138,12 +145,10 @@ inline void PathTable::SharePredecessors(std::int32_t entry, std::int32_t from) 
   e.predecessor_count = (*this)[from].predecessor_count;
 }
 
-template <typename ConnectionFn>
+template <typename ConnectionFn, typename CostFn>
 std::int32_t PathTable::Link(ConnectionCache& cache, std::span<const std::int32_t> candidates, const LinkRequest& r,
-                             ConnectionFn&& connection) {
-  ++dbg.links;
+                             ConnectionFn&& connection, CostFn&& cost) {
   if (const ConnectionCacheEntry* hit = cache.Find(r.cache_key, r.position, r.cache_tag)) {
-    ++dbg.hits;
     const std::int32_t index = AddLinked(r, hit->cost + r.word_cost);
     SharePredecessors(index, hit->path);
     return index;
@@ -151,9 +156,8 @@ std::int32_t PathTable::Link(ConnectionCache& cache, std::span<const std::int32_
   // The total of candidate i, or -1 when it cannot come before the node.
   const auto total = [&](std::size_t i) -> std::int64_t {
     const std::int64_t g = connection(i);
-    return g == 0 ? -1 : g * ConnectionWeight + entries_[static_cast<std::size_t>(candidates[i])].cost;
+    return g == 0 ? -1 : g * ConnectionWeight + cost(i);
   };
-  dbg.cands += candidates.size();
   std::size_t best = candidates.size();
   std::int64_t best_total = -1;
   std::size_t ties = 0;  // candidates at the best total

@@ -41,6 +41,8 @@ Loaded<ConjugationTable> ConjugationTable::Parse(std::span<const std::uint8_t> t
     return std::nullopt;
   });
   if (err) return TableError{"KATUYOU_TBL", *err};
+  t.ending_lengths_.reserve(t.cells_.size());
+  for (const ConjugationForm& f : t.cells_) t.ending_lengths_.push_back(f.ending_length);
   t.form_counts_.assign(static_cast<std::size_t>(shape.types), 0);
   t.endless_forms_.assign(static_cast<std::size_t>(shape.types), 0);
   t.one_byte_types_.assign(static_cast<std::size_t>(shape.types), false);

@@ -55,6 +55,14 @@ class ConjugationTable {
     const ConjugationForm* f = cell(type, form);
     return f ? std::string_view(f->ending, f->ending_length) : std::string_view();
   }
+  // ending(type, form).size(), from a table of the lengths alone (a byte
+  // a form rather than a cell of 56), as the analysis asks it for every
+  // form of a word it places.
+  std::size_t ending_length(int type, int form) const {
+    if (type < 0 || form < 0 || type >= shape_.types || form >= shape_.forms) return 0;
+    return ending_lengths_[static_cast<std::size_t>(type) * static_cast<std::size_t>(shape_.forms) +
+                           static_cast<std::size_t>(form)];
+  }
   // Forms 1..n of the type carry a name; 0 for an unknown type.
   int form_count(int type) const {
     return type < 0 || type >= shape_.types ? 0 : form_counts_[static_cast<std::size_t>(type)];
@@ -83,6 +91,7 @@ class ConjugationTable {
   ConjugationTableShape shape_{};
   std::vector<std::string> type_names_;
   std::vector<ConjugationForm> cells_;
+  std::vector<std::uint8_t> ending_lengths_;  // beside cells_, place for place
   std::vector<int> form_counts_;  // per type
   // Per type, the forms without an ending; and the forms grouped by type
   // and the start of their ending (Head of its first two bytes), in one

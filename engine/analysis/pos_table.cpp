@@ -38,6 +38,8 @@ Loaded<PartOfSpeechTable> PartOfSpeechTable::Parse(std::span<const std::uint8_t>
     return std::nullopt;
   });
   if (err) return TableError{"HINSI_TBL", *err};
+  t.traits_.reserve(t.cells_.size());
+  for (const PosCell& c : t.cells_) t.traits_.push_back({c.cost, c.conjugates != 0});
   return t;
 }
 

@@ -51,20 +51,33 @@ class PartOfSpeechTable {
                    static_cast<std::size_t>(minor)];
   }
   std::string_view name(int major, int minor) const;
-  // Inline, as the analysis asks them for every word it places.
+  // Inline, as the analysis asks them for every word it places; read from
+  // a copy of the cells without their names, eight bytes a cell rather
+  // than forty, which the processor keeps at hand.
   std::int32_t cost(int major, int minor) const {
-    const PosCell* c = cell(major, minor);
-    return c ? c->cost : 0;
+    const Traits* t = traits(major, minor);
+    return t ? t->cost : 0;
   }
   bool conjugates(int major, int minor) const {
-    const PosCell* c = cell(major, minor);
-    return c && c->conjugates != 0;
+    const Traits* t = traits(major, minor);
+    return t && t->conjugates;
   }
   PosTableShape shape() const { return shape_; }
 
  private:
+  struct Traits {
+    std::int32_t cost = 0;
+    bool conjugates = false;
+  };
+  const Traits* traits(int major, int minor) const {
+    if (major < 0 || minor < 0 || major >= shape_.groups || minor >= shape_.entries) return nullptr;
+    return &traits_[static_cast<std::size_t>(major) * static_cast<std::size_t>(shape_.entries) +
+                    static_cast<std::size_t>(minor)];
+  }
+
   PosTableShape shape_{};
   std::vector<PosCell> cells_;
+  std::vector<Traits> traits_;  // beside cells_, place for place
 };
 
 inline Loaded<PartOfSpeechTable> LoadPosTable_JK(std::span<const std::uint8_t> text) {

@@ -37,6 +37,14 @@ class SysDicPrefixIndex {
   // ForEachPrefix hands over are stretches of it.
   std::span<const std::int32_t> records() const { return records_; }
 
+  // Calls `visit(begin, end)` for each headword with the places of its
+  // records in records(), in no particular order.
+  template <typename Visit>
+  void ForEachList(Visit&& visit) const {
+    for (const Unit& u : units_)
+      if (u.records_begin != u.records_end) visit(u.records_begin, u.records_end);
+  }
+
   // Calls `visit(records, length)` for the headwords (of `length` bytes)
   // that are prefixes of `text`, shorter first, until a call returns
   // nonzero; that value, or 0.

@@ -220,13 +220,9 @@ std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_len
     const SysDicRecordSummary* summary =
         summaries_.empty() ? nullptr : summaries_.data() + (records.data() - listed);
     if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<TakeRun>>) {
-      if (summary != nullptr) {
-        const std::span<const SysDicRecordSummary> run(summary, records.size());
-        if (std::all_of(run.begin(), run.end(), [](const SysDicRecordSummary& s) {
-              return s.own_headword && s.record != 0 && s.codes[0] != kCompoundHeadMark;
-            }))
-          return take_run(SysDicWordRun{text.substr(0, length), run, image, shape_.header_length, record_length_});
-      }
+      if (summary != nullptr && summary->plain_list)
+        return take_run(SysDicWordRun{text.substr(0, length), std::span(summary, records.size()), image,
+                                      shape_.header_length, record_length_});
     }
     for (std::size_t j = 0; j < records.size(); ++j) {
       // The summary names the record too, found in the file when the
@@ -281,6 +277,20 @@ void SystemDic::summarise_records(std::span<const SysDicPrefixIndex::Entry> head
     s.text_length = static_cast<std::uint8_t>(platform::sjis_bounded_length(headword, shape_.headword_width - 1));
     s.own_headword = i < origins.size() && origins[i] < headwords.size() && headwords[origins[i]].headword == headword;
   }
+  std::vector<std::uint32_t> seen_codes;
+  prefixes_.ForEachList([&](std::size_t begin, std::size_t end) {
+    const std::span<SysDicRecordSummary> list(summaries_.data() + begin, end - begin);
+    list.front().plain_list = std::all_of(list.begin(), list.end(), [](const SysDicRecordSummary& s) {
+      return s.own_headword && s.record != 0 && s.codes[0] != kCompoundHeadMark;
+    });
+    seen_codes.clear();
+    for (SysDicRecordSummary& s : list) {
+      const std::uint32_t codes = std::uint32_t{s.codes[0]} << 24 | std::uint32_t{s.codes[1]} << 16 |
+                                  std::uint32_t{s.codes[2]} << 8 | s.codes[3];
+      s.first_of_codes = std::find(seen_codes.begin(), seen_codes.end(), codes) == seen_codes.end();
+      if (s.first_of_codes) seen_codes.push_back(codes);
+    }
+  });
 }
 
 void SystemDic::prefetch_record(std::int32_t n) const {

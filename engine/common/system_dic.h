@@ -61,14 +61,22 @@ inline constexpr SystemDicShape kSystemDicShape_KJ{"KJ", 336, 340, 340, 202, 202
 // pos_group_offset; `headword_length`: up to the field's first NUL;
 // `text_length`: of the headword cut to headword_width - 1 bytes at a
 // Shift-JIS character boundary; `own_headword`: the record's headword is
-// the key it is listed under (so that it is the text searched, read there).
+// the key it is listed under (so that it is the text searched, read there);
+// `plain_list`, in the summary of a headword's first record only: every
+// record listed under it has that headword for its own, a number, and is no
+// compound head (they go to a visitor together, as a SysDicWordRun);
+// `first_of_codes`: no record listed before it under its headword has its
+// four codes (an analysis that folds the words of one headword and codes
+// into one reading has nothing to fold it into).
 struct SysDicRecordSummary {
   std::int32_t record;
   std::uint8_t codes[4];
   std::int8_t weight;
   std::uint8_t headword_length;
   std::uint8_t text_length;
-  bool own_headword;
+  bool own_headword : 1;
+  bool plain_list : 1;
+  bool first_of_codes : 1;
   std::int32_t connection;
 };
 static_assert(sizeof(SysDicRecordSummary) == 16);

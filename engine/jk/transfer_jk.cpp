@@ -48,14 +48,6 @@ void set_joined_text(char (&field)[N], std::string_view stem, std::string_view e
   set_text(field, std::string_view(joined, n + m));
 }
 
-bool same_translation(const Translation_JK& a, const Translation_JK& b) {
-  return engine::field_text(a.Korean) == engine::field_text(b.Korean) &&
-         engine::field_text(a.KoreanAlt) == engine::field_text(b.KoreanAlt) &&
-         engine::field_text(a.Attributes) == engine::field_text(b.Attributes) &&
-         engine::field_text(a.AuxCode) == engine::field_text(b.AuxCode) && a.Mark == b.Mark &&
-         engine::field_text(a.AuxText) == engine::field_text(b.AuxText);
-}
-
 }  // namespace
 
 int Analyzer_JK::TransferSentence(std::string& lines) {
@@ -77,7 +69,7 @@ int Analyzer_JK::TransferSentence(std::string& lines) {
       }
       if (!candidates_.empty()) {
         candidates_.resize(1);
-        candidates_[0].translation = choice->translation;
+        candidates_[0].translation = TranslationView_JK::Of(choice->translation);
       }
       ++choice;
     }
@@ -88,9 +80,8 @@ int Analyzer_JK::TransferSentence(std::string& lines) {
 }
 
 void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
-  LatticeNode_JK& node = nodes_[static_cast<std::size_t>(paths_[entry].node)];
-  // Nothing below makes a translation, so the reference holds throughout.
-  const Translation_JK& translation = TranslationOf(node);
+  const LatticeNode_JK& node = nodes_[static_cast<std::size_t>(paths_[entry].node)];
+  const TranslationView_JK translation = TranslationViewOf(node);
   if (!further) {
     group_first_ = paths_[entry].node;
   } else {
@@ -100,7 +91,7 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
     if (node.compound_part && node.surface_text() == g.surface_text() && node.major == g.major &&
         node.minor == g.minor && node.conj_type == g.conj_type && node.conj_form == g.conj_form &&
         node.kept_minor == g.kept_minor &&
-        same_translation(translation, translations_[static_cast<std::size_t>(g.translation - 1)]))
+        translation.SameAs(TranslationViewOf(g)))
       return;
   }
   if (candidates_.size() >= kMaxCandidates) return;
@@ -122,7 +113,10 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
   c.codes[2] = node.conj_type;
   c.codes[3] = node.conj_form;
   c.translation = translation;
-  if (node.korean_pending) set_text(c.translation.Korean, UnknownWordKorean(node));
+  if (node.korean_pending) {
+    const std::string_view korean = made_texts_.emplace_back(UnknownWordKorean(node));
+    c.translation.Korean = korean.substr(0, platform::sjis_bounded_length(korean, sizeof(Translation_JK::Korean) - 1));
+  }
   const std::size_t first = candidates_.size() - 1;
   for (std::int32_t x = node.extra_head; x != 0 && candidates_.size() < kMaxCandidates;
        x = extras_[static_cast<std::size_t>(x)].next) {
@@ -131,8 +125,8 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
     std::memcpy(further_one.surface, model.surface, sizeof further_one.surface);
     std::memcpy(further_one.base_form, model.base_form, sizeof further_one.base_form);
     std::memcpy(further_one.codes, model.codes, sizeof further_one.codes);
-    TranslationFromEntry(further_one.translation,
-                         entries_[static_cast<std::size_t>(extras_[static_cast<std::size_t>(x)].entry)]);
+    further_one.translation =
+        TranslationView_JK::Of(entries_[static_cast<std::size_t>(extras_[static_cast<std::size_t>(x)].entry)]);
   }
 }
 
@@ -229,24 +223,25 @@ void Analyzer_JK::OrderTranslations() {
       [this](std::string_view key, std::vector<std::int32_t>& ids) { return order_reader_.Read(host_, key, ids); });
 }
 
-void Analyzer_JK::WriteMorphemeLines(std::string& out) const {
+void Analyzer_JK::WriteMorphemeLines(std::string& out) {
   const EngineOptions& options = host_.options();
-  std::string korean;
+  std::string& made = korean_text_;
   for (std::size_t i = 0; i < candidates_.size(); ++i) {
     const Candidate_JK& c = candidates_[i];
-    const Translation_JK& t = c.translation;
-    const std::string_view main = engine::field_text(t.Korean);
-    const std::string_view alt = engine::field_text(t.KoreanAlt);
+    const TranslationView_JK& t = c.translation;
+    const std::string_view main = t.Korean;
+    const std::string_view alt = t.KoreanAlt;
+    // Most words are written with their Korean as it stands.
+    std::string_view korean = main;
     if (c.codes[0] == engine::FixedPos_JK::kUndefinedGroup && c.codes[1] == engine::FixedPos_JK::kKatakana) {
-      korean.assign(kOpenLens).append(main).append(kCloseLens);
+      korean = made.assign(kOpenLens).append(main).append(kCloseLens);
     } else if (options.UseKanjiFlag == 0 && t.Mark != 0) {
-      model_.kana.KanaToHangul(korean, engine::field_text(c.surface), 0);
+      model_.kana.KanaToHangul(made, engine::field_text(c.surface), 0);
+      korean = made;
     } else if (!alt.empty() && options.UseGairaiFlag == 1) {
-      korean.assign(alt);
+      korean = alt;
     } else if (!alt.empty() && options.UseGairaiFlag == 2) {
-      korean.assign(main).append("(").append(alt).append(")");
-    } else {
-      korean.assign(main);
+      korean = made.assign(main).append("(").append(alt).append(")");
     }
     // Every field named, so that the fields are not first cleared.
     const engine::MorphemeLineFields_JK line{
@@ -255,9 +250,9 @@ void Analyzer_JK::WriteMorphemeLines(std::string& out) const {
         .base_form = engine::field_text(c.base_form),
         .codes = {c.codes[0], c.codes[1], c.codes[2], c.codes[3]},
         .korean = korean,
-        .attributes = engine::field_text(t.Attributes),
-        .aux_code = t.RecordNo != 0 ? engine::field_text(t.AuxCode) : std::string_view("U"),
-        .semantic_codes = engine::field_text(t.AuxText)};
+        .attributes = t.Attributes,
+        .aux_code = t.RecordNo != 0 ? t.AuxCode : std::string_view("U"),
+        .semantic_codes = t.AuxText};
     engine::AppendMorphemeLine_JK(out, line);
   }
 }

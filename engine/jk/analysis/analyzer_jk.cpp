@@ -8,6 +8,7 @@
 #include "engine/analysis/transparent_word.h"
 #include "engine/common/engine_codec.h"
 #include "engine/common/system_dic.h"
+#include "engine/jk/analysis/word_cost_jk.h"
 #include "platform/text_bounds.h"
 
 namespace qvt::jk {
@@ -17,7 +18,6 @@ using engine::CharClass;
 using engine::FixedPos_JK;
 
 constexpr int kVerbGroup = 2;
-constexpr int kAdjectiveGroup = 3;
 constexpr int kInterjectionGroup = 12;
 
 // Bounded copy into a fixed text field, cut at a character boundary.
@@ -25,20 +25,6 @@ template <std::size_t N>
 void set_text(char (&field)[N], std::string_view text) {
   engine::set_field_text(field, text.substr(0, platform::sjis_bounded_length(text, N - 1)));
 }
-
-// Word-cost percentages of adjective forms: (type, form, percent).
-struct CostAdjustment {
-  int type;
-  int form;
-  int percent;
-};
-constexpr CostAdjustment kAdjectiveAdjustments[] = {
-    {18, 6, 110}, {19, 6, 110}, {20, 6, 110},                // 基本連用形
-    {21, 7, 160}, {22, 8, 160}, {23, 8, 160},                // ダ列基本連用形
-    {21, 11, 110}, {22, 12, 110}, {23, 12, 110},             // ダ列タ系連用テ形
-    {18, 16, 200}, {19, 16, 200}, {20, 16, 200},             // 文語基本形
-    {21, 1, 160}, {22, 1, 160}, {23, 1, 160}, {24, 1, 160},  // 語幹
-};
 
 }  // namespace
 
@@ -75,12 +61,7 @@ bool Analyzer_JK::HasRightConnection(std::int32_t connection) const {
 bool Analyzer_JK::Conjugates(int major, int minor) const { return model_.tables.pos.conjugates(major, minor); }
 
 [[gnu::always_inline]] inline std::int64_t Analyzer_JK::WordCost(const LatticeNode_JK& node) const {
-  std::int64_t w = PosCost(node.major, node.minor) * node.Weight * engine::WordCostWeight;
-  if (node.major == kAdjectiveGroup && node.minor == 0) {
-    for (const CostAdjustment& a : kAdjectiveAdjustments)
-      if (a.type == node.conj_type && a.form == node.conj_form) w = w * a.percent / 100;
-  }
-  return w;
+  return WordCost_JK(model_.tables.pos, node);
 }
 
 bool Analyzer_JK::IsTransparentPos(const LatticeNode_JK& node) const {
@@ -114,8 +95,8 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   node_codes_.reserve(nodes_.capacity());
   extras_.reserve(4 * expected + 8);
   entries_.reserve(8 * expected + 32);
-  predecessors_.reserve(64);
   left_rows_.reserve(4 * expected + 16);
+  left_costs_.reserve(left_rows_.capacity());
   cache_.Clear();
   paths_.Reset(length);
   katakana_run_.start = katakana_run_.end = -1;
@@ -129,8 +110,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
   const bool scanned = engine::ScanSentence(
       paths_, text_, [this](std::int32_t p, std::span<const std::int32_t> reaching, bool double_byte) {
         PreferKnownKatakanaSplit(p);
-        ++engine::dbg.pos;
-        predecessors_.assign(reaching.begin(), reaching.end());
+        predecessors_ = reaching;
         NoteLeftRows();
         first_node_at_p_ = static_cast<std::int32_t>(nodes_.size());
         first_path_at_p_ = paths_.size();
@@ -139,14 +119,13 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
         return true;
       });
   if (!scanned) return 0;
-  ++engine::dbg.sent; engine::dbg.nodes += nodes_.size(); engine::dbg.entries += entries_.size();
 
   LatticeNode_JK end;
   end.surface = LatticeNode_JK::Bounded(engine::kSentenceEndSurface);
   const std::int32_t end_node = AddNode(end);
   PreferKnownKatakanaSplit(length);
   const auto reaching = paths_.CollectPredecessors(length);
-  predecessors_.assign(reaching.begin(), reaching.end());
+  predecessors_ = reaching;
   NoteLeftRows();
   // The end entry is the one this link makes, not merely the last entry:
   // when nothing reaches the end there is no segmentation to walk.
@@ -155,6 +134,7 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
 }
 
 [[gnu::always_inline]] inline std::int32_t Analyzer_JK::AddNode(const LatticeNode_JK& node) {
+  any_headword_at_p_ = true;
   nodes_.push_back(node);
   node_codes_.push_back(node.packed_entry_codes());
   return static_cast<std::int32_t>(nodes_.size() - 1);
@@ -162,9 +142,12 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
 
 void Analyzer_JK::NoteLeftRows() {
   left_rows_.resize(predecessors_.size());
+  left_costs_.resize(predecessors_.size());
   for (std::size_t i = 0; i < predecessors_.size(); ++i) {
-    const std::int32_t left = nodes_[static_cast<std::size_t>(paths_[predecessors_[i]].node)].connection;
+    const engine::PathEntry& e = paths_[predecessors_[i]];
+    const std::int32_t left = nodes_[static_cast<std::size_t>(e.node)].connection;
     left_rows_[i] = ValidClass(left) ? model_.tables.classes.row(left) : -1;
+    left_costs_[i] = e.cost;
   }
 }
 
@@ -183,7 +166,7 @@ std::int32_t Analyzer_JK::LinkNode(std::int32_t p, std::int32_t index) {
   return paths_.Link(cache_, predecessors_, r, [&](std::size_t i) -> std::int32_t {
     const std::int32_t row = left_rows_[i];
     return row < 0 ? 10 : column[static_cast<std::size_t>(row)];
-  });
+  }, [&](std::size_t i) { return left_costs_[i]; });
 }
 
 // ---- dictionary words -------------------------------------------------------
@@ -199,6 +182,15 @@ const Translation_JK& Analyzer_JK::TranslationOf(LatticeNode_JK& node) {
     node.translation_source = 0;
   }
   return translations_[static_cast<std::size_t>(node.translation - 1)];
+}
+
+TranslationView_JK Analyzer_JK::TranslationViewOf(const LatticeNode_JK& node) const {
+  if (node.translation != 0) return TranslationView_JK::Of(translations_[static_cast<std::size_t>(node.translation - 1)]);
+  if (node.translation_source != 0)
+    return TranslationView_JK::Of(entries_[static_cast<std::size_t>(node.translation_source - 1)]);
+  TranslationView_JK none;
+  if (node.korean_pending) none.RecordNo = -1;
+  return none;
 }
 
 std::string_view Analyzer_JK::MadeText(std::string text) {
@@ -268,7 +260,6 @@ std::uint64_t Analyzer_JK::ConjugationFormsAt(std::int32_t at, int type) const {
 }
 
 void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
-  ++engine::dbg.adn;
   const EntryRef_JK& entry = entries_[index];
   if (entry.PosGroup == engine::kCompoundHeadMark) {
     AddCompound(p, index);
@@ -282,7 +273,7 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
   if (conjugates && entry.ConjForm == 0) {
     const std::string_view stem = entries_[index].node_text();
     forms = ConjugationFormsAt(p + static_cast<std::int32_t>(stem.size()), entry.ConjType);
-    if (forms == 0) { ++engine::dbg.dropped; return; }
+    if (forms == 0) return;
   }
   if (!conjugates) {
     const std::int32_t n = AddEntryNode(index);
@@ -310,7 +301,7 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
     const std::int32_t n = AddEntryNode(index);
     LatticeNode_JK& f = nodes_[static_cast<std::size_t>(n)];
     f.conj_form = static_cast<std::uint8_t>(form);
-    f.length = stem_length + static_cast<std::int32_t>(model_.tables.conjugation.ending(type, form).size());
+    f.length = stem_length + static_cast<std::int32_t>(model_.tables.conjugation.ending_length(type, form));
     f.connection = connection + (form - 1);
     LinkNode(p, n);
   }
@@ -502,8 +493,7 @@ void Analyzer_JK::JoinDecimal(std::int32_t p, std::int32_t index) {
 void Analyzer_JK::AddTransparentNode(std::int32_t p, std::int32_t index) {
   const LatticeNode_JK& word = nodes_[static_cast<std::size_t>(index)];
   if (!IsTransparentPos(word)) return;
-  const std::int64_t own = static_cast<std::int64_t>(word.Weight) * PosCost(word.major, word.minor) *
-                           engine::WordCostWeight;
+  const std::int64_t own = WordCost(word);
   engine::PassClassesThrough(nodes_, paths_, predecessors_, static_cast<std::size_t>(first_node_at_p_),
                              first_path_at_p_, p, index, own,
                              [this](const LatticeNode_JK& node) { return AddNode(node); });

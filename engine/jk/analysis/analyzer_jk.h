@@ -24,6 +24,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -97,6 +98,8 @@ class Analyzer_JK {
   // until the next translation is made.
   const Translation_JK& TranslationOf(LatticeNode_JK& node);
   std::int32_t AddTranslation(const Translation_JK& translation);
+  // The node's translation as the transfer reads it, made or not.
+  TranslationView_JK TranslationViewOf(const LatticeNode_JK& node) const;
   void AppendExtra(LatticeNode_JK& node, std::size_t entry);
   void AddDictionaryNode(std::int32_t p, std::size_t entry);
   void AddCompound(std::int32_t p, std::size_t head);
@@ -136,7 +139,7 @@ class Analyzer_JK {
   void FindPhrases();
   void LookupPhrases(std::string_view key, std::vector<StoredPhrase_JK>& phrases);
   bool FormNamed(const LatticeNode_JK& node, std::initializer_list<std::string_view> names) const;
-  void WriteMorphemeLines(std::string& out) const;
+  void WriteMorphemeLines(std::string& out);
   std::string UnknownWordKorean(const LatticeNode_JK& node) const;
 
   const AnalysisModel_JK& model_;
@@ -147,11 +150,16 @@ class Analyzer_JK {
   // of each entry with the words of its position scans these, not the nodes.
   std::vector<std::uint32_t> node_codes_;
   std::vector<ExtraTranslation_JK> extras_;  // element 0 unused: index 0 means none
-  std::vector<Translation_JK> translations_;
+  // A deque, so that the views the transfer takes of them stay valid
+  // while further ones are made.
+  std::deque<Translation_JK> translations_;
   engine::PathTable paths_;
   engine::ConnectionCache cache_;
-  std::vector<std::int32_t> predecessors_;  // complete entries ending at the current position
+  // The complete entries ending at the current position, as the path
+  // table collected them (they stay until it is asked for the next).
+  std::span<const std::int32_t> predecessors_;
   std::vector<std::int32_t> left_rows_;  // per predecessor, in order: its class's matrix row, -1 unknown
+  std::vector<std::int64_t> left_costs_;  // per predecessor, in order: its path's cost
   // Every dictionary entry the look-ups of the sentence took, kept so that
   // nodes and further translations refer to them by number; the look-up at
   // hand appended those from lookup_begin_ on.
@@ -160,8 +168,9 @@ class Analyzer_JK {
   // The records entries_ refers to that are not the system dictionary's:
   // user words, and system records that cannot be read in place.
   std::deque<engine::DicRecord_JK> own_records_;
-  // The texts of nodes that are in neither the sentence nor a record
-  // (joined numerals); a deque, so that the nodes' views stay valid.
+  // The texts that are in neither the sentence nor a record (joined
+  // numerals, the Korean of unknown words); a deque, so that the views of
+  // nodes and candidates stay valid.
   std::deque<std::string> made_texts_;
   std::string_view MadeText(std::string text);
   // The system dictionary's data that entries_ refers to (more than one
@@ -170,6 +179,10 @@ class Analyzer_JK {
   // How a system record found becomes an entry.
   struct SystemRecordPlace;
   std::size_t lookup_begin_ = 0;
+  // A node placed at the position being looked up whose headword is not
+  // the key of a system-dictionary search: a user word, a joined numeral, a
+  // transparent word's copy (see LookupAt).
+  bool any_headword_at_p_ = false;
   std::int32_t first_node_at_p_ = 0;
   std::int32_t first_path_at_p_ = 0;
   std::int32_t end_entry_ = -1;
@@ -201,6 +214,7 @@ class Analyzer_JK {
   engine::SegmentationWalk walk_;
   std::int32_t group_first_ = 0;  // the node of the first entry of the group being transferred
   std::vector<Candidate_JK> candidates_;
+  std::string korean_text_;  // a line's Korean when made of more than its translation
   std::vector<PhraseChoice_JK> phrase_choices_;  // of the sentence being transferred, in word order
   std::vector<std::int8_t> base_forms_;  // per conjugation type: BaseFormNumber, -1 until asked
 };

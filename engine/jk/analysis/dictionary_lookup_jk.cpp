@@ -199,6 +199,14 @@ std::int32_t Analyzer_JK::LookupDicSlot(int slot, std::int32_t p) {
 }
 
 bool Analyzer_JK::LookupAt(std::int32_t p) {
+  // Until a word is placed here whose headword may be any text, the words
+  // of one headword found by the system dictionary meet no word of their
+  // headword but each other: the first of its codes has none to fold into.
+  any_headword_at_p_ = false;
+  // The headword (a key's length) whose records are being placed, and its
+  // first node: the words before it have shorter headwords.
+  std::uint8_t key_size = 0;
+  std::size_t key_first_node = 0;
   for (int slot = 0; slot <= 3; ++slot) {
     // A user slot empty when the sentence began gives nothing: not asked.
     if (slot < 3 && !user_slot_set_[static_cast<std::size_t>(slot)]) continue;
@@ -210,22 +218,41 @@ bool Analyzer_JK::LookupAt(std::int32_t p) {
         i += e.PosEntry;
         continue;
       }
+      const std::uint32_t codes = LatticeNode_JK::PackCodes(e.PosGroup, e.PosEntry, e.ConjType, e.ConjForm);
+      if (e.headword_kind != EntryRef_JK::kAnyHeadword && !any_headword_at_p_) {
+        if (e.headword_size != key_size) {
+          key_size = e.headword_size;
+          key_first_node = nodes_.size();
+        }
+        // Only the nodes of the key's earlier records can share its
+        // headword; a headword cut for its nodes is never matched whole.
+        bool merged = false;
+        if (e.headword_kind == EntryRef_JK::kFoundKey && e.headword_size == e.node_text_size) {
+          const std::uint32_t* const node_codes = node_codes_.data();
+          const std::size_t node_count = nodes_.size();
+          for (std::size_t k = key_first_node; k < node_count; ++k) {
+            if (node_codes[k] != codes || nodes_[k].compound_part) continue;
+            AppendExtra(nodes_[k], i);
+            merged = true;
+          }
+        }
+        if (!merged) AddDictionaryNode(p, i);
+        continue;
+      }
+      if (e.headword_kind == EntryRef_JK::kAnyHeadword) any_headword_at_p_ = true;
       // A word already placed here by an earlier dictionary gets this
       // entry as a further translation, in every form it was placed in.
       bool merged = false;
       const std::string_view headword = entries_[i].headword();
-      const std::uint32_t codes = LatticeNode_JK::PackCodes(e.PosGroup, e.PosEntry, e.ConjType, e.ConjForm);
       // The codes first: they tell most nodes apart without a text compare.
       // Merging adds no node, so the bounds hold through the scan.
       const std::uint32_t* const node_codes = node_codes_.data();
       const std::size_t node_count = nodes_.size();
       for (auto k = static_cast<std::size_t>(first_node_at_p_); k < node_count; ++k) {
-        ++engine::dbg.merge_iter;
         if (node_codes[k] != codes) continue;
         LatticeNode_JK& node = nodes_[k];
         if (node.compound_part || node.headword_text() != headword) continue;
         AppendExtra(node, i);
-        ++engine::dbg.merged;
         merged = true;
       }
       if (!merged) AddDictionaryNode(p, i);

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/common/engine_code.h"
 #include "engine/jk/analysis/analyzer_jk.h"
+#include "engine/jk/analysis/word_cost_jk.h"
 #include "platform/text_bounds.h"
 
 namespace qvt::jk {
@@ -43,7 +45,7 @@ bool Analyzer_JK::SafeKatakanaPart(const LatticeNode_JK& node) const {
     const auto lead = static_cast<unsigned char>(text[i]);
     unsigned code = lead;
     if (platform::is_sjis_lead(lead) && i + 1 < text.size()) {
-      code = (code << 8) | static_cast<unsigned char>(text[i + 1]);
+      code = engine::code_at(text, i);
       i += 2;
     } else {
       ++i;
@@ -89,8 +91,7 @@ void Analyzer_JK::PreferKnownKatakanaSplit(std::int32_t p) {
     for (const std::int32_t entry : run.unknowns) {
       // As though unknown katakana cost twice its plain cost here.
       engine::PathEntry& unknown = paths_[entry];
-      const LatticeNode_JK& node = nodes_[static_cast<std::size_t>(unknown.node)];
-      unknown.cost += model_.tables.pos.cost(node.major, node.minor) * node.Weight * engine::WordCostWeight;
+      unknown.cost += WordCost_JK(model_.tables.pos, nodes_[static_cast<std::size_t>(unknown.node)]);
     }
   }
   run.start = run.end = -1;

@@ -100,13 +100,20 @@ struct EntryRef_JK {
   // nodes placed, and a node made of the entry takes it cut.
   std::uint8_t headword_size = 0;
   std::uint8_t node_text_size = 0;
+  // What the look-up knows of the words it may fold the entry into (those
+  // of its headword and codes placed at its position): kAnyHeadword, a
+  // headword of the record's own; kFoundKey, the key the search found;
+  // kFirstOfCodes, that key, and no record listed before under it has the
+  // entry's codes.
+  enum : std::uint8_t { kAnyHeadword, kFoundKey, kFirstOfCodes };
+  std::uint8_t headword_kind = kAnyHeadword;
 
   static EntryRef_JK Of(const engine::DicRecord_JK& record, std::int32_t record_no) {
     const std::string_view headword = record.headword();
     return {&record,          headword.data(),  record_no,       record.ConnNo,
             record.PosGroup,  record.PosEntry,  record.ConjType, record.ConjForm,
             record.Weight,    static_cast<std::uint8_t>(headword.size()),
-            static_cast<std::uint8_t>(LatticeNode_JK::Bounded(headword).size())};
+            static_cast<std::uint8_t>(LatticeNode_JK::Bounded(headword).size()), kAnyHeadword};
   }
   // From the system dictionary's summary of the record, whose headword is
   // `headword` (a view into the sentence): the record is not read. Appended
@@ -128,6 +135,7 @@ struct EntryRef_JK {
     e.Weight = s.weight;
     e.headword_size = s.headword_length;
     e.node_text_size = s.text_length;
+    e.headword_kind = s.first_of_codes ? kFirstOfCodes : kFoundKey;
     return e;
   }
   std::string_view headword() const { return {headword_at, headword_size}; }
@@ -142,17 +150,25 @@ struct ExtraTranslation_JK {
   std::int32_t next = 0;  // 0 = end of the chain
 };
 
-// Stores the text of `from` (up to its terminator) in `to`, cut at a
-// character boundary to fit: as set_field_text of a bounded cut, in one
-// pass, for the fields of every dictionary entry the analysis places.
+// The text of `from` (up to its terminator) as a field of N bytes holds
+// it: cut at a character boundary to fit, as set_field_text of a bounded
+// cut, in one pass.
 template <std::size_t N, std::size_t M>
-void CopyFieldText(char (&to)[N], const char (&from)[M]) {
+std::string_view BoundedFieldText(const char (&from)[M]) {
   const void* nul = std::memchr(from, 0, M);
   std::size_t n = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - from) : M;
   if (n > N - 1 || (n > 0 && platform::is_sjis_lead(static_cast<unsigned char>(from[n - 1]))))
     n = platform::sjis_bounded_length(std::string_view(from, n), N - 1);
+  return {from, n};
+}
+
+// Stores the text of `from` in `to`, cut as BoundedFieldText cuts it: for
+// the fields of every dictionary entry the analysis places.
+template <std::size_t N, std::size_t M>
+void CopyFieldText(char (&to)[N], const char (&from)[M]) {
+  const std::string_view text = BoundedFieldText<N>(from);
   std::memset(to, 0, N);
-  std::memcpy(to, from, n);
+  std::memcpy(to, text.data(), text.size());
 }
 
 // The translation fields of a dictionary entry.
@@ -167,11 +183,49 @@ inline void TranslationFromEntry(Translation_JK& t, const EntryRef_JK& entry) {
   t.RecordNo = entry.record_no;
 }
 
+// A translation as the transfer reads it: its texts where they lie (an
+// entry's record, or the analysis' store of the translations it made), each
+// as a Translation_JK field would hold it. Valid while the entry or the
+// store is: until the analysis begins its next sentence.
+// Empty texts of a word without a translation view "" (never a null view,
+// which a copy of its bytes may not be handed).
+struct TranslationView_JK {
+  std::string_view Korean = "";
+  std::string_view KoreanAlt = "";
+  std::string_view Attributes = "";
+  std::string_view AuxCode = "";
+  std::string_view AuxText = "";
+  std::int16_t Mark = 0;
+  std::int32_t RecordNo = 0;
+
+  static TranslationView_JK Of(const Translation_JK& t) {
+    return {engine::field_text(t.Korean),  engine::field_text(t.KoreanAlt), engine::field_text(t.Attributes),
+            engine::field_text(t.AuxCode), engine::field_text(t.AuxText),   t.Mark,
+            t.RecordNo};
+  }
+  // As TranslationFromEntry would fill a Translation_JK, without the copy.
+  static TranslationView_JK Of(const EntryRef_JK& entry) {
+    const engine::DicRecord_JK& e = *entry.record;
+    return {BoundedFieldText<sizeof(Translation_JK::Korean)>(e.Korean),
+            BoundedFieldText<sizeof(Translation_JK::KoreanAlt)>(e.KoreanAlt),
+            BoundedFieldText<sizeof(Translation_JK::Attributes)>(e.Attributes),
+            BoundedFieldText<sizeof(Translation_JK::AuxCode)>(e.AuxCode),
+            BoundedFieldText<sizeof(Translation_JK::AuxText)>(e.AuxText),
+            e.Mark,
+            entry.record_no};
+  }
+  // The same words and marks, wherever they come from.
+  bool SameAs(const TranslationView_JK& o) const {
+    return Korean == o.Korean && KoreanAlt == o.KoreanAlt && Attributes == o.Attributes && AuxCode == o.AuxCode &&
+           Mark == o.Mark && AuxText == o.AuxText;
+  }
+};
+
 struct Candidate_JK {
   char surface[42] = {};
   char base_form[42] = {};
   std::uint8_t codes[4] = {};
-  Translation_JK translation;
+  TranslationView_JK translation;
 };
 
 }  // namespace qvt::jk
