@@ -629,15 +629,24 @@ def person_code(head, reading):
     return PERSON_CODE if reading.endswith(endings) else ''
 
 
-def _spelled_by_parts(word, parts, shortest=2):
+def _spelled_by_parts(word, parts, shortest=2, marked=None):
     """True when word is two or more of parts written one after another, each of
-    at least `shortest` characters."""
-    ends = {0}
+    at least `shortest` characters, and, where `marked` is given, one of them
+    in it."""
+    # Each spelled prefix's end, with whether a marked part spells it.
+    ends = {0: marked is None}
     for end in range(shortest, len(word) + 1):
-        starts = range(1 if end == len(word) else 0, end - shortest + 1)
-        if any(start in ends and word[start:end] in parts for start in starts):
-            ends.add(end)
-    return len(word) in ends
+        for start in range(1 if end == len(word) else 0, end - shortest + 1):
+            if start in ends and word[start:end] in parts:
+                ends[end] = ends.get(end, False) or ends[start] or word[start:end] in marked
+    return ends.get(len(word), False)
+
+
+def _analysis_splits_at(part):
+    """Whether the analysis takes `part` as a piece of an unknown katakana run:
+    three kana or more, or two with ー, ッ or ン (ケア is too easily a piece
+    of a name, ワン is a word)."""
+    return len(part) >= 3 or (len(part) == 2 and any(c in 'ーッン' for c in part))
 
 
 def _has_tense_consonant(korean):
@@ -1077,9 +1086,18 @@ class Converter:
             {key[0] for lines in self.out.values() for key in lines if KATAKANA.match(key[0])}
         # スマートホーム: a compound of words the reviewed sources
         # have is left to the analysis, which translates and spaces each part
-        # (스마트 홈). A name stays whole (ハリファックス).
-        self.katakana_nouns([(h, p) for h, p in nouns if not _spelled_by_parts(h, parts)], other_readings,
-                            'foreign')
+        # (스마트 홈), as is one with a Japanese word in katakana among its
+        # parts (エビフライ 새우 프라이). A compound the analysis would not
+        # cut, having a short part (スキンケア, アップルパイ), stays a word
+        # of its own and is spelled by its parts (스킨케어). A name stays
+        # whole (ハリファックス).
+        splits = {p for p in parts if _analysis_splits_at(p)}
+        native = {p for p in parts if p in self.native_katakana or p in other_readings}
+
+        def left_to_analysis(head):
+            return _spelled_by_parts(head, splits) or _spelled_by_parts(head, parts, marked=native)
+
+        self.katakana_nouns([(h, p) for h, p in nouns if not left_to_analysis(h)], other_readings, 'foreign')
         self.katakana_nouns(names, other_readings, 'foreign')
 
     def ipadic_kanji_nouns(self, words):

@@ -250,6 +250,8 @@ class EdrdgWordsTest(unittest.TestCase):
     EDICT = ('ダウンロード /(n,vs) download/\n'
              'ドラマー(P) /(n) drummer/\n'
              'スマートホーム /(n) smart home/\n'
+             'スキンケア /(n) skin care/\n'
+             'エビフライ /(n) fried prawn/\n'
              'アクチュエーター;アクチュエイター /(n) actuator/\n'
              'オモチャ /(n) toy/\n'
              '玩具 [おもちゃ] /(n) toy/\n'
@@ -279,7 +281,8 @@ class EdrdgWordsTest(unittest.TestCase):
     def test_only_katakana_nouns_and_names_are_read(self):
         self.assertEqual(js.edrdg_words.read_nouns(self.edict), [
             ('アクチュエイター', '名詞/普通名詞'), ('アクチュエーター', '名詞/普通名詞'),
-            ('オモチャ', '名詞/普通名詞'), ('スマートホーム', '名詞/普通名詞'),
+            ('エビフライ', '名詞/普通名詞'), ('オモチャ', '名詞/普通名詞'), ('スキンケア', '名詞/普通名詞'),
+            ('スマートホーム', '名詞/普通名詞'),
             ('ダウンロード', '名詞/サ変名詞'), ('ドラマー', '名詞/普通名詞')])
         # A title of a work is no name the analysis needs.
         self.assertEqual(js.edrdg_words.read_names(self.enamdict), [
@@ -287,8 +290,10 @@ class EdrdgWordsTest(unittest.TestCase):
             ('ドラマー', '名詞/人名'), ('ハリファックス', '名詞/地名'), ('ロザ', '名詞/人名')])
 
     def test_words_go_to_their_own_list_after_the_reviewed_sources(self):
-        conv = js.Converter(self.sino, {'スマート': '스마트', 'ホーム': '홈', 'ファックス': '팩스'}, {},
-                            katakana_words=frozenset({'ハリ'}))
+        conv = js.Converter(self.sino, {'スマート': '스마트', 'ホーム': '홈', 'ファックス': '팩스', 'スキン': '스킨',
+                                        'ケア': '케어', 'フライ': '프라이'},
+                            {('エビ', '名詞/普通名詞'): [['エビ', '名詞/普通名詞', '*', '새우']]},
+                            native_katakana=frozenset({'エビ'}), katakana_words=frozenset({'ハリ'}))
         conv._emit('loan', 'アクチュエータ', '名詞/普通名詞', '*', '액추에이터', attrs='0', aux='L')
         conv.edrdg_words(js.edrdg_words.read_nouns(self.edict), js.edrdg_words.read_names(self.enamdict),
                          other_readings={'オモチャ', 'ダイアン'})
@@ -309,6 +314,11 @@ class EdrdgWordsTest(unittest.TestCase):
         # A compound of reviewed words is left to the analysis, and a
         # Japanese word in katakana is no loanword.
         self.assertNotIn(('スマートホーム', '名詞/普通名詞'), got)
+        # A compound the analysis would not cut (its part ケア is of two
+        # kana) is a word, spelled by its parts; one with a Japanese word in
+        # katakana among its parts is left to the analysis (새우 프라이).
+        self.assertEqual(got[('スキンケア', '名詞/普通名詞')][0], '스킨케어')
+        self.assertNotIn(('エビフライ', '名詞/普通名詞'), got)
         self.assertNotIn(('オモチャ', '名詞/普通名詞'), got)
         self.assertEqual(conv.out['loan'].keys(), {('アクチュエータ', '名詞/普通名詞', '*', '액추에이터')})
 

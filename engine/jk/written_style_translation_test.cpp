@@ -144,7 +144,7 @@ TEST(WrittenStyle, TameIsCauseAloneAndPurposeBeforeNi) {
 TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
   static constexpr WrittenCase kCases[] = {
       {"行われる", "会議が行われた。", "회의가 진행되었다."},
-      {"行った after an object", "調査を行った結果、問題が見つかった。", "조사를 진행한 결과, 문제가 발견되었다."},
+      {"行った after an object", "調査を行った結果、問題が見つかった。", "조사를 실시한 결과, 문제가 발견되었다."},
       {"開く after an object", "政府は緊急会議を開いた。", "정부는 긴급 회의를 열었다."},
       {"開く alone", "ドアが開いた。", "문이 열렸다."},
       {"開かれる", "会議は東京で開かれる。", "회의는 도쿄에서 열린다."},
@@ -422,6 +422,12 @@ TEST(WrittenStyle, FrequentWordsTakeTheSenseTheirNeighboursChoose) {
       {"元の", "元の場所に戻した。", "원래의 장소에 되돌렸다."},
       {"長い間", "長い間待った。", "오랫동안 기다렸다."},
       {"オープンな", "オープンな議論が必要だ。", "개방적인 논의가 필요하다."},
+      {"事 after a clause", "彼が来た事を知らなかった。", "그가 온 것을 몰랐다."},
+      {"自分で", "自分で作った。", "스스로 만들었다."},
+      {"冷静 is calm", "彼は冷静に判断した。", "그는 침착하게 판단했다."},
+      {"行う of a gathering", "会議を行った。", "회의를 개최했다."},
+      {"行う of a survey", "調査を行った。", "조사를 실시했다."},
+      {"行う of anything else", "話し合いを行った。", "대화를 했다."},
   };
   ExpectAll(kCases);
 }
@@ -550,7 +556,7 @@ TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
        "그는 상황은 위험하다고 하며, 주민에게 대피를 촉구했다."},
       {"predicate + としている", "彼は無罪だとしている。", "그는 무죄라고 하고 있다."},
       {"たい + としている", "確実にしたいとしている。", "확실하게 하고 싶다고 하고 있다."},
-      {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 진행했다."},
+      {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 실시했다."},
       {"noun + としている", "それを目的としている。", "그것을 목적으로 하고 있다."},
       {"the compound particle stays", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
       {"volitional + とする", "彼は家を出ようとした。", "그는 집을 나가려고 했다."},

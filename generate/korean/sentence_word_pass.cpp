@@ -180,12 +180,28 @@ void NakuteWaAsNakereba(KoreanSentence& s, int i) {
   }
 }
 
+// 行う by its object: a gathering is held (会議を行う: 회의를 개최하다), a
+// survey, check or measure carried out (調査を行う: 조사를 실시하다), and
+// anything else done (하다).
+std::string_view OkonauOf(const KoreanSentence& s, int object) {
+  if (IsHeldEvent(s, object)) return "개최하다"_ec;
+  if (IsCarriedOut(s, object)) return "실시하다"_ec;
+  return "하다"_ec;
+}
+
 // 行った, 行って are 行う as well as 行く: after an object (調査を行った)
-// it is the carrying out, 진행하다, not the going.
+// it is the carrying out, not the going.
 void IkuAfterAnObject(KoreanSentence& s, int i) {
   if (s.At(i).baseForm == "行く"_ec && s.At(i).surface.starts_with("行っ"_ec) && s.At(i - 1).surface == "を"_ec &&
       s.At(i - 1).posGroup == "9")
-    s.RuleSlot(i).korean.assign("진행하다"_ec);
+    s.RuleSlot(i).korean.assign(OkonauOf(s, i - 2));
+}
+
+// 行う itself, where no phrase of its object gave the Korean.
+void OkonauByItsObject(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"行う"_ec, "おこなう"_ec, "行なう"_ec}) && s.At(i).korean == "하다"_ec &&
+      s.At(i - 1).surface == "を"_ec && s.At(i - 1).posGroup == "9")
+    s.RuleSlot(i).korean.assign(OkonauOf(s, i - 2));
 }
 
 // 開く after an object is opening it (会議を開いた: 회의를 열었다); after
@@ -222,6 +238,24 @@ void HotondoAsMost(KoreanSentence& s, int i) {
   if (MorphemeReadingIs(s, i, {"ほとんど"_ec, "殆ど"_ec}) && s.At(i).korean == "거의"_ec &&
       s.At(i + 1).posGroup.starts_with("9") && MorphemeReadingIs(s, i + 1, {"の"_ec, "は"_ec, "が"_ec, "を"_ec, "も"_ec}))
     s.RuleSlot(i).korean.assign("대부분"_ec);
+}
+
+// 事 after a clause names what the clause says, 것 (来た事を知る: 온 것을
+// 알다); after a noun it is the matter, 일.
+void KotoAfterAClause(KoreanSentence& s, int i) {
+  if (s.At(i).surface == "事"_ec && IsNoun(s, i) && s.At(i).korean == "일"_ec && HasConjugation(s, i - 1) &&
+      InCodeSet("|2|3|14|", s.At(i - 1).posGroup.view()))
+    s.RuleSlot(i).korean.assign("것"_ec);
+}
+
+// 自分で is by oneself, 스스로 (自分で作った: 스스로 만들었다).
+void JibunDeAsByOneself(KoreanSentence& s, int i) {
+  if (s.At(i).surface == "自分"_ec && IsNoun(s, i) && MorphemeReadingIs(s, i + 1, "で"_ec) &&
+      s.At(i + 1).posGroup.starts_with("9")) {
+    s.RuleSlot(i).korean.assign("스스로"_ec);
+    s.RuleSlot(i + 1).korean.assign("||"_ec);
+    s.RuleSlot(i + 1).ruleState = kStateFixed;
+  }
 }
 
 // 中 after a place is all over it (米国中で: 미국 전역에서), not among.
@@ -688,6 +722,8 @@ constexpr SentenceRule kWordRules[] = {
     {DictionaryCodeMarks, "the dictionary's fixed and absorbed marks set the state later rules respect"},
     {HirakuAfterAnObject, "a whole-word translation and its code, before いる reads the code"},
     {KinAsGold, "nouns whose Korean depends on the word after"},
+    {KotoAfterAClause, "nouns whose Korean depends on the word before"},
+    {JibunDeAsByOneself, "fixes the particle before the particle pass reads で"},
     {HotondoAsMost, "a noun in place of the adverb, before the particle after it is chosen"},
     {AtoDeAsLater, "fixes the particle before the particle pass reads で"},
     {ChuuAllOverAPlace, "a noun and its place code, before the particle after it is chosen"},
@@ -707,6 +743,7 @@ constexpr SentenceRule kWordRules[] = {
     {HouAsPersonOrChoice, "nouns whose Korean depends on the word before; may absorb がいい"},
     {NakuteWaAsNakereba, "rewrites the Japanese form that the predicate rules read"},
     {IkuAfterAnObject, "a whole-word translation, before the predicate rules conjugate it"},
+    {OkonauByItsObject, "a whole-word translation, before the predicate rules conjugate it"},
     {AruAsDeterminer, "ある before a noun is not the verb the predicate rules would conjugate"},
     {AidaBetweenThings, "a noun and its place code, before the particle after it is chosen"},
     {HajimeteBeforeCopula, "a noun for the copula after it to join"},

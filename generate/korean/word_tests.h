@@ -88,6 +88,7 @@ bool IsKnowingVerb(const SentenceSlots& s, int k);
 bool IsQuotingNoun(const SentenceSlots& s, int k);  // 発表, 主張...: quotes with と before する
 bool IsEventNoun(const SentenceSlots& s, int k);    // 会見, 試合...: で after it is where
 bool IsHeldEvent(const SentenceSlots& s, int k);  // 会議, 祭り...: what is held (열리다)
+bool IsCarriedOut(const SentenceSlots& s, int k);  // 行う of it is 실시하다
 bool IsHarm(const SentenceSlots& s, int k);       // 被害, 死者...: what a cause brings (로 인한)
 bool IsStateVerb(const SentenceSlots& s, int k);  // 持つ, 属する...: a state before a noun
 bool IsSufferedAct(const SentenceSlots& s, int k);
