@@ -478,6 +478,9 @@ void KoreanSentence::ConjugateByForm(int i) {
     else if (form == 4) apply(Rule::EndingPropositive);
     else if (In(form, {5, 17}) || (form == 15 && type == 1)) apply(Rule::EndingImperative);
     else if (In(form, {6, 10, 13, 14})) apply(Rule::EndingConditional);
+    // The written おり links its clause as 이며 does (増えており、: 늘고
+    // 있으며,).
+    else if (form == 7 && s.baseForm == "おる"_ec) apply(Rule::EndingMyeo);
     else if (form == 7) orGoBeforeComma(Rule::EndingConnective);
     else if (form == 8) apply(Rule::EndingPast);
     else if (form == 9) apply(Rule::EndingPastConjecture);

@@ -164,6 +164,7 @@ class KoreanSentence : public SentenceSlots {
     EndingPastConjecturePolite, EndingMyeo, EndingHonorificImperative,
   };
   void ApplyEndingRule(int b, EndingRule rule);
+  bool RequestFollows(int k) const;
   bool IsClauseFinal(int k) const;
   int Next(int k) const;
   void ConjugateByEndingClass(int i);

@@ -142,6 +142,25 @@ void NodaFamily(KoreanSentence& s, int j) {
           if (s.At(j + 1).surface == "ね"_ec) s.RuleSlot(j + 1).ruleState = kStateAbsorbed;
         }
       }
+    } else if (surface == "ので"_ec && MorphemeReadingIs(s, j + 1, "は"_ec) && MorphemeIs(s, j + 2, {"ない"_ec, "無い"_ec})) {
+      // のではない is the の of a clause with the negated copula, not a
+      // reason: 것이 아니다 (奪っているのではない: 빼앗고 있는 것이 아니다);
+      // のではなく before what is done instead negates the act (見るのではな
+      // く、: 보지 않고,).
+      Slot& nai = s.RuleSlot(j + 2);
+      s.RuleSlot(j + 1).ruleState = kStateAbsorbed;
+      if (nai.conjForm == "6" && IsVerbType(s, j - 1)) {
+        s.RuleSlot(j).ruleState = kStateAbsorbed;
+        nai.korean.assign("지 않다"_ec);
+        nai.korCode.assign("30R");
+      } else {
+        s.RuleSlot(j).korean.assign(" 것이"_ec);
+        s.RuleSlot(j).korCode.assign("0");
+        s.RuleSlot(j).setEndingClass('P');
+        s.RuleSlot(j).ruleState = kStateSet;
+        nai.korean.assign(nai.conjForm == "6" ? " 아니라"_ec : " 아니다"_ec);
+        nai.korCode.assign(nai.conjForm == "6" ? "0" : "30");
+      }
     } else if (surface == "ので"_ec) {
       s.ApplyReasonParticle(j);
     } else if (surface == "の"_ec) {

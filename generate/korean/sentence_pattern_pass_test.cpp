@@ -126,8 +126,8 @@ TEST(SentencePatternPass, NodaFamily) {
       {"行ったの。", {kItta, kNo, kPeriod}, {3}, {{.k = 2, .korean = "어"_ec, .ending = 'D'}}},
       {"行ったの？", {kItta, kNo, kQuestionMark}, {3}, {{.k = 2, .korean = "니"_ec, .state = kStateSet, .ending = 'D'}}},
       {"行くの？", {kIku, kNo, kQuestionMark}, {3}, {{.k = 2, .korean = "니"_ec, .ending = 'R'}}},
-      {"行くので", {kIku, kNode}, {2}, {{.k = 2, .korean = "|2으므로|0므로"_ec, .code = "50A"}}},
-      {"行ったので", {kItta, kNode}, {2}, {{.k = 2, .code = "50D"}}},
+      {"行くので", {kIku, kNode}, {2}, {{.k = 2, .korean = "서"_ec, .code = "50Y"}}},
+      {"行ったので", {kItta, kNode}, {2}, {{.k = 2, .korean = "기 때문에"_ec, .code = "50D"}}},
       {"行きますので", {kIki, kMasu, kNode}, {3}, {{.k = 2, .state = kStateAbsorbed}}},
       {"学生なので", {kGakusei, kNa, kNode}, {3}, {{.k = 2, .korean = "이다"_ec, .code = "3"}}},
   };

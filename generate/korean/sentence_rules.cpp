@@ -136,8 +136,34 @@ void KoreanSentence::ApplyReasonParticle(int k) {
     RuleSlot(p).ruleState = kStateAbsorbed;
     RewriteMasen(p + 1, 4);
   }
-  RuleSlot(k).korean.assign("|2으므로|0므로"_ec);
-  RuleSlot(k).korCode.assign(IsPastForm(*this, p) ? "50D" : "50A");
+  // Korean gives the reason with 아/어서, after the past with 기 때문에
+  // (降ったので: 내렸기 때문에), and before a request or an invitation, which
+  // 서 cannot precede, with (으)니까 (行きますので待ってください: 가니까
+  // 기다려 주십시오).
+  Slot& reason = RuleSlot(k);
+  if (RequestFollows(k + 1)) {
+    reason.korean.assign("|2으니까|0니까"_ec);
+    reason.korCode.assign(IsPastForm(*this, p) ? "50D" : "50A");
+  } else if (IsPastForm(*this, p)) {
+    reason.korean.assign("기 때문에"_ec);
+    reason.korCode.assign("50D");
+  } else {
+    reason.korean.assign("서"_ec);
+    reason.korCode.assign("50Y");
+  }
+}
+
+// What follows k up to the end of the sentence asks or invites: a request
+// (ください, なさい, ほしい), an imperative or a volitional form.
+bool KoreanSentence::RequestFollows(int k) const {
+  for (; k < firstPhrase_; ++k) {
+    const Slot& w = At(k);
+    if (OneOf(w.baseForm.view(), {"くださる"_ec, "下さる"_ec, "なさる"_ec, "為さる"_ec, "ほしい"_ec, "欲しい"_ec}))
+      return true;
+    if (IsVerbType(*this, k) && OneOf(w.conjForm.view(), {"4", "5", "17"})) return true;
+    if (w.baseForm == "ます"_ec && OneOf(w.surface.view(), {"ましょう"_ec, "ませ"_ec})) return true;
+  }
+  return false;
 }
 
 void KoreanSentence::RetypeAsMasu(int k) {
