@@ -99,10 +99,13 @@ void NodaFamily(KoreanSentence& s, int j) {
     const std::string_view surface = s.At(j).surface.view();
     if (surface == "のに"_ec) {
       if (MorphemeReadingIs(s, j - 1, "な"_ec)) {
-        s.RuleSlot(j - 1).korean.assign("인"_ec);
-        s.RuleSlot(j).korean.assign("데도"_ec);
-        s.RuleSlot(j - 1).ruleState = kStateSet;
-        s.RuleSlot(j).ruleState = kStateSet;
+        // The copula's な and のに are one ending, which nothing conjugates
+        // further (学生なのに: 학생인데도).
+        s.RuleSlot(j - 1).ruleState = kStateAbsorbed;
+        Slot& noni = s.RuleSlot(j);
+        noni.korean.assign("인데도"_ec);
+        noni.korCode.assign("0");
+        noni.ruleState = kStateFixed;
       } else {
         int m = j - 1;
         while (m > 1 && s.At(m).ruleState == kStateAbsorbed) --m;
