@@ -260,6 +260,30 @@ void JibunDeAsByOneself(KoreanSentence& s, int i) {
   }
 }
 
+// 招く of a person is inviting, 초대하다; of anything else bringing it
+// about, 초래하다 (混乱を招く: 혼란을 초래하다).
+void ManekuOfAThing(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"招く"_ec, "まねく"_ec}) && s.At(i).korean == "초대하다"_ec && s.At(i - 1).surface == "を"_ec &&
+      s.At(i - 1).posGroup == "9" && IsNoun(s, i - 2) && !IsPersonNoun(s, i - 2))
+    s.RuleSlot(i).korean.assign("초래하다"_ec);
+}
+
+// 数 before a counter is some, 몇 (数人: 몇 명); alone it is the number, 수
+// (同じ数だ: 같은 수이다).
+void KazuAsNumber(KoreanSentence& s, int i) {
+  if (s.At(i).surface == "数"_ec && s.At(i).korean == "몇"_ec && !s.At(i + 1).posGroup.starts_with("14") &&
+      !s.At(i + 1).posGroup.starts_with("6"))
+    s.RuleSlot(i).korean.assign("수"_ec);
+}
+
+// 覚えている is remembering, 기억하고 있다; 覚える alone is learning by
+// heart, 외우다.
+void OboeteIruAsRemembering(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"覚える"_ec, "おぼえる"_ec}) && s.At(i).korean == "외우다"_ec && IsVerbTeForm(s, i) &&
+      MorphemeIs(s, i + 1, "いる"_ec))
+    s.RuleSlot(i).korean.assign("기억하다"_ec);
+}
+
 // 中 after a place is all over it (米国中で: 미국 전역에서), not among.
 void ChuuAllOverAPlace(KoreanSentence& s, int i) {
   if (s.At(i).surface == "中"_ec && s.At(i).posGroup.starts_with("14") && s.At(i).korean == " 중"_ec &&
@@ -734,6 +758,9 @@ constexpr SentenceRule kWordRules[] = {
     {DictionaryCodeMarks, "the dictionary's fixed and absorbed marks set the state later rules respect"},
     {HirakuAfterAnObject, "a whole-word translation and its code, before いる reads the code"},
     {KinAsGold, "nouns whose Korean depends on the word after"},
+    {OboeteIruAsRemembering, "a whole-word translation, before the predicate rules conjugate it"},
+    {ManekuOfAThing, "a whole-word translation, before the predicate rules conjugate it"},
+    {KazuAsNumber, "a noun in place of the numeral, before the number rules read it"},
     {KotoAfterAClause, "nouns whose Korean depends on the word before"},
     {JibunDeAsByOneself, "fixes the particle before the particle pass reads で"},
     {HotondoAsMost, "a noun in place of the adverb, before the particle after it is chosen"},
