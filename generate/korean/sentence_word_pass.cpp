@@ -284,6 +284,13 @@ void OboeteIruAsRemembering(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("기억하다"_ec);
 }
 
+// 終わり after a time is its end, 말 (今年の終わりに: 올해 말에).
+void OwariOfATime(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, {"終わり"_ec, "終り"_ec}) || !IsNoun(s, i) || s.At(i).korean != "끝"_ec) return;
+  const bool genitive = MorphemeReadingIs(s, i - 1, "の"_ec) && s.At(i - 1).posGroup.starts_with("9");
+  if (IsTimeNoun(s, genitive ? i - 2 : i - 1)) s.RuleSlot(i).korean.assign("말"_ec);
+}
+
 // 中 after a place is all over it (米国中で: 미국 전역에서), not among.
 void ChuuAllOverAPlace(KoreanSentence& s, int i) {
   if (s.At(i).surface == "中"_ec && s.At(i).posGroup.starts_with("14") && s.At(i).korean == " 중"_ec &&
@@ -758,6 +765,7 @@ constexpr SentenceRule kWordRules[] = {
     {DictionaryCodeMarks, "the dictionary's fixed and absorbed marks set the state later rules respect"},
     {HirakuAfterAnObject, "a whole-word translation and its code, before いる reads the code"},
     {KinAsGold, "nouns whose Korean depends on the word after"},
+    {OwariOfATime, "nouns whose Korean depends on the word before"},
     {OboeteIruAsRemembering, "a whole-word translation, before the predicate rules conjugate it"},
     {ManekuOfAThing, "a whole-word translation, before the predicate rules conjugate it"},
     {KazuAsNumber, "a noun in place of the numeral, before the number rules read it"},
