@@ -32,22 +32,6 @@ constexpr int kFirstNounMinor = 1;
 constexpr int kLastNameMinor = 6;
 constexpr std::size_t kPhraseParts = 3;  // noun, particle, verb
 
-template <std::size_t N>
-void set_text(char (&field)[N], std::string_view text) {
-  engine::set_field_text(field, text.substr(0, platform::sjis_bounded_length(text, N - 1)));
-}
-
-// `stem` followed by `ending`, cut as set_text cuts.
-template <std::size_t N>
-void set_joined_text(char (&field)[N], std::string_view stem, std::string_view ending) {
-  char joined[N + engine::ConjugationForm::kEndingWidth];
-  const std::size_t n = std::min(stem.size(), N);
-  std::memcpy(joined, stem.data(), n);
-  const std::size_t m = std::min(ending.size(), sizeof joined - n);
-  std::memcpy(joined + n, ending.data(), m);
-  set_text(field, std::string_view(joined, n + m));
-}
-
 }  // namespace
 
 int Analyzer_JK::TransferSentence(std::string& lines) {
@@ -55,9 +39,12 @@ int Analyzer_JK::TransferSentence(std::string& lines) {
   order_reader_.Begin(host_);
   FindPhrases();
   auto choice = phrase_choices_.cbegin();
+  // Room for every text the candidates of one word join, made once.
+  if (candidate_texts_.empty()) candidate_texts_.resize((2 * kMaxCandidates + 2) * LatticeNode_JK::kTextBytes);
   for (std::size_t g = 0; g < walk_.group_count(); ++g) {
     const std::span<const std::int32_t> group = walk_.group(g);
     candidates_.clear();
+    candidate_texts_used_ = 0;
     for (std::size_t i = 0; i < group.size(); ++i) BaseFormOf(group[i], i > 0);
     OrderTranslations();
     // A word of a phrase has the phrase's translation alone, as the words
@@ -99,14 +86,13 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
   const std::string_view stem = node.surface_text();
   const engine::ConjugationTable& conj = model_.tables.conjugation;
   if (node.conj_type > 0 && node.conj_form > 0) {
-    set_joined_text(c.surface, stem, conj.ending(node.conj_type, node.conj_form));
+    c.surface = JoinedText(stem, conj.ending(node.conj_type, node.conj_form));
     // A type without a form of that name keeps the written form as its base.
     const int base_form = BaseFormNumber(node.conj_type);
-    if (base_form > 0) set_joined_text(c.base_form, stem, conj.ending(node.conj_type, base_form));
-    else std::memcpy(c.base_form, c.surface, sizeof c.base_form);
+    c.base_form = base_form > 0 ? JoinedText(stem, conj.ending(node.conj_type, base_form)) : c.surface;
   } else {
-    set_text(c.surface, stem);
-    std::memcpy(c.base_form, c.surface, sizeof c.base_form);
+    c.surface = stem.substr(0, platform::sjis_bounded_length(stem, LatticeNode_JK::kTextBytes));
+    c.base_form = c.surface;
   }
   c.codes[0] = node.major;
   c.codes[1] = node.kept_minor != 0 ? node.kept_minor : node.minor;
@@ -122,8 +108,8 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
        x = extras_[static_cast<std::size_t>(x)].next) {
     Candidate_JK& further_one = candidates_.emplace_back();
     const Candidate_JK& model = candidates_[first];
-    std::memcpy(further_one.surface, model.surface, sizeof further_one.surface);
-    std::memcpy(further_one.base_form, model.base_form, sizeof further_one.base_form);
+    further_one.surface = model.surface;
+    further_one.base_form = model.base_form;
     std::memcpy(further_one.codes, model.codes, sizeof further_one.codes);
     further_one.translation =
         TranslationView_JK::Of(entries_[static_cast<std::size_t>(extras_[static_cast<std::size_t>(x)].entry)]);
@@ -198,6 +184,22 @@ void Analyzer_JK::LookupPhrases(std::string_view key, std::vector<StoredPhrase_J
   }
 }
 
+std::string_view Analyzer_JK::JoinedText(std::string_view stem, std::string_view ending) {
+  constexpr std::size_t kField = LatticeNode_JK::kTextBytes + 1;  // as a record's text field holds it
+  char joined[kField + engine::ConjugationForm::kEndingWidth];
+  const std::size_t n = std::min(stem.size(), kField);
+  std::memcpy(joined, stem.data(), n);
+  const std::size_t m = std::min(ending.size(), sizeof joined - n);
+  std::memcpy(joined + n, ending.data(), m);
+  const std::string_view whole(joined, n + m);
+  const std::string_view text = whole.substr(0, platform::sjis_bounded_length(whole, kField - 1));
+  if (candidate_texts_.size() - candidate_texts_used_ < text.size()) return made_texts_.emplace_back(text);
+  char* const at = candidate_texts_.data() + candidate_texts_used_;
+  std::memcpy(at, text.data(), text.size());
+  candidate_texts_used_ += text.size();
+  return {at, text.size()};
+}
+
 int Analyzer_JK::BaseFormNumber(int type) {
   if (type < 0) return 0;
   if (static_cast<std::size_t>(type) >= base_forms_.size()) base_forms_.resize(static_cast<std::size_t>(type) + 1, -1);
@@ -218,7 +220,7 @@ int Analyzer_JK::BaseFormNumber(int type) {
 void Analyzer_JK::OrderTranslations() {
   if (!order_reader_.MayList()) return;  // most systems have no order file
   engine::OrderCandidates(
-      candidates_, [](const Candidate_JK& c) { return engine::field_text(c.base_form); },
+      candidates_, [](const Candidate_JK& c) { return c.base_form; },
       [](const Candidate_JK& c) { return c.translation.RecordNo; },
       [this](std::string_view key, std::vector<std::int32_t>& ids) { return order_reader_.Read(host_, key, ids); });
 }
@@ -236,7 +238,7 @@ void Analyzer_JK::WriteMorphemeLines(std::string& out) {
     if (c.codes[0] == engine::FixedPos_JK::kUndefinedGroup && c.codes[1] == engine::FixedPos_JK::kKatakana) {
       korean = made.assign(kOpenLens).append(main).append(kCloseLens);
     } else if (options.UseKanjiFlag == 0 && t.Mark != 0) {
-      model_.kana.KanaToHangul(made, engine::field_text(c.surface), 0);
+      model_.kana.KanaToHangul(made, c.surface, 0);
       korean = made;
     } else if (!alt.empty() && options.UseGairaiFlag == 1) {
       korean = alt;
@@ -246,8 +248,8 @@ void Analyzer_JK::WriteMorphemeLines(std::string& out) {
     // Every field named, so that the fields are not first cleared.
     const engine::MorphemeLineFields_JK line{
         .further = i > 0,
-        .surface = engine::field_text(c.surface),
-        .base_form = engine::field_text(c.base_form),
+        .surface = c.surface,
+        .base_form = c.base_form,
         .codes = {c.codes[0], c.codes[1], c.codes[2], c.codes[3]},
         .korean = korean,
         .attributes = t.Attributes,

@@ -99,10 +99,13 @@ void NodaFamily(KoreanSentence& s, int j) {
     const std::string_view surface = s.At(j).surface.view();
     if (surface == "のに"_ec) {
       if (MorphemeReadingIs(s, j - 1, "な"_ec)) {
-        s.RuleSlot(j - 1).korean.assign("인"_ec);
-        s.RuleSlot(j).korean.assign("데도"_ec);
-        s.RuleSlot(j - 1).ruleState = kStateSet;
-        s.RuleSlot(j).ruleState = kStateSet;
+        // The copula's な and のに are one ending, which nothing conjugates
+        // further (学生なのに: 학생인데도).
+        s.RuleSlot(j - 1).ruleState = kStateAbsorbed;
+        Slot& noni = s.RuleSlot(j);
+        noni.korean.assign("인데도"_ec);
+        noni.korCode.assign("0");
+        noni.ruleState = kStateFixed;
       } else {
         int m = j - 1;
         while (m > 1 && s.At(m).ruleState == kStateAbsorbed) --m;
@@ -210,6 +213,9 @@ void SaReruAsPassive(KoreanSentence& s, int j) {
     // 당했다).
     if (MorphemeReadingIs(s, j - 1, "を"_ec) && s.At(j - 1).posGroup.starts_with("9") && IsNoun(s, j - 2))
       s.RuleSlot(j + 1).korean.assign(IsSufferedAct(s, j - 2) ? "당하다"_ec : "받다"_ec);
+    // An act one receives, said as a verb in される, is 받다 as well
+    // (攻撃された: 공격받았다, 歓迎された: 환영받았다).
+    if (!heldToBe && IsReceivedAct(s, j - 1)) s.RuleSlot(j + 1).korean.assign("받다"_ec);
     if (heldToBe && MorphemeReadingIs(s, j - 2, "必要"_ec)) {
       // What is needed is asked for (必要とされる: 요구되다).
       s.RuleSlot(j + 1).korean.assign("요구되다"_ec);
@@ -261,7 +267,7 @@ bool NegatedPotentialOfVowelVerb(const KoreanSentence& s, int j) {
 
 // The passive at j that carries the whole verb (열리다, 알려지다) prints in
 // the verb's place, set apart as the verb was from a verb before it
-// (공격되어 살해되었다).
+// (공격받아 살해되었다).
 void TakeThePlaceOfTheVerb(KoreanSentence& s, int j) {
   s.RuleSlot(j).posGroup = s.At(j - 1).posGroup;
   s.RuleSlot(j - 1).ruleState = kStateAbsorbed;

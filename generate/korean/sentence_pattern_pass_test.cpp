@@ -103,7 +103,7 @@ TEST(SentencePatternPass, PotentialWithIruAndPoliteCopula) {
 TEST(SentencePatternPass, NodaFamily) {
   const std::vector<RuleCase> cases = {
       {"なのに", {kGakusei, kNa, kNoni}, {3},
-       {{.k = 2, .korean = "인"_ec, .state = kStateSet}, {.k = 3, .korean = "데도"_ec, .state = kStateSet}}},
+       {{.k = 2, .state = kStateAbsorbed}, {.k = 3, .korean = "인데도"_ec, .state = kStateFixed}}},
       {"行くのに来る", {kIku, kNoni, kKuru}, {2, 1}, {{.k = 2, .korean = "데도"_ec, .code = "50B"}}},
       {"行きましたのに来る",
        {kIki, kMashita, kNoni, kKuru},

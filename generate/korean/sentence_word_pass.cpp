@@ -122,8 +122,10 @@ void FutureAdnominalBeforeTime(KoreanSentence& s, int i) {
       "우려"_ec, "위험"_ec, "염려"_ec, "걱정"_ec, "공산"_ec};
   const Slot& w = s.At(i);
   if (!HasConjugation(s, i - 1) || !IsEmptyClass(w.endingClass())) return;
+  // 可能性 comes as 可能 and the suffix 性.
+  const bool possibility = w.korean == "가능하다"_ec && s.At(i + 1).surface == "性"_ec;
   auto yetToBeDone = [&] {
-    return std::ranges::any_of(kYetToBeDone, [&](std::string_view noun) { return w.korean == noun; });
+    return possibility || std::ranges::any_of(kYetToBeDone, [&](std::string_view noun) { return w.korean == noun; });
   };
   if (w.korean == "때"_ec || (IsVerbBaseForm(s, i - 1) && yetToBeDone())) s.RuleSlot(i).setEndingClass('L');
 }
@@ -280,6 +282,13 @@ void OboeteIruAsRemembering(KoreanSentence& s, int i) {
   if (MorphemeIs(s, i, {"覚える"_ec, "おぼえる"_ec}) && s.At(i).korean == "외우다"_ec && IsVerbTeForm(s, i) &&
       MorphemeIs(s, i + 1, "いる"_ec))
     s.RuleSlot(i).korean.assign("기억하다"_ec);
+}
+
+// 終わり after a time is its end, 말 (今年の終わりに: 올해 말에).
+void OwariOfATime(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, {"終わり"_ec, "終り"_ec}) || !IsNoun(s, i) || s.At(i).korean != "끝"_ec) return;
+  const bool genitive = MorphemeReadingIs(s, i - 1, "の"_ec) && s.At(i - 1).posGroup.starts_with("9");
+  if (IsTimeNoun(s, genitive ? i - 2 : i - 1)) s.RuleSlot(i).korean.assign("말"_ec);
 }
 
 // 中 after a place is all over it (米国中で: 미국 전역에서), not among.
@@ -704,6 +713,16 @@ void HajimeToShite(KoreanSentence& s, int i) {
   if (IsVerbBaseForm(s, i + 1) && IsNoun(s, i + 2)) s.RuleSlot(i - 2).korean.assign("|1을 비롯한|0를 비롯한"_ec);
 }
 
+// A mimetic adverb with the copula's な before a noun is a descriptive
+// word in 하다 (ボロボロなインフラ: 너덜너덜한 인프라), where after a noun
+// な is 인.
+void AdverbWithNa(KoreanSentence& s, int i) {
+  const Slot& w = s.At(i);
+  if (w.surface != "な"_ec || w.conjType != "25" || !s.At(i - 1).posGroup.starts_with("8") || !IsOpenToRules(s, i))
+    return;
+  s.RuleSlot(i).korean.assign("하다"_ec);
+}
+
 // じゃ as a topic particle.
 void JaAsTopic(KoreanSentence& s, int i) {
   if (MorphemeReadingIs(s, i, "じゃ"_ec) && !MorphemeHasForm(s, i + 1, "1", "1") && i + 1 != s.firstPhrase() &&
@@ -746,6 +765,7 @@ constexpr SentenceRule kWordRules[] = {
     {DictionaryCodeMarks, "the dictionary's fixed and absorbed marks set the state later rules respect"},
     {HirakuAfterAnObject, "a whole-word translation and its code, before いる reads the code"},
     {KinAsGold, "nouns whose Korean depends on the word after"},
+    {OwariOfATime, "nouns whose Korean depends on the word before"},
     {OboeteIruAsRemembering, "a whole-word translation, before the predicate rules conjugate it"},
     {ManekuOfAThing, "a whole-word translation, before the predicate rules conjugate it"},
     {KazuAsNumber, "a noun in place of the numeral, before the number rules read it"},
@@ -791,6 +811,7 @@ constexpr SentenceRule kWordRules[] = {
     {NakaDeAsAmid, "a fixed noun; absorbs the で the particle pass would read"},
     {AsFollows, "a fixed adverb in place of ように"},
     {HajimeToShite, "absorbs a compound particle the dictionary marked fixed"},
+    {AdverbWithNa, "the copula's Korean, before the conjugation reads it"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},
     {HumbleFirstPerson, "a setting of the user, applied to the pronoun's final form"},
     {SpokenTte, "last: it may turn って into と, which the rules above do not expect"},

@@ -218,6 +218,7 @@ bool IsStateVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_c
 bool IsSufferedAct(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kSufferedAct); }
 bool IsDirectionNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kDirectionNoun); }
 bool IsHeadingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeadingVerb); }
+bool IsReceivedAct(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kReceivedAct); }
 bool IsForecastNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kForecastNoun); }
 bool IsSeemingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kSeemingVerb); }
 

@@ -93,6 +93,7 @@ bool IsHarm(const SentenceSlots& s, int k);       // 被害, 死者...: what a c
 bool IsStateVerb(const SentenceSlots& s, int k);  // 持つ, 属する...: a state before a noun
 bool IsSufferedAct(const SentenceSlots& s, int k);
 bool IsDirectionNoun(const SentenceSlots& s, int k);  // 北, 外, 方...: へ after it is 으로
+bool IsReceivedAct(const SentenceSlots& s, int k);    // 攻撃, 歓迎...: される after it is 받다
 bool IsForecastNoun(const SentenceSlots& s, int k);   // 予想, 確認...: a clause with と before it is 것으로
 bool IsSeemingVerb(const SentenceSlots& s, int k);    // 見える, 思える...: ように before it is 것처럼
 bool IsHeadingVerb(const SentenceSlots& s, int k);    // 向かう, 移動...: へ before it is 으로  // 暴行, 逮捕...: をされる is 당하다

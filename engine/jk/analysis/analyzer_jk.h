@@ -214,6 +214,15 @@ class Analyzer_JK {
   engine::SegmentationWalk walk_;
   std::int32_t group_first_ = 0;  // the node of the first entry of the group being transferred
   std::vector<Candidate_JK> candidates_;
+  // The texts the candidates of the word being transferred join (a
+  // conjugated surface and its base form), one after the other: sized once
+  // for the most one word makes, so that the candidates' views stay valid
+  // until the next word (any beyond go to made_texts_).
+  std::vector<char> candidate_texts_;
+  std::size_t candidate_texts_used_ = 0;
+  // `stem` followed by `ending`, cut as a record's text field would hold
+  // them, among candidate_texts_.
+  std::string_view JoinedText(std::string_view stem, std::string_view ending);
   std::string korean_text_;  // a line's Korean when made of more than its translation
   std::vector<PhraseChoice_JK> phrase_choices_;  // of the sentence being transferred, in word order
   std::vector<std::int8_t> base_forms_;  // per conjugation type: BaseFormNumber, -1 until asked

@@ -221,9 +221,11 @@ struct TranslationView_JK {
   }
 };
 
+// A candidate line of the transfer. Its texts lie where the node's do, or
+// in the transfer's store of the texts it joins (until the next word).
 struct Candidate_JK {
-  char surface[42] = {};
-  char base_form[42] = {};
+  std::string_view surface = "";
+  std::string_view base_form = "";
   std::uint8_t codes[4] = {};
   TranslationView_JK translation;
 };
