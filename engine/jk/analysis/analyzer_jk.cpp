@@ -8,6 +8,7 @@
 #include "engine/analysis/transparent_word.h"
 #include "engine/common/engine_codec.h"
 #include "engine/common/system_dic.h"
+#include "engine/jk/analysis/pos_groups_jk.h"
 #include "engine/jk/analysis/word_cost_jk.h"
 #include "platform/text_bounds.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 using engine::CharClass;
 using engine::FixedPos_JK;
-
-constexpr int kVerbGroup = 2;
-constexpr int kInterjectionGroup = 12;
 
 // Bounded copy into a fixed text field, cut at a character boundary.
 template <std::size_t N>
@@ -213,7 +211,7 @@ std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
   n.minor = e.PosEntry;
   n.conj_type = e.ConjType;
   n.conj_form = e.ConjForm;
-  if (n.major == kVerbGroup || n.major == kInterjectionGroup) {
+  if (KeepsMinorApart(n.major)) {
     n.kept_minor = n.minor;
     n.minor = 0;
   }
