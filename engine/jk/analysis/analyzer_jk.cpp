@@ -139,13 +139,20 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
 }
 
 void Analyzer_JK::NoteLeftRows() {
-  left_rows_.resize(predecessors_.size());
-  left_costs_.resize(predecessors_.size());
-  for (std::size_t i = 0; i < predecessors_.size(); ++i) {
+  // Never made smaller: the places beyond the predecessors of this
+  // position are not read, and growing back would clear them each time.
+  const std::size_t count = predecessors_.size();
+  if (left_rows_.size() < count) {
+    left_rows_.resize(count);
+    left_costs_.resize(count);
+  }
+  std::int32_t* const rows = left_rows_.data();
+  std::int64_t* const costs = left_costs_.data();
+  for (std::size_t i = 0; i < count; ++i) {
     const engine::PathEntry& e = paths_[predecessors_[i]];
     const std::int32_t left = nodes_[static_cast<std::size_t>(e.node)].connection;
-    left_rows_[i] = ValidClass(left) ? model_.tables.classes.row(left) : -1;
-    left_costs_[i] = e.cost;
+    rows[i] = ValidClass(left) ? model_.tables.classes.row(left) : -1;
+    costs[i] = e.cost;
   }
 }
 
