@@ -326,6 +326,23 @@ void DeruAfterItsSubject(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("나오다"_ec);
 }
 
+// 話す with what is said is saying, 말하다: a quotation before と, an
+// object, a listener before に, or a topic before について (来ると話した:
+// 온다고 말했다, 記者に話した: 기자에게 말했다, 計画について話す: 계획에
+// 대해 말하다). Alone or with a partner it is talking, 이야기하다 (友人と
+// 話した: 친구와 이야기했다, 後で話そう: 나중에 이야기하자).
+void HanasuAsSaying(KoreanSentence& s, int i) {
+  if (!MorphemeIs(s, i, {"話す"_ec, "はなす"_ec}) || s.At(i).korean != "이야기하다"_ec) return;
+  const Slot& before = s.At(i - 1);
+  // について and に関して come as に and the absorbed verb.
+  const bool topic = OneOf(before.surface.view(), {"ついて"_ec, "関して"_ec}) && s.At(i - 2).surface == "に"_ec;
+  const bool partner = IsNoun(s, i - 2) || s.At(i - 2).posGroup == "15" || IsPersonalPronoun(s, i - 2);
+  const bool particle = before.posGroup.starts_with("9");
+  const bool quotation = particle && before.surface == "と"_ec && !partner;
+  if (topic || quotation || (particle && OneOf(before.surface.view(), {"を"_ec, "に"_ec})))
+    s.RuleSlot(i).korean.assign("말하다"_ec);
+}
+
 // ある at the start of a sentence or clause is the determiner 어떤.
 void AruAsDeterminer(KoreanSentence& s, int i) {
   if (s.At(i).surface == "ある"_ec) {
@@ -830,6 +847,7 @@ constexpr SentenceRule kWordRules[] = {
     {ChuuAllOverAPlace, "a noun and its place code, before the particle after it is chosen"},
     {DouzoBeforeARequest, "an adverb chosen by the request after it"},
     {DeruAfterItsSubject, "a whole-word translation, before the predicate rules conjugate it"},
+    {HanasuAsSaying, "a whole-word translation, before the predicate rules conjugate it"},
     {VerbBeforeIru, "the ending class of the next word, read by the conjugation"},
     {WordsWithoutBlank, "joins read by the output; after the marks, which may set class R"},
     {VerbBeforeParticle, "the ending class of the particle, read by the conjugation"},
