@@ -343,6 +343,14 @@ void HanasuAsSaying(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("말하다"_ec);
 }
 
+// さらに before a comma adds what follows to what was said, 게다가 (さらに、
+// 雨も降った: 게다가, 비도 내렸다); before a word it qualifies it is more,
+// 더욱 (さらに悪化した: 더욱 악화했다).
+void SaraniBeforeAComma(KoreanSentence& s, int i) {
+  if (MorphemeReadingIs(s, i, {"さらに"_ec, "更に"_ec}) && s.At(i).korean == "더욱"_ec && IsComma(s.At(i + 1).surface.view()))
+    s.RuleSlot(i).korean.assign("게다가"_ec);
+}
+
 // ある at the start of a sentence or clause is the determiner 어떤.
 void AruAsDeterminer(KoreanSentence& s, int i) {
   if (s.At(i).surface == "ある"_ec) {
@@ -848,6 +856,7 @@ constexpr SentenceRule kWordRules[] = {
     {DouzoBeforeARequest, "an adverb chosen by the request after it"},
     {DeruAfterItsSubject, "a whole-word translation, before the predicate rules conjugate it"},
     {HanasuAsSaying, "a whole-word translation, before the predicate rules conjugate it"},
+    {SaraniBeforeAComma, "an adverb chosen by the comma after it"},
     {VerbBeforeIru, "the ending class of the next word, read by the conjugation"},
     {WordsWithoutBlank, "joins read by the output; after the marks, which may set class R"},
     {VerbBeforeParticle, "the ending class of the particle, read by the conjugation"},
