@@ -140,7 +140,7 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
       {"につれて after a verb", "水を通過するにつれて勢力が弱まった。", "물을 통과함에 따라 세력이 약해졌다."},
       {"X中の", "現在調査中の事件について説明した。", "현재 조사 중인 사건에 대해 설명했다."},
       // After a person the に of a compound particle is no 에게.
-      {"によれば after a person", "専門家によれば、経済は回復しつつある。", "전문가에 따르면, 경제는 회복하고 있다."},
+      {"によれば after a person", "専門家によれば、経済は回復しつつある。", "전문가에 따르면, 경제는 회복되고 있다."},
       {"について after a person", "彼について話した。", "그에 대해 말했다."},
       // A comma after a compound particle closes it without a blank.
       {"comma after a compound", "技術の進歩に伴い、生活が変わった。", "기술의 진보에 따라, 생활이 바뀌었다."},
@@ -469,6 +469,28 @@ TEST(WrittenStyle, FrequentWordsTakeTheSenseTheirNeighboursChoose) {
       {"話す with a partner", "友人と話した。", "친구와 이야기했다."},
       {"話す alone", "後で話そう。", "나중에 이야기하자."},
       {"語る is saying", "彼は経験を語った。", "그는 경험을 말했다."},
+      {"さらに before a comma", "さらに、雨も降った。", "게다가, 비도 내렸다."},
+      {"さらに before a predicate", "状況はさらに悪化した。", "상황은 더욱 악화되었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Sino-Japanese nouns of what befalls their subject: without an object or a
+// doer their する is 되다, its ている the state reached or the change under
+// way; with either it stays 하다.
+TEST(WrittenStyle, WhatBefallsTheSubjectTakesDoeda) {
+  static constexpr WrittenCase kCases[] = {
+      {"no object", "計画が完成した。", "계획이 완성되었다."},
+      {"before a noun", "完成した建物を見た。", "완성된 건물을 보았다."},
+      {"the state reached", "計画が完成している。", "계획이 완성되어 있다."},
+      {"a change under way", "被害が拡大している。", "피해가 확대되고 있다."},
+      {"a change, past", "状況が改善した。", "상황이 개선되었다."},
+      {"an object keeps 하다", "ビルを完成した。", "빌딩을 완성했다."},
+      {"a doer keeps 하다", "政府が決定した。", "정부가 결정했다."},
+      {"a clause of its own", "会議を開き、開催が決定した。", "회의를 열고 개최가 결정되었다."},
+      {"the passive keeps its rule", "計画が決定された。", "계획이 결정되었다."},
+      {"a verb of its own", "教会は大きく損傷した。", "교회는 크게 손상되었다."},
+      {"判明 is 밝혀지다", "原因が判明した。", "원인이 밝혀졌다."},
   };
   ExpectAll(kCases);
 }
