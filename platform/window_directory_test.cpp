@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/testing/child_process.h"
 #include "platform/testing/scratch_home.h"
 
@@ -165,6 +167,38 @@ TEST(WindowDirectory, ListsWindowsInRegistrationOrderAndDropsDeadOwners) {
   directory->unregister_window(*first);
   ASSERT_EQ(directory->enumerate().size(), 1u);
   EXPECT_EQ(directory->enumerate()[0].id, *second);
+}
+
+// Programs read the folder at any time: one that read it while another was
+// registering a window took that window, its socket there but not yet
+// listening, for the window of a dead program and removed it.
+TEST(WindowDirectory, AWindowBeingRegisteredIsNeverTakenForADeadOne) {
+  testing::ScratchHome home;
+  FakeEventLoop loop;
+  std::string error;
+  auto directory = WindowDirectory::open(loop, error);
+  ASSERT_TRUE(directory) << error;
+  constexpr std::size_t kWindows = 1000;
+  ChildProcess child = ChildProcess::Fork([&] {
+    FakeEventLoop child_loop;
+    WindowDirectory child_directory(directory->folder(), child_loop);
+    const TargetId target = child_loop.add_target([](const Message&) { return 0; });
+    std::string child_error;
+    for (std::size_t i = 0; i < kWindows; ++i) {
+      if (!child_directory.register_window(target, "window", child_error)) return 2;
+    }
+    if (!child_directory.register_window(target, "last", child_error)) return 2;
+    ::pause();  // until killed
+    return 0;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  std::vector<EndpointInfo> windows;
+  while (std::chrono::steady_clock::now() < deadline && !child.Ended() &&
+         std::none_of(windows.begin(), windows.end(), [](const EndpointInfo& w) { return w.title == "last"; })) {
+    windows = directory->enumerate();
+  }
+  // Read once more: a reading may pass a place before a window is put there.
+  EXPECT_EQ(directory->enumerate().size(), kWindows + 1) << "windows of a living program were removed";
 }
 
 TEST(WindowDirectory, AFolderOpenToOthersOrNotOursIsRefused) {
