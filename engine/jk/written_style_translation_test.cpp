@@ -1131,5 +1131,20 @@ TEST(WrittenStyle, TeFormListsWithGoAndKeepsSeoForMovementAndCause) {
   ExpectAll(kCases);
 }
 
+// は after a compound particle is its topic, joined to it; ため the cause
+// ends its clause, apart from the noun after it.
+TEST(WrittenStyle, TopicAfterACompoundParticleAndTameBeforeANoun) {
+  static constexpr WrittenCase kCases[] = {
+      {"については", "この問題については後で話す。", "이 문제에 대해서는 나중에 이야기한다."},
+      {"においては", "日本においては珍しい。", "일본에서는 드물다."},
+      {"によっては", "場合によっては延期される。", "경우에 따라서는 연기된다."},
+      {"をめぐっては", "予算をめぐっては対立がある。", "예산을 둘러싸고는 대립이 있다."},
+      {"te-form + は stays", "食べてはいけない。", "먹어서는 안 된다."},
+      {"noun のため noun", "台風のため試合は中止された。", "태풍 때문에 경기는 중지되었다."},
+      {"past ため noun", "遅れたため会議に出られなかった。", "늦었기 때문에 회의에 참석할 수 없었다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

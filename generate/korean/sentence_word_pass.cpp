@@ -452,7 +452,7 @@ void PrefixBeforeAPlace(KoreanSentence& s, int i) {
 // and for a person, a group or a name (정치가에 의해 분쟁이). による before
 // a noun: a doer's is the genitive (경찰의 수사, 정부의 규제), a harm's
 // cause takes 로 인한 (지진으로 인한 피해), and anything else stays 에 의한.
-// Before what varies it is 에 따라 (나라에 따라 다르다).
+// Before what varies, and as a topic, it is 에 따라 (나라에 따라 다르다).
 bool NamesADoer(const KoreanSentence& s, int k) {
   static constexpr std::string_view kPersonEndings[] = {"者"_ec, "員"_ec, "官"_ec, "士"_ec, "師"_ec, "人"_ec, "家"_ec, "手"_ec};
   const std::string_view surface = s.At(k).surface.view();
@@ -476,8 +476,11 @@ void NiYoruAfterAThing(KoreanSentence& s, int i) {
   int verb = i + 2;
   while (verb < s.firstPhrase() && !IsVerbType(s, verb)) ++verb;
   const int predicate = verb < s.firstPhrase() ? verb : NextPredicate(s, i + 2);
-  if (adverbial && OneOf(s.At(predicate).baseForm.view(), {"異なる"_ec, "違う"_ec, "変わる"_ec, "様々だ"_ec, "さまざまだ"_ec})) {
-    // What varies with it: 나라에 따라 다르다.
+  // What varies with it: 나라에 따라 다르다; and as a topic, what it
+  // depends on (場合によっては: 경우에 따라서는).
+  const bool topic = MorphemeReadingIs(s, i + 2, "は"_ec) && s.At(i + 2).posGroup.starts_with("9");
+  if (adverbial && (topic || OneOf(s.At(predicate).baseForm.view(),
+                                   {"異なる"_ec, "違う"_ec, "変わる"_ec, "様々だ"_ec, "さまざまだ"_ec}))) {
     s.RuleSlot(i).korean.assign("에 따라"_ec);
   } else if (adverbial && !byADoer && !IsPassiveAt(s, predicate)) {
     s.RuleSlot(i).korean.assign("|2으로|0로"_ec);
