@@ -18,6 +18,10 @@ struct GtkDialogView::Control {
   GtkWidget* outer = nullptr;  // what sits in the fixed container
   GtkWidget* inner = nullptr;  // what takes the focus, the keys and the text
   GtkListStore* store = nullptr;
+  // What sends this control's signals, held until the view goes: the
+  // container around the view may be destroyed first, taking the widgets
+  // with it, and the handlers must still be taken off.
+  std::vector<GObject*> senders;
   std::vector<std::string> tabs;
   std::optional<TabLook> look;
 };
@@ -172,16 +176,15 @@ GtkDialogView::GtkDialogView(std::span<const ControlSpec> controls, DialogEventS
 }
 
 GtkDialogView::~GtkDialogView() {
-  for (auto& [id, c] : controls_) {
-    g_signal_handlers_disconnect_by_data(c->outer, c.get());
-    if (c->inner != c->outer) g_signal_handlers_disconnect_by_data(c->inner, c.get());
-    if (c->kind == ControlKind::List)
-      g_signal_handlers_disconnect_by_data(gtk_tree_view_get_selection(GTK_TREE_VIEW(c->inner)), c.get());
-    if (c->store) g_object_unref(c->store);
-  }
+  for (auto& [id, c] : controls_)
+    for (GObject* sender : c->senders) g_signal_handlers_disconnect_by_data(sender, c.get());
   g_signal_handlers_disconnect_by_data(fixed_, this);
   gtk_widget_destroy(fixed_);
   g_object_unref(fixed_);
+  for (auto& [id, c] : controls_) {
+    for (GObject* sender : c->senders) g_object_unref(sender);
+    if (c->store) g_object_unref(c->store);
+  }
 }
 
 void GtkDialogView::build(const ControlSpec& spec) {
@@ -274,6 +277,10 @@ void GtkDialogView::build(const ControlSpec& spec) {
   }
   gtk_layout_put(GTK_LAYOUT(fixed_), c->outer, spec.rect.left, spec.rect.top);
   gtk_widget_set_size_request(c->outer, spec.rect.width(), spec.rect.height());
+  c->senders.push_back(G_OBJECT(g_object_ref(c->outer)));
+  if (c->inner != c->outer) c->senders.push_back(G_OBJECT(g_object_ref(c->inner)));
+  if (spec.kind == ControlKind::List)
+    c->senders.push_back(G_OBJECT(g_object_ref(gtk_tree_view_get_selection(GTK_TREE_VIEW(c->inner)))));
   controls_[spec.id] = std::move(c);
 }
 

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     if (!gtk_init_check(nullptr, nullptr)) return 4;
     return run_frame_instance(argv[2]);
   }
+  qvt::platform::testing::FailOnCriticals();
   testing::InitGoogleTest(&argc, argv);
   // Listing the tests needs no display.
   if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();

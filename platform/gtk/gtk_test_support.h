@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the window-system tests and the second program they start.
 #include <glib.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <string>
 #include <thread>
 
 #include "platform/event_loop.h"
@@ -28,6 +30,28 @@ inline int NoDisplayExitCode(const char* tests) {
   }
   std::cerr << "no display: " << tests << " skipped\n";
   return 77;
+}
+
+// GLib and GTK answer a misuse (a call on a destroyed widget, a handler
+// taken from a freed object) with a "critical" message and carry on. Here
+// each one fails the test that was running, and the programs this one
+// starts stop at their first (their exit code says so). Call once, first
+// thing in main: GLib reads G_DEBUG when it loads, so the setting reaches
+// only the programs started later.
+inline void FailOnCriticals() {
+  g_log_set_writer_func(
+      [](GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) {
+        if ((level & G_LOG_LEVEL_CRITICAL) != 0) {
+          gchar* text = g_log_writer_format_fields(level, fields, count, FALSE);
+          ADD_FAILURE() << text;
+          g_free(text);
+        }
+        return g_log_writer_default(level, fields, count, data);
+      },
+      nullptr, nullptr);
+  const char* debug = std::getenv("G_DEBUG");
+  const std::string flags = debug != nullptr && *debug != '\0' ? std::string(debug) + ",fatal-criticals" : "fatal-criticals";
+  ::setenv("G_DEBUG", flags.c_str(), 1);
 }
 
 // Runs the default main context until `done()`, or false when `limit`

@@ -101,6 +101,7 @@ TEST_F(DialogsTest, SpeechDialogShowsTheTestSentenceAndStoresTheSliders) {
 }  // namespace qvt::lookup
 
 int main(int argc, char** argv) {
+  qvt::platform::testing::FailOnCriticals();
   testing::InitGoogleTest(&argc, argv);
   if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   qvt::platform::testing::ScratchHome home;

@@ -176,6 +176,7 @@ TEST_F(WebKitPaneTest, SnapshotForALook) {
 }  // namespace qvt::lookup
 
 int main(int argc, char** argv) {
+  qvt::platform::testing::FailOnCriticals();
   ::testing::InitGoogleTest(&argc, argv);
   if (!gtk_init_check(&argc, &argv)) return qvt::platform::testing::NoDisplayExitCode("page tests");
   return RUN_ALL_TESTS();

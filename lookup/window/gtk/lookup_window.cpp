@@ -193,10 +193,12 @@ gboolean LookupWindow::OnPointer(GtkWidget* widget, GdkEvent* event, gpointer se
 }
 
 LookupWindow::~LookupWindow() {
+  // Nothing the widgets do while they go reaches the model, which goes first.
+  view_.set_sink(nullptr);
+  g_signal_handlers_disconnect_by_data(view_.widget(), this);
   // The panes' widgets leave the window before the panes go.
   GtkWidget* child = gtk_bin_get_child(GTK_BIN(frame_.window()));
   if (child != nullptr) gtk_container_remove(GTK_CONTAINER(frame_.window()), child);
-  view_.set_sink(nullptr);
 }
 
 GtkWidget* LookupWindow::BuildMenu() {

@@ -229,6 +229,7 @@ TEST(LookupWindowGtk, MissingDataEndsTheWindowAtOnce) {
 }  // namespace qvt::lookup
 
 int main(int argc, char** argv) {
+  qvt::platform::testing::FailOnCriticals();
   testing::InitGoogleTest(&argc, argv);
   if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   qvt::platform::testing::ScratchHome home;
