@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "lookup/pages/entry_page.h"
+#include "lookup/pages/gtk/webkit_test_support.h"
 #include "platform/code_page.h"
 #include "platform/gtk/gtk_test_support.h"
 
@@ -42,28 +43,7 @@ struct Recorder final : LookupDialogPort, HelpPort, SpeechPort {
   }
 };
 
-std::string Evaluate(GtkWidget* view, const char* script) {
-  struct Result {
-    bool done = false;
-    std::string text;
-  } result;
-  webkit_web_view_evaluate_javascript(
-      WEBKIT_WEB_VIEW(view), script, -1, nullptr, nullptr, nullptr,
-      [](GObject* source, GAsyncResult* async, gpointer data) {
-        auto* r = static_cast<Result*>(data);
-        JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, nullptr);
-        if (value != nullptr) {
-          char* text = jsc_value_to_string(value);
-          r->text = text;
-          g_free(text);
-          g_object_unref(value);
-        }
-        r->done = true;
-      },
-      &result);
-  SpinUntil([&] { return result.done; });
-  return result.text;
-}
+using test::EvaluateScript;
 
 gboolean SendKey(GtkWidget* view, guint keyval, GdkModifierType state) {
   GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
@@ -113,39 +93,40 @@ struct WebKitPaneTest : ::testing::Test {
     page.replace(page.find(u'\uE200'), 1, icon);
     pane->SetHtml(page);
     ASSERT_TRUE(SpinUntil([&] { return pane->ready(); }));
-    ASSERT_TRUE(SpinUntil([&] { return Evaluate(pane->widget(), "document.getElementById('k') ? 1 : 0") == "1"; }));
+    ASSERT_TRUE(
+        SpinUntil([&] { return EvaluateScript(pane->widget(), "document.getElementById('k') ? 1 : 0") == "1"; }));
   }
 };
 
 TEST_F(WebKitPaneTest, ShowsTheEntryWithoutRunningItsScripts) {
   ShowEntry();
-  EXPECT_EQ(Evaluate(pane->widget(), "document.title"), "");
-  EXPECT_EQ(Evaluate(pane->widget(), "document.getElementById('k').textContent"), "읽다");
-  EXPECT_EQ(Evaluate(pane->widget(), "getComputedStyle(document.getElementById('k').parentNode).color"),
+  EXPECT_EQ(EvaluateScript(pane->widget(), "document.title"), "");
+  EXPECT_EQ(EvaluateScript(pane->widget(), "document.getElementById('k').textContent"), "읽다");
+  EXPECT_EQ(EvaluateScript(pane->widget(), "getComputedStyle(document.getElementById('k').parentNode).color"),
             "rgb(0, 0, 255)");
-  EXPECT_EQ(Evaluate(pane->widget(), "document.images.length"), "1");
+  EXPECT_EQ(EvaluateScript(pane->widget(), "document.images.length"), "1");
 }
 
 TEST_F(WebKitPaneTest, SpeakerLinkReachesSpeechWithTheExactText) {
   ShowEntry();
-  Evaluate(pane->widget(), "document.getElementById('s').click(); 0");
+  EvaluateScript(pane->widget(), "document.getElementById('s').click(); 0");
   ASSERT_TRUE(SpinUntil([&] { return !recorder.spoken.empty(); }));
   EXPECT_EQ(recorder.spoken[0], platform::from_utf16(u"읽다", platform::CodePage::Cp949).bytes);
-  EXPECT_EQ(Evaluate(pane->widget(), "document.getElementById('k') ? 1 : 0"), "1");  // still the same page
+  EXPECT_EQ(EvaluateScript(pane->widget(), "document.getElementById('k') ? 1 : 0"), "1");  // still the same page
 }
 
 TEST_F(WebKitPaneTest, BrowserKeysAreSwallowedAndSelectionIsLookedUp) {
   ShowEntry();
   // A mark that a reload would wipe out.
-  Evaluate(pane->widget(), "document.body.dataset.mark = 'kept'; 0");
+  EvaluateScript(pane->widget(), "document.body.dataset.mark = 'kept'; 0");
   EXPECT_TRUE(SendKey(pane->widget(), GDK_KEY_F5, GdkModifierType(0)));
   EXPECT_TRUE(SendKey(pane->widget(), GDK_KEY_n, GDK_CONTROL_MASK));
   EXPECT_TRUE(SendKey(pane->widget(), GDK_KEY_BackSpace, GdkModifierType(0)));
   auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
   SpinUntil([&] { return std::chrono::steady_clock::now() > settle; });
-  EXPECT_EQ(Evaluate(pane->widget(), "document.body.dataset.mark"), "kept");
+  EXPECT_EQ(EvaluateScript(pane->widget(), "document.body.dataset.mark"), "kept");
 
-  Evaluate(pane->widget(), "window.getSelection().selectAllChildren(document.getElementById('k')); 0");
+  EvaluateScript(pane->widget(), "window.getSelection().selectAllChildren(document.getElementById('k')); 0");
   pane->LookUpSelection();
   ASSERT_TRUE(SpinUntil([&] { return !recorder.startup.empty(); }));
   EXPECT_EQ(recorder.startup[0], (std::pair<int, std::string>{1, "%uC77D%uB2E4"}));

@@ -4,7 +4,6 @@
 #include "lookup/window/gtk/lookup_window.h"
 
 #include <gtest/gtest.h>
-#include <webkit2/webkit2.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <iostream>
 
 #include "lookup/dict/dict_writer.h"
+#include "lookup/pages/gtk/webkit_test_support.h"
 #include "lookup/window/window_test_support.h"
 #include "platform/gtk/gtk_test_support.h"
 #include "platform/settings_file.h"
@@ -30,25 +30,7 @@ using platform::testing::kPatience;
 bool SpinUntil(const std::function<bool()>& done) { return platform::testing::SpinUntil(done, kPatience); }
 
 std::string PageText(GtkWidget* view) {
-  struct Result {
-    bool done = false;
-    std::string text;
-  } result;
-  webkit_web_view_evaluate_javascript(
-      WEBKIT_WEB_VIEW(view), "document.body ? document.body.innerText : ''", -1, nullptr, nullptr, nullptr,
-      [](GObject* source, GAsyncResult* async, gpointer data) {
-        auto* r = static_cast<Result*>(data);
-        if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, nullptr)) {
-          char* text = jsc_value_to_string(value);
-          r->text = text;
-          g_free(text);
-          g_object_unref(value);
-        }
-        r->done = true;
-      },
-      &result);
-  SpinUntil([&] { return result.done; });
-  return result.text;
+  return test::EvaluateScript(view, "document.body ? document.body.innerText : ''");
 }
 
 std::string WriteProgramFolder() {
