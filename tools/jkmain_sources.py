@@ -629,15 +629,15 @@ def person_code(head, reading):
     return PERSON_CODE if reading.endswith(endings) else ''
 
 
-def _spelled_by_parts(word, parts, shortest=2, marked=None):
+def _spelled_by_parts(word, parts, shortest=2, marked=None, accept=None):
     """True when word is two or more of parts written one after another, each of
-    at least `shortest` characters, and, where `marked` is given, one of them
-    in it."""
+    at least `shortest` characters and, where `accept` is given, accepted by
+    it, and, where `marked` is given, one of them in it."""
     # Each spelled prefix's end, with whether a marked part spells it.
     ends = {0: marked is None}
     for end in range(shortest, len(word) + 1):
         for start in range(1 if end == len(word) else 0, end - shortest + 1):
-            if start in ends and word[start:end] in parts:
+            if start in ends and word[start:end] in parts and (accept is None or accept(word[start:end])):
                 ends[end] = ends.get(end, False) or ends[start] or word[start:end] in marked
     return ends.get(len(word), False)
 
@@ -1077,11 +1077,14 @@ class Converter:
             self._emit(to, head, pos, '*', korean, attrs='0',
                        aux='P' if name else 'L', sem=NAME_CODES.get(pos, ''), weight=weight)
 
-    def edrdg_words(self, nouns, names, other_readings):
+    def edrdg_words(self, nouns, names, other_readings, glosses=None):
         """The katakana nouns of edict, then the katakana names of enamdict, that no
         other source holds: loanwords of recent use (ダウンロード, ドラマー) and
         foreign persons and places (ディケンズ, ウィニペグ), to their own list.
-        A name that spells a common noun is left to the noun."""
+        A name that spells a common noun is left to the noun. `glosses`, the
+        English words of edict's senses by headword, tells compounds from
+        words that other words merely spell."""
+        glosses = glosses or {}
         parts = {h for h, _ in self.core if KATAKANA.match(h)} | set(self.loanwords) | \
             {key[0] for lines in self.out.values() for key in lines if KATAKANA.match(key[0])}
         # スマートホーム: a compound of words the reviewed sources
@@ -1094,11 +1097,44 @@ class Converter:
         splits = {p for p in parts if _analysis_splits_at(p)}
         native = {p for p in parts if p in self.native_katakana or p in other_readings}
 
+        # A word that merely spells two others (シークレット is no シーク +
+        # レット, タンパク no タン + パク) stays whole: where edict glosses
+        # both, each part of a compound gives a word of the whole's glosses
+        # or its beginning ("smart home", アウト of "outside"), or its end
+        # where the part's Korean spells it (スペース of "workspace"). A
+        # part the lexicon translates cannot end one (ロード 도로 of
+        # "upload", リスト 목록 of "idealist"): alone, it would be translated.
+        first_korean = self._first_katakana_korean()
+
         def left_to_analysis(head):
-            return _spelled_by_parts(head, splits) or _spelled_by_parts(head, parts, marked=native)
+            whole = glosses.get(head)
+
+            def part_of_whole(part):
+                if not whole or part not in glosses:
+                    return True
+                spelled = _spells_part(part, first_korean.get(part, ''))
+                return any(w in whole or (len(w) >= 3 and any(
+                    v.startswith(w) or (spelled and v.endswith(w)) for v in whole)) for w in glosses[part])
+
+            return (_spelled_by_parts(head, splits, accept=part_of_whole) or
+                    _spelled_by_parts(head, parts, marked=native, accept=part_of_whole))
 
         self.katakana_nouns([(h, p) for h, p in nouns if not left_to_analysis(h)], other_readings, 'foreign')
         self.katakana_nouns(names, other_readings, 'foreign')
+
+    def _first_katakana_korean(self):
+        """Each katakana headword's first Korean: the core's, the list's, then a generated one's."""
+        first = {}
+        for (head, _pos), lines in self.core.items():
+            if KATAKANA.match(head):
+                first.setdefault(head, lines[0][3])
+        for head, korean in self.loanwords.items():
+            first.setdefault(head, korean)
+        for lines in self.out.values():
+            for head, _pos, _conj, korean in lines:
+                if KATAKANA.match(head):
+                    first.setdefault(head, korean)
+        return first
 
     def ipadic_kanji_nouns(self, words):
         """Kanji nouns and ナ-adjectives of the IPA dictionary that no other source holds,
@@ -1182,7 +1218,8 @@ def run(args):
     # take no spelling from the words of the reviewed sources.
     if args.edict or args.enamdict:
         conv.edrdg_words(edrdg_words.read_nouns(args.edict) if args.edict else [],
-                         edrdg_words.read_names(args.enamdict) if args.enamdict else [], other_readings)
+                         edrdg_words.read_names(args.enamdict) if args.enamdict else [], other_readings,
+                         edrdg_words.read_glosses(args.edict) if args.edict else {})
         if korean_nouns:
             conv.korean_dictionary_spellings(korean_nouns, ('foreign',))
     conv.lone_kanji(set().union(*_unihan_sets(args.unihan_dir)))
