@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/analysis/compound_chain.h"
 #include "engine/analysis/sentence_scan.h"
 #include "engine/analysis/transparent_word.h"
 #include "engine/common/engine_codec.h"
@@ -349,54 +350,22 @@ void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
 
   for (int f : forms) {
     const std::int32_t compound_class = C == -1 ? -1 : C + (f > 0 ? f - 1 : 0);
-    std::int32_t previous = -1;       // path entry of the part before
-    std::int32_t previous_node = -1;
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-      LatticeNode_JK node = parts[k];
-      const bool final_part = k + 1 == parts.size();
-      std::int32_t entry = -1;
-      if (k == 0) {
-        const std::int32_t own = node.connection;
-        if (compound_class != -1 && HasLeftConnection(compound_class)) node.connection = compound_class;
-        const std::int32_t n = AddNode(node);
-        entry = LinkNode(p, n);
-        if (entry < 0) break;
-        nodes_[static_cast<std::size_t>(n)].connection = own;
-        paths_[entry].complete = final_part;
-        paths_[entry].end = p + node.length;
-        paths_[entry].cost += PosCost(node.major, node.minor) * node.Weight * (W - 10) * engine::WordCostWeight / 10;
-        previous_node = n;
-      } else {
-        std::int64_t g = ConnectionCost_JK(nodes_[static_cast<std::size_t>(previous_node)].connection, node.connection);
-        if (g == 0) g = 10;
-        const std::int32_t start = paths_[previous].end;
-        const std::int32_t n = AddNode(node);
-        engine::PathEntry pe;
-        pe.node = n;
-        pe.start = start;
-        pe.end = start + node.length;
-        pe.cost = (g * engine::ConnectionWeight + PosCost(node.major, node.minor) * node.Weight * engine::WordCostWeight) *
-                      W / 10 +
-                  paths_[previous].cost;
-        pe.complete = final_part;
-        entry = paths_.Add(pe);
-        const std::int32_t before[] = {previous};
-        paths_.SetPredecessors(entry, before);
-        previous_node = n;
-      }
-      if (final_part) {
-        LatticeNode_JK& n = nodes_[static_cast<std::size_t>(previous_node)];
-        if (compound_class != -1 && HasRightConnection(compound_class)) n.connection = C;
-        if (f > 0) {
-          if (n.connection != -1) n.connection += f - 1;
-          n.conj_form = static_cast<std::uint8_t>(f);
-          const auto grow = static_cast<std::int32_t>(conj.ending(n.conj_type, f).size());
-          n.length += grow;
-          paths_[entry].end += grow;
-        }
-      }
-      previous = entry;
-    }
+    const bool left = compound_class != -1 && HasLeftConnection(compound_class);
+    const bool right = compound_class != -1 && HasRightConnection(compound_class);
+    const engine::CompoundChainEnd end = engine::LayCompoundChain<LatticeNode_JK>(
+        nodes_, paths_, parts, p, W, left ? compound_class : -1, right ? C : -1,
+        [this](const LatticeNode_JK& node) { return AddNode(node); },
+        [this](std::int32_t at, std::int32_t n) { return LinkNode(at, n); },
+        [this](int major, int minor) { return PosCost(major, minor); },
+        [this](std::int32_t l, std::int32_t r) { return ConnectionCost_JK(l, r); });
+    if (end.entry < 0 || f == 0) continue;
+    // The last part stands in form f: its ending follows its stem.
+    LatticeNode_JK& n = nodes_[static_cast<std::size_t>(end.node)];
+    if (n.connection != -1) n.connection += f - 1;
+    n.conj_form = static_cast<std::uint8_t>(f);
+    const auto grow = static_cast<std::int32_t>(conj.ending(n.conj_type, f).size());
+    n.length += grow;
+    paths_[end.entry].end += grow;
   }
 }
 

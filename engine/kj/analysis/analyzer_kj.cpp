@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/analysis/compound_chain.h"
 #include "engine/analysis/sentence_scan.h"
 #include "engine/analysis/transparent_word.h"
 #include "engine/common/system_dic.h"
@@ -216,44 +217,14 @@ void Analyzer_KJ::AddCompound(std::int32_t p, std::size_t head_index) {
     at += node.length;
   }
 
-  std::int32_t previous = -1;  // path entry of the part before
-  std::int32_t previous_node = -1;
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    LatticeNode_KJ node = parts[k];
-    const bool final_part = k + 1 == parts.size();
-    std::int32_t entry = -1;
-    if (k == 0) {
-      const std::int32_t own = node.connection;
-      if (C != -1 && HasLeftConnection(C)) node.connection = C;
-      const std::int32_t n = AddNode(node);
-      entry = LinkNode_KJ(p, n);
-      if (entry < 0) return;
-      nodes_[static_cast<std::size_t>(n)].connection = own;
-      paths_[entry].complete = final_part;
-      paths_[entry].cost += PosCost(node.major, node.minor) * node.Weight * (W - 10) * engine::WordCostWeight / 10;
-      previous_node = n;
-    } else {
-      std::int64_t g = ConnectionCost_KJ(nodes_[static_cast<std::size_t>(previous_node)].connection,
-                                         node.connection, false);
-      if (g == 0) g = 10;
-      const std::int32_t start = paths_[previous].end;
-      const std::int32_t n = AddNode(node);
-      engine::PathEntry pe;
-      pe.node = n;
-      pe.start = start;
-      pe.end = start + node.length;
-      pe.cost = (g * engine::ConnectionWeight + PosCost(node.major, node.minor) * node.Weight * engine::WordCostWeight) *
-                    W / 10 +
-                paths_[previous].cost;
-      pe.complete = final_part;
-      entry = paths_.Add(pe);
-      const std::int32_t before[] = {previous};
-      paths_.SetPredecessors(entry, before);
-      previous_node = n;
-    }
-    if (final_part && C != -1 && HasRightConnection(C)) nodes_[static_cast<std::size_t>(previous_node)].connection = C;
-    previous = entry;
-  }
+  const bool left = C != -1 && HasLeftConnection(C);
+  const bool right = C != -1 && HasRightConnection(C);
+  engine::LayCompoundChain<LatticeNode_KJ>(
+      nodes_, paths_, parts, p, W, left ? C : -1, right ? C : -1,
+      [this](const LatticeNode_KJ& node) { return AddNode(node); },
+      [this](std::int32_t at, std::int32_t n) { return LinkNode_KJ(at, n); },
+      [this](int major, int minor) { return PosCost(major, minor); },
+      [this](std::int32_t l, std::int32_t r) { return ConnectionCost_KJ(l, r, false); });
 }
 
 // ---- numerals and transparent words ----------------------------------------
