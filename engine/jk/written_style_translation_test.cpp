@@ -354,6 +354,10 @@ TEST(WrittenStyle, KatakanaCompoundsSplitIntoKnownWordsNamesStayWhole) {
       {"loanwords before an unknown end", "テニスコートルンに行った。", "【테니스코톨은】에 갔다."},
       {"a loanword before an unknown end", "ホテルスバーグに住んでいる。", "【호텔스바구】에 살고 있다."},
       {"a listed name common words spell", "ハリファックスで会議が開かれた。", "할리팩스에서 회의가 열렸다."},
+      // A word that listed words merely spell is no compound of them: not
+      // 업 도로 (ロード read as "road"), not 코뿔소 바 (サイ + バー).
+      {"a word spelled by a translated part", "ファイルをアップロードした。", "파일을 업로드했다."},
+      {"a word spelled by chance parts", "サイバー攻撃が増えた。", "사이버 공격이 늘었다."},
   };
   ExpectAll(kCases);
 }
