@@ -57,6 +57,9 @@ NATIVE_KATAKANA_WEIGHT = '20'
 # noun: the name weighs enough for the noun to win wherever both can stand.
 NAME_BESIDE_COMMON_WEIGHT = '20'
 LONE_KANJI_WEIGHT = '90'
+# 人的, 端的, 物的: a 的 word of one Kanji would otherwise lose to that
+# Kanji's own noun and the suffix (사람적, 끝적으로, 물건적).
+ONE_KANJI_TEKI_WEIGHT = '8'
 NUMERAL_KANJI = re.compile('[一二三四五六七八九十百千万億兆何幾数]')
 # Semantic codes of names, so that the generator treats them as the person,
 # place or organisation they are (で after a place is 에서, に after a person 에게).
@@ -915,8 +918,7 @@ class Converter:
                     self._emit('sino', stem, '名詞/普通名詞', '*', korean, attrs='0', aux=aux, weight=weight)
                 return
             for stem, weight in stems:
-                self._emit('sino', stem, pos, conj, adjective_korean(stems[0][0], korean), attrs='30', aux=aux,
-                           weight=weight)
+                self._sino_na_adjective(stem, pos, conj, korean, aux, weight, stems[0][0])
         elif pos == '動詞' and conj == 'サ変動詞':
             stems = [(h[:-2], w) for h, w in heads if h.endswith('する')]
             if not stems or len(stems[0][0]) < 2:
@@ -927,6 +929,18 @@ class Converter:
             for stem, weight in stems:
                 self._emit('sino', stem + 'する', pos, conj, korean + '하다', attrs='10', aux=aux,
                            weight=weight)
+
+    def _sino_na_adjective(self, stem, pos, conj, korean, aux, weight='', main=None):
+        """A Sino-Korean ナ-adjective; one of one Kanji and 的 is also the
+        Korean noun that stands before a noun (人的被害 인적 피해), and both
+        weigh less than that Kanji's own word and the suffix (사람적)."""
+        main = main or stem
+        one_kanji_teki = len(main) == 2 and main.endswith('的')
+        if one_kanji_teki:
+            weight = weight or ONE_KANJI_TEKI_WEIGHT
+        self._emit('sino', stem, pos, conj, adjective_korean(main, korean), attrs='30', aux=aux, weight=weight)
+        if one_kanji_teki:
+            self._emit('sino', stem, '名詞/普通名詞', '*', korean, attrs='0', aux=aux, weight=weight)
 
     def proper_noun(self, pos, heads, conj, reading, info):
         main = heads[0][0] if heads else ''
@@ -1150,7 +1164,7 @@ class Converter:
                 continue
             if pos == '形容詞':
                 if self.sino.is_on_reading(head, reading):
-                    self._emit('sino', head, pos, 'ナ形容詞', adjective_korean(head, korean), attrs='30', aux=aux)
+                    self._sino_na_adjective(head, pos, 'ナ形容詞', korean, aux)
             else:
                 self._emit('sino', head, pos, '*', korean, attrs='0', aux=aux, sem=person_code(head, reading))
 
