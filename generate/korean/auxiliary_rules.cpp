@@ -377,6 +377,18 @@ bool KoreanSentence::MoveAlongTheWay(int m) {
   return true;
 }
 
+// The verb of a compound particle prints nothing (について: 에 대해): は
+// after it is the particle's topic, joined to it (에 대해서는, 에 따라서는);
+// one that ends in 에서 or 고 takes 는 alone (において: 에서는, をめぐって:
+// 을 둘러싸고는).
+void KoreanSentence::TopicAfterCompoundParticle(int m) {
+  if (At(m).korean != "||"_ec || !At(m - 1).posGroup.starts_with("9")) return;
+  const std::string_view particle = At(m - 1).korean.view();
+  if (EndsWith(particle, "에서"_ec) || EndsWith(particle, "고"_ec)) RuleSlot(m + 1).korean.assign("는"_ec);
+  for (const int k : {m, m + 1})
+    if (const int p = PhraseStartingAt(*this, k); p != 0) slot(p).joinPrev = 1;
+}
+
 void KoreanSentence::ApplyTeAuxiliary(int m) {
   if (!IsVerbTeForm(*this, m)) return;
   ApplyGivingAfterGiving(m);
@@ -411,6 +423,7 @@ void KoreanSentence::ApplyTeAuxiliary(int m) {
     RuleSlot(m + 1).setEndingClass('Y');
     RuleSlot(m + 1).korean.assign("서는"_ec);
     RuleSlot(m + 1).ruleState = kStateFixed;
+    TopicAfterCompoundParticle(m);
     ApplyObligation(m + 2);
   }
   if (MorphemeIs(*this, m + 1, "も"_ec)) {

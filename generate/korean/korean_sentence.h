@@ -213,6 +213,7 @@ class KoreanSentence : public SentenceSlots {
   void ApplyCausative(int m);
   bool MoveAlongTheWay(int m);
   void ApplyTeAuxiliary(int m);
+  void TopicAfterCompoundParticle(int m);
   bool StaysWhereItCame(int m) const;
   std::string VerbWithItsNoun(int m) const;
   bool PastNamesTheState(int m) const;

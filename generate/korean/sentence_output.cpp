@@ -164,6 +164,11 @@ bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
                 OneOf(E, "3456A") || OneOf(s.posEntry.at(0), "3456") || before.surface == "等"_ec ||
                 (IsWordOfTwoSyllables(before.korean.view()) && IsWordOfTwoSyllables(s.korean.view()));
       }
+    } else if (P == '0' && E == '9' && g == '6' && !OneOf(s.posEntry.at(0), "789") &&
+               IsWordOfTwoSyllables(before.korean.view())) {
+      // An adverbial noun ends its clause (비 때문에 중지, 올 정도 확실);
+      // one of a syllable may begin a compound (위층).
+      blank = true;
     } else if ((P == '6' && g == '2' && E != '2') || (P == '6' && s.posGroup == "13")) {
       blank = true;
     } else if (P == '3' && (g == '2' || s.posGroup == "14") && text_.ends_with("게"_ec)) {
