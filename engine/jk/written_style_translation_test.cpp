@@ -1146,5 +1146,51 @@ TEST(WrittenStyle, TopicAfterACompoundParticleAndTameBeforeANoun) {
   ExpectAll(kCases);
 }
 
+// The case Korean gives the partner of a verb with に: what one changes or
+// is chosen into (로), a post taken (에), the object of 이기다, 따르다,
+// 깨닫다; and a verb's stem before に that is no purpose of going is the
+// noun it also is.
+TEST(WrittenStyle, NiAsWhatOneBecomesTheObjectOrANoun) {
+  static constexpr WrittenCase kCases[] = {
+      {"chosen as", "彼はその国の大統領に選ばれた。", "그는 그 나라의 대통령으로 뽑혔다."},
+      {"a verbal noun of changing", "会社は社名をABCに変更した。", "회사는 사명을 ABC로 변경했다."},
+      {"a post taken", "彼は社長に就任した。", "그는 사장에 취임했다."},
+      {"勝つ", "日本は試合に勝った。", "일본은 경기를 이겼다."},
+      {"従う", "彼は規則に従わなかった。", "그는 규칙을 따르지 않았다."},
+      {"気づく after a stem that is a noun", "彼は自分の間違いに気づいた。", "그는 자신의 잘못을 깨달았다."},
+      {"a stem alone before a comma", "終わりに、感謝を述べた。", "끝에, 감사를 말했다."},
+      {"a purpose of coming stays", "友達を手伝いに来た。", "친구를 도우러 왔다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Harm done to one is suffered (당하다); native verbs with a passive of
+// their own take it (속다, 도둑맞다); received acts stay 받다 and others 되다.
+TEST(WrittenStyle, HarmSufferedInThePassive) {
+  static constexpr WrittenCase kCases[] = {
+      {"脅迫", "彼は暴漢に脅迫された。", "그는 폭한에게 협박당했다."},
+      {"誘拐", "子供が誘拐された。", "아이가 유괴당했다."},
+      {"騙す", "老人は騙された。", "노인은 속았다."},
+      {"盗む", "彼は財布を盗まれた。", "그는 지갑을 도둑맞았다."},
+      {"received", "彼は攻撃された。", "그는 공격받았다."},
+      {"neither", "彼は逮捕された。", "그는 체포되었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A verbal noun of manner with して is an adverb; a noun with で and a comma
+// after a topic is the copula linking two clauses; weather is still a cause.
+TEST(WrittenStyle, MannerAdverbsAndTheCopulaBeforeAComma) {
+  static constexpr WrittenCase kCases[] = {
+      {"徹底して", "警察は徹底して調べた。", "경찰은 철저히 조사했다."},
+      {"一貫して", "政府は一貫して否定している。", "정부는 일관되게 부정하고 있다."},
+      {"two clauses", "彼は医者で、妻は教師だ。", "그는 의사이며, 아내는 교사이다."},
+      {"one subject", "彼は大学の教授で、作家でもある。", "그는 대학의 교수이며, 작가이기도 하다."},
+      {"weather", "今日は雨で、試合は中止だ。", "오늘은 비로, 경기는 중지이다."},
+      {"a white past", "雪は白かった。", "눈은 하얗었다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

@@ -216,6 +216,8 @@ void SaReruAsPassive(KoreanSentence& s, int j) {
     // An act one receives, said as a verb in される, is 받다 as well
     // (攻撃された: 공격받았다, 歓迎された: 환영받았다).
     if (!heldToBe && IsReceivedAct(s, j - 1)) s.RuleSlot(j + 1).korean.assign("받다"_ec);
+    // Harm done to one is suffered (脅迫された: 협박당했다).
+    if (!heldToBe && IsSufferedPassive(s, j - 1)) s.RuleSlot(j + 1).korean.assign("당하다"_ec);
     if (heldToBe && MorphemeReadingIs(s, j - 2, "必要"_ec)) {
       // What is needed is asked for (必要とされる: 요구되다).
       s.RuleSlot(j + 1).korean.assign("요구되다"_ec);
@@ -254,7 +256,7 @@ constexpr OwnPassive kOwnPassives[] = {
     {"흔들다"_ec, "흔들리다"_ec, false}, {"뚫다"_ec, "뚫리다"_ec, true},      {"죽이다"_ec, "살해되다"_ec, false},
     {"때리다"_ec, "맞다"_ec, false},    {"부수다"_ec, "부서지다"_ec, true},  {"가두다"_ec, "갇히다"_ec, true},
     {"둘러싸다"_ec, "둘러싸이다"_ec, true}, {"감싸다"_ec, "감싸이다"_ec, true}, {"휩싸다"_ec, "휩싸이다"_ec, true},
-    {"싸다"_ec, "싸이다"_ec, true},
+    {"싸다"_ec, "싸이다"_ec, true},     {"속이다"_ec, "속다"_ec, false},     {"훔치다"_ec, "도둑맞다"_ec, false},
 };
 
 // After a vowel verb られる is the potential as well as the passive; negated

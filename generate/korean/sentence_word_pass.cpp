@@ -428,6 +428,31 @@ void YoriAsMore(KoreanSentence& s, int i) {
   s.RuleSlot(i).ruleState = kStateSet;
 }
 
+// A verbal noun of manner in its して form before what is done that way is
+// a Korean adverb (徹底して調べた: 철저히 조사했다, 一貫して反対している:
+// 일관되게 반대하고 있다); before a comma it stays a clause of its own.
+void MannerNounWithShite(KoreanSentence& s, int i) {
+  static constexpr std::pair<std::string_view, std::string_view> kManners[] = {
+      {"徹底"_ec, "철저히"_ec},     {"一貫"_ec, "일관되게"_ec}, {"継続"_ec, "계속"_ec},
+      {"連続"_ec, "연속으로"_ec},   {"共同"_ec, "공동으로"_ec}, {"率先"_ec, "앞장서서"_ec},
+      {"共通"_ec, "공통적으로"_ec}, {"意図"_ec, "의도적으로"_ec}, {"断固"_ec, "단호히"_ec},
+      {"一致"_ec, "일치하여"_ec},   {"一丸"_ec, "하나가 되어"_ec}};
+  if (s.At(i).surface != "して"_ec || s.At(i).baseForm != "する"_ec || !MorphemeHasForm(s, i - 1, "6", "2") ||
+      s.At(i + 1).posGroup == "1" || i + 1 >= s.firstPhrase() || s.At(i - 1).ruleState != kStateOpen)
+    return;
+  for (const auto& [noun, adverb] : kManners) {
+    if (!MorphemeReadingIs(s, i - 1, noun)) continue;
+    Slot& w = s.RuleSlot(i - 1);
+    w.korean.assign(adverb);
+    w.posGroup.assign("8");
+    w.posEntry.assign("1");
+    w.korCode.assign("0");
+    w.ruleState = kStateFixed;
+    s.RuleSlot(i).ruleState = kStateAbsorbed;
+    return;
+  }
+}
+
 // A compass point or a Sino-Korean prefix before a place name is a prefix of
 // the name, joined to it as Korean writes it: 北マケドニア 북마케도니아,
 // 南アフリカ 남아프리카, 旧ソ連 구소련, 親ロシア 친러시아, 対ロシア 대러시아.
@@ -854,6 +879,7 @@ constexpr SentenceRule kWordRules[] = {
     {SubeteNoAsDeterminer, "a determiner; absorbs the の the particle rules would read"},
     {NiTotte, "fixes the particle before the particle pass reads に"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
+    {MannerNounWithShite, "an adverb in place of a verbal noun and its して, before the predicate rules conjugate it"},
     {PrefixBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
     {StateVerbBeforeANoun, "the word code's kind, read by the conjugation"},
