@@ -629,8 +629,8 @@ TEST(WrittenStyle, WordsReadByTheirNeighbours) {
       {"の間 after places", "東京と大阪の間にある。", "도쿄와 오사카 사이에 있다."},
       {"間 as a suffix", "首脳間の会談が行われた。", "정상 간의 회담이 진행되었다."},
       {"間 of time stays", "待っている間に寝た。", "기다리고 있는 동안에 잤다."},
-      {"ある after a predicate", "町に住むある男が来た。", "마을에 사는 어떤 남자가 왔다."},
-      {"ある between a group and a person", "保守党のある議員は反対した。", "보수당의 어떤 의원은 반대했다."},
+      {"ある after a predicate", "町に住むある男が来た。", "마을에 사는 한 남자가 왔다."},
+      {"ある between a group and a person", "保守党のある議員は反対した。", "보수당의 한 의원은 반대했다."},
       {"ある the verb stays", "歴史のある町だ。", "역사가 있는 마을이다."},
       {"の before a quotation", "英語の「u」の発音", "영어의 \"u\"의 발음"},
       {"」と before a verb of sameness", "発音は「u」と似ている。", "발음은 \"u\"와 닮았다."},
@@ -1188,6 +1188,37 @@ TEST(WrittenStyle, MannerAdverbsAndTheCopulaBeforeAComma) {
       {"one subject", "彼は大学の教授で、作家でもある。", "그는 대학의 교수이며, 작가이기도 하다."},
       {"weather", "今日は雨で、試合は中止だ。", "오늘은 비로, 경기는 중지이다."},
       {"a white past", "雪は白かった。", "눈은 하얗었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// で after a noun whose last character names a place, a side or a body, or
+// after a name, is where (에서); a tool stays the means. A direction with
+// に before a verb of heading is 으로.
+TEST(WrittenStyle, WhereThingsHappenAndWhereTheyHead) {
+  static constexpr WrittenCase kCases[] = {
+      {"党内", "彼は党内で孤立している。", "그는 당내에서 고립되고 있다."},
+      {"経済面", "経済面で支援する。", "경제면에서 지원한다."},
+      {"a place named by a person's name", "サン・ディエゴで泳いだ。", "산 디에고에서 헤엄쳤다."},
+      {"a tool", "ナイフで切った。", "나이프로 잘랐다."},
+      {"a direction headed for", "台風は東に進んでいる。", "태풍은 동쪽으로 나아가고 있다."},
+      {"a direction one lies in", "彼は北に位置する町に住む。", "그는 북쪽에 위치하는 마을에 산다."},
+  };
+  ExpectAll(kCases);
+}
+
+// のだろう after a predicate is the conjecture alone; のに before what one
+// is used to or has trouble with is 는 데; ある before a noun is 한, before
+// a time 어느, after a quotation as at the start of a sentence.
+TEST(WrittenStyle, ConjectureNoniAndAruAsDeterminer) {
+  static constexpr WrittenCase kCases[] = {
+      {"verb のだろう", "彼は喜んだのだろう。", "그는 기뻐했을 것이다."},
+      {"adjective のだろう", "寒かったのだろう。", "추웠을 것이다."},
+      {"のに慣れる", "彼女は料理をするのに慣れている。", "그녀는 요리를 하는 데 익숙해지고 있다."},
+      {"のに苦労する", "家を探すのに苦労した。", "집을 찾는 데 고생했다."},
+      {"ある before a person", "ある議員が反対した。", "한 의원이 반대했다."},
+      {"ある日", "ある日、彼が来た。", "어느 날, 그가 왔다."},
+      {"ある after a quotation", "「危ない」ある女性が言った。", "\"위험하다\" 한 여성이 말했다."},
   };
   ExpectAll(kCases);
 }

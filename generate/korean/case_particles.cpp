@@ -1,6 +1,7 @@
 // The case particles の, に, から, で, より and と: their Korean depends on
 // the noun before them (person, place, time), on the verb after them and on
 // the case tag the parser gave their phrase.
+#include <algorithm>
 #include <initializer_list>
 
 #include "generate/korean/engine_literal.h"
@@ -32,6 +33,20 @@ bool IsAStart(const SentenceSlots& s, int predicate) {
   return MorphemeIs(s, predicate, "する"_ec) &&
          MorphemeIs(s, predicate - 1, {"開始"_ec, "開催"_ec, "実施"_ec, "施行"_ec, "発売"_ec, "営業"_ec, "受付"_ec,
                                        "運行"_ec, "適用"_ec, "発効"_ec});
+}
+
+// A noun whose last character names a place, a body of people or a side
+// (党内, 本部, 市場, 業界, 経済面, この点, ネット上, 状況下): で after it
+// is where something happens (에서).
+bool EndsInAPlaceCharacter(const KoreanSentence& s, int k) {
+  static constexpr std::string_view kEndings[] = {
+      "内"_ec, "外"_ec, "部"_ec, "州"_ec, "市"_ec, "県"_ec, "国"_ec, "町"_ec, "村"_ec, "島"_ec, "場"_ec,
+      "所"_ec, "館"_ec, "院"_ec, "校"_ec, "店"_ec, "社"_ec, "局"_ec, "署"_ec, "庁"_ec, "省"_ec, "港"_ec,
+      "駅"_ec, "地"_ec, "界"_ec, "面"_ec, "点"_ec, "上"_ec, "下"_ec, "側"_ec, "圏"_ec, "域"_ec, "区"_ec,
+      "郡"_ec, "湾"_ec, "岸"_ec, "室"_ec, "宅"_ec, "党"_ec, "会"_ec, "内部"_ec};
+  const std::string_view surface = s.At(k).surface.view();
+  if (!IsNoun(s, k) || surface.size() < 4) return false;
+  return std::ranges::any_of(kEndings, [&](std::string_view e) { return surface.ends_with(e); });
 }
 
 }  // namespace
@@ -345,6 +360,11 @@ void KoreanSentence::ParticleNi(int m) {
                                      OneOf(after2, {"欲しい"_ec, "ほしい"_ec}))) {
     RuleSlot(m).korean.assign("|1이|0가"_ec);
   } else if (ParticleNiBeforeVerb(m)) {
+  } else if (const int verb = NextPredicate(*this, m + 1);
+             IsDirectionNoun(*this, m - 1) && verb > 0 && (IsHeadingVerb(*this, verb) || IsHeadingVerb(*this, verb - 1))) {
+    // A direction headed for along a way, as with へ (東に進む: 동쪽으로
+    // 나아가다).
+    RuleSlot(m).korean.assign("|2으로|0로"_ec);
   } else if (MorphemeHasForm(*this, m - 1, "14", "3")) {
     // A count, even of people, is an amount (832명에 달했다), no one to
     // give to.
@@ -546,6 +566,10 @@ void KoreanSentence::ParticleDe(int m) {
     // A word the dictionaries lack is most often a name, and a name before
     // で most often the place where something happens (ロンドンで).
     const bool place = IsPlaceNoun(*this, m - 1) || At(m - 1).posGroup == "15" || tag == "DE1" || tag == "DE0" ||
+                       EndsInAPlaceCharacter(*this, m - 1) ||
+                       // A name of a person before で most often names a
+                       // place after one (サン・ディエゴで, 聖マーティンで).
+                       (MorphemeHasForm(*this, m - 1, "6", "5") && !MorphemeHasForm(*this, m - 2, "6", "7")) ||
                        (OneOf(At(m + 1).surface.view(), {"は"_ec, "の"_ec}) && At(m + 1).posGroup.starts_with("9")) ||
                        SemanticCodeIs(*this, m - 1, "13074", 5) || IsEventNoun(*this, m - 1) ||
                        // The whole of a place (世界中で: 전 세계에서).

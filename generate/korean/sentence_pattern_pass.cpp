@@ -75,11 +75,12 @@ void VerbStemBeforeMasuOrSuru(KoreanSentence& s, int j) {
 
 // What follows k up to its predicate (30分かかる, 時間がかかる, 必要だ)
 // says what doing something takes or serves: 必要, 十分, 便利, 使う,
-// 役立つ, かかる.
+// 役立つ, かかる; or what one is used to or has trouble with: 慣れる, 苦労.
 bool ServesAPurpose(const KoreanSentence& s, int k) {
   static constexpr std::string_view kStems[] = {"必要"_ec, "十分"_ec, "充分"_ec, "不十分"_ec, "便利"_ec,
                                                 "不便"_ec, "不可欠"_ec, "役"_ec,    "使"_ec,    "用い"_ec,
-                                                "適"_ec,   "かか"_ec,   "要"_ec,   "欠か"_ec,  "最適"_ec};
+                                                "適"_ec,   "かか"_ec,   "要"_ec,   "欠か"_ec,  "最適"_ec,
+                                                "慣れ"_ec, "苦労"_ec,   "手間"_ec};
   if (MorphemeReadingIs(s, k, {"は"_ec, "も"_ec}) && s.At(k).posGroup.starts_with("9")) ++k;
   // What it takes may stand between, as a noun, an amount or a subject.
   for (int steps = 0; steps < 5 && k < s.firstPhrase(); ++steps, ++k) {
@@ -489,8 +490,16 @@ void InterimEndingClasses(KoreanSentence& s, int j) {
   }
 }
 
-// だろう, べし, らしい.
+// だろう, べし, らしい. のだろう after a verb or an adjective is the
+// conjecture alone (喜んだのだろう: 기뻐했을 것이다), not 것일 것이다.
 void DarouBeshiRashii(KoreanSentence& s, int j) {
+  if (MorphemeReadingIs(s, j, {"のだろう"_ec, "んだろう"_ec}) && HasConjugation(s, j - 1) &&
+      (s.At(j - 1).posGroup == "2" || s.At(j - 1).posGroup == "3")) {
+    Slot& w = s.RuleSlot(j);
+    w.baseForm.assign("だろう"_ec);
+    w.conjType.assign("28");
+    w.conjForm.assign("2");
+  }
   if (s.At(j).baseForm == "だろう"_ec) {
     const bool conditional = s.At(j).surface == "ならば"_ec;
     s.RuleSlot(j).korCode.assign(conditional ? "30A" : "30L");

@@ -326,19 +326,22 @@ void DeruAfterItsSubject(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("나오다"_ec);
 }
 
-// ある at the start of a sentence or clause is the determiner 어떤.
+// ある at the start of a sentence or clause is a determiner (한, 어느).
 void AruAsDeterminer(KoreanSentence& s, int i) {
   if (s.At(i).surface == "ある"_ec) {
     const std::string_view before = s.At(i - 1).surface.view();
     // So it is after a predicate, which cannot be the subject of the verb
-    // (住むある運転手: 사는 어떤 운전사), and between an organisation or a
-    // place and a person (保守党のある議員: 보수당의 어떤 의원).
+    // (住むある運転手: 사는 한 운전사), and between an organisation or a
+    // place and a person (保守党のある議員: 보수당의 한 의원).
     const bool ofAGroup = before == "の"_ec && IsPlaceNoun(s, i - 2) && IsPersonNoun(s, i + 1);
     const bool clauseStart = i == 1 || before == "。"_ec || before == "．"_ec || before == "、"_ec || before == "，"_ec ||
+                             before == "」"_ec || before == "』"_ec ||
                              (HasConjugation(s, i - 1) && InCodeSet("|2|3|14|", s.At(i - 1).posGroup.view())) ||
                              ofAGroup;
     if (clauseStart && InCodeSet("|2|3|6|7|8|11|13|15|", s.At(i + 1).posGroup.view())) {
-      s.RuleSlot(i).korean.assign("어떤"_ec);
+      // A time is which one (ある日: 어느 날); anything else is one of its
+      // kind, as news writes it (ある議員: 한 의원).
+      s.RuleSlot(i).korean.assign(IsTimeNoun(s, i + 1) ? "어느"_ec : "한"_ec);
       s.RuleSlot(i).ruleState = kStateSet;
       // The の is then the genitive, not the subject of a verb ある.
       if (ofAGroup) {
