@@ -157,8 +157,13 @@ LocalEndpoint::LocalEndpoint(int fd, std::filesystem::path path, EventLoop& loop
 
 std::unique_ptr<LocalEndpoint> LocalEndpoint::listen(const std::filesystem::path& socket_path, EventLoop& loop,
                                                      TargetId target, std::string& error) {
+  // The socket is made listening under a name of its own and then renamed
+  // into place: one that stood at its path before it listened would refuse
+  // connections, and a reader of the folder would take its living owner's
+  // window for a dead one and remove it.
+  const std::filesystem::path unready = socket_path.string() + "-new";
   sockaddr_un address{};
-  if (!socket_address(socket_path, address)) {
+  if (!socket_address(unready, address)) {
     error = socket_path.string() + ": the path is too long for a socket";
     return nullptr;
   }
@@ -167,13 +172,14 @@ std::unique_ptr<LocalEndpoint> LocalEndpoint::listen(const std::filesystem::path
     error = std::string("socket: ") + std::strerror(errno);
     return nullptr;
   }
-  ::unlink(socket_path.c_str());
+  ::unlink(unready.c_str());
   if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(fd.get(), SOMAXCONN) != 0) {
+      ::listen(fd.get(), SOMAXCONN) != 0 || ::chmod(unready.c_str(), 0600) != 0 ||
+      ::rename(unready.c_str(), socket_path.c_str()) != 0) {
     error = socket_path.string() + ": " + std::strerror(errno);
+    ::unlink(unready.c_str());
     return nullptr;
   }
-  ::chmod(socket_path.c_str(), 0600);
   return std::unique_ptr<LocalEndpoint>(new LocalEndpoint(fd.release(), socket_path, loop, target));
 }
 

@@ -6,10 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
+#include "platform/testing/child_process.h"
 #include "platform/testing/scratch_home.h"
 
 namespace qvt::platform {
 namespace {
+
+using testing::ChildProcess;
+using testing::kPatience;
 
 constexpr std::uint32_t kDouble = kUserMessage + 1;  // answers wparam * 2
 constexpr std::uint32_t kCount = kUserMessage + 2;   // answers how many posts arrived
@@ -28,14 +34,13 @@ void run_until(FakeEventLoop& loop, WindowDirectory& directory, const bool& done
   }
 }
 
-// A child process with one window titled `title`, serving until told to quit.
-pid_t start_peer(const std::string& title) {
-  const pid_t pid = ::fork();
-  if (pid != 0) return pid;
+// The child of start_peer: one window titled `title`, served until told
+// to quit.
+int serve_peer(const std::string& title) {
   FakeEventLoop loop;
   std::string error;
   auto directory = WindowDirectory::open(loop, error);
-  if (!directory) ::_exit(2);
+  if (!directory) return 2;
   bool done = false;
   int notes = 0;
   std::int64_t last_note = 0;
@@ -54,20 +59,20 @@ pid_t start_peer(const std::string& title) {
     }
     return 0;
   });
-  if (!directory->register_window(window, title, error)) ::_exit(3);
+  if (!directory->register_window(window, title, error)) return 3;
   run_until(loop, *directory, done);
-  directory.reset();
-  ::_exit(0);
+  return 0;
 }
 
-int wait_exit(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+ChildProcess start_peer(const std::string& title) {
+  return ChildProcess::Fork([&title] { return serve_peer(title); });
 }
 
-std::optional<EndpointInfo> find_title(WindowDirectory& directory, std::string_view title) {
-  for (int attempt = 0; attempt < 200; ++attempt) {
+// The window titled `title` once it is listed; nothing when it is not
+// listed in time or `peer` ends first.
+std::optional<EndpointInfo> find_title(WindowDirectory& directory, std::string_view title, ChildProcess& peer) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (std::chrono::steady_clock::now() < deadline && !peer.Ended()) {
     for (const EndpointInfo& info : directory.enumerate()) {
       if (info.title == title) return info;
     }
@@ -78,14 +83,14 @@ std::optional<EndpointInfo> find_title(WindowDirectory& directory, std::string_v
 
 TEST(WindowDirectory, SendPostAndCopyDataReachAnotherProcess) {
   testing::ScratchHome home;
-  const pid_t child = start_peer("翻訳エディタ - child");
+  ChildProcess child = start_peer("翻訳エディタ - child");
   FakeEventLoop loop;
   std::string error;
   auto directory = WindowDirectory::open(loop, error);
   ASSERT_TRUE(directory) << error;
-  const auto peer = find_title(*directory, "翻訳エディタ - child");
+  const auto peer = find_title(*directory, "翻訳エディタ - child", child);
   ASSERT_TRUE(peer);
-  EXPECT_EQ(peer->pid, child);
+  EXPECT_EQ(peer->pid, child.pid());
 
   EXPECT_EQ(directory->send(peer->id, kDouble, 21), 42);
   EXPECT_TRUE(directory->post(peer->id, kNote, 5, 0, {1, 2, 3}));
@@ -95,12 +100,13 @@ TEST(WindowDirectory, SendPostAndCopyDataReachAnotherProcess) {
   // A sent message is answered at once, ahead of posts still queued in the
   // peer's loop, so the post may take a turn of that loop to arrive.
   std::optional<std::int64_t> count;
-  for (int attempt = 0; attempt < 200 && (count = directory->send(peer->id, kCount)) != 1008; ++attempt) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while ((count = directory->send(peer->id, kCount)) != 1008 && std::chrono::steady_clock::now() < deadline) {
     ::usleep(10000);
   }
   EXPECT_EQ(count, 1008) << "the post arrived with its payload";
   EXPECT_EQ(directory->send(peer->id, kQuit), 1);
-  EXPECT_EQ(wait_exit(child), 0);
+  EXPECT_EQ(child.WaitExit(kPatience), 0);
 
   EXPECT_TRUE(directory->enumerate().empty()) << "a window that closed is gone";
   EXPECT_EQ(directory->send(peer->id, kDouble, 1), std::nullopt);
@@ -108,19 +114,19 @@ TEST(WindowDirectory, SendPostAndCopyDataReachAnotherProcess) {
 
 TEST(WindowDirectory, TwoProgramsMaySendToEachOtherWhileTheyWait) {
   testing::ScratchHome home;
-  const pid_t child = start_peer("peer");
+  ChildProcess child = start_peer("peer");
   FakeEventLoop loop;
   std::string error;
   auto directory = WindowDirectory::open(loop, error);
   ASSERT_TRUE(directory) << error;
   const TargetId asker = loop.add_target([](const Message& m) { return m.wparam * 10; });
   ASSERT_TRUE(directory->register_window(asker, "asker", error)) << error;
-  const auto peer = find_title(*directory, "peer");
+  const auto peer = find_title(*directory, "peer", child);
   ASSERT_TRUE(peer);
   // The peer's handler sends to us before it answers; we serve it while we wait.
   EXPECT_EQ(directory->send(peer->id, kAskBack, 4), 41);
   EXPECT_EQ(directory->send(peer->id, kQuit), 1);
-  EXPECT_EQ(wait_exit(child), 0);
+  EXPECT_EQ(child.WaitExit(kPatience), 0);
 }
 
 TEST(WindowDirectory, ListsWindowsInRegistrationOrderAndDropsDeadOwners) {
@@ -142,15 +148,14 @@ TEST(WindowDirectory, ListsWindowsInRegistrationOrderAndDropsDeadOwners) {
   EXPECT_TRUE(loop.has_pending());
 
   // A window of a process that was killed without unregistering.
-  const pid_t child = ::fork();
-  if (child == 0) {
+  ChildProcess child = ChildProcess::Fork([&]() -> int {
     FakeEventLoop child_loop;
     WindowDirectory child_directory(directory->folder(), child_loop);
     std::string child_error;
     child_directory.register_window(child_loop.add_target([](const Message&) { return 0; }), "dead", child_error);
     ::_exit(0);  // no destructors: the files stay behind
-  }
-  ASSERT_EQ(wait_exit(child), 0);
+  });
+  ASSERT_EQ(child.WaitExit(kPatience), 0);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory->folder()), {}), 6);
   EXPECT_EQ(directory->enumerate().size(), 2u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory->folder()), {}), 4);
@@ -162,6 +167,38 @@ TEST(WindowDirectory, ListsWindowsInRegistrationOrderAndDropsDeadOwners) {
   directory->unregister_window(*first);
   ASSERT_EQ(directory->enumerate().size(), 1u);
   EXPECT_EQ(directory->enumerate()[0].id, *second);
+}
+
+// Programs read the folder at any time: one that read it while another was
+// registering a window took that window, its socket there but not yet
+// listening, for the window of a dead program and removed it.
+TEST(WindowDirectory, AWindowBeingRegisteredIsNeverTakenForADeadOne) {
+  testing::ScratchHome home;
+  FakeEventLoop loop;
+  std::string error;
+  auto directory = WindowDirectory::open(loop, error);
+  ASSERT_TRUE(directory) << error;
+  constexpr std::size_t kWindows = 1000;
+  ChildProcess child = ChildProcess::Fork([&] {
+    FakeEventLoop child_loop;
+    WindowDirectory child_directory(directory->folder(), child_loop);
+    const TargetId target = child_loop.add_target([](const Message&) { return 0; });
+    std::string child_error;
+    for (std::size_t i = 0; i < kWindows; ++i) {
+      if (!child_directory.register_window(target, "window", child_error)) return 2;
+    }
+    if (!child_directory.register_window(target, "last", child_error)) return 2;
+    ::pause();  // until killed
+    return 0;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  std::vector<EndpointInfo> windows;
+  while (std::chrono::steady_clock::now() < deadline && !child.Ended() &&
+         std::none_of(windows.begin(), windows.end(), [](const EndpointInfo& w) { return w.title == "last"; })) {
+    windows = directory->enumerate();
+  }
+  // Read once more: a reading may pass a place before a window is put there.
+  EXPECT_EQ(directory->enumerate().size(), kWindows + 1) << "windows of a living program were removed";
 }
 
 TEST(WindowDirectory, AFolderOpenToOthersOrNotOursIsRefused) {
@@ -183,14 +220,13 @@ TEST(WindowDirectory, AFolderOpenToOthersOrNotOursIsRefused) {
 
 TEST(WindowDirectory, APeerOfAnotherUserIsRefusedOnBothSides) {
   testing::ScratchHome home;
-  const pid_t child = start_peer("peer");
+  ChildProcess child = start_peer("peer");
   FakeEventLoop loop;
   std::string error;
   auto directory = WindowDirectory::open(loop, error);
   ASSERT_TRUE(directory) << error;
-  const auto peer = find_title(*directory, "peer");
+  const auto peer = find_title(*directory, "peer", child);
   ASSERT_TRUE(peer);
-  directory->set_timeout(std::chrono::milliseconds{500});
 
   // The sender sees a listener of another user and sends nothing.
   directory->set_peer_uid_source([](int) { return std::optional<uid_t>(::geteuid() + 1); });
@@ -204,22 +240,22 @@ TEST(WindowDirectory, APeerOfAnotherUserIsRefusedOnBothSides) {
   const auto own = directory->register_window(target, "own", error);
   ASSERT_TRUE(own) << error;
   directory->set_peer_uid_source([](int) { return std::optional<uid_t>(::geteuid() + 1); });
-  const pid_t sender = ::fork();
-  if (sender == 0) {
-    const auto answer = endpoint_request(directory->folder() / (*own + ".sock"), Frame{FrameKind::Send, 1, 0, 0, {}},
-                                         std::chrono::milliseconds{2000});
-    ::_exit(answer.answer ? 1 : 0);
-  }
-  for (int i = 0; i < 100 && served == 0; ++i) {
+  ChildProcess sender = ChildProcess::Fork([&] {
+    const auto sent = endpoint_request(directory->folder() / (*own + ".sock"), Frame{FrameKind::Send, 1, 0, 0, {}},
+                                       kPatience);
+    // Turned away, not merely unanswered in time.
+    return !sent.answer && sent.error != RequestError::TimedOut ? 0 : 1;
+  });
+  // Served until the sender has its outcome.
+  EXPECT_EQ(sender.WaitExit(kPatience, [&] {
     ::usleep(10000);
     directory->serve_waiting();
-  }
-  EXPECT_EQ(wait_exit(sender), 0) << "the foreign sender got no answer";
+  }), 0) << "the foreign sender got no answer";
   EXPECT_EQ(served, 0);
 
   directory->set_peer_uid_source(socket_peer_uid);
   EXPECT_EQ(directory->send(peer->id, kQuit), 1);
-  EXPECT_EQ(wait_exit(child), 0);
+  EXPECT_EQ(child.WaitExit(kPatience), 0);
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #include "editor/app/main_frame.h"
 
 #include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
+#include <chrono>
+#include <functional>
 
 #include "editor/app/doc_test_support.h"
 #include "editor/app/document_commands.h"
 #include "editor/app/frame_test_support.h"
+#include "platform/testing/child_process.h"
 #include "platform/testing/scratch_home.h"
 #include "platform/window_directory.h"
 
@@ -195,10 +195,11 @@ TEST(CMainFrame, MessageTable) {
 }
 
 constexpr std::uint32_t kQuit = 0x0400 + 99;
+using platform::testing::kPatience;
 
-// Serves the directory and the loop until `done`.
-void Serve(platform::FakeEventLoop& loop, platform::WindowDirectory& directory, const std::atomic<bool>& done) {
-  while (!done) {
+// Serves the directory and the loop until `done()`.
+void Serve(platform::FakeEventLoop& loop, platform::WindowDirectory& directory, const std::function<bool()>& done) {
+  while (!done()) {
     std::vector<pollfd> fds;
     for (const int fd : directory.listening_fds()) fds.push_back(pollfd{fd, POLLIN, 0});
     ::poll(fds.data(), fds.size(), 20);
@@ -226,23 +227,18 @@ constexpr Row kMessageTable[] = {
     {1, WM_TRANSLATE_REQUEST, 0, 1, 0},
 };
 
-// A second program that sends the frame the message table and exits with
-// the number of answers that were not as expected.
-pid_t StartSender(const std::string& title) {
-  const pid_t pid = ::fork();
-  if (pid != 0) return pid;
+// The second program of StartSender.
+int SendTheTable(const std::string& title) {
   platform::FakeEventLoop loop;
   std::string error;
   auto directory = platform::WindowDirectory::open(loop, error);
-  if (!directory) ::_exit(100);
+  if (!directory) return 100;
+  // The window was registered before this program started.
   std::string id;
-  for (int attempt = 0; attempt < 300 && id.empty(); ++attempt) {
-    for (const auto& info : directory->enumerate()) {
-      if (info.title == title) id = info.id;
-    }
-    if (id.empty()) ::usleep(10000);
+  for (const auto& info : directory->enumerate()) {
+    if (info.title == title) id = info.id;
   }
-  if (id.empty()) ::_exit(101);
+  if (id.empty()) return 101;
   int wrong = 0;
   for (const Row& row : kMessageTable) {
     wrong += directory->send(id, kSetState, row.state) != 0;
@@ -250,11 +246,17 @@ pid_t StartSender(const std::string& title) {
     wrong += directory->send(id, row.message, row.wparam, row.lparam, payload) != row.answer;
   }
   directory->send(id, kQuit);
-  ::_exit(wrong);
+  return wrong;
+}
+
+// A second program that sends the frame the message table and exits with
+// the number of answers that were not as expected.
+platform::testing::ChildProcess StartSender(const std::string& title) {
+  return platform::testing::ChildProcess::Fork([&title] { return SendTheTable(title); });
 }
 
 // The frame of `f` behind a registered window, its state set by kSetState.
-platform::MessageHandler OutsideHandler(Frame& f, std::atomic<bool>& done) {
+platform::MessageHandler OutsideHandler(Frame& f, bool& done) {
   return [&f, &done](const platform::Message& m) -> std::int64_t {
     switch (m.message) {
       case kQuit:
@@ -278,16 +280,13 @@ TEST(CMainFrame, MessagesFromAnotherProgram) {
   std::string error;
   auto directory = platform::WindowDirectory::open(loop, error);
   ASSERT_TRUE(directory) << error;
-  std::atomic<bool> done = false;
+  bool done = false;
   const platform::TargetId target = loop.add_target(OutsideHandler(f, done));
   const std::string title = FrameWindowText("a.txt", 4);
   ASSERT_TRUE(directory->register_window(target, title, error)) << error;
-  const pid_t sender = StartSender(title);
-  Serve(loop, *directory, done);
-  int status = 0;
-  ::waitpid(sender, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  platform::testing::ChildProcess sender = StartSender(title);
+  Serve(loop, *directory, [&] { return done || sender.Ended(); });
+  EXPECT_EQ(sender.WaitExit(kPatience), 0);
   // Without a view the clipboard message only brings the window forward.
   EXPECT_EQ(f.window.foregrounds, 2);
   EXPECT_EQ(f.view.calls, (std::vector<std::string>{"GoToLastSentence", "TranslateClipboard"}));
@@ -306,21 +305,16 @@ TEST(CMainFrame, APeerOfAnotherUserIsRefused) {
   auto directory = platform::WindowDirectory::open(loop, error);
   ASSERT_TRUE(directory) << error;
   directory->set_peer_uid_source([](int) -> std::optional<uid_t> { return ::getuid() + 1; });
-  std::atomic<bool> done = false;
+  bool done = false;
   const platform::TargetId target = loop.add_target(OutsideHandler(f, done));
   const std::string title = FrameWindowText("b.txt", 5);
   ASSERT_TRUE(directory->register_window(target, title, error)) << error;
-  const pid_t sender = StartSender(title);
+  platform::testing::ChildProcess sender = StartSender(title);
   // Serve until the sender has given up on every message.
-  std::thread stopper([&] {
-    int status = 0;
-    ::waitpid(sender, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 0);
-    done = true;
-  });
-  Serve(loop, *directory, done);
-  stopper.join();
+  Serve(loop, *directory, [&] { return sender.Ended(); });
+  const int wrong = sender.WaitExit(kPatience);
+  EXPECT_GT(wrong, 0);
+  EXPECT_LT(wrong, 100) << "the sender found the window and sent";
   EXPECT_TRUE(f.view.calls.empty());
   EXPECT_EQ(f.window.foregrounds, 0);
   EXPECT_TRUE(f.services.merges.empty());

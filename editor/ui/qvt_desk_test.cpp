@@ -2,9 +2,6 @@
 // program would start it, found by its window text, asked for its direction,
 // its DDE service reached, and closed.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -17,14 +14,17 @@
 #include "platform/code_page.h"
 #include "platform/gtk/frame_window.h"
 #include "platform/local_endpoint.h"
+#include "platform/testing/child_process.h"
 #include "platform/window_directory.h"
-
-extern char** environ;
 
 namespace qvt::editor {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::ChildProcess;
+
+// The editor loads its engines before its window shows: longer than most.
+constexpr std::chrono::seconds kEditorPatience{90};
 
 // A program folder of the built editor and engines with the stand-in
 // Korean-to-Japanese engine.
@@ -41,9 +41,12 @@ fs::path MakeProgramFolder(const fs::path& root) {
   return folder;
 }
 
-std::optional<platform::EndpointInfo> WaitForTitle(platform::WindowDirectory& directory, const std::string& title) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (std::chrono::steady_clock::now() < until) {
+// The window titled `title` once it is listed; nothing when it is not listed
+// in time or `program` ends first.
+std::optional<platform::EndpointInfo> WaitForTitle(platform::WindowDirectory& directory, const std::string& title,
+                                                   ChildProcess& program) {
+  const auto until = std::chrono::steady_clock::now() + kEditorPatience;
+  while (std::chrono::steady_clock::now() < until && !program.Ended()) {
     for (const platform::EndpointInfo& info : directory.enumerate()) {
       if (info.title == title) return info;
     }
@@ -62,24 +65,15 @@ TEST(QVTDesk, StartsAsDdeInstanceAnswersAndSavesItsPlacement) {
   std::ofstream(file, std::ios::binary)
       << platform::convert("雨です。\r\n", platform::CodePage::Utf8, platform::CodePage::Cp932).bytes;
 
-  const std::string program_path = (program / "QVTDesk").string();
-  const std::string dde = "/DDE=2";
-  const std::string file_arg = file.string();
-  char* argv[] = {const_cast<char*>(program_path.c_str()), const_cast<char*>(dde.c_str()),
-                  const_cast<char*>(file_arg.c_str()), nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(::posix_spawn(&pid, program_path.c_str(), nullptr, nullptr, argv, environ), 0);
+  ChildProcess editor = ChildProcess::Start({(program / "QVTDesk").string(), "/DDE=2", file.string()});
 
   platform::FakeEventLoop loop;
   std::string error;
   auto directory = platform::WindowDirectory::open(loop, error);
   ASSERT_TRUE(directory) << error;
-  const auto window = WaitForTitle(*directory, "a.txt (シフト・JIS) - t･Mirel デスク対訳エディタ(2)");
-  if (!window) {
-    ::kill(pid, SIGTERM);
-    ::waitpid(pid, nullptr, 0);
-    FAIL() << "the editor's window did not appear";
-  }
+  const auto window = WaitForTitle(*directory, "a.txt (シフト・JIS) - t･Mirel デスク対訳エディタ(2)", editor);
+  ASSERT_TRUE(window) << (editor.Ended() ? "the editor ended before its window appeared"
+                                         : "the editor's window did not appear");
   EXPECT_EQ(directory->send(window->id, WM_QUERY_DIRECTION), 1);
 
   const auto runtime = platform::open_runtime_folder(error);
@@ -90,10 +84,7 @@ TEST(QVTDesk, StartsAsDdeInstanceAnswersAndSavesItsPlacement) {
   EXPECT_FALSE(client->Connect("tDX/JC"));
 
   EXPECT_TRUE(directory->send(window->id, platform::kCloseMessage).has_value());
-  int status = -1;
-  ::waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(editor.WaitExit(kEditorPatience), 0);
 
   EXPECT_FALSE(UserSettingsStore().GetString("Window size", "Rect").empty());
   std::string log;

@@ -45,16 +45,27 @@ std::int64_t PathTable::MergePredecessor(std::int32_t entry, std::int32_t predec
 }
 
 void PathTable::sweep() {
-  for (; swept_ < size(); ++swept_) {
-    // Each entry is the last of its list when swept (or of none).
-    next_same_end_.push_back(-1);
-    const PathEntry& e = entries_[static_cast<std::size_t>(swept_)];
-    if (!e.complete || e.end < 0 || static_cast<std::size_t>(e.end) >= end_first_.size()) continue;
+  // Each entry is the last of its list when swept (or of none). Sized at
+  // once, and read through locals: the stores of the loop could otherwise
+  // be the vectors' own bounds, which the compiler would load again at
+  // every entry.
+  const std::int32_t count = size();
+  if (swept_ >= count) return;
+  next_same_end_.resize(static_cast<std::size_t>(count), -1);
+  const PathEntry* const entries = entries_.data();
+  std::int32_t* const next = next_same_end_.data();
+  std::int32_t* const first = end_first_.data();
+  std::int32_t* const last = end_last_.data();
+  const std::size_t ends = end_first_.size();
+  for (std::int32_t i = swept_; i < count; ++i) {
+    const PathEntry& e = entries[i];
+    if (!e.complete || e.end < 0 || static_cast<std::size_t>(e.end) >= ends) continue;
     const auto end = static_cast<std::size_t>(e.end);
-    if (end_last_[end] < 0) end_first_[end] = swept_;
-    else next_same_end_[static_cast<std::size_t>(end_last_[end])] = swept_;
-    end_last_[end] = swept_;
+    if (last[end] < 0) first[end] = i;
+    else next[last[end]] = i;
+    last[end] = i;
   }
+  swept_ = count;
 }
 
 std::span<const std::int32_t> PathTable::CollectPredecessors(std::int32_t p) {

@@ -4,12 +4,11 @@
 #include <optional>
 
 #include "engine/common/fixed_field.h"
+#include "engine/jk/analysis/pos_groups_jk.h"
 
 namespace qvt::jk {
 namespace {
 
-constexpr int kVerbGroup = 2;
-constexpr int kParticleGroup = 9;
 // Adverbs and adverbial adjectives that may stand between the object and
 // its verb (影響を大きく及ぼす, 写真をよく撮る); more, and the verb is most
 // often not the one the noun goes with.
@@ -94,6 +93,13 @@ Translation_JK WithKorean(Translation_JK t, std::string_view korean) {
   return t;
 }
 
+// The word's own translation with `korean` in its place.
+PhraseChoice_JK OwnWithKorean(std::size_t word, std::string_view korean) {
+  PhraseChoice_JK choice{word, 0, WithKorean({}, korean)};
+  choice.own_with_korean = true;
+  return choice;
+}
+
 bool JoinedToTheNoun(const Translation_JK& verb) {
   return engine::field_text(verb.Attributes).find('X') != std::string_view::npos;
 }
@@ -131,8 +137,7 @@ std::optional<PhraseSpan> SpanBefore(std::span<const PhraseWord_JK> words, std::
 // The choices a phrase makes over `span`; empty when the phrase cannot be
 // said across it.
 std::vector<PhraseChoice_JK> ChoicesOf(const StoredPhrase_JK& phrase, const PhraseSpan& span, bool whole_noun,
-                                       std::span<const PhraseWord_JK> words, std::size_t verb,
-                                       std::size_t reading) {
+                                       std::size_t verb, std::size_t reading) {
   const std::string_view noun_korean = engine::field_text(phrase.noun_translation.Korean);
   const std::string_view particle_korean = engine::field_text(phrase.particle_translation.Korean);
   // Korean that says the whole with one verb has no noun to stand as a
@@ -144,7 +149,6 @@ std::vector<PhraseChoice_JK> ChoicesOf(const StoredPhrase_JK& phrase, const Phra
   std::vector<PhraseChoice_JK> choices;
   if (whole_noun) choices.push_back({span.noun, 0, phrase.noun_translation});
   if (span.focus) {
-    const PhraseWord_JK& focus = words[*span.focus_particle];
     if (IsStructural(particle_korean)) {
       // 眼鏡はかける 안경은 쓰다: the focus particle's own Korean, and
       // nothing for a case particle before it (電話には出ない 전화는 받지 않는다).
@@ -156,7 +160,7 @@ std::vector<PhraseChoice_JK> ChoicesOf(const StoredPhrase_JK& phrase, const Phra
     } else {
       const std::optional<std::string> joined = FollowedBy(particle_korean, span.focus->korean_after_particle);
       if (!joined) return {};
-      choices.push_back({*span.focus_particle, 0, WithKorean(focus.translation, *joined)});
+      choices.push_back(OwnWithKorean(*span.focus_particle, *joined));
     }
   } else {
     choices.push_back({*span.case_particle, 0, phrase.particle_translation});
@@ -167,9 +171,8 @@ std::vector<PhraseChoice_JK> ChoicesOf(const StoredPhrase_JK& phrase, const Phra
 
 }  // namespace
 
-std::vector<PhraseChoice_JK> FindObjectVerbPhrases(std::span<const PhraseWord_JK> words,
-                                                    const PhraseLookup_JK& lookup) {
-  std::vector<PhraseChoice_JK> choices;
+void FindObjectVerbPhrases(std::span<const PhraseWord_JK> words, const PhraseLookup_JK& lookup,
+                           std::vector<PhraseChoice_JK>& choices) {
   std::vector<StoredPhrase_JK> phrases;
   std::string key;
   for (std::size_t v = 0; v < words.size(); ++v) {
@@ -196,7 +199,7 @@ std::vector<PhraseChoice_JK> FindObjectVerbPhrases(std::span<const PhraseWord_JK
             if (p.noun != noun_end || p.particle != particle || p.verb_stem != reading.stem ||
                 p.verb_type != reading.conj_type)
               continue;
-            found = ChoicesOf(p, *span, cut == 0, words, v, reading.reading);
+            found = ChoicesOf(p, *span, cut == 0, v, reading.reading);
             if (!found.empty()) break;
           }
           if (!found.empty()) break;
@@ -206,7 +209,6 @@ std::vector<PhraseChoice_JK> FindObjectVerbPhrases(std::span<const PhraseWord_JK
     }
     choices.insert(choices.end(), found.begin(), found.end());
   }
-  return choices;
 }
 
 }  // namespace qvt::jk

@@ -43,8 +43,7 @@ struct PhraseWord_JK {
   bool noun = false;           // a noun, or the stem of a ナ-adjective
   bool adverbial = false;      // an adverb, or an adjective in its adverbial form
   bool adverbial_suffix = false;  // a suffix in its adverbial form, after a noun (積極的に)
-  Translation_JK translation;  // the translation the transfer would write
-  std::vector<VerbReading_JK> verb_readings;  // of a verb, the chosen one first
+  std::span<const VerbReading_JK> verb_readings;  // of a verb, the chosen one first
 };
 
 // A stored phrase of noun, particle and verb, as the dictionary gives it.
@@ -63,14 +62,17 @@ struct PhraseChoice_JK {
   std::size_t word = 0;
   std::size_t reading = 0;  // the reading of the word it is written for
   Translation_JK translation;
+  // The word keeps its own translation, with the Korean of `translation`
+  // in place of its own (a focus particle after the phrase's particle).
+  bool own_with_korean = false;
 };
 
 // Appends to `phrases` the stored phrases whose headword is `key` (the
 // noun, the particle and the verb's stem joined).
 using PhraseLookup_JK = std::function<void(std::string_view key, std::vector<StoredPhrase_JK>& phrases)>;
 
-// The choices for every phrase found in `words`, in word order.
-std::vector<PhraseChoice_JK> FindObjectVerbPhrases(std::span<const PhraseWord_JK> words,
-                                                    const PhraseLookup_JK& lookup);
+// Appends to `choices` those of every phrase found in `words`, in word order.
+void FindObjectVerbPhrases(std::span<const PhraseWord_JK> words, const PhraseLookup_JK& lookup,
+                           std::vector<PhraseChoice_JK>& choices);
 
 }  // namespace qvt::jk

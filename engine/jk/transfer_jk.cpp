@@ -1,13 +1,16 @@
 // The transfer of an analysed sentence: the walk to one segmentation, the
 // candidates of every word in the user's order, and their lines.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
-#include "engine/analysis/sysdic_entry_collector.h"
+#include "engine/common/system_dic.h"
 #include "engine/analysis/translation_order.h"
 #include "engine/exchange/morpheme_line_writer.h"
 #include "engine/jk/analysis/analyzer_jk.h"
+#include "engine/jk/analysis/pos_groups_jk.h"
 #include "platform/text_bounds.h"
 
 namespace qvt::jk {
@@ -20,12 +23,6 @@ constexpr std::string_view kStemFormName = "\x8c\xea\x8a\xb2";        // 語幹
 constexpr std::string_view kAdverbialFormName = "\x8a\xee\x96\x7b\x98\x41\x97\x70\x8c\x60";  // 基本連用形
 constexpr std::string_view kDaAdverbialFormName =
     "\x83\x5f\x97\xf1\x8a\xee\x96\x7b\x98\x41\x97\x70\x8c\x60";  // ダ列基本連用形
-constexpr int kVerbGroup = 2;
-constexpr int kAdjectiveGroup = 3;
-constexpr int kNounGroup = 6;
-constexpr int kAdverbGroup = 8;
-constexpr int kParticleGroup = 9;
-constexpr int kSuffixGroup = 14;
 // Common nouns, サ変 nouns and names; not numerals, nor the formal and
 // adverbial nouns.
 constexpr int kFirstNounMinor = 1;
@@ -56,7 +53,8 @@ int Analyzer_JK::TransferSentence(std::string& lines) {
       }
       if (!candidates_.empty()) {
         candidates_.resize(1);
-        candidates_[0].translation = TranslationView_JK::Of(choice->translation);
+        if (choice->own_with_korean) candidates_[0].translation.Korean = engine::field_text(choice->translation.Korean);
+        else candidates_[0].translation = TranslationView_JK::Of(choice->translation);
       }
       ++choice;
     }
@@ -118,11 +116,23 @@ void Analyzer_JK::BaseFormOf(std::int32_t entry, bool further) {
 
 void Analyzer_JK::FindPhrases() {
   phrase_choices_.clear();
-  std::vector<PhraseWord_JK> words;
-  words.reserve(walk_.group_count());
+  // A phrase ends in a verb the analysis did not take into a compound.
+  const auto front_node = [this](std::size_t g) -> const LatticeNode_JK& {
+    return nodes_[static_cast<std::size_t>(paths_[walk_.group(g).front()].node)];
+  };
   bool any_verb = false;
+  for (std::size_t g = 0; g < walk_.group_count() && !any_verb; ++g)
+    any_verb = front_node(g).major == kVerbGroup && !front_node(g).compound_part;
+  if (!any_verb) return;
+  // The words and their verb readings are kept for the next sentence, so
+  // that their storage is not made again for each.
+  std::vector<PhraseWord_JK>& words = phrase_words_;
+  words.clear();
+  verb_readings_.clear();
+  std::vector<std::pair<std::size_t, std::size_t>>& reading_ranges = phrase_reading_ranges_;
+  reading_ranges.clear();
   for (std::size_t g = 0; g < walk_.group_count(); ++g) {
-    LatticeNode_JK& node = nodes_[static_cast<std::size_t>(paths_[walk_.group(g).front()].node)];
+    const LatticeNode_JK& node = front_node(g);
     PhraseWord_JK& w = words.emplace_back();
     w.stem = node.surface_text();
     w.major = node.major;
@@ -134,21 +144,24 @@ void Analyzer_JK::FindPhrases() {
     const bool adverbial_form = FormNamed(node, {kAdverbialFormName, kDaAdverbialFormName});
     w.adverbial = node.major == kAdverbGroup || (node.major == kAdjectiveGroup && adverbial_form);
     w.adverbial_suffix = node.major == kSuffixGroup && adverbial_form;
+    const std::size_t first_reading = verb_readings_.size();
     if (node.major == kVerbGroup && !node.compound_part) {
-      any_verb = true;
       const std::span<const std::int32_t> readings = walk_.group(g);
       for (std::size_t r = 0; r < readings.size(); ++r) {
         const LatticeNode_JK& n = nodes_[static_cast<std::size_t>(paths_[readings[r]].node)];
         if (n.major == kVerbGroup && !n.compound_part && n.conj_type != 0)
-          w.verb_readings.push_back({n.surface_text(), n.conj_type, r});
+          verb_readings_.push_back({n.surface_text(), n.conj_type, r});
       }
     }
-    // Only a particle's own translation is read: the others are replaced.
-    if (node.major == kParticleGroup) w.translation = TranslationOf(node);
+    reading_ranges.emplace_back(first_reading, verb_readings_.size() - first_reading);
   }
-  if (!any_verb) return;
-  phrase_choices_ = FindObjectVerbPhrases(
-      words, [this](std::string_view key, std::vector<StoredPhrase_JK>& phrases) { LookupPhrases(key, phrases); });
+  // The readings have all been placed: their views hold now.
+  for (std::size_t g = 0; g < words.size(); ++g)
+    words[g].verb_readings = std::span<const VerbReading_JK>(verb_readings_).subspan(reading_ranges[g].first,
+                                                                                     reading_ranges[g].second);
+  FindObjectVerbPhrases(
+      words, [this](std::string_view key, std::vector<StoredPhrase_JK>& phrases) { LookupPhrases(key, phrases); },
+      phrase_choices_);
 }
 
 bool Analyzer_JK::FormNamed(const LatticeNode_JK& node, std::initializer_list<std::string_view> names) const {
@@ -157,22 +170,54 @@ bool Analyzer_JK::FormNamed(const LatticeNode_JK& node, std::initializer_list<st
   return std::ranges::find(names, name) != names.end();
 }
 
-void Analyzer_JK::LookupPhrases(std::string_view key, std::vector<StoredPhrase_JK>& phrases) {
-  std::vector<engine::DicRecord_JK> records;
-  engine::SysDicEntryCollector collector(records, kEntryCapacity,
-                                         [this](const engine::DicRecord_JK& e) { return CodesInTables(e); });
-  if (host_.VisitSystemDic(key, collector) < 0 && records.empty()) return;
-  for (std::size_t i = 0; i + kPhraseParts < records.size(); ++i) {
-    const engine::DicRecord_JK& head = records[i];
-    if (head.PosGroup != engine::kCompoundHeadMark) continue;
-    if (head.PosEntry != kPhraseParts || head.headword() != key) {
-      i += head.PosEntry;
-      continue;
+// Takes the phrases stored under one key from a search of it: the compound
+// heads of three parts whose headword is the whole key, with their parts.
+// The search also hands over every shorter headword that begins the key:
+// those are looked at no further than their codes.
+class PhraseRecordVisitor final : public engine::SysDicVisitor {
+ public:
+  PhraseRecordVisitor(std::string_view key, std::vector<StoredPhrase_JK>& phrases) : key_(key), phrases_(phrases) {}
+
+  // A run of plain words holds no compound head.
+  bool TakeWords(const engine::SysDicWordRun&) override { return true; }
+
+  bool Take(const engine::SysDicMatch& m) override {
+    if (parts_left_ > 0) {
+      --parts_left_;
+      if (taking_) {
+        Parse(m, parts_[kPhraseParts - 1 - static_cast<std::size_t>(parts_left_)]);
+        if (parts_left_ == 0) Place();
+      }
+      return true;
     }
-    const engine::DicRecord_JK& noun = records[i + 1];
-    const engine::DicRecord_JK& particle = records[i + 2];
-    const engine::DicRecord_JK& verb = records[i + 3];
-    StoredPhrase_JK& p = phrases.emplace_back();
+    // Only a compound head's parts follow it; its codes tell it and their
+    // number before the record is read whole.
+    if (m.record.size() <= kPartCountOffset || m.record[kGroupOffset] != engine::kCompoundHeadMark) return true;
+    parts_left_ = m.record[kPartCountOffset];
+    engine::DicRecord_JK head;
+    taking_ = parts_left_ == static_cast<int>(kPhraseParts) && Parse(m, head) && head.headword() == key_;
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kGroupOffset = offsetof(engine::DicRecord_JK, PosGroup);
+  static constexpr std::size_t kPartCountOffset = offsetof(engine::DicRecord_JK, PosEntry);
+
+  // The record as a search of the whole dictionary parses it (a record cut
+  // short is read as padded with zeros).
+  static bool Parse(const engine::SysDicMatch& m, engine::DicRecord_JK& out) {
+    std::array<std::uint8_t, engine::DicRecord_JK::kSize> padded{};
+    std::copy_n(m.record.begin(), std::min(m.record.size(), padded.size()), padded.begin());
+    if (!engine::DicRecord_JK::parse(padded, out)) return false;
+    if (m.numbered) out.RecordNo = m.number;
+    return true;
+  }
+
+  void Place() {
+    const engine::DicRecord_JK& noun = parts_[0];
+    const engine::DicRecord_JK& particle = parts_[1];
+    const engine::DicRecord_JK& verb = parts_[2];
+    StoredPhrase_JK& p = phrases_.emplace_back();
     p.noun = noun.headword();
     p.particle = particle.headword();
     p.verb_stem = verb.headword();
@@ -180,8 +225,18 @@ void Analyzer_JK::LookupPhrases(std::string_view key, std::vector<StoredPhrase_J
     TranslationFromEntry(p.noun_translation, EntryRef_JK::Of(noun, noun.RecordNo));
     TranslationFromEntry(p.particle_translation, EntryRef_JK::Of(particle, particle.RecordNo));
     TranslationFromEntry(p.verb_translation, EntryRef_JK::Of(verb, verb.RecordNo));
-    i += kPhraseParts;
   }
+
+  std::string_view key_;
+  std::vector<StoredPhrase_JK>& phrases_;
+  std::array<engine::DicRecord_JK, kPhraseParts> parts_{};
+  int parts_left_ = 0;
+  bool taking_ = false;
+};
+
+void Analyzer_JK::LookupPhrases(std::string_view key, std::vector<StoredPhrase_JK>& phrases) {
+  PhraseRecordVisitor visitor(key, phrases);
+  host_.VisitSystemDic(key, visitor);
 }
 
 std::string_view Analyzer_JK::JoinedText(std::string_view stem, std::string_view ending) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,23 +14,12 @@
 #include "platform/gtk/gtk_event_loop.h"
 #include "platform/gtk/gtk_notifier.h"
 #include "platform/gtk/gtk_test_support.h"
-
-extern char** environ;
+#include "platform/testing/child_process.h"
 
 namespace qvt::platform {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Runs the default main context until `done` or the time is up.
-bool spin_until(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
 
 std::optional<EndpointInfo> listed(WindowDirectory& directory, std::string_view title) {
   for (const EndpointInfo& info : directory.enumerate()) {
@@ -57,15 +44,13 @@ TEST(FrameWindow, IsListedWithItsTitleBesideOtherInstances) {
   EXPECT_EQ(directory->send(frame.endpoint(), kUserMessage, 7), 21);
 
   // A second program, the same binary as a frame instance.
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const char* argv[] = {self.c_str(), "--frame-instance", "二つ目 - QVTDesk", nullptr};
-  pid_t child = 0;
-  ASSERT_EQ(::posix_spawn(&child, self.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ), 0);
-  // A program starting under the sanitizers on a busy machine can take many
-  // seconds before its window is up; the limit only guards against a hang.
+  testing::ChildProcess child = testing::ChildProcess::Start(
+      {std::filesystem::read_symlink("/proc/self/exe").string(), "--frame-instance", "二つ目 - QVTDesk"});
   std::optional<EndpointInfo> second;
-  ASSERT_TRUE(spin_until([&] { return (second = listed(*directory, "二つ目 - QVTDesk")).has_value(); }, 60s));
-  EXPECT_EQ(second->pid, child);
+  testing::SpinUntil([&] { return (second = listed(*directory, "二つ目 - QVTDesk")) || child.Ended(); },
+                     testing::kPatience);
+  ASSERT_TRUE(second) << (child.Ended() ? "the second program ended" : "the second program's window never came");
+  EXPECT_EQ(second->pid, child.pid());
   EXPECT_EQ(directory->send(second->id, testing::kAskInstance, 5), 105);
 
   // And a second frame of this program; all are listed in the order they came.
@@ -78,9 +63,7 @@ TEST(FrameWindow, IsListedWithItsTitleBesideOtherInstances) {
   EXPECT_EQ(all[2].title, "third");
 
   EXPECT_TRUE(directory->post(second->id, testing::kQuitInstance));
-  int status = -1;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(child.WaitExit(testing::kPatience), 0);
   EXPECT_EQ(directory->enumerate().size(), 2u);
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 // Shared by the window-system tests and the second program they start.
+#include <glib.h>
+
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
+#include <thread>
 
 #include "platform/event_loop.h"
 
@@ -23,6 +28,23 @@ inline int NoDisplayExitCode(const char* tests) {
   }
   std::cerr << "no display: " << tests << " skipped\n";
   return 77;
+}
+
+// Runs the default main context until `done()`, or false when `limit`
+// passes first. Between events it sleeps a little rather than spin, so
+// that on a busy machine the programs a test waits for keep the processor.
+inline bool SpinUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+// Runs the default main context for `time`.
+inline void SpinFor(std::chrono::milliseconds time) {
+  SpinUntil([] { return false; }, time);
 }
 
 }  // namespace qvt::platform::testing

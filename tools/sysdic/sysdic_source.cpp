@@ -6,6 +6,7 @@
 #include "engine/common/dic_record_jk.h"
 #include "engine/common/fixed_field.h"
 #include "engine/common/system_dic.h"
+#include "engine/jk/analysis/pos_groups_jk.h"
 #include "platform/code_page.h"
 #include "tools/sysdic/korean_text.h"
 #include "tools/sysdic/pos_names.h"
@@ -19,8 +20,6 @@ using engine::TableError;
 
 namespace {
 
-constexpr int kVerbGroup = 2;
-constexpr int kInterjectionGroup = 12;
 constexpr std::int8_t kDefaultWeight = 10;
 constexpr std::string_view kNone = "*";
 constexpr char kPartMark = '+';
@@ -99,7 +98,7 @@ class Compiler {
 
   // The first connection class of the word, as the analysis looks it up.
   std::optional<std::int32_t> connection(const Word& w) const {
-    int minor = (w.major == kVerbGroup || w.major == kInterjectionGroup) ? 0 : w.minor;
+    int minor = jk::KeepsMinorApart(w.major) ? 0 : w.minor;
     for (std::int32_t i = 0; i < g_.classes.count(); ++i) {
       auto c = g_.classes.at(i);
       if (c.major == w.major && c.minor == minor && c.conj_type == w.type &&

@@ -9,6 +9,7 @@
 #include "engine/analysis/transparent_word.h"
 #include "engine/common/engine_codec.h"
 #include "engine/common/system_dic.h"
+#include "engine/jk/analysis/pos_groups_jk.h"
 #include "engine/jk/analysis/word_cost_jk.h"
 #include "platform/text_bounds.h"
 
@@ -17,9 +18,6 @@ namespace {
 
 using engine::CharClass;
 using engine::FixedPos_JK;
-
-constexpr int kVerbGroup = 2;
-constexpr int kInterjectionGroup = 12;
 
 // Bounded copy into a fixed text field, cut at a character boundary.
 template <std::size_t N>
@@ -142,13 +140,20 @@ int Analyzer_JK::AnalyzeSentence(std::string_view text) {
 }
 
 void Analyzer_JK::NoteLeftRows() {
-  left_rows_.resize(predecessors_.size());
-  left_costs_.resize(predecessors_.size());
-  for (std::size_t i = 0; i < predecessors_.size(); ++i) {
+  // Never made smaller: the places beyond the predecessors of this
+  // position are not read, and growing back would clear them each time.
+  const std::size_t count = predecessors_.size();
+  if (left_rows_.size() < count) {
+    left_rows_.resize(count);
+    left_costs_.resize(count);
+  }
+  std::int32_t* const rows = left_rows_.data();
+  std::int64_t* const costs = left_costs_.data();
+  for (std::size_t i = 0; i < count; ++i) {
     const engine::PathEntry& e = paths_[predecessors_[i]];
     const std::int32_t left = nodes_[static_cast<std::size_t>(e.node)].connection;
-    left_rows_[i] = ValidClass(left) ? model_.tables.classes.row(left) : -1;
-    left_costs_[i] = e.cost;
+    rows[i] = ValidClass(left) ? model_.tables.classes.row(left) : -1;
+    costs[i] = e.cost;
   }
 }
 
@@ -214,7 +219,7 @@ std::int32_t Analyzer_JK::AddTranslation(const Translation_JK& translation) {
   n.minor = e.PosEntry;
   n.conj_type = e.ConjType;
   n.conj_form = e.ConjForm;
-  if (n.major == kVerbGroup || n.major == kInterjectionGroup) {
+  if (KeepsMinorApart(n.major)) {
     n.kept_minor = n.minor;
     n.minor = 0;
   }

@@ -225,6 +225,11 @@ class Analyzer_JK {
   std::string_view JoinedText(std::string_view stem, std::string_view ending);
   std::string korean_text_;  // a line's Korean when made of more than its translation
   std::vector<PhraseChoice_JK> phrase_choices_;  // of the sentence being transferred, in word order
+  // The words the phrase search reads, their verbs' readings, and where each
+  // word's readings lie among them (kept from sentence to sentence).
+  std::vector<PhraseWord_JK> phrase_words_;
+  std::vector<VerbReading_JK> verb_readings_;
+  std::vector<std::pair<std::size_t, std::size_t>> phrase_reading_ranges_;
   std::vector<std::int8_t> base_forms_;  // per conjugation type: BaseFormNumber, -1 until asked
 };
 

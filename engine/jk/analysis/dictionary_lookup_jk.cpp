@@ -15,12 +15,11 @@
 #include "engine/common/system_dic.h"
 #include "engine/common/word_dic_jk.h"
 #include "engine/jk/analysis/analyzer_jk.h"
+#include "engine/jk/analysis/pos_groups_jk.h"
 
 namespace qvt::jk {
 namespace {
 
-constexpr int kVerbGroup = 2;
-constexpr int kInterjectionGroup = 12;
 constexpr int kBaseForm = 2;
 constexpr std::string_view kConnectionNotSet = "連接番号 設定エラー ！！！";
 
@@ -50,7 +49,7 @@ bool Analyzer_JK::CodesInTables(const EntryRef_JK& e) const {
 }
 
 bool Analyzer_JK::SetConnectionIds(engine::DicRecord_JK& e) {
-  const int minor = e.PosGroup == kVerbGroup || e.PosGroup == kInterjectionGroup ? 0 : e.PosEntry;
+  const int minor = KeepsMinorApart(e.PosGroup) ? 0 : e.PosEntry;
   std::string word(e.headword());
   if (Conjugates(e.PosGroup, e.PosEntry)) word += model_.tables.conjugation.ending(e.ConjType, kBaseForm);
   const engine::ConnectionTable& classes = model_.tables.classes;

@@ -7,12 +7,11 @@
 
 #include "engine/analysis/grammar_tables.h"
 #include "engine/jk/analysis/lattice_node_jk.h"
+#include "engine/jk/analysis/pos_groups_jk.h"
 
 namespace qvt::jk {
 
 namespace word_cost_detail {
-
-inline constexpr int kAdjectiveGroup = 3;
 
 // Word-cost percentages of adjective forms: (type, form, percent).
 struct CostAdjustment {

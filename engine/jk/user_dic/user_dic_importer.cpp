@@ -7,6 +7,7 @@
 #include "engine/common/engine_codec.h"
 #include "engine/common/indexed_dic.h"
 #include "engine/common/word_dic_jk.h"
+#include "engine/jk/analysis/pos_groups_jk.h"
 #include "engine/jk/user_dic/user_dic_entry.h"
 #include "platform/code_page.h"
 
@@ -27,14 +28,16 @@ struct PosName {
   std::string_view attributes;
 };
 constexpr std::array<PosName, 13> kPosNames{{
-    {u"普通名詞", 6, 1, "2"}, {u"サ変名詞", 6, 2, "2"}, {u"固有名詞", 6, 3, "2"}, {u"地名", 6, 4, "2"},
-    {u"人名", 6, 5, "2"},     {u"組織名", 6, 6, "2"},   {u"時間名詞", 6, 10, "2"}, {u"副詞", 8, 0, "4"},
-    {u"連体詞", 11, 0, "9"},  {u"接続詞", 10, 0, "7"},  {u"感嘆詞", 12, 1, "8"},  {u"擬声語", 12, 2, "8"},
-    {u"成語", 12, 3, "8"},
+    {u"普通名詞", kNounGroup, 1, "2"},       {u"サ変名詞", kNounGroup, 2, "2"},
+    {u"固有名詞", kNounGroup, 3, "2"},       {u"地名", kNounGroup, 4, "2"},
+    {u"人名", kNounGroup, 5, "2"},           {u"組織名", kNounGroup, 6, "2"},
+    {u"時間名詞", kNounGroup, 10, "2"},      {u"副詞", kAdverbGroup, 0, "4"},
+    {u"連体詞", kAdnominalGroup, 0, "9"},    {u"接続詞", kConjunctionGroup, 0, "7"},
+    {u"感嘆詞", kInterjectionGroup, 1, "8"}, {u"擬声語", kInterjectionGroup, 2, "8"},
+    {u"成語", kInterjectionGroup, 3, "8"},
 }};
 constexpr std::array<std::u16string_view, 3> kConjugatingNames{u"動詞", u"形容詞", u"形容動詞"};
 constexpr std::u16string_view kKanjiOutput = u"漢字出力";
-constexpr int kNounGroup = 6;
 constexpr int kKanjiOnly = 3;
 
 std::string to_sjis(std::u16string_view text) { return platform::from_utf16(text, CodePage::Cp932).bytes; }

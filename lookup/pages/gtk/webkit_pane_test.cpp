@@ -18,13 +18,10 @@
 namespace qvt::lookup {
 namespace {
 
+// The web view can take many seconds under the sanitizers on a busy
+// machine; the limit only guards against a hang.
 bool SpinUntil(const std::function<bool()>& done) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    g_main_context_iteration(nullptr, FALSE);
-  }
-  return true;
+  return platform::testing::SpinUntil(done, std::chrono::seconds(60));
 }
 
 struct Recorder final : LookupDialogPort, HelpPort, SpeechPort {

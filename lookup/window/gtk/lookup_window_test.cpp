@@ -6,10 +6,6 @@
 #include <gtest/gtest.h>
 #include <webkit2/webkit2.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -21,24 +17,17 @@
 #include "lookup/window/window_test_support.h"
 #include "platform/gtk/gtk_test_support.h"
 #include "platform/settings_file.h"
+#include "platform/testing/child_process.h"
 #include "platform/testing/scratch_home.h"
 
 namespace qvt::lookup {
 namespace {
 
-bool SpinUntil(const std::function<bool()>& done, int seconds = 20) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    g_main_context_iteration(nullptr, FALSE);
-  }
-  return true;
-}
+using namespace std::chrono_literals;
+using platform::testing::ChildProcess;
+using platform::testing::kPatience;
 
-void Spin(int milliseconds) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  SpinUntil([&] { return std::chrono::steady_clock::now() > until; });
-}
+bool SpinUntil(const std::function<bool()>& done) { return platform::testing::SpinUntil(done, kPatience); }
 
 std::string PageText(GtkWidget* view) {
   struct Result {
@@ -86,6 +75,21 @@ int BluePixels(GdkPixbuf* shot, const platform::Rect& area) {
       if (p[2] > 160 && p[0] < 90 && p[1] < 90) ++n;
     }
   return n;
+}
+
+// Blue pixels over the kind tabs in a picture of the window as it is drawn
+// now (kept in the build folder to be looked at).
+int TabCaptionBluePixels(LookupWindow& window) {
+  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window.frame().window()));
+  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_window, 0, 0, gdk_window_get_width(gdk_window),
+                                               gdk_window_get_height(gdk_window));
+  if (shot == nullptr) return 0;
+  gdk_pixbuf_save(shot, (std::string(QVT_BINARY_DIR) + "/lexora_window.png").c_str(), "png", nullptr, nullptr);
+  GtkAllocation tabs;
+  gtk_widget_get_allocation(window.view().inner(id::kKindTab), &tabs);
+  const int blue = BluePixels(shot, {tabs.x, tabs.y, tabs.x + tabs.width, tabs.y + tabs.height});
+  g_object_unref(shot);
+  return blue;
 }
 
 // Message boxes would wait for a click: every one is answered at once.
@@ -141,16 +145,14 @@ TEST(LookupWindowGtk, SearchesShowsTheEntryAndSavesOnClose) {
   gtk_notebook_set_current_page(GTK_NOTEBOOK(window.view().inner(id::kKindTab)), 2);
   EXPECT_EQ(window.dialog().state(0).kind, kHistoryKind);
   gtk_notebook_set_current_page(GTK_NOTEBOOK(window.view().inner(id::kKindTab)), 0);
-  Spin(500);
-  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window.frame().window()));
-  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_window, 0, 0, gdk_window_get_width(gdk_window),
-                                               gdk_window_get_height(gdk_window));
-  ASSERT_NE(shot, nullptr);
-  gdk_pixbuf_save(shot, (std::string(QVT_BINARY_DIR) + "/lexora_window.png").c_str(), "png", nullptr, nullptr);
-  GtkAllocation tabs;
-  gtk_widget_get_allocation(window.view().inner(id::kKindTab), &tabs);
-  EXPECT_GT(BluePixels(shot, {tabs.x, tabs.y, tabs.x + tabs.width, tabs.y + tabs.height}), 20);
-  g_object_unref(shot);
+  // Looked at again until the window has been drawn that way.
+  int blue = 0;
+  SpinUntil([&] {
+    blue = TabCaptionBluePixels(window);
+    if (blue <= 20) platform::testing::SpinFor(100ms);
+    return blue > 20;
+  });
+  EXPECT_GT(blue, 20);
 
   gtk_button_clicked(GTK_BUTTON(window.view().inner(id::kRegister)));
   EXPECT_EQ(window.view().item_count(ListOf(0, kWordBookKind)), 1);
@@ -174,28 +176,15 @@ TEST(LookupWindowGtk, SearchesShowsTheEntryAndSavesOnClose) {
   EXPECT_TRUE(SpinUntil([&] { return next.window->ended(); }));
 }
 
-extern "C" char** environ;
-
-// Starts the real program with one argument; its process id.
-pid_t StartLexora(const std::string& argument) {
-  const std::string program = std::string(QVT_BINARY_DIR) + "/bin/Lexora";
-  std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  return pid;
+// Starts the real program with one argument.
+ChildProcess StartLexora(const std::string& argument) {
+  return ChildProcess::Start({std::string(QVT_BINARY_DIR) + "/bin/Lexora", argument});
 }
 
-// Spins this program's loop (it may be the one handed to) until `pid` ends;
-// its exit code, or -1.
-int WaitFor(pid_t pid) {
-  int status = 0;
-  bool ended = SpinUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 60);
-  if (!ended) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    return -1;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Spins this program's loop (it may be the one handed to) until `program`
+// ends; its exit code, or -1.
+int WaitFor(ChildProcess& program) {
+  return program.WaitExit(kPatience, [] { platform::testing::SpinFor(5ms); });
 }
 
 std::vector<platform::EndpointInfo> LookupWindows(platform::WindowDirectory& directory) {
@@ -210,17 +199,19 @@ TEST(LookupWindowGtk, ASecondStartHandsItsWordToTheOpenWindow) {
   LookupWindow& window = *program.window;
   ASSERT_TRUE(window.Open());
 
-  EXPECT_EQ(WaitFor(StartLexora(" %u672C,0,0,1")), 0);
+  ChildProcess first = StartLexora(" %u672C,0,0,1");
+  EXPECT_EQ(WaitFor(first), 0);
   EXPECT_EQ(LookupWindows(*program.directory).size(), 1u);
   EXPECT_EQ(window.view().text(id::kJapaneseBox), "本");
   EXPECT_EQ(window.view().item_text(ListOf(0, kDictionaryKind), window.view().selection(ListOf(0, kDictionaryKind))),
             "[本]");
 
   // Without reuse the program opens a window of its own (on the packed data).
-  const pid_t second = StartLexora("%uC0AC%uB78C,1,0,0");
-  EXPECT_TRUE(SpinUntil([&] { return LookupWindows(*program.directory).size() == 2; }, 60));
+  ChildProcess second = StartLexora("%uC0AC%uB78C,1,0,0");
+  SpinUntil([&] { return LookupWindows(*program.directory).size() == 2 || second.Ended(); });
+  EXPECT_EQ(LookupWindows(*program.directory).size(), 2u) << "the second program opened no window";
   for (const auto& w : LookupWindows(*program.directory))
-    if (w.pid == second) program.directory->send(w.id, platform::kCloseMessage);
+    if (w.pid == second.pid()) program.directory->send(w.id, platform::kCloseMessage);
   EXPECT_EQ(WaitFor(second), 0);
   EXPECT_EQ(LookupWindows(*program.directory).size(), 1u);
 
