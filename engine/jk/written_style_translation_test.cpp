@@ -1223,5 +1223,18 @@ TEST(WrittenStyle, ConjectureNoniAndAruAsDeterminer) {
   ExpectAll(kCases);
 }
 
+// A conjecture asked wonders (ㄹ까); よ after a command or a prohibition is
+// said by the command's own ending.
+TEST(WrittenStyle, ConjectureAskedAndYoAfterACommand) {
+  static constexpr WrittenCase kCases[] = {
+      {"だろう？", "どうしたらいいだろう？", "어떻게 하면 좋을까?"},
+      {"past だろうか？", "問題ではないだろうか？", "문제가 아닐까?"},
+      {"のだろう？ after an auxiliary", "彼は何を教えてきたのだろう？", "그는 무엇을 가르쳐 왔을까?"},
+      {"なさいよ", "放っておきなさいよ。", "놓아 두세요."},
+      {"prohibition + よ", "簡単に言うなよ。", "간단하게 말하지 마라."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

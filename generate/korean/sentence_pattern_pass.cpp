@@ -494,7 +494,7 @@ void InterimEndingClasses(KoreanSentence& s, int j) {
 // conjecture alone (喜んだのだろう: 기뻐했을 것이다), not 것일 것이다.
 void DarouBeshiRashii(KoreanSentence& s, int j) {
   if (MorphemeReadingIs(s, j, {"のだろう"_ec, "んだろう"_ec}) && HasConjugation(s, j - 1) &&
-      (s.At(j - 1).posGroup == "2" || s.At(j - 1).posGroup == "3")) {
+      (s.At(j - 1).posGroup == "2" || s.At(j - 1).posGroup == "3" || s.At(j - 1).posGroup == "14")) {
     Slot& w = s.RuleSlot(j);
     w.baseForm.assign("だろう"_ec);
     w.conjType.assign("28");
@@ -504,6 +504,16 @@ void DarouBeshiRashii(KoreanSentence& s, int j) {
     const bool conditional = s.At(j).surface == "ならば"_ec;
     s.RuleSlot(j).korCode.assign(conditional ? "30A" : "30L");
     s.RuleSlot(j).korean.assign(conditional ? "면"_ec : " 것이다"_ec);
+    // Asked, it wonders (どうしたらいいだろう?: 어떻게 하면 좋을까?,
+    // 達成しただろうか?: 달성했을까?).
+    const int mark = MorphemeReadingIs(s, j + 1, "か"_ec) && s.At(j + 1).posGroup.starts_with("9") ? j + 2 : j + 1;
+    if (OneOf(s.At(j).surface.view(), {"だろう"_ec, "のだろう"_ec, "んだろう"_ec}) &&
+        OneOf(s.At(mark).surface.view(), {"？"_ec, "?"})) {
+      s.RuleSlot(j).korean.assign("까"_ec);
+      s.RuleSlot(j).korCode.set_at(0, '0');
+      s.RuleSlot(j).ruleState = kStateFixed;
+      if (mark == j + 2) s.RuleSlot(j + 1).ruleState = kStateAbsorbed;
+    }
   }
   if (s.At(j).baseForm == "べし"_ec) {
     const bool purpose = s.At(j).surface == "べく"_ec;
