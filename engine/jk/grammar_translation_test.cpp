@@ -348,7 +348,7 @@ TEST_F(BuiltEngine, ExclamationAndQuestionMarksEndTheSentence) {
 
 TEST_F(BuiltEngine, CompoundParticles) {
   static constexpr GrammarCase kCases[] = {
-      {"について", "歴史について話す。", "역사에 대해 이야기한다."},
+      {"について", "歴史について話す。", "역사에 대해 말한다."},
       {"にとって", "彼にとって大切だ。", "그에게 소중하다."},
       {"までに", "五時までに来て。", "5시까지 와."},
   };

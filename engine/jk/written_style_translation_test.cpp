@@ -117,7 +117,7 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
       {"によると", "報道によると、事故で三人がけがをした。", "보도에 따르면, 사고로 3명이 부상을 입었다."},
       {"において", "会議において新しい計画が決定された。", "회의에서 새로운 계획이 결정되었다."},
       {"による before a noun", "法律による規制が必要だ。", "법률에 의한 규제가 필요하다."},
-      {"に関する, について", "環境に関する問題について話した。", "환경에 관한 문제에 대해 이야기했다."},
+      {"に関する, について", "環境に関する問題について話した。", "환경에 관한 문제에 대해 말했다."},
       {"かどうか", "行くかどうかまだ分からない。", "갈지 아직 모른다."},
       {"同様に", "彼も同様に答えた。", "그도 마찬가지로 대답했다."},
       {"公に", "政府は公に謝罪した。", "정부는 공개적으로 사죄했다."},
@@ -140,8 +140,8 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
       {"につれて after a verb", "水を通過するにつれて勢力が弱まった。", "물을 통과함에 따라 세력이 약해졌다."},
       {"X中の", "現在調査中の事件について説明した。", "현재 조사 중인 사건에 대해 설명했다."},
       // After a person the に of a compound particle is no 에게.
-      {"によれば after a person", "専門家によれば、経済は回復しつつある。", "전문가에 따르면, 경제는 회복하고 있다."},
-      {"について after a person", "彼について話した。", "그에 대해 이야기했다."},
+      {"によれば after a person", "専門家によれば、経済は回復しつつある。", "전문가에 따르면, 경제는 회복되고 있다."},
+      {"について after a person", "彼について話した。", "그에 대해 말했다."},
       // A comma after a compound particle closes it without a blank.
       {"comma after a compound", "技術の進歩に伴い、生活が変わった。", "기술의 진보에 따라, 생활이 바뀌었다."},
   };
@@ -183,7 +183,7 @@ TEST(WrittenStyle, ReportingVerbsAndNounSuffixes) {
       {"にわたり", "長年にわたり研究した。", "오랫동안 연구했다."},
       {"を巡り", "予算を巡り対立した。", "예산을 둘러싸고 대립했다."},
       {"a noun made of a verb", "話し合いが行われた。", "대화가 진행되었다."},
-      {"object and verb", "首相は責任を取ると語った。", "총리는 책임을 진다고 이야기했다."},
+      {"object and verb", "首相は責任を取ると語った。", "총리는 책임을 진다고 말했다."},
       {"a Sino-Japanese word Korean says otherwise", "引退を発表した。", "은퇴를 발표했다."},
       {"を必要とする", "彼らは支援を必要としている。", "그들은 지원을 필요로 하고 있다."},
       {"what one comes to know", "原因が分かった。", "원인을 알았다."},
@@ -262,7 +262,7 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"suffix 末", "昨年末に発表された。", "작년 말에 발표되었다."},
       {"suffix 数", "観客数が増えた。", "관객 수가 늘었다."},
       {"数十", "チームは数十年ぶりに優勝した。", "팀은 수십년만에 우승했다."},
-      {"日米", "首相は日米関係について語った。", "총리는 미일 관계에 대해 이야기했다."},
+      {"日米", "首相は日米関係について語った。", "총리는 미일 관계에 대해 말했다."},
       {"連携, not 연휴", "両国は連携を強化した。", "양국은 연계를 강화했다."},
       {"画像, not 화상", "画像を保存した。", "이미지를 보존했다."},
       {"動画, not 동화", "新しい動画を公開した。", "새로운 동영상을 공개했다."},
@@ -463,6 +463,34 @@ TEST(WrittenStyle, FrequentWordsTakeTheSenseTheirNeighboursChoose) {
       {"近い将来", "近い将来、変わるだろう。", "가까운 미래, 바뀔 것이다."},
       {"終わり of a time", "今年の終わりに完成する。", "올해 말에 완성한다."},
       {"終わり of a thing", "映画の終わりに泣いた。", "영화의 끝에 울었다."},
+      {"話す with a quotation", "彼は来ると話した。", "그는 온다고 말했다."},
+      {"話す to a listener", "記者に話した。", "기자에게 말했다."},
+      {"話す about a topic", "計画について話した。", "계획에 대해 말했다."},
+      {"話す with a partner", "友人と話した。", "친구와 이야기했다."},
+      {"話す alone", "後で話そう。", "나중에 이야기하자."},
+      {"語る is saying", "彼は経験を語った。", "그는 경험을 말했다."},
+      {"さらに before a comma", "さらに、雨も降った。", "게다가, 비도 내렸다."},
+      {"さらに before a predicate", "状況はさらに悪化した。", "상황은 더욱 악화되었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Sino-Japanese nouns of what befalls their subject: without an object or a
+// doer their する is 되다, its ている the state reached or the change under
+// way; with either it stays 하다.
+TEST(WrittenStyle, WhatBefallsTheSubjectTakesDoeda) {
+  static constexpr WrittenCase kCases[] = {
+      {"no object", "計画が完成した。", "계획이 완성되었다."},
+      {"before a noun", "完成した建物を見た。", "완성된 건물을 보았다."},
+      {"the state reached", "計画が完成している。", "계획이 완성되어 있다."},
+      {"a change under way", "被害が拡大している。", "피해가 확대되고 있다."},
+      {"a change, past", "状況が改善した。", "상황이 개선되었다."},
+      {"an object keeps 하다", "ビルを完成した。", "빌딩을 완성했다."},
+      {"a doer keeps 하다", "政府が決定した。", "정부가 결정했다."},
+      {"a clause of its own", "会議を開き、開催が決定した。", "회의를 열고 개최가 결정되었다."},
+      {"the passive keeps its rule", "計画が決定された。", "계획이 결정되었다."},
+      {"a verb of its own", "教会は大きく損傷した。", "교회는 크게 손상되었다."},
+      {"判明 is 밝혀지다", "原因が判明した。", "원인이 밝혀졌다."},
   };
   ExpectAll(kCases);
 }
@@ -741,7 +769,7 @@ TEST(WrittenStyle, KaraNoAndAmountsWithMoNo) {
       {"からの after a country", "日本からの輸入が増えた。", "일본으로부터의 수입이 늘었다."},
       {"からの after a person", "母からの手紙を読んだ。", "어머니로부터의 편지를 읽었다."},
       {"からの after a time", "昨年からの変化が見られた。", "작년부터의 변화가 보였다."},
-      {"これからの", "これからの計画を話す。", "앞으로의 계획을 이야기한다."},
+      {"これからの", "これからの計画を話す。", "앞으로의 계획을 말한다."},
       {"a count with もの", "500人もの観客が集まった。", "500명이나 되는 관객이 모였다."},
       {"a measure with もの", "10メートルもの高さの木がある。", "10미터나 되는 높이의 나무가 있다."},
   };
@@ -1110,7 +1138,7 @@ TEST(WrittenStyle, PersonNounsAndPluralPronouns) {
       {"負傷者 by its reading", "負傷者は三人だ。", "부상자는 3명이다."},
       {"私たち", "私たちに教えてください。", "우리에게 가르쳐 주십시오."},
       {"我々", "我々に連絡した。", "우리에게 연락했다."},
-      {"彼ら", "彼らに話した。", "그들에게 이야기했다."},
+      {"彼ら", "彼らに話した。", "그들에게 말했다."},
       {"彼女ら", "彼女らに手紙を送った。", "그녀들에게 편지를 보냈다."},
   };
   ExpectAll(kCases);

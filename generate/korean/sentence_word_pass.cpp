@@ -206,6 +206,40 @@ void OkonauByItsObject(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign(OkonauOf(s, i - 2));
 }
 
+// The する of a noun of what befalls its subject is 되다 where that subject
+// stands in its clause, or is the noun after its past, and is no person or
+// body (計画が完成した: 계획이 완성되었다, 完成した建物: 완성된 건물, 被害が
+// 拡大している: 피해가 확대되고 있다). An object keeps the act (ビルを完成
+// した: 빌딩을 완성했다), and so does a clause with no subject of its own
+// (雨が降ったので中止した: 비가 내렸기 때문에 중지했다): the search stops at
+// the verb of the clause before.
+bool BefallsItsSubject(const KoreanSentence& s, int noun, bool beforeANoun) {
+  for (int k = noun - 1; k >= 1 && !IsPeriodAt(s, k) && s.At(k).posGroup != "2"; --k) {
+    if (!s.At(k).posGroup.starts_with("9")) continue;
+    if (s.At(k).surface == "を"_ec) return false;
+    if (OneOf(s.At(k).surface.view(), {"が"_ec, "は"_ec}))
+      return !IsPersonNoun(s, k - 1) && !IsPlaceNoun(s, k - 1) && s.At(k - 1).posGroup != "15" &&
+             !IsPersonalPronoun(s, k - 1) && s.At(k - 1).posGroup != "2";
+  }
+  return beforeANoun;
+}
+
+void NounOfWhatBefallsIt(KoreanSentence& s, int i) {
+  const bool result = IsBecomingNoun(s, i), change = IsGrowingNoun(s, i);
+  if ((!result && !change) || !IsNoun(s, i) || !MorphemeIs(s, i + 1, "する"_ec) || s.At(i + 1).korean != "하다"_ec ||
+      s.At(i + 1).ruleState != kStateOpen)
+    return;
+  // The passive and the causative have rules of their own, and ことになる
+  // says the coming about already (中止することになった: 중지하게 되었다).
+  if (s.At(i + 1).surface == "さ"_ec || s.At(i + 1).surface.starts_with("させ"_ec) ||
+      OneOf(s.At(i + 2).baseForm.view(), {"れる"_ec, "られる"_ec, "せる"_ec, "させる"_ec}) ||
+      MorphemeReadingIs(s, i + 2, {"こと"_ec, "事"_ec}) || !BefallsItsSubject(s, i, IsVerbPastForm(s, i + 1) && IsNoun(s, i + 2)))
+    return;
+  Slot& suru = s.RuleSlot(i + 1);
+  suru.korean.assign("되다"_ec);
+  suru.korCode.assign(result ? "100J" : "10");
+}
+
 // 開く after an object is opening it (会議を開いた: 회의를 열었다); after
 // its subject it is coming open (扉がひらいた: 문이 열렸다), whichever the
 // dictionary gives first for the spelling.
@@ -324,6 +358,31 @@ void DeruAfterItsSubject(KoreanSentence& s, int i) {
   if (s.At(i).baseForm == "出る"_ec && s.At(i).korean == "나가다"_ec && s.At(i - 1).posGroup == "9" &&
       s.At(i - 1).surface == "が"_ec)
     s.RuleSlot(i).korean.assign("나오다"_ec);
+}
+
+// 話す with what is said is saying, 말하다: a quotation before と, an
+// object, a listener before に, or a topic before について (来ると話した:
+// 온다고 말했다, 記者に話した: 기자에게 말했다, 計画について話す: 계획에
+// 대해 말하다). Alone or with a partner it is talking, 이야기하다 (友人と
+// 話した: 친구와 이야기했다, 後で話そう: 나중에 이야기하자).
+void HanasuAsSaying(KoreanSentence& s, int i) {
+  if (!MorphemeIs(s, i, {"話す"_ec, "はなす"_ec}) || s.At(i).korean != "이야기하다"_ec) return;
+  const Slot& before = s.At(i - 1);
+  // について and に関して come as に and the absorbed verb.
+  const bool topic = OneOf(before.surface.view(), {"ついて"_ec, "関して"_ec}) && s.At(i - 2).surface == "に"_ec;
+  const bool partner = IsNoun(s, i - 2) || s.At(i - 2).posGroup == "15" || IsPersonalPronoun(s, i - 2);
+  const bool particle = before.posGroup.starts_with("9");
+  const bool quotation = particle && before.surface == "と"_ec && !partner;
+  if (topic || quotation || (particle && OneOf(before.surface.view(), {"を"_ec, "に"_ec})))
+    s.RuleSlot(i).korean.assign("말하다"_ec);
+}
+
+// さらに before a comma adds what follows to what was said, 게다가 (さらに、
+// 雨も降った: 게다가, 비도 내렸다); before a word it qualifies it is more,
+// 더욱 (さらに悪化した: 더욱 악화했다).
+void SaraniBeforeAComma(KoreanSentence& s, int i) {
+  if (MorphemeReadingIs(s, i, {"さらに"_ec, "更に"_ec}) && s.At(i).korean == "더욱"_ec && IsComma(s.At(i + 1).surface.view()))
+    s.RuleSlot(i).korean.assign("게다가"_ec);
 }
 
 // ある at the start of a sentence or clause is a determiner (한, 어느).
@@ -861,6 +920,8 @@ constexpr SentenceRule kWordRules[] = {
     {ChuuAllOverAPlace, "a noun and its place code, before the particle after it is chosen"},
     {DouzoBeforeARequest, "an adverb chosen by the request after it"},
     {DeruAfterItsSubject, "a whole-word translation, before the predicate rules conjugate it"},
+    {HanasuAsSaying, "a whole-word translation, before the predicate rules conjugate it"},
+    {SaraniBeforeAComma, "an adverb chosen by the comma after it"},
     {VerbBeforeIru, "the ending class of the next word, read by the conjugation"},
     {WordsWithoutBlank, "joins read by the output; after the marks, which may set class R"},
     {VerbBeforeParticle, "the ending class of the particle, read by the conjugation"},
@@ -876,6 +937,7 @@ constexpr SentenceRule kWordRules[] = {
     {NakuteWaAsNakereba, "rewrites the Japanese form that the predicate rules read"},
     {IkuAfterAnObject, "a whole-word translation, before the predicate rules conjugate it"},
     {OkonauByItsObject, "a whole-word translation, before the predicate rules conjugate it"},
+    {NounOfWhatBefallsIt, "the する's Korean and code, before the predicate rules conjugate it"},
     {AruAsDeterminer, "ある before a noun is not the verb the predicate rules would conjugate"},
     {AidaBetweenThings, "a noun and its place code, before the particle after it is chosen"},
     {HajimeteBeforeCopula, "a noun for the copula after it to join"},
