@@ -89,7 +89,7 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"と予報される", "台風が上陸すると予報される。", "태풍이 상륙할 것으로 예보된다."},
       {"mimetic adverb + な", "ボロボロなインフラを直した。", "너덜너덜한 인프라를 고쳤다."},
       {"noun なのに", "彼は学生なのに勉強しない。", "그는 학생인데도 공부하지 않는다."},
-      {"passive of an act received", "彼は英雄として歓迎された。", "그는 영웅으로서 환영받았다."},
+      {"passive of an act received", "彼は英雄として歓迎された。", "그는 영웅으로 환영받았다."},
       {"passive of an attack", "所長が囚人に攻撃された。", "소장이 수인에게 공격받았다."},
       {"passive of other acts stays 되다", "彼は警察に逮捕された。", "그는 경찰에 체포되었다."},
       {"ので", "英語で書かれているので読みやすい。", "영어로 쓰여 있어서 읽기 쉽다."},
@@ -112,7 +112,7 @@ TEST(WrittenStyle, NamesWithAMiddleDotAreSpaced) {
 
 TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
   static constexpr WrittenCase kCases[] = {
-      {"として", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
+      {"として", "彼は教師として働いている。", "그는 교사로 일하고 있다."},
       {"としては", "彼としては不満だ。", "그로서는 불만스럽다."},
       {"によると", "報道によると、事故で三人がけがをした。", "보도에 따르면, 사고로 3명이 부상을 입었다."},
       {"において", "会議において新しい計画が決定された。", "회의에서 새로운 계획이 결정되었다."},
@@ -621,7 +621,7 @@ TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
       {"たい + としている", "確実にしたいとしている。", "확실하게 하고 싶다고 하고 있다."},
       {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 실시했다."},
       {"noun + としている", "それを目的としている。", "그것을 목적으로 하고 있다."},
-      {"the compound particle stays", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
+      {"the compound particle stays", "彼は教師として働いている。", "그는 교사로 일하고 있다."},
       {"volitional + とする", "彼は家を出ようとした。", "그는 집을 나가려고 했다."},
   };
   ExpectAll(kCases);
@@ -1260,6 +1260,19 @@ TEST(WrittenStyle, ConjectureAskedAndYoAfterACommand) {
       {"のだろう？ after an auxiliary", "彼は何を教えてきたのだろう？", "그는 무엇을 가르쳐 왔을까?"},
       {"なさいよ", "放っておきなさいよ。", "놓아 두세요."},
       {"prohibition + よ", "簡単に言うなよ。", "간단하게 말하지 마라."},
+  };
+  ExpectAll(kCases);
+}
+
+// として before what one is known or acts as is (으)로, 로서 before a
+// topic; のみ after a verb is only that.
+TEST(WrittenStyle, ToshiteAsRoAndNomiAfterAVerb) {
+  static constexpr WrittenCase kCases[] = {
+      {"known as", "彼はジョン・スノウとして知られている。", "그는 존 스노로 알려져 있다."},
+      {"acts as", "社長として参加した。", "사장으로 참가했다."},
+      {"としては", "学生としては優秀だ。", "학생으로서는 우수하다."},
+      {"のみ after a past verb", "ポストに当たったのみだった。", "포스트에 맞은 것 뿐이었다."},
+      {"のみ after a place", "学校でのみ使う。", "학교에서만 쓴다."},
   };
   ExpectAll(kCases);
 }

@@ -370,8 +370,15 @@ void NegationTakesPredicateClass(KoreanSentence& s, int j) {
     s.RuleSlot(j).korCode.set_at(0, s.At(j - 1).korCode.at(0));
 }
 
-// だけ: 것 만큼 or 것 뿐 after a predicate, 만큼 before に.
+// だけ: 것 만큼 or 것 뿐 after a predicate, 만큼 before に. The written
+// のみ after a verb is only that (当たったのみだった: 맞은 것 뿐이었다).
 void Dake(KoreanSentence& s, int j) {
+  if (MorphemeReadingIs(s, j, "のみ"_ec) && (IsVerbBaseForm(s, j - 1) || IsVerbPastForm(s, j - 1)) &&
+      !MorphemeReadingIs(s, j + 1, "に"_ec)) {
+    s.RuleSlot(j).korean.assign(" 것 뿐"_ec);
+    s.RuleSlot(j).setEndingClass('C');
+    return;
+  }
   if (MorphemeReadingIs(s, j, "だけ"_ec)) {
     auto dropNi = [&] {
       s.RuleSlot(j + 1).korean.assign("||");

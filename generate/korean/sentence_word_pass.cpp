@@ -515,6 +515,16 @@ void MannerNounWithShite(KoreanSentence& s, int i) {
   }
 }
 
+// として before what one is known, treated, chosen or acts as is (으)로, as
+// Korean writing says it (ジョン・スノウとして知られる: 존 스노로 알려진,
+// 社長として参加した: 사장으로 참가했다); 로서 stays before a topic.
+void ToShiteAsRo(KoreanSentence& s, int i) {
+  if (s.At(i).korean != "|2으로서|0로서"_ec || s.At(i + 1).surface != "して"_ec || s.At(i + 1).korean != "||"_ec ||
+      MorphemeReadingIs(s, i + 2, {"は"_ec, "も"_ec}))
+    return;
+  s.RuleSlot(i).korean.assign("|2으로|0로"_ec);
+}
+
 // A compass point or a Sino-Korean prefix before a place name is a prefix of
 // the name, joined to it as Korean writes it: 北マケドニア 북마케도니아,
 // 南アフリカ 남아프리카, 旧ソ連 구소련, 親ロシア 친러시아, 対ロシア 대러시아.
@@ -945,6 +955,7 @@ constexpr SentenceRule kWordRules[] = {
     {NiTotte, "fixes the particle before the particle pass reads に"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
     {MannerNounWithShite, "an adverb in place of a verbal noun and its して, before the predicate rules conjugate it"},
+    {ToShiteAsRo, "the Korean of a compound particle the dictionary fixed"},
     {PrefixBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
     {StateVerbBeforeANoun, "the word code's kind, read by the conjugation"},
