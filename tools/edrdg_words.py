@@ -50,6 +50,35 @@ def _entries(path):
                 yield words, m.group(1).split(',')
 
 
+# Words of a gloss too common to tie a compound to its parts.
+_GLOSS_STOP_WORDS = frozenset({'a', 'an', 'the', 'of', 'to', 'in', 'on', 'for', 'and', 'or', 'by', 'with', 'etc',
+                               'e', 'g', 'i', 's', 'one', 'be', 'as', 'at'})
+_GLOSS_WORD = re.compile(r'[a-z]+')
+# A tag of a sense ((n,vs), (uk), (2)) has no blank; a note in parentheses
+# ((wasei: game soft(ware))) is part of the gloss.
+_SENSE_TAG = re.compile(r'\([^)\s]*\)')
+
+
+def read_glosses(path):
+    """The English words of the senses of each katakana headword (tags left
+    out), so that a compound can be told from a word that
+    only happens to be spelled by two others: スマートホーム "smart home"
+    holds the glosses of スマート and ホーム, シークレット "secret" neither
+    "seek" nor "let"."""
+    glosses = {}
+    with open(path, encoding='euc_jp', errors='replace') as f:
+        for line in f:
+            heads, sep, senses = line.partition(' /')
+            if not sep or '[' in heads:
+                continue
+            words = set(_GLOSS_WORD.findall(_SENSE_TAG.sub(' ', senses).lower())) - _GLOSS_STOP_WORDS
+            for head in heads.split(';'):
+                head = _HEAD_TAG.sub('', head)
+                if KATAKANA_WORD.match(head):
+                    glosses.setdefault(head, set()).update(words)
+    return glosses
+
+
 def read_names(path):
     """(headword, pos) of the katakana names, the first class an entry names
     for each headword, in file order."""

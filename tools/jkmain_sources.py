@@ -57,6 +57,9 @@ NATIVE_KATAKANA_WEIGHT = '20'
 # noun: the name weighs enough for the noun to win wherever both can stand.
 NAME_BESIDE_COMMON_WEIGHT = '20'
 LONE_KANJI_WEIGHT = '90'
+# 人的, 端的, 物的: a 的 word of one Kanji would otherwise lose to that
+# Kanji's own noun and the suffix (사람적, 끝적으로, 물건적).
+ONE_KANJI_TEKI_WEIGHT = '8'
 NUMERAL_KANJI = re.compile('[一二三四五六七八九十百千万億兆何幾数]')
 # Semantic codes of names, so that the generator treats them as the person,
 # place or organisation they are (で after a place is 에서, に after a person 에게).
@@ -629,15 +632,15 @@ def person_code(head, reading):
     return PERSON_CODE if reading.endswith(endings) else ''
 
 
-def _spelled_by_parts(word, parts, shortest=2, marked=None):
+def _spelled_by_parts(word, parts, shortest=2, marked=None, accept=None):
     """True when word is two or more of parts written one after another, each of
-    at least `shortest` characters, and, where `marked` is given, one of them
-    in it."""
+    at least `shortest` characters and, where `accept` is given, accepted by
+    it, and, where `marked` is given, one of them in it."""
     # Each spelled prefix's end, with whether a marked part spells it.
     ends = {0: marked is None}
     for end in range(shortest, len(word) + 1):
         for start in range(1 if end == len(word) else 0, end - shortest + 1):
-            if start in ends and word[start:end] in parts:
+            if start in ends and word[start:end] in parts and (accept is None or accept(word[start:end])):
                 ends[end] = ends.get(end, False) or ends[start] or word[start:end] in marked
     return ends.get(len(word), False)
 
@@ -915,8 +918,7 @@ class Converter:
                     self._emit('sino', stem, '名詞/普通名詞', '*', korean, attrs='0', aux=aux, weight=weight)
                 return
             for stem, weight in stems:
-                self._emit('sino', stem, pos, conj, adjective_korean(stems[0][0], korean), attrs='30', aux=aux,
-                           weight=weight)
+                self._sino_na_adjective(stem, pos, conj, korean, aux, weight, stems[0][0])
         elif pos == '動詞' and conj == 'サ変動詞':
             stems = [(h[:-2], w) for h, w in heads if h.endswith('する')]
             if not stems or len(stems[0][0]) < 2:
@@ -927,6 +929,18 @@ class Converter:
             for stem, weight in stems:
                 self._emit('sino', stem + 'する', pos, conj, korean + '하다', attrs='10', aux=aux,
                            weight=weight)
+
+    def _sino_na_adjective(self, stem, pos, conj, korean, aux, weight='', main=None):
+        """A Sino-Korean ナ-adjective; one of one Kanji and 的 is also the
+        Korean noun that stands before a noun (人的被害 인적 피해), and both
+        weigh less than that Kanji's own word and the suffix (사람적)."""
+        main = main or stem
+        one_kanji_teki = len(main) == 2 and main.endswith('的')
+        if one_kanji_teki:
+            weight = weight or ONE_KANJI_TEKI_WEIGHT
+        self._emit('sino', stem, pos, conj, adjective_korean(main, korean), attrs='30', aux=aux, weight=weight)
+        if one_kanji_teki:
+            self._emit('sino', stem, '名詞/普通名詞', '*', korean, attrs='0', aux=aux, weight=weight)
 
     def proper_noun(self, pos, heads, conj, reading, info):
         main = heads[0][0] if heads else ''
@@ -1077,11 +1091,14 @@ class Converter:
             self._emit(to, head, pos, '*', korean, attrs='0',
                        aux='P' if name else 'L', sem=NAME_CODES.get(pos, ''), weight=weight)
 
-    def edrdg_words(self, nouns, names, other_readings):
+    def edrdg_words(self, nouns, names, other_readings, glosses=None):
         """The katakana nouns of edict, then the katakana names of enamdict, that no
         other source holds: loanwords of recent use (ダウンロード, ドラマー) and
         foreign persons and places (ディケンズ, ウィニペグ), to their own list.
-        A name that spells a common noun is left to the noun."""
+        A name that spells a common noun is left to the noun. `glosses`, the
+        English words of edict's senses by headword, tells compounds from
+        words that other words merely spell."""
+        glosses = glosses or {}
         parts = {h for h, _ in self.core if KATAKANA.match(h)} | set(self.loanwords) | \
             {key[0] for lines in self.out.values() for key in lines if KATAKANA.match(key[0])}
         # スマートホーム: a compound of words the reviewed sources
@@ -1094,11 +1111,44 @@ class Converter:
         splits = {p for p in parts if _analysis_splits_at(p)}
         native = {p for p in parts if p in self.native_katakana or p in other_readings}
 
+        # A word that merely spells two others (シークレット is no シーク +
+        # レット, タンパク no タン + パク) stays whole: where edict glosses
+        # both, each part of a compound gives a word of the whole's glosses
+        # or its beginning ("smart home", アウト of "outside"), or its end
+        # where the part's Korean spells it (スペース of "workspace"). A
+        # part the lexicon translates cannot end one (ロード 도로 of
+        # "upload", リスト 목록 of "idealist"): alone, it would be translated.
+        first_korean = self._first_katakana_korean()
+
         def left_to_analysis(head):
-            return _spelled_by_parts(head, splits) or _spelled_by_parts(head, parts, marked=native)
+            whole = glosses.get(head)
+
+            def part_of_whole(part):
+                if not whole or part not in glosses:
+                    return True
+                spelled = _spells_part(part, first_korean.get(part, ''))
+                return any(w in whole or (len(w) >= 3 and any(
+                    v.startswith(w) or (spelled and v.endswith(w)) for v in whole)) for w in glosses[part])
+
+            return (_spelled_by_parts(head, splits, accept=part_of_whole) or
+                    _spelled_by_parts(head, parts, marked=native, accept=part_of_whole))
 
         self.katakana_nouns([(h, p) for h, p in nouns if not left_to_analysis(h)], other_readings, 'foreign')
         self.katakana_nouns(names, other_readings, 'foreign')
+
+    def _first_katakana_korean(self):
+        """Each katakana headword's first Korean: the core's, the list's, then a generated one's."""
+        first = {}
+        for (head, _pos), lines in self.core.items():
+            if KATAKANA.match(head):
+                first.setdefault(head, lines[0][3])
+        for head, korean in self.loanwords.items():
+            first.setdefault(head, korean)
+        for lines in self.out.values():
+            for head, _pos, _conj, korean in lines:
+                if KATAKANA.match(head):
+                    first.setdefault(head, korean)
+        return first
 
     def ipadic_kanji_nouns(self, words):
         """Kanji nouns and ナ-adjectives of the IPA dictionary that no other source holds,
@@ -1114,7 +1164,7 @@ class Converter:
                 continue
             if pos == '形容詞':
                 if self.sino.is_on_reading(head, reading):
-                    self._emit('sino', head, pos, 'ナ形容詞', adjective_korean(head, korean), attrs='30', aux=aux)
+                    self._sino_na_adjective(head, pos, 'ナ形容詞', korean, aux)
             else:
                 self._emit('sino', head, pos, '*', korean, attrs='0', aux=aux, sem=person_code(head, reading))
 
@@ -1182,7 +1232,8 @@ def run(args):
     # take no spelling from the words of the reviewed sources.
     if args.edict or args.enamdict:
         conv.edrdg_words(edrdg_words.read_nouns(args.edict) if args.edict else [],
-                         edrdg_words.read_names(args.enamdict) if args.enamdict else [], other_readings)
+                         edrdg_words.read_names(args.enamdict) if args.enamdict else [], other_readings,
+                         edrdg_words.read_glosses(args.edict) if args.edict else {})
         if korean_nouns:
             conv.korean_dictionary_spellings(korean_nouns, ('foreign',))
     conv.lone_kanji(set().union(*_unihan_sets(args.unihan_dir)))

@@ -251,6 +251,9 @@ class EdrdgWordsTest(unittest.TestCase):
              'ドラマー(P) /(n) drummer/\n'
              'スマートホーム /(n) smart home/\n'
              'スキンケア /(n) skin care/\n'
+             'スマート /(adj-na) smart/slim/\n'
+             'シーク /(n,vs) seeking/(n) sheikh/\n'
+             'シークレット /(n) secret/\n'
              'エビフライ /(n) fried prawn/\n'
              'アクチュエーター;アクチュエイター /(n) actuator/\n'
              'オモチャ /(n) toy/\n'
@@ -281,7 +284,8 @@ class EdrdgWordsTest(unittest.TestCase):
     def test_only_katakana_nouns_and_names_are_read(self):
         self.assertEqual(js.edrdg_words.read_nouns(self.edict), [
             ('アクチュエイター', '名詞/普通名詞'), ('アクチュエーター', '名詞/普通名詞'),
-            ('エビフライ', '名詞/普通名詞'), ('オモチャ', '名詞/普通名詞'), ('スキンケア', '名詞/普通名詞'),
+            ('エビフライ', '名詞/普通名詞'), ('オモチャ', '名詞/普通名詞'), ('シーク', '名詞/サ変名詞'),
+            ('シークレット', '名詞/普通名詞'), ('スキンケア', '名詞/普通名詞'), ('スマート', '名詞/普通名詞'),
             ('スマートホーム', '名詞/普通名詞'),
             ('ダウンロード', '名詞/サ変名詞'), ('ドラマー', '名詞/普通名詞')])
         # A title of a work is no name the analysis needs.
@@ -291,12 +295,13 @@ class EdrdgWordsTest(unittest.TestCase):
 
     def test_words_go_to_their_own_list_after_the_reviewed_sources(self):
         conv = js.Converter(self.sino, {'スマート': '스마트', 'ホーム': '홈', 'ファックス': '팩스', 'スキン': '스킨',
-                                        'ケア': '케어', 'フライ': '프라이'},
+                                        'ケア': '케어', 'フライ': '프라이', 'シーク': '탐색', 'レット': '렛'},
                             {('エビ', '名詞/普通名詞'): [['エビ', '名詞/普通名詞', '*', '새우']]},
                             native_katakana=frozenset({'エビ'}), katakana_words=frozenset({'ハリ'}))
         conv._emit('loan', 'アクチュエータ', '名詞/普通名詞', '*', '액추에이터', attrs='0', aux='L')
         conv.edrdg_words(js.edrdg_words.read_nouns(self.edict), js.edrdg_words.read_names(self.enamdict),
-                         other_readings={'オモチャ', 'ダイアン'})
+                         other_readings={'オモチャ', 'ダイアン'},
+                         glosses=js.edrdg_words.read_glosses(self.edict))
         got = {(key[0], key[1]): (key[3], line.split('\t')[9:])
                for key, line in conv.out['foreign'].items()}
         self.assertEqual(got[('ダウンロード', '名詞/サ変名詞')][0], js.hg.katakana_to_hangul('ダウンロード'))
@@ -314,6 +319,9 @@ class EdrdgWordsTest(unittest.TestCase):
         # A compound of reviewed words is left to the analysis, and a
         # Japanese word in katakana is no loanword.
         self.assertNotIn(('スマートホーム', '名詞/普通名詞'), got)
+        # A word that two others merely spell is no compound: the glosses of
+        # its parts ("seeking", nothing) are not among its own ("secret").
+        self.assertIn(('シークレット', '名詞/普通名詞'), got)
         # A compound the analysis would not cut (its part ケア is of two
         # kana) is a word, spelled by its parts; one with a Japanese word in
         # katakana among its parts is left to the analysis (새우 프라이).

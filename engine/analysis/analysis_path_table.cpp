@@ -5,30 +5,18 @@
 namespace qvt::engine {
 
 void PathTable::Reset(std::int32_t text_length) {
-  entries_.clear();
+  used_ = 0;
   pool_.clear();
-  next_same_end_.clear();
   // About four entries and a few predecessors per byte of a sentence.
   const std::size_t expected = std::min<std::size_t>(static_cast<std::size_t>(std::max(text_length, 0)), 4096);
-  entries_.reserve(4 * expected + 16);
+  if (entries_.size() < 4 * expected + 16) entries_.resize(4 * expected + 16);
   pool_.reserve(8 * expected + 16);
-  next_same_end_.reserve(entries_.capacity());
+  if (next_same_end_.size() < entries_.size()) next_same_end_.resize(entries_.size());
   collected_.reserve(64);
   scratch_.reserve(64);
   end_first_.assign(static_cast<std::size_t>(text_length) + 1, -1);
   end_last_.assign(static_cast<std::size_t>(text_length) + 1, -1);
   swept_ = 0;
-}
-
-std::span<const std::int32_t> PathTable::predecessors(std::int32_t entry) const {
-  const PathEntry& e = (*this)[entry];
-  return std::span<const std::int32_t>(pool_).subspan(static_cast<std::size_t>(e.first_predecessor),
-                                                        static_cast<std::size_t>(e.predecessor_count));
-}
-
-std::int32_t PathTable::best_predecessor(std::int32_t entry) const {
-  const auto list = predecessors(entry);
-  return list.empty() ? -1 : list.front();
 }
 
 std::int64_t PathTable::MergePredecessor(std::int32_t entry, std::int32_t predecessor, std::int64_t margin) {
@@ -44,20 +32,24 @@ std::int64_t PathTable::MergePredecessor(std::int32_t entry, std::int32_t predec
   return cheapest;
 }
 
+void PathTable::Grow() { entries_.resize(std::max<std::size_t>(16, 2 * entries_.size())); }
+
 void PathTable::sweep() {
-  // Each entry is the last of its list when swept (or of none). Sized at
-  // once, and read through locals: the stores of the loop could otherwise
-  // be the vectors' own bounds, which the compiler would load again at
-  // every entry.
+  // Grown apart from the sweep, and read through locals: the stores of the
+  // loop could otherwise be the vectors' own bounds, which the compiler
+  // would load again at every entry.
   const std::int32_t count = size();
   if (swept_ >= count) return;
-  next_same_end_.resize(static_cast<std::size_t>(count), -1);
+  if (next_same_end_.size() < static_cast<std::size_t>(count))
+    next_same_end_.resize(std::max(static_cast<std::size_t>(count), 2 * next_same_end_.size()));
   const PathEntry* const entries = entries_.data();
   std::int32_t* const next = next_same_end_.data();
   std::int32_t* const first = end_first_.data();
   std::int32_t* const last = end_last_.data();
   const std::size_t ends = end_first_.size();
   for (std::int32_t i = swept_; i < count; ++i) {
+    // Each entry is the last of its list when swept (or of none).
+    next[i] = -1;
     const PathEntry& e = entries[i];
     if (!e.complete || e.end < 0 || static_cast<std::size_t>(e.end) >= ends) continue;
     const auto end = static_cast<std::size_t>(e.end);

@@ -52,7 +52,7 @@ class PathTable {
   void Reset(std::int32_t text_length);
 
   std::int32_t Add(const PathEntry& entry);
-  std::int32_t size() const { return static_cast<std::int32_t>(entries_.size()); }
+  std::int32_t size() const { return static_cast<std::int32_t>(used_); }
   PathEntry& operator[](std::int32_t i) { return entries_[static_cast<std::size_t>(i)]; }
   const PathEntry& operator[](std::int32_t i) const { return entries_[static_cast<std::size_t>(i)]; }
 
@@ -98,8 +98,15 @@ class PathTable {
  private:
   void sweep();
   std::int32_t AddLinked(const LinkRequest& r, std::int64_t cost);
+  // The place of the next entry, every field to be set by the caller.
+  PathEntry& Append();
+  void Grow();
 
+  // The entries are the first used_ places: the table keeps its places
+  // from sentence to sentence and grows them apart from adding, so that
+  // adding an entry, done for every word placed, is a store and a count.
   std::vector<PathEntry> entries_;
+  std::size_t used_ = 0;
   std::vector<std::int32_t> pool_;
   std::vector<std::int32_t> end_first_;  // per position: first entry ending there, -1
   std::vector<std::int32_t> end_last_;
@@ -111,23 +118,34 @@ class PathTable {
 
 // Small and called for every word placed: defined here and always inlined
 // (the compiler would keep them out of line inside Link).
+[[gnu::always_inline]] inline PathEntry& PathTable::Append() {
+  if (used_ == entries_.size()) [[unlikely]]
+    Grow();
+  return entries_[used_++];
+}
+
 [[gnu::always_inline]] inline std::int32_t PathTable::Add(const PathEntry& entry) {
-  entries_.push_back(entry);
-  entries_.back().first_predecessor = 0;
-  entries_.back().predecessor_count = 0;
-  return static_cast<std::int32_t>(entries_.size() - 1);
+  const PathEntry copy = entry;  // `entry` may lie in the table, which Append may move
+  PathEntry& e = Append();
+  e = copy;
+  e.first_predecessor = 0;
+  e.predecessor_count = 0;
+  return size() - 1;
 }
 
 // The entry of a node Link has linked, filled where it lies (an entry made
 // apart and copied in is read back in wider pieces than it was written in,
 // and the processor waits on that at every word linked).
 [[gnu::always_inline]] inline std::int32_t PathTable::AddLinked(const LinkRequest& r, std::int64_t cost) {
-  PathEntry& e = entries_.emplace_back();
+  PathEntry& e = Append();
   e.node = r.node;
   e.start = r.position;
   e.end = r.position + r.length;
   e.cost = cost;
-  return static_cast<std::int32_t>(entries_.size() - 1);
+  e.first_predecessor = 0;
+  e.predecessor_count = 0;
+  e.complete = true;
+  return size() - 1;
 }
 
 [[gnu::always_inline]] inline void PathTable::SetPredecessors(std::int32_t entry, std::span<const std::int32_t> list) {
@@ -137,6 +155,18 @@ class PathTable {
   e.predecessor_count = static_cast<std::int32_t>(n);
   if (n == 1) pool_.push_back(list.front());  // most lists
   else pool_.insert(pool_.end(), list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+// Read for every word of the chosen segmentation, and for each of its
+// predecessors: inline.
+inline std::span<const std::int32_t> PathTable::predecessors(std::int32_t entry) const {
+  const PathEntry& e = (*this)[entry];
+  return {pool_.data() + e.first_predecessor, static_cast<std::size_t>(e.predecessor_count)};
+}
+
+inline std::int32_t PathTable::best_predecessor(std::int32_t entry) const {
+  const PathEntry& e = (*this)[entry];
+  return e.predecessor_count == 0 ? -1 : pool_[static_cast<std::size_t>(e.first_predecessor)];
 }
 
 inline void PathTable::SharePredecessors(std::int32_t entry, std::int32_t from) {

@@ -52,6 +52,9 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"whole 的 word whose Korean has no 적, adverbial", "徹底的に調べた。", "철저하게 조사했다."},
       {"whole 的 word whose Korean has no 적, adnominal", "健康的な生活を送る。", "건강한 생활을 한다."},
       {"noun + 的 keeps 적", "経済的に苦しい。", "경제적으로 괴롭다."},
+      // One Kanji and 的: the Sino-Korean word, not the Kanji's own noun (사람적).
+      {"one-Kanji 的 word before a noun", "人的被害はなかった。", "인적 피해는 없었다."},
+      {"one-Kanji 的 word, adverbial", "端的に言えば失敗だ。", "단적으로 말하면 실패이다."},
       {"ようになる", "彼は日本語が話せるようになった。", "그는 일본어를 말할 수 있게 되었다."},
       {"のようになる", "町は森のようになった。", "마을은 숲처럼 되었다."},
       {"ように after a verb of saying", "専門家が指摘するように、問題は深刻だ。", "전문가가 지적하듯이, 문제는 심각하다."},
@@ -354,6 +357,10 @@ TEST(WrittenStyle, KatakanaCompoundsSplitIntoKnownWordsNamesStayWhole) {
       {"loanwords before an unknown end", "テニスコートルンに行った。", "【테니스코톨은】에 갔다."},
       {"a loanword before an unknown end", "ホテルスバーグに住んでいる。", "【호텔스바구】에 살고 있다."},
       {"a listed name common words spell", "ハリファックスで会議が開かれた。", "할리팩스에서 회의가 열렸다."},
+      // A word that listed words merely spell is no compound of them: not
+      // 업 도로 (ロード read as "road"), not 코뿔소 바 (サイ + バー).
+      {"a word spelled by a translated part", "ファイルをアップロードした。", "파일을 업로드했다."},
+      {"a word spelled by chance parts", "サイバー攻撃が増えた。", "사이버 공격이 늘었다."},
   };
   ExpectAll(kCases);
 }
@@ -452,6 +459,9 @@ TEST(WrittenStyle, FrequentWordsTakeTheSenseTheirNeighboursChoose) {
       {"行う of anything else", "話し合いを行った。", "대화를 했다."},
       {"招く of a thing", "混乱を招いた。", "혼란을 초래했다."},
       {"招く of a person", "友人を招いた。", "친구를 초대했다."},
+      {"招く of a ナ-adjective as a noun", "危険を招いた。", "위험을 초래했다."},
+      {"a word of Korean's own for a Sino-Korean reading", "翌朝、雨が降った。", "다음 날 아침, 비가 내렸다."},
+      {"人間 is 사람", "多くの人間が来た。", "많은 사람이 왔다."},
       {"数 alone", "同じ数だ。", "같은 수이다."},
       {"the noun 多く", "学生の多くが反対した。", "학생의 다수가 반대했다."},
       {"a day of the week without 日", "火曜と水曜に雨が降る。", "화요일과 수요일에 비가 내린다."},

@@ -295,10 +295,11 @@ void JibunDeAsByOneself(KoreanSentence& s, int i) {
 }
 
 // 招く of a person is inviting, 초대하다; of anything else bringing it
-// about, 초래하다 (混乱を招く: 혼란을 초래하다).
+// about, 초래하다 (混乱を招く: 혼란을 초래하다, 危険を招く: 위험을
+// 초래하다, whose ナ-adjective stands as a noun before を).
 void ManekuOfAThing(KoreanSentence& s, int i) {
   if (MorphemeIs(s, i, {"招く"_ec, "まねく"_ec}) && s.At(i).korean == "초대하다"_ec && s.At(i - 1).surface == "を"_ec &&
-      s.At(i - 1).posGroup == "9" && IsNoun(s, i - 2) && !IsPersonNoun(s, i - 2))
+      s.At(i - 1).posGroup == "9" && (IsNoun(s, i - 2) || s.At(i - 2).posGroup == "3") && !IsPersonNoun(s, i - 2))
     s.RuleSlot(i).korean.assign("초래하다"_ec);
 }
 

@@ -19,6 +19,10 @@ namespace {
 using engine::CharClass;
 using engine::FixedPos_JK;
 
+bool IsNumeral(const LatticeNode_JK& n) {
+  return n.major == FixedPos_JK::kNounGroup && n.minor == FixedPos_JK::kNumeral;
+}
+
 // Bounded copy into a fixed text field, cut at a character boundary.
 template <std::size_t N>
 void set_text(char (&field)[N], std::string_view text) {
@@ -61,12 +65,6 @@ bool Analyzer_JK::Conjugates(int major, int minor) const { return model_.tables.
 
 [[gnu::always_inline]] inline std::int64_t Analyzer_JK::WordCost(const LatticeNode_JK& node) const {
   return WordCost_JK(model_.tables.pos, node);
-}
-
-bool Analyzer_JK::IsTransparentPos(const LatticeNode_JK& node) const {
-  return node.major == FixedPos_JK::kSymbolGroup &&
-         (node.minor == FixedPos_JK::kBracketOpen || node.minor == FixedPos_JK::kBracketClose ||
-          node.minor == FixedPos_JK::kBlank);
 }
 
 // ---- the sentence -----------------------------------------------------------
@@ -284,9 +282,15 @@ void Analyzer_JK::AddDictionaryNode(std::int32_t p, std::size_t index) {
   if (!conjugates) {
     const std::int32_t n = AddEntryNode(index);
     LinkNode(p, n);
-    JoinNumerals(p, n);
-    JoinDecimal(p, n);
-    AddTransparentNode(p, n);
+    // Asked here, so that the many words that are neither numerals nor
+    // transparent make no further call.
+    const LatticeNode_JK& placed = nodes_[static_cast<std::size_t>(n)];
+    if (IsNumeral(placed)) {
+      JoinNumerals(p, n);
+      JoinDecimal(p, n);
+    } else if (IsTransparentPos(placed)) {
+      AddTransparentNode(p, n);
+    }
     return;
   }
   const std::uint8_t type = entry.ConjType;
@@ -377,15 +381,12 @@ void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
 // ---- numerals and transparent words ----------------------------------------
 
 void Analyzer_JK::JoinNumerals(std::int32_t p, std::int32_t index) {
-  const auto is_numeral = [](const LatticeNode_JK& n) {
-    return n.major == FixedPos_JK::kNounGroup && n.minor == FixedPos_JK::kNumeral;
-  };
-  if (!is_numeral(nodes_[static_cast<std::size_t>(index)])) return;
+  if (!IsNumeral(nodes_[static_cast<std::size_t>(index)])) return;
   const Translation_JK right_translation = TranslationOf(nodes_[static_cast<std::size_t>(index)]);
   for (std::int32_t e : predecessors_) {
     const LatticeNode_JK right = nodes_[static_cast<std::size_t>(index)];
     LatticeNode_JK& left = nodes_[static_cast<std::size_t>(paths_[e].node)];
-    if (!is_numeral(left) || ConnectionCost_JK(left.connection, right.connection) == 0) continue;
+    if (!IsNumeral(left) || ConnectionCost_JK(left.connection, right.connection) == 0) continue;
     if (left.surface_text().size() + right.surface_text().size() > kMaxWordBytes) break;
     Translation_JK t = TranslationOf(left);
     const std::string korean =
@@ -419,14 +420,11 @@ void Analyzer_JK::JoinNumerals(std::int32_t p, std::int32_t index) {
 // A decimal point between numerals (三十．五, 3.5) belongs to the number:
 // the numeral at `index` is joined with the point and the numeral before it.
 void Analyzer_JK::JoinDecimal(std::int32_t p, std::int32_t index) {
-  const auto is_numeral = [](const LatticeNode_JK& n) {
-    return n.major == FixedPos_JK::kNounGroup && n.minor == FixedPos_JK::kNumeral;
-  };
   const auto is_point = [](const LatticeNode_JK& n) {
     const std::string_view s = n.surface_text();
     return s == "." || s == "\x81\x44";  // ．
   };
-  if (!is_numeral(nodes_[static_cast<std::size_t>(index)])) return;
+  if (!IsNumeral(nodes_[static_cast<std::size_t>(index)])) return;
   const std::string right_korean(engine::field_text(TranslationOf(nodes_[static_cast<std::size_t>(index)]).Korean));
   const std::vector<std::int32_t> points(predecessors_.begin(), predecessors_.end());
   for (std::int32_t e : points) {
@@ -435,12 +433,12 @@ void Analyzer_JK::JoinDecimal(std::int32_t p, std::int32_t index) {
         engine::field_text(TranslationOf(nodes_[static_cast<std::size_t>(paths_[e].node)]).Korean));
     const std::vector<std::int32_t> lefts(paths_.predecessors(e).begin(), paths_.predecessors(e).end());
     for (std::int32_t l : lefts) {
-      if (!is_numeral(nodes_[static_cast<std::size_t>(paths_[l].node)])) continue;
+      if (!IsNumeral(nodes_[static_cast<std::size_t>(paths_[l].node)])) continue;
       Translation_JK t = TranslationOf(nodes_[static_cast<std::size_t>(paths_[l].node)]);
       const LatticeNode_JK right = nodes_[static_cast<std::size_t>(index)];
       const LatticeNode_JK point = nodes_[static_cast<std::size_t>(paths_[e].node)];
       const LatticeNode_JK left = nodes_[static_cast<std::size_t>(paths_[l].node)];
-      if (!is_numeral(left)) continue;
+      if (!IsNumeral(left)) continue;
       const std::string surface =
           std::string(left.surface_text()) + std::string(point.surface_text()) + std::string(right.surface_text());
       const std::string korean = std::string(engine::field_text(t.Korean)) + point_korean + right_korean;

@@ -128,7 +128,13 @@ class Analyzer_JK {
   std::int64_t PosCost(int major, int minor) const;
   std::int64_t WordCost(const LatticeNode_JK& node) const;
   bool Conjugates(int major, int minor) const;
-  bool IsTransparentPos(const LatticeNode_JK& node) const;
+  // Brackets and blanks: asked of every word placed.
+  static bool IsTransparentPos(const LatticeNode_JK& node) {
+    using engine::FixedPos_JK;
+    return node.major == FixedPos_JK::kSymbolGroup &&
+           (node.minor == FixedPos_JK::kBracketOpen || node.minor == FixedPos_JK::kBracketClose ||
+            node.minor == FixedPos_JK::kBlank);
+  }
 
   // Transfer.
   void BaseFormOf(std::int32_t entry, bool further);
