@@ -200,6 +200,9 @@ def can_form(verb, stem_class='0'):
     """
     if not verb.endswith('다') or len(verb) < 2 or not is_syllable(verb[-2]):
         return None
+    # 갖다, the short form of 가지다, takes the long one's 가질.
+    if verb.endswith('갖다'):
+        return verb[:-2] + '가질 수 있다'
     stem = verb[:-1]
     l, v, t = split(stem[-1])
     if stem_class == '7' and t == _T['ㄷ']:

@@ -57,6 +57,14 @@ NATIVE_KATAKANA_WEIGHT = '20'
 # noun: the name weighs enough for the noun to win wherever both can stand.
 NAME_BESIDE_COMMON_WEIGHT = '20'
 LONE_KANJI_WEIGHT = '90'
+# A compound verb: a verb's stem in Kanji and kana, then another verb (not
+# a phrase of a noun, its particle and a verb: 気に入る, 傷を負う).
+COMPOUND_VERB = re.compile('^[一-龥々]+[ぁ-ゖ]*[^をが一-龥々][一-龥々]+[ぁ-ゖ]$')
+# The dictionary-form ending of each consonant verb type and the e-row kana
+# of its potential (書く 書ける, 出す 出せる).
+POTENTIAL_ENDINGS = {'子音動詞カ行': 'くけ', '子音動詞ガ行': 'ぐげ', '子音動詞サ行': 'すせ', '子音動詞タ行': 'つて',
+                     '子音動詞ナ行': 'ぬね', '子音動詞バ行': 'ぶべ', '子音動詞マ行': 'むめ', '子音動詞ラ行': 'るれ',
+                     '子音動詞ワ行': 'うえ'}
 # 人的, 端的, 物的: a 的 word of one Kanji would otherwise lose to that
 # Kanji's own noun and the suffix (사람적, 끝적으로, 물건적).
 ONE_KANJI_TEKI_WEIGHT = '8'
@@ -872,6 +880,29 @@ class Converter:
                     record(head, '動詞', '母音動詞', k, attrs='3A', aux='C', sem=sem, weight=weight))
         return bool(korean)
 
+    def compound_verb_potentials(self):
+        """The potential verb of each compound verb of the core (読み込む →
+        読み込める, 取り消す → 取り消せる) that no list holds: JUMAN lists
+        the potentials of simple verbs only, so the analysis cut these into
+        the first verb and another (읽어 담는다). A compound's potential is
+        seldom another word's spelling; one that is stays that word."""
+        known = {h for h, _ in self.core} | {key[0] for lines in self.out.values() for key in lines}
+        for (head, pos), records in self.core.items():
+            conj = records[0][2] if len(records[0]) > 2 else '*'
+            ending = POTENTIAL_ENDINGS.get(conj)
+            if pos != '動詞' or not ending or not COMPOUND_VERB.match(head) or head[-1] != ending[0]:
+                continue
+            potential = head[:-1] + ending[1] + 'る'
+            if potential in known or engine_bytes(potential) > MAX_HEADWORD_BYTES:
+                continue
+            for cols in records:
+                k = hg.can_form(cols[3], cols[5][1:2] if len(cols) > 5 else '0')
+                if k and engine_bytes(k) <= MAX_KOREAN_BYTES:
+                    sem = cols[8] if len(cols) > 8 else ''
+                    self.out['variant'].setdefault(
+                        (potential, '動詞', '母音動詞', k),
+                        record(potential, '動詞', '母音動詞', k, attrs='3A', aux='C', sem=sem))
+
     def content_word(self, pos, heads, conj, reading, info):
         if self.variants(pos, heads, conj):
             return
@@ -1219,6 +1250,7 @@ def run(args):
         for expr in parse_sexprs(f.read()):
             for word in juman_words(expr):
                 conv.proper_noun(*word)
+    conv.compound_verb_potentials()
     conv.listed_loanwords()
     other_readings = set()
     if args.ipadic_dir and os.path.isdir(args.ipadic_dir):

@@ -363,6 +363,11 @@ class ConverterRunTest(unittest.TestCase):
                     '書く\t動詞\t子音動詞カ行\t쓰다\t\t11\tC\t\t23200\n'
                     '歩く\t動詞\t子音動詞カ行\t걷다\t\t1700R\tC\n'
                     '泣く\t動詞\t子音動詞カ行\t울다\t\t10\tC\n'
+                    '読み込む\t動詞\t子音動詞マ行\t읽어 들이다\t\t10\tC\n'
+                    '併せ持つ\t動詞\t子音動詞タ行\t아울러 갖다\t\t10\tC\n'
+                    '取り消す\t動詞\t子音動詞サ行\t취소하다\t\t10\tC\n'
+                    '取り消せる\t動詞\t母音動詞\t취소할 수 있다\t\t3A\tC\n'
+                    '傷を負う\t動詞\t子音動詞ワ行\t상처를 입다\t\t10\tC\n'
                     '猫\t名詞/普通名詞\t*\t고양이\t\t0\tC\n'
                     '木\t名詞/普通名詞\t*\t나무\t\t0\tC\n'
                     '最後\t名詞/普通名詞\t*\t마지막\t\t0\tC\n'
@@ -512,6 +517,17 @@ class ConverterRunTest(unittest.TestCase):
             with self.subTest(head=head):
                 self.assertEqual(self.korean(head, '動詞'), korean)
         self.assertEqual(self.records[('書ける', '動詞')][0][5:9], ['3A', 'C', '', '23200'])
+
+    def test_potentials_of_compound_verbs_say_can(self):
+        # JUMAN lists no potential of a compound verb: the core's gets one.
+        self.assertEqual(self.korean('読み込める', '動詞'), ['읽어 들일 수 있다'])
+        # 갖다 is short for 가지다, whose future adnominal is 가질.
+        self.assertEqual(self.korean('併せ持てる', '動詞'), ['아울러 가질 수 있다'])
+        # One the core has is left to it; a phrase with a particle is no
+        # compound verb.
+        self.assertEqual(self.korean('取り消せる', '動詞'), [])
+        self.assertEqual(self.korean('傷を負える', '動詞'), [])
+        self.assertEqual(self.records[('読み込める', '動詞')][0][2], '母音動詞')
 
     def test_regression_kana_spelling_sharing_forms_with_a_function_word(self):
         # なく of 泣く once won over the ない of ではなく: a kana spelling
