@@ -19,11 +19,6 @@ std::int32_t trial_rank(std::int32_t d, bool four_first) {
 
 }  // namespace
 
-std::span<const std::int32_t> SegmentationWalk::group(std::size_t i) const {
-  const std::size_t begin = i == 0 ? 0 : group_ends_[i - 1];
-  return std::span<const std::int32_t>(group_entries_).subspan(begin, group_ends_[i] - begin);
-}
-
 SegmentationWalk::Frame SegmentationWalk::MakeFrame(const PathTable& paths, std::size_t begin, std::size_t end) {
   const std::vector<std::int32_t>& list = list_;
   std::vector<std::int32_t>& distances = distances_;

@@ -30,7 +30,11 @@ class SegmentationWalk {
   bool Walk(const PathTable& paths, std::int32_t end_entry);
 
   std::size_t group_count() const { return group_ends_.size(); }
-  std::span<const std::int32_t> group(std::size_t i) const;
+  // Read for every word the transfer writes: inline.
+  std::span<const std::int32_t> group(std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : group_ends_[i - 1];
+    return {group_entries_.data() + begin, group_ends_[i] - begin};
+  }
 
  private:
   struct Frame {

@@ -141,7 +141,9 @@ void Analyzer_JK::FindPhrases() {
     w.compound_part = node.compound_part;
     w.noun = (node.major == kNounGroup && node.minor >= kFirstNounMinor && node.minor <= kLastNameMinor) ||
              (node.major == kAdjectiveGroup && FormNamed(node, {kStemFormName}));
-    const bool adverbial_form = FormNamed(node, {kAdverbialFormName, kDaAdverbialFormName});
+    // Only adjectives and suffixes are read in their adverbial form.
+    const bool adverbial_form = (node.major == kAdjectiveGroup || node.major == kSuffixGroup) &&
+                                FormNamed(node, {kAdverbialFormName, kDaAdverbialFormName});
     w.adverbial = node.major == kAdverbGroup || (node.major == kAdjectiveGroup && adverbial_form);
     w.adverbial_suffix = node.major == kSuffixGroup && adverbial_form;
     const std::size_t first_reading = verb_readings_.size();
