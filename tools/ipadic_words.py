@@ -66,6 +66,17 @@ def read_katakana_nouns(ipadic_dir):
     return sorted((h, p, c) for (h, p), c in words.items()), other_readings
 
 
+def read_reading_spellings(ipadic_dir):
+    """Katakana reading → the spellings in Kanji or hiragana of the noun files'
+    words read so (ホコリ → {埃, ほこり})."""
+    spellings = {}
+    for _name, cols in _rows(ipadic_dir, READING_FILES):
+        surface, reading = cols[0], cols[11]
+        if not KATAKANA_WORD.match(surface) and not LATIN_WORD.match(surface):
+            spellings.setdefault(reading, set()).add(surface)
+    return spellings
+
+
 def read_kanji_nouns(ipadic_dir):
     """(headword, pos, cost, hiragana reading) of the kanji nouns of two characters or
     more, the lowest cost of each headword and pos."""

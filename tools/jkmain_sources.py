@@ -1070,6 +1070,31 @@ class Converter:
             if head not in known and KATAKANA.match(head):
                 self._emit('loan', head, '名詞/普通名詞', '*', korean, attrs='0', aux='L')
 
+    def ipadic_native_katakana(self, words, reading_spellings):
+        """The IPA dictionary's katakana common nouns that spell a Japanese word
+        of the core (ウワサ of 噂 소문, アタマ of 頭 머리): that word's
+        records. JUMAN lists the katakana spelling of few of its words;
+        without this, the word would be spelled as a name or left unknown.
+        Only where one core word reads so (ホコリ is 埃 or 誇り), in three kana or more (ハイ is "high" or
+        "yes" more often than 灰); weighed as a Japanese word in katakana."""
+        known = {h for h, _ in self.core} | set(self.loanwords) | self.katakana_words | \
+            {key[0] for lines in self.out.values() for key in lines}
+        for head, pos, _cost in words:
+            if pos not in ('名詞/普通名詞', '名詞/サ変名詞') or head in known or LOANWORD_SOUNDS.search(head) or \
+                    len(head) < 3:
+                continue
+            # キコウ, ニッケイ, シアン: a Sino-Japanese reading in katakana is
+            # a name or a loanword far more often than that word.
+            hiragana = ''.join(chr(ord(c) - 0x60) for c in head)
+            owners = {(s, p) for s in reading_spellings.get(head, ()) for p in ('名詞/普通名詞', '名詞/サ変名詞')
+                      if (s, p) in self.core and not self.sino.is_on_reading(s, hiragana)}
+            if len({self.core[o][0][3] for o in owners}) != 1:
+                continue
+            for cols in self.core[min(owners)]:
+                cols = (cols + [''] * 10)[:10]
+                out = [head] + cols[1:9] + [NATIVE_KATAKANA_WEIGHT]
+                self.out['variant'].setdefault((head, cols[1], cols[2], cols[3]), '\t'.join(out).rstrip('\t'))
+
     def ipadic_nouns(self, words, other_readings):
         """Katakana and Latin-letter nouns and names of the IPA dictionary that no other
         source holds."""
@@ -1256,6 +1281,7 @@ def run(args):
     if args.ipadic_dir and os.path.isdir(args.ipadic_dir):
         conv.ipadic_kanji_nouns(ipadic_words.read_kanji_nouns(args.ipadic_dir))
         katakana, other_readings = ipadic_words.read_katakana_nouns(args.ipadic_dir)
+        conv.ipadic_native_katakana(katakana, ipadic_words.read_reading_spellings(args.ipadic_dir))
         conv.ipadic_nouns(katakana, other_readings)
     korean_nouns = {w for w, classes in conv.korean_classes.items() if classes & {'NNG', 'NNP'}}
     if korean_nouns:

@@ -368,6 +368,9 @@ class ConverterRunTest(unittest.TestCase):
                     '取り消す\t動詞\t子音動詞サ行\t취소하다\t\t10\tC\n'
                     '取り消せる\t動詞\t母音動詞\t취소할 수 있다\t\t3A\tC\n'
                     '傷を負う\t動詞\t子音動詞ワ行\t상처를 입다\t\t10\tC\n'
+                    '噂\t名詞/普通名詞\t*\t소문\t\t0\tC\t\t13000\n'
+                    '灰\t名詞/普通名詞\t*\t재\t\t0\tC\n'
+                    '気候\t名詞/普通名詞\t*\t기후\t\t0\tC\n'
                     '猫\t名詞/普通名詞\t*\t고양이\t\t0\tC\n'
                     '木\t名詞/普通名詞\t*\t나무\t\t0\tC\n'
                     '最後\t名詞/普通名詞\t*\t마지막\t\t0\tC\n'
@@ -517,6 +520,14 @@ class ConverterRunTest(unittest.TestCase):
             with self.subTest(head=head):
                 self.assertEqual(self.korean(head, '動詞'), korean)
         self.assertEqual(self.records[('書ける', '動詞')][0][5:9], ['3A', 'C', '', '23200'])
+
+    def test_katakana_spellings_of_japanese_words_take_their_records(self):
+        # The IPA dictionary's ウワサ reads as 噂: that word's records.
+        self.assertEqual(self.korean('ウワサ', '名詞/普通名詞'), ['소문'])
+        self.assertEqual(self.records[('ウワサ', '名詞/普通名詞')][0][8:10], ['13000', js.NATIVE_KATAKANA_WEIGHT])
+        # Not a Sino-Japanese reading (キコウ of 気候), not two kana (ハイ of 灰).
+        self.assertNotIn('기후', self.korean('キコウ', '名詞/普通名詞'))
+        self.assertNotIn('재', self.korean('ハイ', '名詞/普通名詞'))
 
     def test_potentials_of_compound_verbs_say_can(self):
         # JUMAN lists no potential of a compound verb: the core's gets one.
