@@ -466,6 +466,9 @@ TEST(WrittenStyle, FrequentWordsTakeTheSenseTheirNeighboursChoose) {
       {"招く of a ナ-adjective as a noun", "危険を招いた。", "위험을 초래했다."},
       {"a word of Korean's own for a Sino-Korean reading", "翌朝、雨が降った。", "다음 날 아침, 비가 내렸다."},
       {"人間 is 사람", "多くの人間が来た。", "많은 사람이 왔다."},
+      {"会話 is 대화", "会話の後で決めた。", "대화 후에 정했다."},
+      {"出席 is 참석", "会議に出席した。", "회의에 참석했다."},
+      {"そうする in kana", "彼はそうした。", "그는 그렇게 했다."},
       {"数 alone", "同じ数だ。", "같은 수이다."},
       {"the noun 多く", "学生の多くが反対した。", "학생의 다수가 반대했다."},
       {"a day of the week without 日", "火曜と水曜に雨が降る。", "화요일과 수요일에 비가 내린다."},
@@ -1102,8 +1105,8 @@ TEST(WrittenStyle, DeNoBeforeANoun) {
   static constexpr WrittenCase kCases[] = {
       {"a place", "東京での生活は楽しい。", "도쿄의 생활은 즐겁다."},
       {"a region", "この地域での雨が増えた。", "이 지역의 비가 늘었다."},
-      {"a gathering, past", "パリでの会議に出席した。", "파리에서 열린 회의에 출석했다."},
-      {"a gathering, present", "来週パリでの会議に出席する。", "다음 주 파리에서 열리는 회의에 출석한다."},
+      {"a gathering, past", "パリでの会議に出席した。", "파리에서 열린 회의에 참석했다."},
+      {"a gathering, present", "来週パリでの会議に出席する。", "다음 주 파리에서 열리는 회의에 참석한다."},
       {"after an event", "会議での発言が問題になった。", "회의에서의 발언이 문제가 되었다."},
       {"のみ is no noun", "学校でのみ使う。", "학교에서만 쓴다."},
   };
