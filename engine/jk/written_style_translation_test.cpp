@@ -57,6 +57,8 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"one-Kanji 的 word, adverbial", "端的に言えば失敗だ。", "단적으로 말하면 실패이다."},
       {"potential of a compound verb", "ファイルを読み込める。", "파일을 읽어 들일 수 있다."},
       {"a Japanese word in katakana", "町でウワサが広がった。", "마을에서 소문이 퍼졌다."},
+      // 등 is a dependent noun: Korean spaces it from the word it follows.
+      {"など is a spaced 등", "本や雑誌などを買った。", "책과 잡지 등을 샀다."},
       {"ようになる", "彼は日本語が話せるようになった。", "그는 일본어를 말할 수 있게 되었다."},
       {"のようになる", "町は森のようになった。", "마을은 숲처럼 되었다."},
       {"ように after a verb of saying", "専門家が指摘するように、問題は深刻だ。", "전문가가 지적하듯이, 문제는 심각하다."},
