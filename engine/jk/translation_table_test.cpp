@@ -33,7 +33,7 @@ constexpr Case kSentences[] = {
     {"na-adjective before a noun", "静かな部屋だ。", "조용한 방이다. "},
     {"progressive", "雨が降っている。", "비가 내리고 있다. "},
     {"wish", "私は行きたい。", "나는 가고 싶다. "},
-    {"ある as a determiner", "ある人が来た。", "어떤 사람이 왔다. "},
+    {"ある as a determiner", "ある人が来た。", "한 사람이 왔다. "},
     {"ある before a day", "ある日、彼は来た。", "어느 날, 그는 왔다. "},
     {"potential verb", "行ける。", "갈 수 있다. "},
     {"サ変 verb", "毎日勉強する。", "매일 공부한다. "},

@@ -57,6 +57,8 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"one-Kanji 的 word, adverbial", "端的に言えば失敗だ。", "단적으로 말하면 실패이다."},
       {"potential of a compound verb", "ファイルを読み込める。", "파일을 읽어 들일 수 있다."},
       {"a Japanese word in katakana", "町でウワサが広がった。", "마을에서 소문이 퍼졌다."},
+      // 등 is a dependent noun: Korean spaces it from the word it follows.
+      {"など is a spaced 등", "本や雑誌などを買った。", "책과 잡지 등을 샀다."},
       {"ようになる", "彼は日本語が話せるようになった。", "그는 일본어를 말할 수 있게 되었다."},
       {"のようになる", "町は森のようになった。", "마을은 숲처럼 되었다."},
       {"ように after a verb of saying", "専門家が指摘するように、問題は深刻だ。", "전문가가 지적하듯이, 문제는 심각하다."},
@@ -94,7 +96,7 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"と予報される", "台風が上陸すると予報される。", "태풍이 상륙할 것으로 예보된다."},
       {"mimetic adverb + な", "ボロボロなインフラを直した。", "너덜너덜한 인프라를 고쳤다."},
       {"noun なのに", "彼は学生なのに勉強しない。", "그는 학생인데도 공부하지 않는다."},
-      {"passive of an act received", "彼は英雄として歓迎された。", "그는 영웅으로서 환영받았다."},
+      {"passive of an act received", "彼は英雄として歓迎された。", "그는 영웅으로 환영받았다."},
       {"passive of an attack", "所長が囚人に攻撃された。", "소장이 수인에게 공격받았다."},
       {"passive of other acts stays 되다", "彼は警察に逮捕された。", "그는 경찰에 체포되었다."},
       {"ので", "英語で書かれているので読みやすい。", "영어로 쓰여 있어서 읽기 쉽다."},
@@ -117,7 +119,7 @@ TEST(WrittenStyle, NamesWithAMiddleDotAreSpaced) {
 
 TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
   static constexpr WrittenCase kCases[] = {
-      {"として", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
+      {"として", "彼は教師として働いている。", "그는 교사로 일하고 있다."},
       {"としては", "彼としては不満だ。", "그로서는 불만스럽다."},
       {"によると", "報道によると、事故で三人がけがをした。", "보도에 따르면, 사고로 3명이 부상을 입었다."},
       {"において", "会議において新しい計画が決定された。", "회의에서 새로운 계획이 결정되었다."},
@@ -464,6 +466,9 @@ TEST(WrittenStyle, FrequentWordsTakeTheSenseTheirNeighboursChoose) {
       {"招く of a ナ-adjective as a noun", "危険を招いた。", "위험을 초래했다."},
       {"a word of Korean's own for a Sino-Korean reading", "翌朝、雨が降った。", "다음 날 아침, 비가 내렸다."},
       {"人間 is 사람", "多くの人間が来た。", "많은 사람이 왔다."},
+      {"会話 is 대화", "会話の後で決めた。", "대화 후에 정했다."},
+      {"出席 is 참석", "会議に出席した。", "회의에 참석했다."},
+      {"そうする in kana", "彼はそうした。", "그는 그렇게 했다."},
       {"数 alone", "同じ数だ。", "같은 수이다."},
       {"the noun 多く", "学生の多くが反対した。", "학생의 다수가 반대했다."},
       {"a day of the week without 日", "火曜と水曜に雨が降る。", "화요일과 수요일에 비가 내린다."},
@@ -633,7 +638,7 @@ TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
       {"たい + としている", "確実にしたいとしている。", "확실하게 하고 싶다고 하고 있다."},
       {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 실시했다."},
       {"noun + としている", "それを目的としている。", "그것을 목적으로 하고 있다."},
-      {"the compound particle stays", "彼は教師として働いている。", "그는 교사로서 일하고 있다."},
+      {"the compound particle stays", "彼は教師として働いている。", "그는 교사로 일하고 있다."},
       {"volitional + とする", "彼は家を出ようとした。", "그는 집을 나가려고 했다."},
   };
   ExpectAll(kCases);
@@ -669,8 +674,8 @@ TEST(WrittenStyle, WordsReadByTheirNeighbours) {
       {"の間 after places", "東京と大阪の間にある。", "도쿄와 오사카 사이에 있다."},
       {"間 as a suffix", "首脳間の会談が行われた。", "정상 간의 회담이 진행되었다."},
       {"間 of time stays", "待っている間に寝た。", "기다리고 있는 동안에 잤다."},
-      {"ある after a predicate", "町に住むある男が来た。", "마을에 사는 어떤 남자가 왔다."},
-      {"ある between a group and a person", "保守党のある議員は反対した。", "보수당의 어떤 의원은 반대했다."},
+      {"ある after a predicate", "町に住むある男が来た。", "마을에 사는 한 남자가 왔다."},
+      {"ある between a group and a person", "保守党のある議員は反対した。", "보수당의 한 의원은 반대했다."},
       {"ある the verb stays", "歴史のある町だ。", "역사가 있는 마을이다."},
       {"の before a quotation", "英語の「u」の発音", "영어의 \"u\"의 발음"},
       {"」と before a verb of sameness", "発音は「u」と似ている。", "발음은 \"u\"와 닮았다."},
@@ -1100,8 +1105,8 @@ TEST(WrittenStyle, DeNoBeforeANoun) {
   static constexpr WrittenCase kCases[] = {
       {"a place", "東京での生活は楽しい。", "도쿄의 생활은 즐겁다."},
       {"a region", "この地域での雨が増えた。", "이 지역의 비가 늘었다."},
-      {"a gathering, past", "パリでの会議に出席した。", "파리에서 열린 회의에 출석했다."},
-      {"a gathering, present", "来週パリでの会議に出席する。", "다음 주 파리에서 열리는 회의에 출석한다."},
+      {"a gathering, past", "パリでの会議に出席した。", "파리에서 열린 회의에 참석했다."},
+      {"a gathering, present", "来週パリでの会議に出席する。", "다음 주 파리에서 열리는 회의에 참석한다."},
       {"after an event", "会議での発言が問題になった。", "회의에서의 발언이 문제가 되었다."},
       {"のみ is no noun", "学校でのみ使う。", "학교에서만 쓴다."},
   };
@@ -1182,6 +1187,109 @@ TEST(WrittenStyle, TopicAfterACompoundParticleAndTameBeforeANoun) {
       {"te-form + は stays", "食べてはいけない。", "먹어서는 안 된다."},
       {"noun のため noun", "台風のため試合は中止された。", "태풍 때문에 경기는 중지되었다."},
       {"past ため noun", "遅れたため会議に出られなかった。", "늦었기 때문에 회의에 참석할 수 없었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// The case Korean gives the partner of a verb with に: what one changes or
+// is chosen into (로), a post taken (에), the object of 이기다, 따르다,
+// 깨닫다; and a verb's stem before に that is no purpose of going is the
+// noun it also is.
+TEST(WrittenStyle, NiAsWhatOneBecomesTheObjectOrANoun) {
+  static constexpr WrittenCase kCases[] = {
+      {"chosen as", "彼はその国の大統領に選ばれた。", "그는 그 나라의 대통령으로 뽑혔다."},
+      {"a verbal noun of changing", "会社は社名をABCに変更した。", "회사는 사명을 ABC로 변경했다."},
+      {"a post taken", "彼は社長に就任した。", "그는 사장에 취임했다."},
+      {"勝つ", "日本は試合に勝った。", "일본은 경기를 이겼다."},
+      {"従う", "彼は規則に従わなかった。", "그는 규칙을 따르지 않았다."},
+      {"気づく after a stem that is a noun", "彼は自分の間違いに気づいた。", "그는 자신의 잘못을 깨달았다."},
+      {"a stem alone before a comma", "終わりに、感謝を述べた。", "끝에, 감사를 말했다."},
+      {"a purpose of coming stays", "友達を手伝いに来た。", "친구를 도우러 왔다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Harm done to one is suffered (당하다); native verbs with a passive of
+// their own take it (속다, 도둑맞다); received acts stay 받다 and others 되다.
+TEST(WrittenStyle, HarmSufferedInThePassive) {
+  static constexpr WrittenCase kCases[] = {
+      {"脅迫", "彼は暴漢に脅迫された。", "그는 폭한에게 협박당했다."},
+      {"誘拐", "子供が誘拐された。", "아이가 유괴당했다."},
+      {"騙す", "老人は騙された。", "노인은 속았다."},
+      {"盗む", "彼は財布を盗まれた。", "그는 지갑을 도둑맞았다."},
+      {"received", "彼は攻撃された。", "그는 공격받았다."},
+      {"neither", "彼は逮捕された。", "그는 체포되었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A verbal noun of manner with して is an adverb; a noun with で and a comma
+// after a topic is the copula linking two clauses; weather is still a cause.
+TEST(WrittenStyle, MannerAdverbsAndTheCopulaBeforeAComma) {
+  static constexpr WrittenCase kCases[] = {
+      {"徹底して", "警察は徹底して調べた。", "경찰은 철저히 조사했다."},
+      {"一貫して", "政府は一貫して否定している。", "정부는 일관되게 부정하고 있다."},
+      {"two clauses", "彼は医者で、妻は教師だ。", "그는 의사이며, 아내는 교사이다."},
+      {"one subject", "彼は大学の教授で、作家でもある。", "그는 대학의 교수이며, 작가이기도 하다."},
+      {"weather", "今日は雨で、試合は中止だ。", "오늘은 비로, 경기는 중지이다."},
+      {"a white past", "雪は白かった。", "눈은 하얗었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// で after a noun whose last character names a place, a side or a body, or
+// after a name, is where (에서); a tool stays the means. A direction with
+// に before a verb of heading is 으로.
+TEST(WrittenStyle, WhereThingsHappenAndWhereTheyHead) {
+  static constexpr WrittenCase kCases[] = {
+      {"党内", "彼は党内で孤立している。", "그는 당내에서 고립되고 있다."},
+      {"経済面", "経済面で支援する。", "경제면에서 지원한다."},
+      {"a place named by a person's name", "サン・ディエゴで泳いだ。", "산 디에고에서 헤엄쳤다."},
+      {"a tool", "ナイフで切った。", "나이프로 잘랐다."},
+      {"a direction headed for", "台風は東に進んでいる。", "태풍은 동쪽으로 나아가고 있다."},
+      {"a direction one lies in", "彼は北に位置する町に住む。", "그는 북쪽에 위치하는 마을에 산다."},
+  };
+  ExpectAll(kCases);
+}
+
+// のだろう after a predicate is the conjecture alone; のに before what one
+// is used to or has trouble with is 는 데; ある before a noun is 한, before
+// a time 어느, after a quotation as at the start of a sentence.
+TEST(WrittenStyle, ConjectureNoniAndAruAsDeterminer) {
+  static constexpr WrittenCase kCases[] = {
+      {"verb のだろう", "彼は喜んだのだろう。", "그는 기뻐했을 것이다."},
+      {"adjective のだろう", "寒かったのだろう。", "추웠을 것이다."},
+      {"のに慣れる", "彼女は料理をするのに慣れている。", "그녀는 요리를 하는 데 익숙해지고 있다."},
+      {"のに苦労する", "家を探すのに苦労した。", "집을 찾는 데 고생했다."},
+      {"ある before a person", "ある議員が反対した。", "한 의원이 반대했다."},
+      {"ある日", "ある日、彼が来た。", "어느 날, 그가 왔다."},
+      {"ある after a quotation", "「危ない」ある女性が言った。", "\"위험하다\" 한 여성이 말했다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A conjecture asked wonders (ㄹ까); よ after a command or a prohibition is
+// said by the command's own ending.
+TEST(WrittenStyle, ConjectureAskedAndYoAfterACommand) {
+  static constexpr WrittenCase kCases[] = {
+      {"だろう？", "どうしたらいいだろう？", "어떻게 하면 좋을까?"},
+      {"past だろうか？", "問題ではないだろうか？", "문제가 아닐까?"},
+      {"のだろう？ after an auxiliary", "彼は何を教えてきたのだろう？", "그는 무엇을 가르쳐 왔을까?"},
+      {"なさいよ", "放っておきなさいよ。", "놓아 두세요."},
+      {"prohibition + よ", "簡単に言うなよ。", "간단하게 말하지 마라."},
+  };
+  ExpectAll(kCases);
+}
+
+// として before what one is known or acts as is (으)로, 로서 before a
+// topic; のみ after a verb is only that.
+TEST(WrittenStyle, ToshiteAsRoAndNomiAfterAVerb) {
+  static constexpr WrittenCase kCases[] = {
+      {"known as", "彼はジョン・スノウとして知られている。", "그는 존 스노로 알려져 있다."},
+      {"acts as", "社長として参加した。", "사장으로 참가했다."},
+      {"としては", "学生としては優秀だ。", "학생으로서는 우수하다."},
+      {"のみ after a past verb", "ポストに当たったのみだった。", "포스트에 맞은 것 뿐이었다."},
+      {"のみ after a place", "学校でのみ使う。", "학교에서만 쓴다."},
   };
   ExpectAll(kCases);
 }

@@ -1,6 +1,7 @@
 // The case particles の, に, から, で, より and と: their Korean depends on
 // the noun before them (person, place, time), on the verb after them and on
 // the case tag the parser gave their phrase.
+#include <algorithm>
 #include <initializer_list>
 
 #include "generate/korean/engine_literal.h"
@@ -32,6 +33,20 @@ bool IsAStart(const SentenceSlots& s, int predicate) {
   return MorphemeIs(s, predicate, "する"_ec) &&
          MorphemeIs(s, predicate - 1, {"開始"_ec, "開催"_ec, "実施"_ec, "施行"_ec, "発売"_ec, "営業"_ec, "受付"_ec,
                                        "運行"_ec, "適用"_ec, "発効"_ec});
+}
+
+// A noun whose last character names a place, a body of people or a side
+// (党内, 本部, 市場, 業界, 経済面, この点, ネット上, 状況下): で after it
+// is where something happens (에서).
+bool EndsInAPlaceCharacter(const KoreanSentence& s, int k) {
+  static constexpr std::string_view kEndings[] = {
+      "内"_ec, "外"_ec, "部"_ec, "州"_ec, "市"_ec, "県"_ec, "国"_ec, "町"_ec, "村"_ec, "島"_ec, "場"_ec,
+      "所"_ec, "館"_ec, "院"_ec, "校"_ec, "店"_ec, "社"_ec, "局"_ec, "署"_ec, "庁"_ec, "省"_ec, "港"_ec,
+      "駅"_ec, "地"_ec, "界"_ec, "面"_ec, "点"_ec, "上"_ec, "下"_ec, "側"_ec, "圏"_ec, "域"_ec, "区"_ec,
+      "郡"_ec, "湾"_ec, "岸"_ec, "室"_ec, "宅"_ec, "党"_ec, "会"_ec, "内部"_ec};
+  const std::string_view surface = s.At(k).surface.view();
+  if (!IsNoun(s, k) || surface.size() < 4) return false;
+  return std::ranges::any_of(kEndings, [&](std::string_view e) { return surface.ends_with(e); });
 }
 
 }  // namespace
@@ -268,6 +283,24 @@ bool KoreanSentence::ConcessiveMonono(int m) {
 
 // The に at m stands between a noun of an activity (a サ変 noun that names
 // no event one attends) and a verb of going or coming.
+bool KoreanSentence::TakeNounReading(int k, int after) {
+  const int verb = NextPredicate(*this, after);
+  if (At(k).nounKorean.empty() || At(k).ruleState != kStateOpen) return false;
+  if (verb != 0 && At(verb).korCode.at(4) == 'R') {
+    const std::string_view korean = At(verb).korean.view();
+    if (korean.ends_with("가다"_ec) || korean.ends_with("오다"_ec) || korean.ends_with("다니다"_ec)) return false;
+  }
+  Slot& w = RuleSlot(k);
+  w.korean.assign(At(k).nounKorean.view());
+  w.baseForm.assign(At(k).surface.view());
+  w.posGroup.assign("6");
+  w.posEntry.assign("1");
+  w.conjType.assign("0");
+  w.conjForm.assign("0");
+  w.korCode.assign("0");
+  return true;
+}
+
 bool KoreanSentence::ActivityBeforeGoing(int m) const {
   const int verb = m + 1;
   if (!MorphemeHasForm(*this, m - 1, "6", "2") || IsEventNoun(*this, m - 1) || IsHeldEvent(*this, m - 1) ||
@@ -284,10 +317,14 @@ void KoreanSentence::ParticleNi(int m) {
   if (ContainsText(At(m).korean.view(), " ")) return;
   if (At(m).posEntry.starts_with("3") && At(m - 1).posGroup.starts_with("8")) RuleSlot(m).korean.assign("에"_ec);
   if (IsVerbRenyouForm(*this, m - 1)) {
-    // A verb stem before に gives the purpose of going or coming.
-    RuleSlot(m).setEndingClass('A');
-    RuleSlot(m).korean.assign("러"_ec);
-    return;
+    // A verb stem before に gives the purpose of going or coming; before
+    // any other verb the word is the noun it also is (間違いに気づいた:
+    // 실수를 깨달았다, 終わりに: 끝에).
+    if (!TakeNounReading(m - 1, m + 1)) {
+      RuleSlot(m).setEndingClass('A');
+      RuleSlot(m).korean.assign("러"_ec);
+      return;
+    }
   }
   if (ActivityBeforeGoing(m)) {
     // So does a noun of an activity (買い物に行った: 쇼핑하러 갔다).
@@ -323,6 +360,11 @@ void KoreanSentence::ParticleNi(int m) {
                                      OneOf(after2, {"欲しい"_ec, "ほしい"_ec}))) {
     RuleSlot(m).korean.assign("|1이|0가"_ec);
   } else if (ParticleNiBeforeVerb(m)) {
+  } else if (const int verb = NextPredicate(*this, m + 1);
+             IsDirectionNoun(*this, m - 1) && verb > 0 && (IsHeadingVerb(*this, verb) || IsHeadingVerb(*this, verb - 1))) {
+    // A direction headed for along a way, as with へ (東に進む: 동쪽으로
+    // 나아가다).
+    RuleSlot(m).korean.assign("|2으로|0로"_ec);
   } else if (MorphemeHasForm(*this, m - 1, "14", "3")) {
     // A count, even of people, is an amount (832명에 달했다), no one to
     // give to.
@@ -336,13 +378,24 @@ void KoreanSentence::ParticleNi(int m) {
 
 // Verbs whose Korean takes another case than に.
 bool KoreanSentence::ParticleNiBeforeVerb(int m) {
+  // A verbal noun changes or chooses with its する (変更する, 選出される).
+  if (MorphemeHasForm(*this, m + 1, "6", "2") && At(m + 2).baseForm == "する"_ec) {
+    if (IsChangeInto(*this, m + 1)) RuleSlot(m).korean.assign("|2으로|0로"_ec);
+    else if (IsTakePost(*this, m + 1)) RuleSlot(m).korean.assign("에"_ec);
+    else return false;
+    return true;
+  }
   if (At(m + 1).posGroup != "2") return false;
   std::string_view verb = At(m + 1).baseForm.view();
   // A time before に says when, whatever case the verb gives its partner
   // (月曜日に会う: 월요일에 만나다).
   if (IsTimeNoun(*this, m - 1) && verb != "なる"_ec && verb != "する"_ec) return false;
-  if (OneOf(verb, {"似る"_ec, "乗る"_ec, "会う"_ec})) {
+  if (IsObjectOfNi(*this, m + 1)) {
     RuleSlot(m).korean.assign("|1을|0를"_ec);
+  } else if (IsChangeInto(*this, m + 1)) {
+    RuleSlot(m).korean.assign("|2으로|0로"_ec);
+  } else if (IsTakePost(*this, m + 1)) {
+    RuleSlot(m).korean.assign("에"_ec);
   } else if (OneOf(verb, {"向かう"_ec, "向ける"_ec, "むかう"_ec, "むける"_ec})) {
     // 향하다 takes what it faces as its object (동쪽을 향해, 해결을 향한).
     RuleSlot(m).korean.assign("|1을|0를"_ec);
@@ -475,7 +528,29 @@ void KoreanSentence::DropPoliteEnding(int m) {
   RuleSlot(m).setEndingClass('0');
 }
 
+// A noun with で and a comma after a topic is the copula linking two
+// clauses (彼は医者で、妻は教師だ: 그는 의사이며, 아내는 교사이다), where
+// a place, a time or an event is where something happens, and weather or
+// a means what it happens by (雨で、: 비로).
+bool KoreanSentence::CopulaBeforeComma(int m) const {
+  if (!IsNoun(*this, m - 1) || At(m + 1).posGroup != "1" || At(m + 1).korean != ","_ec) return false;
+  if (IsPlaceNoun(*this, m - 1) || IsTimeNoun(*this, m - 1) || IsEventNoun(*this, m - 1) ||
+      IsHeldEvent(*this, m - 1) || SemanticCodeIs(*this, m - 1, "3", 1) || SemanticCodeIs(*this, m - 1, "150", 3))
+    return false;
+  for (int k = m - 2; k >= 1; --k) {
+    const Slot& w = At(k);
+    if (HasConjugation(*this, k) || w.posGroup == "1") return false;
+    if (w.surface == "は"_ec && w.posGroup.starts_with("9")) return true;
+  }
+  return false;
+}
+
 void KoreanSentence::ParticleDe(int m) {
+  if (CopulaBeforeComma(m)) {
+    RuleSlot(m).korean.assign("이며"_ec);
+    RuleSlot(m).ruleState = kStateFixed;
+    return;
+  }
   if (OneOf(At(m - 1).surface.view(), {"こと"_ec, "事"_ec})) {
     RuleSlot(m).korean.assign("|2으로|0로"_ec);
   } else if (IsNoun(*this, m - 1) && MorphemeIs(*this, m - 1, {"家族"_ec, "友達"_ec, "友人"_ec, "仲間"_ec, "夫婦"_ec,
@@ -491,6 +566,10 @@ void KoreanSentence::ParticleDe(int m) {
     // A word the dictionaries lack is most often a name, and a name before
     // で most often the place where something happens (ロンドンで).
     const bool place = IsPlaceNoun(*this, m - 1) || At(m - 1).posGroup == "15" || tag == "DE1" || tag == "DE0" ||
+                       EndsInAPlaceCharacter(*this, m - 1) ||
+                       // A name of a person before で most often names a
+                       // place after one (サン・ディエゴで, 聖マーティンで).
+                       (MorphemeHasForm(*this, m - 1, "6", "5") && !MorphemeHasForm(*this, m - 2, "6", "7")) ||
                        (OneOf(At(m + 1).surface.view(), {"は"_ec, "の"_ec}) && At(m + 1).posGroup.starts_with("9")) ||
                        SemanticCodeIs(*this, m - 1, "13074", 5) || IsEventNoun(*this, m - 1) ||
                        // The whole of a place (世界中で: 전 세계에서).

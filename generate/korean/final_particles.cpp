@@ -59,6 +59,14 @@ void KoreanSentence::ParticleNe(int m) {
 void KoreanSentence::ParticleYo(int m) {
   const int p = PreviousOpenMorpheme(*this, m - 1);
   const Slot& before = At(p);
+  // After a command or a prohibition the command's own ending says it
+  // (放っておきなさいよ: 놓아 두세요, 言うなよ: 말하지 마).
+  const bool command = (IsVerbType(*this, p) && OneOf(before.conjForm.view(), {"5", "17"})) ||
+                       (before.surface == "な"_ec && before.posGroup == "9" && IsVerbBaseForm(*this, p - 1));
+  if (command) {
+    RuleSlot(m).ruleState = kStateAbsorbed;
+    return;
+  }
   auto ending = [&](std::string_view code) {
     RuleSlot(m).korCode.assign(code);
     RuleSlot(m).korean.assign("요"_ec);

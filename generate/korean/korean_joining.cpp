@@ -240,12 +240,21 @@ void KoreanJoiner::JoinRule(std::string& text, std::string_view korCode) const {
     StripPoliteEnding(text);
     return;
   }
+  std::string stem = text;
   JoinStemEnding(text, korCode);
   // The code set lacks some contracted syllables (설레 + 었 = 렜): the
   // stem then takes the past marker whole (설레었다), as Korean also writes.
   if (!AppendLetters(text, "q")) {
     const std::size_t last = LastChar(text);
-    if (IsSyllableAt(text, last)) text += IsBrightVowel(text, korCode) ? "았"_ec : "었"_ec;
+    if (korCode.size() > 1 && korCode[1] == '9') {
+      // An ㅎ-irregular stem whose contraction the code set lacks (하얘 +
+      // 었 = 하얬) keeps its ㅎ before the marker, as Korean is often
+      // written (하얗었다).
+      StripDa(stem);
+      text = stem + std::string("었"_ec);
+    } else if (IsSyllableAt(text, last)) {
+      text += IsBrightVowel(text, korCode) ? "았"_ec : "었"_ec;
+    }
   }
 }
 

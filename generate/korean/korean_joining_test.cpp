@@ -113,6 +113,9 @@ TEST(KoreanJoiner, IrregularClasses) {
       {"빨갛다"_ec, "39", Op::Connective, "빨개"_ec},  {"그렇다"_ec, "39", Op::AdnPast, "그런"_ec},
       {"그렇다"_ec, "39", Op::AdnPresent, "그런"_ec},  {"그렇다"_ec, "39", Op::AdnFuture, "그럴"_ec},
       {"그렇다"_ec, "39", Op::NominalM, "그럼"_ec},    {"그렇다"_ec, "39", Op::Conditional, "그러면"_ec},
+      {"빨갛다"_ec, "39", Op::Past, "빨갰"_ec},
+      // 얬 is not in the code set: the stem keeps its ㅎ before the marker.
+      {"하얗다"_ec, "39", Op::Past, "하얗었"_ec},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.dictionary)) + " " + c.korCode);

@@ -117,6 +117,10 @@ class KoreanSentence : public SentenceSlots {
   bool ConcessiveMonono(int m);
   void ParticleNi(int m);
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form
+  // The slot k, a verb's stem, becomes the noun it also is unless a verb
+  // of going or coming follows after it.
+  bool TakeNounReading(int k, int after);
+  bool CopulaBeforeComma(int m) const;
   void ParticleHe(int m);
   void ParticleTo(int m);
   bool QuotedAsSeenOrHeld(int m);
@@ -269,6 +273,7 @@ class KoreanSentence : public SentenceSlots {
  private:
   int ReadMorpheme(int h, long offset);
   int StoreMorphemeLine(Slot& s, std::string_view line);
+  void StoreNounReading(Slot& s, std::string_view line);
   void ApplyPhraseRewrite(std::string_view line, int morphemes);
   void LinkPhrases(int morphemes, int lastPhrase);
   void RestorePhraseLinks();

@@ -240,7 +240,10 @@ int KoreanSentence::ReadMorpheme(int h, long offset) {
     readAny = true;
     char kind = KindOf(line);
     if (kind == engine::kLineSentenceEnd) break;
-    if (kind == engine::kLineFurtherCandidate) continue;
+    if (kind == engine::kLineFurtherCandidate) {
+      if (stored) StoreNounReading(slot(h), line);
+      continue;
+    }
     if (kind != engine::kLineFirstCandidate) return kReadUnknownLine;
     if (stored) break;
     int result = StoreMorphemeLine(slot(h), line);
@@ -264,6 +267,15 @@ int KoreanSentence::StoreMorphemeLine(Slot& s, std::string_view line) {
   s.korCode.assign(m.attributes);
   s.semanticCodes.assign(m.semantic_codes);
   return kReadDone;
+}
+
+void KoreanSentence::StoreNounReading(Slot& s, std::string_view line) {
+  if (!s.nounKorean.empty() || s.posGroup.view() != "2") return;
+  const engine::ParsedMorphemeLine parsed = engine::parse_morpheme_line(WithoutLineEnd(line));
+  if (parsed.error != engine::MorphemeLineError::None) return;
+  const engine::MorphemeLine& m = parsed.line;
+  if (m.codes.group == 6 && m.surface == s.surface.view() && m.korean.find('|') == std::string_view::npos)
+    s.nounKorean.assign(m.korean);
 }
 
 void KoreanSentence::ApplyPhraseRewrite(std::string_view line, int morphemes) {

@@ -286,6 +286,8 @@ void KoreanSentence::ApplyQuestionMark(int m) {
   if (!MorphemeReadingIs(*this, m, "？"_ec)) return;
   const int p = m - 1;
   const Slot& before = At(p);
+  // A conjecture asked has its question ending already (좋을까?).
+  if (before.baseForm == "だろう"_ec && before.korean == "까"_ec) return;
   if (IsVerbType(*this, p) && before.conjForm == "2") {
     RuleSlot(m).korean.assign("니까?"_ec);
     RuleSlot(m).setEndingClass('I');

@@ -75,11 +75,12 @@ void VerbStemBeforeMasuOrSuru(KoreanSentence& s, int j) {
 
 // What follows k up to its predicate (30分かかる, 時間がかかる, 必要だ)
 // says what doing something takes or serves: 必要, 十分, 便利, 使う,
-// 役立つ, かかる.
+// 役立つ, かかる; or what one is used to or has trouble with: 慣れる, 苦労.
 bool ServesAPurpose(const KoreanSentence& s, int k) {
   static constexpr std::string_view kStems[] = {"必要"_ec, "十分"_ec, "充分"_ec, "不十分"_ec, "便利"_ec,
                                                 "不便"_ec, "不可欠"_ec, "役"_ec,    "使"_ec,    "用い"_ec,
-                                                "適"_ec,   "かか"_ec,   "要"_ec,   "欠か"_ec,  "最適"_ec};
+                                                "適"_ec,   "かか"_ec,   "要"_ec,   "欠か"_ec,  "最適"_ec,
+                                                "慣れ"_ec, "苦労"_ec,   "手間"_ec};
   if (MorphemeReadingIs(s, k, {"は"_ec, "も"_ec}) && s.At(k).posGroup.starts_with("9")) ++k;
   // What it takes may stand between, as a noun, an amount or a subject.
   for (int steps = 0; steps < 5 && k < s.firstPhrase(); ++steps, ++k) {
@@ -216,6 +217,8 @@ void SaReruAsPassive(KoreanSentence& s, int j) {
     // An act one receives, said as a verb in される, is 받다 as well
     // (攻撃された: 공격받았다, 歓迎された: 환영받았다).
     if (!heldToBe && IsReceivedAct(s, j - 1)) s.RuleSlot(j + 1).korean.assign("받다"_ec);
+    // Harm done to one is suffered (脅迫された: 협박당했다).
+    if (!heldToBe && IsSufferedPassive(s, j - 1)) s.RuleSlot(j + 1).korean.assign("당하다"_ec);
     if (heldToBe && MorphemeReadingIs(s, j - 2, "必要"_ec)) {
       // What is needed is asked for (必要とされる: 요구되다).
       s.RuleSlot(j + 1).korean.assign("요구되다"_ec);
@@ -254,7 +257,7 @@ constexpr OwnPassive kOwnPassives[] = {
     {"흔들다"_ec, "흔들리다"_ec, false}, {"뚫다"_ec, "뚫리다"_ec, true},      {"죽이다"_ec, "살해되다"_ec, false},
     {"때리다"_ec, "맞다"_ec, false},    {"부수다"_ec, "부서지다"_ec, true},  {"가두다"_ec, "갇히다"_ec, true},
     {"둘러싸다"_ec, "둘러싸이다"_ec, true}, {"감싸다"_ec, "감싸이다"_ec, true}, {"휩싸다"_ec, "휩싸이다"_ec, true},
-    {"싸다"_ec, "싸이다"_ec, true},
+    {"싸다"_ec, "싸이다"_ec, true},     {"속이다"_ec, "속다"_ec, false},     {"훔치다"_ec, "도둑맞다"_ec, false},
 };
 
 // After a vowel verb られる is the potential as well as the passive; negated
@@ -367,8 +370,15 @@ void NegationTakesPredicateClass(KoreanSentence& s, int j) {
     s.RuleSlot(j).korCode.set_at(0, s.At(j - 1).korCode.at(0));
 }
 
-// だけ: 것 만큼 or 것 뿐 after a predicate, 만큼 before に.
+// だけ: 것 만큼 or 것 뿐 after a predicate, 만큼 before に. The written
+// のみ after a verb is only that (当たったのみだった: 맞은 것 뿐이었다).
 void Dake(KoreanSentence& s, int j) {
+  if (MorphemeReadingIs(s, j, "のみ"_ec) && (IsVerbBaseForm(s, j - 1) || IsVerbPastForm(s, j - 1)) &&
+      !MorphemeReadingIs(s, j + 1, "に"_ec)) {
+    s.RuleSlot(j).korean.assign(" 것 뿐"_ec);
+    s.RuleSlot(j).setEndingClass('C');
+    return;
+  }
   if (MorphemeReadingIs(s, j, "だけ"_ec)) {
     auto dropNi = [&] {
       s.RuleSlot(j + 1).korean.assign("||");
@@ -487,12 +497,30 @@ void InterimEndingClasses(KoreanSentence& s, int j) {
   }
 }
 
-// だろう, べし, らしい.
+// だろう, べし, らしい. のだろう after a verb or an adjective is the
+// conjecture alone (喜んだのだろう: 기뻐했을 것이다), not 것일 것이다.
 void DarouBeshiRashii(KoreanSentence& s, int j) {
+  if (MorphemeReadingIs(s, j, {"のだろう"_ec, "んだろう"_ec}) && HasConjugation(s, j - 1) &&
+      (s.At(j - 1).posGroup == "2" || s.At(j - 1).posGroup == "3" || s.At(j - 1).posGroup == "14")) {
+    Slot& w = s.RuleSlot(j);
+    w.baseForm.assign("だろう"_ec);
+    w.conjType.assign("28");
+    w.conjForm.assign("2");
+  }
   if (s.At(j).baseForm == "だろう"_ec) {
     const bool conditional = s.At(j).surface == "ならば"_ec;
     s.RuleSlot(j).korCode.assign(conditional ? "30A" : "30L");
     s.RuleSlot(j).korean.assign(conditional ? "면"_ec : " 것이다"_ec);
+    // Asked, it wonders (どうしたらいいだろう?: 어떻게 하면 좋을까?,
+    // 達成しただろうか?: 달성했을까?).
+    const int mark = MorphemeReadingIs(s, j + 1, "か"_ec) && s.At(j + 1).posGroup.starts_with("9") ? j + 2 : j + 1;
+    if (OneOf(s.At(j).surface.view(), {"だろう"_ec, "のだろう"_ec, "んだろう"_ec}) &&
+        OneOf(s.At(mark).surface.view(), {"？"_ec, "?"})) {
+      s.RuleSlot(j).korean.assign("까"_ec);
+      s.RuleSlot(j).korCode.set_at(0, '0');
+      s.RuleSlot(j).ruleState = kStateFixed;
+      if (mark == j + 2) s.RuleSlot(j + 1).ruleState = kStateAbsorbed;
+    }
   }
   if (s.At(j).baseForm == "べし"_ec) {
     const bool purpose = s.At(j).surface == "べく"_ec;

@@ -37,6 +37,9 @@ struct Slot {
   FixedText<100> korean;
   FixedText<9> korCode;
   FixedText<14> semanticCodes;
+  // The Korean of the noun the same written word also is, where the
+  // analysis took a verb's stem (間違い: 間違う and the noun 실수).
+  FixedText<41> nounKorean;
   std::int32_t isPhrase = 0;
   FixedText<32> phraseMarks;
   FixedText<5> caseTag;

@@ -386,19 +386,22 @@ void SaraniBeforeAComma(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("게다가"_ec);
 }
 
-// ある at the start of a sentence or clause is the determiner 어떤.
+// ある at the start of a sentence or clause is a determiner (한, 어느).
 void AruAsDeterminer(KoreanSentence& s, int i) {
   if (s.At(i).surface == "ある"_ec) {
     const std::string_view before = s.At(i - 1).surface.view();
     // So it is after a predicate, which cannot be the subject of the verb
-    // (住むある運転手: 사는 어떤 운전사), and between an organisation or a
-    // place and a person (保守党のある議員: 보수당의 어떤 의원).
+    // (住むある運転手: 사는 한 운전사), and between an organisation or a
+    // place and a person (保守党のある議員: 보수당의 한 의원).
     const bool ofAGroup = before == "の"_ec && IsPlaceNoun(s, i - 2) && IsPersonNoun(s, i + 1);
     const bool clauseStart = i == 1 || before == "。"_ec || before == "．"_ec || before == "、"_ec || before == "，"_ec ||
+                             before == "」"_ec || before == "』"_ec ||
                              (HasConjugation(s, i - 1) && InCodeSet("|2|3|14|", s.At(i - 1).posGroup.view())) ||
                              ofAGroup;
     if (clauseStart && InCodeSet("|2|3|6|7|8|11|13|15|", s.At(i + 1).posGroup.view())) {
-      s.RuleSlot(i).korean.assign("어떤"_ec);
+      // A time is which one (ある日: 어느 날); anything else is one of its
+      // kind, as news writes it (ある議員: 한 의원).
+      s.RuleSlot(i).korean.assign(IsTimeNoun(s, i + 1) ? "어느"_ec : "한"_ec);
       s.RuleSlot(i).ruleState = kStateSet;
       // The の is then the genitive, not the subject of a verb ある.
       if (ofAGroup) {
@@ -486,6 +489,41 @@ void YoriAsMore(KoreanSentence& s, int i) {
   s.RuleSlot(i).korean.assign(w.phrase == after.phrase ? "더 "_ec : "더"_ec);
   s.RuleSlot(i).korCode.assign("0");
   s.RuleSlot(i).ruleState = kStateSet;
+}
+
+// A verbal noun of manner in its して form before what is done that way is
+// a Korean adverb (徹底して調べた: 철저히 조사했다, 一貫して反対している:
+// 일관되게 반대하고 있다); before a comma it stays a clause of its own.
+void MannerNounWithShite(KoreanSentence& s, int i) {
+  static constexpr std::pair<std::string_view, std::string_view> kManners[] = {
+      {"徹底"_ec, "철저히"_ec},     {"一貫"_ec, "일관되게"_ec}, {"継続"_ec, "계속"_ec},
+      {"連続"_ec, "연속으로"_ec},   {"共同"_ec, "공동으로"_ec}, {"率先"_ec, "앞장서서"_ec},
+      {"共通"_ec, "공통적으로"_ec}, {"意図"_ec, "의도적으로"_ec}, {"断固"_ec, "단호히"_ec},
+      {"一致"_ec, "일치하여"_ec},   {"一丸"_ec, "하나가 되어"_ec}};
+  if (s.At(i).surface != "して"_ec || s.At(i).baseForm != "する"_ec || !MorphemeHasForm(s, i - 1, "6", "2") ||
+      s.At(i + 1).posGroup == "1" || i + 1 >= s.firstPhrase() || s.At(i - 1).ruleState != kStateOpen)
+    return;
+  for (const auto& [noun, adverb] : kManners) {
+    if (!MorphemeReadingIs(s, i - 1, noun)) continue;
+    Slot& w = s.RuleSlot(i - 1);
+    w.korean.assign(adverb);
+    w.posGroup.assign("8");
+    w.posEntry.assign("1");
+    w.korCode.assign("0");
+    w.ruleState = kStateFixed;
+    s.RuleSlot(i).ruleState = kStateAbsorbed;
+    return;
+  }
+}
+
+// として before what one is known, treated, chosen or acts as is (으)로, as
+// Korean writing says it (ジョン・スノウとして知られる: 존 스노로 알려진,
+// 社長として参加した: 사장으로 참가했다); 로서 stays before a topic.
+void ToShiteAsRo(KoreanSentence& s, int i) {
+  if (s.At(i).korean != "|2으로서|0로서"_ec || s.At(i + 1).surface != "して"_ec || s.At(i + 1).korean != "||"_ec ||
+      MorphemeReadingIs(s, i + 2, {"は"_ec, "も"_ec}))
+    return;
+  s.RuleSlot(i).korean.assign("|2으로|0로"_ec);
 }
 
 // A compass point or a Sino-Korean prefix before a place name is a prefix of
@@ -917,6 +955,8 @@ constexpr SentenceRule kWordRules[] = {
     {SubeteNoAsDeterminer, "a determiner; absorbs the の the particle rules would read"},
     {NiTotte, "fixes the particle before the particle pass reads に"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
+    {MannerNounWithShite, "an adverb in place of a verbal noun and its して, before the predicate rules conjugate it"},
+    {ToShiteAsRo, "the Korean of a compound particle the dictionary fixed"},
     {PrefixBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
     {StateVerbBeforeANoun, "the word code's kind, read by the conjugation"},

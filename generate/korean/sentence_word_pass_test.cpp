@@ -33,7 +33,7 @@ const Word kWo{"を"_ec, "を"_ec, "09010000", "|1을|0를"_ec};
 const Word kTo{"と"_ec, "と"_ec, "09030000", "고"_ec, "60R"};
 const Word kNakute{"なくて"_ec, "ない"_ec, "14051811", "지 않다"_ec, "3"};
 const Word kAruDeterminer{"ある"_ec, "ある"_ec, "11010000", "있는"_ec};
-const Word kHi{"日"_ec, "日"_ec, "06010000", "날"_ec};
+const Word kHi{"日"_ec, "日"_ec, "06010000", "날"_ec, "", {}, "11600"};
 const Word kComma{"、"_ec, "、"_ec, "01020000", ","};
 const Word kPeriod{"。"_ec, "。"_ec, "01010000", ".", "60D"};
 const Word kSaru{"去る"_ec, "去る"_ec, "02010302", "떠나다"_ec, "1"};
@@ -142,8 +142,8 @@ TEST(SentenceWordPass, SingleWordRules) {
        {kNakute, kWa},
        {2},
        {{.k = 1, .surface = "なければ"_ec, .form = "5"}, {.k = 2, .korean = "||", .state = kStateAbsorbed}}},
-      {"ある日 at the start", {kAruDeterminer, kHi}, {1, 1}, {{.k = 1, .korean = "어떤"_ec, .state = kStateSet}}},
-      {"、ある日", {kHon, kComma, kAruDeterminer, kHi}, {2, 1, 1}, {{.k = 3, .korean = "어떤"_ec}}},
+      {"ある日 at the start", {kAruDeterminer, kHi}, {1, 1}, {{.k = 1, .korean = "어느"_ec, .state = kStateSet}}},
+      {"、ある日", {kHon, kComma, kAruDeterminer, kHi}, {2, 1, 1}, {{.k = 3, .korean = "어느"_ec}}},
       {"ある in mid-sentence", {kHon, kGa, kAruDeterminer, kHi}, {2, 1, 1}, {{.k = 3, .korean = "있는"_ec}}},
       {"去る十日", {kSaru, kTooka}, {1, 1}, {{.k = 1, .korean = "지난"_ec, .state = kStateSet}}},
       {"じゃ as a topic", {kHon, kJa, kIku}, {2, 1}, {{.k = 2, .korean = "|1은|0는"_ec}}},

@@ -45,7 +45,7 @@ const Word kHon{"本"_ec, "本"_ec, "06010000", "책"_ec};
 const Word kGakkou{"学校"_ec, "学校"_ec, "06010000", "학교"_ec};
 const Word kHito{"人"_ec, "人"_ec, "06010000", "사람"_ec};
 const Word kKyou{"今日"_ec, "今日"_ec, "06030000", "오늘"_ec};
-const Word kHi{"日"_ec, "日"_ec, "06010000", "날"_ec};
+const Word kHi{"日"_ec, "日"_ec, "06010000", "날"_ec, "", {}, "11600"};
 const Word kKata{"方"_ec, "方"_ec, "06090000", "쪽"_ec};
 const Word kKoto{"こと"_ec, "こと"_ec, "06090000", "것"_ec};
 const Word kWa{"は"_ec, "は"_ec, "09020000", "|1은|0는"_ec};
@@ -121,7 +121,7 @@ TEST(WholeSentences, ConstructionsOfTheGenerator) {
       {"今日は", {kKyou, kWa}, "안녕하세요 "_ec},
       {"今日は。", {kKyou, kWa, kPeriod}, "안녕하세요. "_ec},
       {"学生が読んだ本。", {kGakusei, kGa, kYonda, kHon, kPeriod}, "학생이 읽은 책. "_ec},
-      {"ある日", {kAruDeterminer, kHi}, "어떤 날 "_ec},
+      {"ある日", {kAruDeterminer, kHi}, "어느 날 "_ec},
       {"学校に行くか。", {kGakkou, kNi, kIku, kKa, kPeriod}, "학교에 갈 것인가? "_ec},
       {"本を読んだか。", {kHon, kWo, kYonda, kKa, kPeriod}, "책을 읽었는가? "_ec},
       {"静かでしょうか。", {kShizuka, kDeshou, kKa, kPeriod}, "조용합니까? "_ec},

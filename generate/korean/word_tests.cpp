@@ -221,6 +221,10 @@ bool IsSufferedAct(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word
 bool IsDirectionNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kDirectionNoun); }
 bool IsHeadingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeadingVerb); }
 bool IsReceivedAct(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kReceivedAct); }
+bool IsChangeInto(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kChangeInto); }
+bool IsObjectOfNi(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kObjectOfNi); }
+bool IsTakePost(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kTakePost); }
+bool IsSufferedPassive(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kSufferedPassive); }
 bool IsForecastNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kForecastNoun); }
 bool IsSeemingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kSeemingVerb); }
 

@@ -96,6 +96,10 @@ bool IsStateVerb(const SentenceSlots& s, int k);  // 持つ, 属する...: a sta
 bool IsSufferedAct(const SentenceSlots& s, int k);
 bool IsDirectionNoun(const SentenceSlots& s, int k);  // 北, 外, 方...: へ after it is 으로
 bool IsReceivedAct(const SentenceSlots& s, int k);    // 攻撃, 歓迎...: される after it is 받다
+bool IsChangeInto(const SentenceSlots& s, int k);     // 変更, 選ぶ...: に before it is 으로
+bool IsObjectOfNi(const SentenceSlots& s, int k);     // 勝つ, 従う...: に before it is 을
+bool IsTakePost(const SentenceSlots& s, int k);       // 就任, 就く...: に before it is 에
+bool IsSufferedPassive(const SentenceSlots& s, int k);  // 脅迫, 誘拐...: される after it is 당하다
 bool IsForecastNoun(const SentenceSlots& s, int k);   // 予想, 確認...: a clause with と before it is 것으로
 bool IsSeemingVerb(const SentenceSlots& s, int k);    // 見える, 思える...: ように before it is 것처럼
 bool IsHeadingVerb(const SentenceSlots& s, int k);    // 向かう, 移動...: へ before it is 으로  // 暴行, 逮捕...: をされる is 당하다
