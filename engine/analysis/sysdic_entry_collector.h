@@ -22,24 +22,29 @@
 
 namespace qvt::engine {
 
-// Appends a parsed copy of the record (cut records padded with zeros) and
-// returns it.
+// Parses a match's record into `e`, a record cut short read as padded with
+// zeros, and gives it the record's number.
+template <typename Entry>
+void ParseMatch(const SysDicMatch& m, Entry& e) {
+  if (m.record.size() >= Entry::kSize) {
+    Entry::parse(m.record, e);
+  } else {
+    std::array<std::uint8_t, Entry::kSize> padded{};
+    std::copy(m.record.begin(), m.record.end(), padded.begin());
+    Entry::parse(padded, e);
+  }
+  if (m.numbered) e.RecordNo = m.number;
+}
+
+// Appends a parsed copy of the record and returns it.
 struct ParsedEntryPlace {
   void Hold(const std::shared_ptr<const LargeBuffer>&) {}
   template <typename Entries>
   const typename Entries::value_type& operator()(Entries& entries, const SysDicMatch& m) {
-    using Entry = typename Entries::value_type;
     // Parsed in its place, which the parse fills whole (a store that
     // leaves new places uncleared saves clearing them first).
-    Entry& e = entries.emplace_back();
-    if (m.record.size() >= Entry::kSize) {
-      Entry::parse(m.record, e);
-    } else {
-      std::array<std::uint8_t, Entry::kSize> padded{};
-      std::copy(m.record.begin(), m.record.end(), padded.begin());
-      Entry::parse(padded, e);
-    }
-    if (m.numbered) e.RecordNo = m.number;
+    auto& e = entries.emplace_back();
+    ParseMatch(m, e);
     return e;
   }
 };

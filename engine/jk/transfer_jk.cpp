@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/common/system_dic.h"
+#include "engine/analysis/sysdic_entry_collector.h"
 #include "engine/analysis/translation_order.h"
 #include "engine/exchange/morpheme_line_writer.h"
 #include "engine/jk/analysis/analyzer_jk.h"
@@ -187,7 +187,7 @@ class PhraseRecordVisitor final : public engine::SysDicVisitor {
     if (parts_left_ > 0) {
       --parts_left_;
       if (taking_) {
-        Parse(m, parts_[kPhraseParts - 1 - static_cast<std::size_t>(parts_left_)]);
+        engine::ParseMatch(m, parts_[kPhraseParts - 1 - static_cast<std::size_t>(parts_left_)]);
         if (parts_left_ == 0) Place();
       }
       return true;
@@ -196,24 +196,18 @@ class PhraseRecordVisitor final : public engine::SysDicVisitor {
     // number before the record is read whole.
     if (m.record.size() <= kPartCountOffset || m.record[kGroupOffset] != engine::kCompoundHeadMark) return true;
     parts_left_ = m.record[kPartCountOffset];
-    engine::DicRecord_JK head;
-    taking_ = parts_left_ == static_cast<int>(kPhraseParts) && Parse(m, head) && head.headword() == key_;
+    taking_ = parts_left_ == static_cast<int>(kPhraseParts);
+    if (taking_) {
+      engine::DicRecord_JK head;
+      engine::ParseMatch(m, head);
+      taking_ = head.headword() == key_;
+    }
     return true;
   }
 
  private:
   static constexpr std::size_t kGroupOffset = offsetof(engine::DicRecord_JK, PosGroup);
   static constexpr std::size_t kPartCountOffset = offsetof(engine::DicRecord_JK, PosEntry);
-
-  // The record as a search of the whole dictionary parses it (a record cut
-  // short is read as padded with zeros).
-  static bool Parse(const engine::SysDicMatch& m, engine::DicRecord_JK& out) {
-    std::array<std::uint8_t, engine::DicRecord_JK::kSize> padded{};
-    std::copy_n(m.record.begin(), std::min(m.record.size(), padded.size()), padded.begin());
-    if (!engine::DicRecord_JK::parse(padded, out)) return false;
-    if (m.numbered) out.RecordNo = m.number;
-    return true;
-  }
 
   void Place() {
     const engine::DicRecord_JK& noun = parts_[0];
