@@ -380,8 +380,8 @@ void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
 
 // ---- numerals and transparent words ----------------------------------------
 
+// The numeral at `index` is joined with each numeral before it.
 void Analyzer_JK::JoinNumerals(std::int32_t p, std::int32_t index) {
-  if (!IsNumeral(nodes_[static_cast<std::size_t>(index)])) return;
   const Translation_JK right_translation = TranslationOf(nodes_[static_cast<std::size_t>(index)]);
   for (std::int32_t e : predecessors_) {
     const LatticeNode_JK right = nodes_[static_cast<std::size_t>(index)];
@@ -424,7 +424,6 @@ void Analyzer_JK::JoinDecimal(std::int32_t p, std::int32_t index) {
     const std::string_view s = n.surface_text();
     return s == "." || s == "\x81\x44";  // ．
   };
-  if (!IsNumeral(nodes_[static_cast<std::size_t>(index)])) return;
   const std::string right_korean(engine::field_text(TranslationOf(nodes_[static_cast<std::size_t>(index)]).Korean));
   const std::vector<std::int32_t> points(predecessors_.begin(), predecessors_.end());
   for (std::int32_t e : points) {
