@@ -49,6 +49,14 @@ bool EndsInAPlaceCharacter(const KoreanSentence& s, int k) {
   return std::ranges::any_of(kEndings, [&](std::string_view e) { return surface.ends_with(e); });
 }
 
+// A verb of moving whose Korean goes or comes (가다, 오다, 다니다 and the
+// verbs they end).
+bool IsGoingOrComing(const SentenceSlots& s, int verb) {
+  if (s.At(verb).korCode.at(4) != 'R') return false;
+  const std::string_view korean = s.At(verb).korean.view();
+  return korean.ends_with("가다"_ec) || korean.ends_with("오다"_ec) || korean.ends_with("다니다"_ec);
+}
+
 }  // namespace
 
 void KoreanSentence::ParticleNo(int m) {
@@ -281,33 +289,27 @@ bool KoreanSentence::ConcessiveMonono(int m) {
   return true;
 }
 
-// The に at m stands between a noun of an activity (a サ変 noun that names
-// no event one attends) and a verb of going or coming.
+// The verb stem at k takes the noun it also is, unless the predicate after
+// `after` is one of going or coming, whose purpose the stem gives.
 bool KoreanSentence::TakeNounReading(int k, int after) {
   const int verb = NextPredicate(*this, after);
   if (At(k).nounKorean.empty() || At(k).ruleState != kStateOpen) return false;
-  if (verb != 0 && At(verb).korCode.at(4) == 'R') {
-    const std::string_view korean = At(verb).korean.view();
-    if (korean.ends_with("가다"_ec) || korean.ends_with("오다"_ec) || korean.ends_with("다니다"_ec)) return false;
-  }
+  if (verb != 0 && IsGoingOrComing(*this, verb)) return false;
   Slot& w = RuleSlot(k);
   w.korean.assign(At(k).nounKorean.view());
   w.baseForm.assign(At(k).surface.view());
   w.posGroup.assign("6");
   w.posEntry.assign("1");
-  w.conjType.assign("0");
-  w.conjForm.assign("0");
-  w.korCode.assign("0");
+  w.dropConjugation();
   return true;
 }
 
+// The に at m stands between a noun of an activity (a サ変 noun that names
+// no event one attends) and a verb of going or coming.
 bool KoreanSentence::ActivityBeforeGoing(int m) const {
   const int verb = m + 1;
-  if (!MorphemeHasForm(*this, m - 1, "6", "2") || IsEventNoun(*this, m - 1) || IsHeldEvent(*this, m - 1) ||
-      !IsVerbType(*this, verb) || At(verb).korCode.at(4) != 'R')
-    return false;
-  const std::string_view korean = At(verb).korean.view();
-  return korean.ends_with("가다"_ec) || korean.ends_with("오다"_ec) || korean.ends_with("다니다"_ec);
+  return MorphemeHasForm(*this, m - 1, "6", "2") && !IsEventNoun(*this, m - 1) && !IsHeldEvent(*this, m - 1) &&
+         IsVerbType(*this, verb) && IsGoingOrComing(*this, verb);
 }
 
 void KoreanSentence::ParticleNi(int m) {

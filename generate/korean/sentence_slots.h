@@ -55,6 +55,12 @@ struct Slot {
   // the Korean word code.
   char endingClass() const { return korCode.byte(2); }
   void setEndingClass(char c) { korCode.set_at(2, c); }
+  // The word no longer conjugates: a noun or adverb put in a predicate's place.
+  void dropConjugation() {
+    conjType.assign("0");
+    conjForm.assign("0");
+    korCode.assign("0");
+  }
 };
 
 class SentenceSlots {

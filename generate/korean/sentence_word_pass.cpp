@@ -697,9 +697,7 @@ void OwariOfATime(KoreanSentence& s, int i) {
   end.korean.assign("말"_ec);
   end.ruleState = kStateFixed;
   if (verb) {
-    end.conjType.assign("0");
-    end.conjForm.assign("0");
-    end.korCode.assign("0");
+    end.dropConjugation();
     s.RuleSlot(i + 1).korCode.assign("6");
   }
   if (time != i - 1) s.RuleSlot(i - 1).ruleState = kStateAbsorbed;
@@ -713,9 +711,7 @@ void TekiBeforeAComma(KoreanSentence& s, int i) {
     return;
   Slot& teki = s.RuleSlot(i);
   teki.korean.assign("적"_ec);
-  teki.korCode.assign("0");
-  teki.conjType.assign("0");
-  teki.conjForm.assign("0");
+  teki.dropConjugation();
   teki.ruleState = kStateFixed;
 }
 
@@ -845,9 +841,7 @@ void AsFollows(KoreanSentence& s, int i) {
     youni.korean.assign(MorphemeReadingIs(s, i - 2, "と"_ec) ? "같이"_ec : "마찬가지로"_ec);
     youni.posGroup.assign("8");
     youni.posEntry.assign("0");
-    youni.conjType.assign("0");
-    youni.conjForm.assign("0");
-    youni.korCode.assign("0");
+    youni.dropConjugation();
     youni.ruleState = kStateFixed;
     return;
   }
