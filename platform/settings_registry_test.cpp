@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/settings_file.h"
+#include "platform/testing/child_process.h"
 #include "platform/testing/scratch_home.h"
 
 namespace qvt::platform {
@@ -174,25 +175,21 @@ TEST(FileSettingsRegistry, AWriteStoppedBeforeTheRenameLeavesTheOldFile) {
 TEST(FileSettingsRegistry, TwoProcessesWritingAtOnceKeepAllTheirValues) {
   testing::ScratchHome home;
   constexpr int kEach = 200;
-  pid_t children[2];
+  std::vector<testing::ChildProcess> children;
+  children.reserve(2);
   for (int p = 0; p < 2; ++p) {
-    children[p] = ::fork();
-    ASSERT_GE(children[p], 0);
-    if (children[p] == 0) {
+    children.push_back(testing::ChildProcess::Fork([p] {
       FileSettingsRegistry registry(user_settings_file(), false);
       int failures = 0;
       for (int i = 0; i < kEach; ++i) {
         failures += !registry.set(p == 0 ? "One" : "Two", "v" + std::to_string(i), SettingValue::of_dword(
                                                                                         static_cast<std::uint32_t>(i)));
       }
-      ::_exit(failures == 0 ? 0 : 1);
-    }
+      return failures == 0 ? 0 : 1;
+    }));
+    ASSERT_GT(children.back().pid(), 0);
   }
-  for (const pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  for (testing::ChildProcess& child : children) EXPECT_EQ(child.WaitExit(testing::kPatience), 0);
   FileSettingsRegistry registry(user_settings_file(), false);
   int found = 0;
   for (const char* key : {"One", "Two"}) {
