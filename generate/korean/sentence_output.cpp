@@ -6,6 +6,7 @@
 
 #include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
+#include "generate/korean/established_compounds.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/text_helpers.h"
 #include "platform/text_bounds.h"
@@ -108,10 +109,14 @@ namespace {
 
 // A Korean noun of two syllables or more, such as the parts of a Sino-Korean
 // compound that Korean writes apart (의학부 교수, 명칭 변경); one syllable
-// (성, 적) stays joined to its neighbour.
+// (성, 적) stays joined to its neighbour. A list of alternatives begins with
+// "|", which a trail byte may be too (일반), so only the first byte tells.
 bool IsWordOfTwoSyllables(std::string_view korean) {
-  return korean.size() >= 4 && static_cast<unsigned char>(korean[0]) >= 0x88 &&
-         korean.find('|') == std::string_view::npos;
+  return korean.size() >= 4 && static_cast<unsigned char>(korean[0]) >= 0x88;
+}
+
+bool BothOfTwoSyllables(std::string_view first, std::string_view second) {
+  return IsWordOfTwoSyllables(first) && IsWordOfTwoSyllables(second);
 }
 
 }  // namespace
@@ -158,12 +163,20 @@ bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
     } else if (P == '6' && g == '6') {
       if (!OneOf(s.posEntry.at(0), "789")) {
         std::string_view prev = before.surface.view();
-        blank = (prev.size() > 2 && static_cast<unsigned char>(prev[prev.size() - 2]) < 0x88) ||
-                (!s.surface.empty() && (static_cast<unsigned char>(s.surface.at(0)) < 0x88 ||
-                                        before.posEntry.at(0) == '2' || s.posEntry == "10")) ||
-                OneOf(E, "3456A") || OneOf(s.posEntry.at(0), "3456") || before.surface == "等"_ec ||
-                (IsWordOfTwoSyllables(before.korean.view()) && IsWordOfTwoSyllables(s.korean.view()));
+        // Nouns of two syllables stand apart, names and kana words too, but
+        // never inside a word of their own (유럽연합, 전자레인지).
+        blank = BothOfTwoSyllables(before.korean.view(), s.korean.view())
+                    ? !IsEstablishedCompound(before.korean.view(), s.korean.view())
+                    : (prev.size() > 2 && static_cast<unsigned char>(prev[prev.size() - 2]) < 0x88) ||
+                          (!s.surface.empty() && (static_cast<unsigned char>(s.surface.at(0)) < 0x88 ||
+                                                  before.posEntry.at(0) == '2' || s.posEntry == "10")) ||
+                          OneOf(E, "3456A") || OneOf(s.posEntry.at(0), "3456") || before.surface == "等"_ec;
       }
+    } else if (P == '6' && s.posGroup == "14" && s.posEntry == "2") {
+      // A suffix that is a noun of its own stands apart from a noun as
+      // another noun would (미시간 대학, 대학 병원), unless they make one word.
+      blank = BothOfTwoSyllables(before.korean.view(), s.korean.view()) &&
+              !IsEstablishedCompound(before.korean.view(), s.korean.view());
     } else if (P == '0' && E == '9' && g == '6' && !OneOf(s.posEntry.at(0), "789") &&
                IsWordOfTwoSyllables(before.korean.view())) {
       // An adverbial noun ends its clause (비 때문에 중지, 올 정도 확실);
