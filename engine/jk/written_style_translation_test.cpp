@@ -268,7 +268,7 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"prefix 昨", "昨シーズンの成績は良かった。", "지난 시즌 성적은 좋았다."},
       {"suffix 末", "昨年末に発表された。", "작년 말에 발표되었다."},
       {"suffix 数", "観客数が増えた。", "관객 수가 늘었다."},
-      {"数十", "チームは数十年ぶりに優勝した。", "팀은 수십 년만에 우승했다."},
+      {"数十", "チームは数十年ぶりに優勝した。", "팀은 수십 년 만에 우승했다."},
       {"日米", "首相は日米関係について語った。", "총리는 미일 관계에 대해 말했다."},
       {"連携, not 연휴", "両国は連携を強化した。", "양국은 연계를 강화했다."},
       {"画像, not 화상", "画像を保存した。", "이미지를 보존했다."},
@@ -614,12 +614,13 @@ TEST(WrittenStyle, SinoKoreanPrefixesAreSpacedTheKoreanWay) {
 // Korean writes the nouns of a compound apart, a title apart from the name
 // or body it follows, and a numeral in words apart from its counter; a
 // compound that is a word of its own stays joined, and so do digits and
-// their counter.
-TEST(WrittenStyle, CompoundNounsAreSpacedByWordsUnlessOneWord) {
+// their counter, and a particle and the word it follows.
+TEST(WrittenStyle, NounsAndCountersAreSpacedByWordsUnlessOneWord) {
   static constexpr WrittenCase kCases[] = {
       {"body + title", "医学部教授が講演した。", "의학부 교수가 강연했다."},
       {"established name + title", "日本銀行総裁が発表した。", "일본은행 총재가 발표했다."},
       {"person + title", "田中社長は会議に出た。", "다나카 사장은 회의에 참석했다."},
+      {"name the dictionaries lack + title", "ズボルトフ判事が述べた。", "【즈볼토후】 판사가 말했다."},
       {"place + institution", "ミシガン大学の教授が来た。", "미시간 대학의 교수가 왔다."},
       {"place + institution + body", "東京大学医学部に入った。", "도쿄 대학 의학부에 들어갔다."},
       {"two nouns, one spelled with a trail byte like |", "一般市民が集まった。", "일반 시민이 모였다."},
@@ -633,6 +634,7 @@ TEST(WrittenStyle, CompoundNounsAreSpacedByWordsUnlessOneWord) {
       {"some tens + counter", "数十年が過ぎた。", "수십 년이 지났다."},
       {"digits + counter", "3月に会った。", "3월에 만났다."},
       {"digits + loanword counter", "10パーセント上がった。", "10퍼센트 올랐다."},
+      {"particle of a noun whose Korean the word before took", "数日のうちに帰る。", "며칠 중에 돌아간다."},
   };
   ExpectAll(kCases);
 }

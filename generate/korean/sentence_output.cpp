@@ -142,11 +142,15 @@ bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
     }
     const Slot& before = At(m - 1);
     const char g = s.posGroup.at(0);
-    if (!printed && g == '1' && !s.korean.empty() && OneOf(s.korean.at(0), ",.)!?") && !text_.empty() &&
-        text_.back() == ' ') {
+    const bool closesThePhraseBefore =
+        (g == '1' && !s.korean.empty() && OneOf(s.korean.at(0), ",.)!?")) ||
+        (g == '9' && m != first && !s.korean.empty() && static_cast<unsigned char>(s.korean.at(0)) > ' ');
+    if (!printed && closesThePhraseBefore && !text_.empty() && text_.back() == ' ') {
       // A phrase whose words all print nothing (the parts of a compound
       // particle after the first) leaves its punctuation after the blank
       // that ended the phrase before: the mark closes that phrase instead.
+      // So does the particle of a noun whose Korean the phrase before took
+      // (数日のうちに: 며칠 중에).
       text_.pop_back();
       counters_->targetOffset -= 1;
     }
@@ -177,6 +181,10 @@ bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
       // another noun would (미시간 대학, 대학 병원), unless they make one word.
       blank = BothOfTwoSyllables(before.korean.view(), s.korean.view()) &&
               !IsEstablishedCompound(before.korean.view(), s.korean.view());
+    } else if (before.posGroup == "15" && (g == '6' || s.posGroup == "14") && IsWordOfTwoSyllables(s.korean.view())) {
+      // A word the dictionaries lack is mostly a name: the title or place
+      // after it stands apart (【카바노】 판사, 【미란다】 총리).
+      blank = true;
     } else if (P == '0' && E == '9' && g == '6' && !OneOf(s.posEntry.at(0), "789") &&
                IsWordOfTwoSyllables(before.korean.view())) {
       // An adverbial noun ends its clause (비 때문에 중지, 올 정도 확실);
