@@ -149,7 +149,7 @@ add_custom_command(OUTPUT ${kgen_gen}/word_classes.h
 add_custom_command(OUTPUT ${kgen_gen}/established_compounds_table.h
   COMMAND ${CMAKE_COMMAND} -E make_directory ${kgen_gen}
   COMMAND ${Python3_EXECUTABLE} ${tools_dir}/korean_compounds.py ${QVT_MECAB_KO_SYS_DIC} ${kgen_gen}/established_compounds_table.h
-  DEPENDS ${tools_dir}/korean_compounds.py ${tools_dir}/mecab_dic.py ${jkmain_korean_nouns_file}
+  DEPENDS ${tools_dir}/korean_compounds.py ${tools_dir}/mecab_dic.py ${code_sources} ${jkmain_korean_nouns_file}
   COMMENT "Generating the Korean compounds that are one word"
   VERBATIM)
 add_custom_target(kgen_tables DEPENDS ${kgen_gen}/hanja_reading_table.h

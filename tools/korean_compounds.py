@@ -20,6 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import code_sources as cs  # noqa: E402
 import mecab_dic  # noqa: E402
 
 NOUN_CLASSES = ('NNG', 'NNP')
@@ -31,20 +32,11 @@ def engine_code(word):
     """The word's bytes in the engine code; None when a syllable is no KS X 1001 Hangul."""
     out = bytearray()
     for ch in word:
-        if not '\uac00' <= ch <= '\ud7a3':
+        position = cs.ks_position(ch) if '\uac00' <= ch <= '\ud7a3' else None
+        if position is None:
             return None
-        try:
-            ks = ch.encode('euc-kr')
-        except UnicodeEncodeError:
-            return None
-        if len(ks) != 2:  # Python spells the other syllables by their letters
-            return None
-        row, cell = ks[0] - 0xa0, ks[1] - 0xa1
-        lead = (row - 1) // 2 + (0x81 if row < 63 else 0xc1)
-        trail = cell + 0x9f if row % 2 == 0 else cell + 0x40
-        if row % 2 and trail >= 0x7f:
-            trail += 1
-        out += bytes((lead, trail))
+        row, cell = position
+        out += cs.sjis_from_row_cell(row, cell - 1).to_bytes(2, 'big')
     return bytes(out)
 
 
