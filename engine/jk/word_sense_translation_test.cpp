@@ -67,6 +67,8 @@ TEST(WordSenses, IdiomsAndSetNouns) {
       {"one Korean verb, ている", "政府は手をこまねいている。", "정부는 수수방관하고 있다."},
       {"noun and verb of their own", "その指摘は的を射ている。", "그 지적은 정곡을 찌르고 있다."},
       {"が idiom", "彼は口が滑った。", "그는 말이 헛나왔다."},
+      {"に becomes the subject", "作戦が裏目に出た。", "작전이 역효과가 났다."},
+      {"に before a verb of thinking", "私は息子を誇りに思っている。", "나는 아들을 자랑스럽게 생각하고 있다."},
   };
   ExpectSentences(kCases);
 }
