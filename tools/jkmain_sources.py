@@ -717,6 +717,10 @@ class Converter:
         # translates those.
         if len(head) < 2 or not all(is_kanji(c) for c in head):
             return None, ''
+        # 気 read げ at the end is the native suffix "seeming" (不安気
+        # ふあんげ), no Sino-Korean 기.
+        if head.endswith('気') and reading.rstrip('だ').endswith('げ'):
+            return None, ''
         k = self.sino.whole_word(head)
         if k:
             return k, 'H'
