@@ -1149,7 +1149,14 @@ class Converter:
             # common noun of its spelling still comes first.
             if not name and head in other_readings and not LOANWORD_SOUNDS.search(head):
                 continue
-            korean = (spelled.get(head[:-1]) if head.endswith('ー') else None) or self._loan(head, name)
+            # A word that writes its closing long vowel is spelled as the one
+            # that leaves it off, unless that one was spelled by rule alone:
+            # the rule cannot tell an -er (ベンダ) from an ア (パンダ), the
+            # long vowel can (ベンダー 벤더).
+            short = spelled.get(head[:-1]) if head.endswith('ー') else None
+            if short and short == hg.katakana_to_hangul(head[:-1]):
+                short = None
+            korean = short or self._loan(head, name)
             if not korean:
                 continue
             if name:

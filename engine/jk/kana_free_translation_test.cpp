@@ -71,6 +71,10 @@ TEST(KanaFreeTranslation, ConstructsGiveTheirKorean) {
       {"past verb before など", "一度インストールされたなどの理由がある。", "한 번 인스톨된 등의 이유가 있다."},
       {"うるう in kana", "うるう秒を挿入する。", "윤초를 삽입한다."},
       {"noun + ゆえ as a cause", "この理由ゆえ反対した。", "이 이유 때문에 반대했다."},
+      // A ナ-adjective's stem straight before a noun qualifies it.
+      {"stem before a noun, Korean adjective", "別ファイルで作成する。", "다른 파일로 작성한다."},
+      {"stem before a noun, Korean ~스럽다", "高級機能を使う。", "고급스러운 기능을 쓴다."},
+      {"loanword ending in a long ア-column sound", "ベンダーの情報を見る。", "벤더의 정보를 본다."},
   };
   for (const KanaCase& c : kCases) EXPECT_EQ(Translate(c.japanese), c.korean) << c.item << ": " << c.japanese;
 }
