@@ -155,6 +155,25 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
   ExpectAll(kCases);
 }
 
+// Concession and sequence: whichever it is (어쨌든, 이든), and what follows
+// another (에 이어). The に of such a phrase is no case particle of its own.
+TEST(WrittenStyle, ConcessionAndSequenceSetPhrases) {
+  static constexpr WrittenCase kCases[] = {
+      {"いずれにせよ", "いずれにせよ、結論は変わらない。", "어쨌든, 결론은 바뀌지 않는다."},
+      {"いずれにしろ", "いずれにしろ、来週に決める。", "어쨌든, 다음 주에 정한다."},
+      {"いずれにしても", "いずれにしても、準備が必要だ。", "어쨌든, 준비가 필요하다."},
+      {"何にせよ", "何にせよ、彼は来ない。", "어쨌든, 그는 오지 않는다."},
+      {"AにせよBにせよ", "夏にせよ冬にせよ、客は多い。", "여름이든 겨울이든, 손님은 많다."},
+      {"AにしろBにしろ", "肉にしろ魚にしろ、値段が上がった。", "고기든 물고기든, 값이 올랐다."},
+      {"noun であれ", "誰であれ、規則は守るべきだ。", "누구든, 규칙은 지켜야 한다."},
+      {"AであれBであれ", "学生であれ教師であれ、参加できる。", "학생이든 교사든, 참가할 수 있다."},
+      {"どうであれ", "結果がどうであれ、発表する。", "결과가 어떻든, 발표한다."},
+      {"に続いて", "講演に続いて、質疑が行われた。", "강연에 이어, 질의가 진행되었다."},
+      {"に続き after a person", "社長に続き、部長が挨拶した。", "사장에 이어, 부장이 인사했다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST(WrittenStyle, TameIsCauseAloneAndPurposeBeforeNi) {
   static constexpr WrittenCase kCases[] = {
       {"noun のため", "雨のため、試合は中止になった。", "비 때문에, 경기는 중지가 되었다."},

@@ -317,6 +317,8 @@ void KoreanSentence::ParticleNi(int m) {
   // 따르면 of によれば, 에 대해 of について): the rules of the lone に do
   // not apply to it.
   if (ContainsText(At(m).korean.view(), " ")) return;
+  // So does the に of a set phrase whose verb is dropped (にせよ: 이든).
+  if (At(m + 1).korCode.at(3) == 'Z') return;
   if (At(m).posEntry.starts_with("3") && At(m - 1).posGroup.starts_with("8")) RuleSlot(m).korean.assign("에"_ec);
   if (IsVerbRenyouForm(*this, m - 1)) {
     // A verb stem before に gives the purpose of going or coming; before

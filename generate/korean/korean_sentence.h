@@ -192,6 +192,7 @@ class KoreanSentence : public SentenceSlots {
   void ApplyCopulaMasen(int m);
   void ApplyCopulaTeNegation(int m);
   void ApplyCopulaWish(int m);
+  void ApplyCopulaConcession(int m);
   void ApplyNegation(int m);
   bool ApplyNegativeRequest(int m);
   void NegatePotential(int p, int r);
