@@ -94,6 +94,24 @@ add_custom_command(
   COMMENT "Building the kana conversion tables")
 add_custom_target(qvt_kana_tables DEPENDS ${kana_block_files})
 
+# mecab-ko-dic: the Korean side of KJMAIN, the Korean spellings of the
+# katakana words of JKMAIN, and the compounds the Korean generator joins.
+if(DEFINED ENV{QVT_MECAB_KO_DIC})
+  set(mecab_ko_dic_dir $ENV{QVT_MECAB_KO_DIC})
+else()
+  set(mecab_ko_dic_dir /usr/local/share/qvt/mecab-ko-dic-0.1.3)
+endif()
+set(QVT_MECAB_KO_SYS_DIC ${mecab_ko_dic_dir}/bundleContents/sys.dic CACHE INTERNAL "mecab-ko-dic's compiled words")
+if(EXISTS ${QVT_MECAB_KO_SYS_DIC})
+  set(jkmain_korean_nouns --mecab-ko-dic ${QVT_MECAB_KO_SYS_DIC})
+  set(jkmain_korean_nouns_file ${QVT_MECAB_KO_SYS_DIC})
+else()
+  message(WARNING "${QVT_MECAB_KO_SYS_DIC} is missing (scripts/install-deps installs it): KJMAIN cannot be built, "
+                  "and JKMAIN spells katakana words by the rules alone")
+  set(jkmain_korean_nouns)
+  set(jkmain_korean_nouns_file)
+endif()
+
 # --- Generator tables (compiled into qvt_gen_common and qvt_kgen as headers)
 set(QVT_GEN_INCLUDE_DIR ${CMAKE_BINARY_DIR}/gen_include CACHE INTERNAL "generated headers both generators share")
 set(gen_common_gen ${QVT_GEN_INCLUDE_DIR}/generate/common)
@@ -128,8 +146,14 @@ add_custom_command(OUTPUT ${kgen_gen}/word_classes.h
   DEPENDS ${list_tables} ${data_dir}/korean/word_classes.tsv
   COMMENT "Generating the word classes of the generator's word tests"
   VERBATIM)
+add_custom_command(OUTPUT ${kgen_gen}/established_compounds_table.h
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${kgen_gen}
+  COMMAND ${Python3_EXECUTABLE} ${tools_dir}/korean_compounds.py ${QVT_MECAB_KO_SYS_DIC} ${kgen_gen}/established_compounds_table.h
+  DEPENDS ${tools_dir}/korean_compounds.py ${tools_dir}/mecab_dic.py ${jkmain_korean_nouns_file}
+  COMMENT "Generating the Korean compounds that are one word"
+  VERBATIM)
 add_custom_target(kgen_tables DEPENDS ${kgen_gen}/hanja_reading_table.h
-  ${kgen_gen}/semantic_classes.h ${kgen_gen}/word_classes.h)
+  ${kgen_gen}/semantic_classes.h ${kgen_gen}/word_classes.h ${kgen_gen}/established_compounds_table.h)
 
 # --- Japanese-to-Korean engine tables (compiled into qvt_jk as headers)
 set(QVT_JK_INCLUDE_DIR ${CMAKE_BINARY_DIR}/jk_include CACHE INTERNAL "generated headers of the Japanese-to-Korean engine")
@@ -171,24 +195,6 @@ add_custom_command(OUTPUT ${QVT_GRAMMAR_JK_TABLES}
   DEPENDS grammar_compiler ${grammar_jk_sources}
   COMMENT "Compiling the Japanese grammar tables")
 add_custom_target(grammar_jk_tables DEPENDS ${QVT_GRAMMAR_JK_TABLES})
-
-# mecab-ko-dic: the Korean side of KJMAIN, and the Korean spellings of the
-# katakana words of JKMAIN.
-if(DEFINED ENV{QVT_MECAB_KO_DIC})
-  set(mecab_ko_dic_dir $ENV{QVT_MECAB_KO_DIC})
-else()
-  set(mecab_ko_dic_dir /usr/local/share/qvt/mecab-ko-dic-0.1.3)
-endif()
-set(QVT_MECAB_KO_SYS_DIC ${mecab_ko_dic_dir}/bundleContents/sys.dic CACHE INTERNAL "mecab-ko-dic's compiled words")
-if(EXISTS ${QVT_MECAB_KO_SYS_DIC})
-  set(jkmain_korean_nouns --mecab-ko-dic ${QVT_MECAB_KO_SYS_DIC})
-  set(jkmain_korean_nouns_file ${QVT_MECAB_KO_SYS_DIC})
-else()
-  message(WARNING "${QVT_MECAB_KO_SYS_DIC} is missing (scripts/install-deps installs it): KJMAIN cannot be built, "
-                  "and JKMAIN spells katakana words by the rules alone")
-  set(jkmain_korean_nouns)
-  set(jkmain_korean_nouns_file)
-endif()
 
 # --- System dictionary JKMAIN: the hand-written lexicon, then the records
 # generated from the Debian word lists.

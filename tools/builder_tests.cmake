@@ -21,3 +21,6 @@ add_test(NAME kjmain_codes_check
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/kjmain_codes_check.py
                  ${PROJECT_SOURCE_DIR}/data/grammar_kj/korean.grammar ${PROJECT_SOURCE_DIR}/data/kjmdf
                  ${PROJECT_SOURCE_DIR}/data/kjmain)
+add_test(NAME korean_compounds_test
+         COMMAND ${Python3_EXECUTABLE} -m unittest -q korean_compounds_test
+         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})

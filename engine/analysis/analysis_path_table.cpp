@@ -11,7 +11,6 @@ void PathTable::Reset(std::int32_t text_length) {
   const std::size_t expected = std::min<std::size_t>(static_cast<std::size_t>(std::max(text_length, 0)), 4096);
   if (entries_.size() < 4 * expected + 16) entries_.resize(4 * expected + 16);
   pool_.reserve(8 * expected + 16);
-  if (next_same_end_.size() < entries_.size()) next_same_end_.resize(entries_.size());
   collected_.reserve(64);
   scratch_.reserve(64);
   end_first_.assign(static_cast<std::size_t>(text_length) + 1, -1);

@@ -321,7 +321,7 @@ TEST_F(BuiltEngine, DigitsAreNumeralsThatTakeCounters) {
       {"date", "１２月２５日に会う。", "12월 25일에 만난다."},
       {"years", "５年前に来た。", "5년 전에 왔다."},
       {"digits in ASCII", "1200円です。", "1,200엔입니다."},
-      {"何 before a counter", "何人来た？", "몇명 왔니?"},
+      {"何 before a counter", "何人来た？", "몇 명 왔니?"},
       {"何 alone", "何を買う？", "무엇을 삽니까?"},
   };
   ExpectAll(kCases);

@@ -278,7 +278,7 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"いずれも", "参加者はいずれも学生だった。", "참가자는 모두 학생이었다."},
       {"なしに", "許可なしに入ることはできない。", "허가 없이 들어갈 수는 없다."},
       {"にとっての", "子どもにとっての遊びは大切だ。", "아이에게 있어서의 놀이는 소중하다."},
-      {"に渡って", "議論は数時間に渡って続いた。", "논의는 몇시간에 걸쳐 계속되었다."},
+      {"に渡って", "議論は数時間に渡って続いた。", "논의는 몇 시간에 걸쳐 계속되었다."},
       {"勢い", "経済は勢いを失った。", "경제는 기세를 잃었다."},
       {"やって来る", "春がやって来た。", "봄이 왔다."},
       {"他の", "他の国々も反対した。", "다른 여러 나라도 반대했다."},
@@ -287,7 +287,7 @@ TEST(WrittenStyle, FrequentWordsTakeTheirCommonSense) {
       {"prefix 昨", "昨シーズンの成績は良かった。", "지난 시즌 성적은 좋았다."},
       {"suffix 末", "昨年末に発表された。", "작년 말에 발표되었다."},
       {"suffix 数", "観客数が増えた。", "관객 수가 늘었다."},
-      {"数十", "チームは数十年ぶりに優勝した。", "팀은 수십년만에 우승했다."},
+      {"数十", "チームは数十年ぶりに優勝した。", "팀은 수십 년 만에 우승했다."},
       {"日米", "首相は日米関係について語った。", "총리는 미일 관계에 대해 말했다."},
       {"連携, not 연휴", "両国は連携を強化した。", "양국은 연계를 강화했다."},
       {"画像, not 화상", "画像を保存した。", "이미지를 보존했다."},
@@ -375,7 +375,7 @@ TEST(WrittenStyle, KatakanaCompoundsSplitIntoKnownWordsNamesStayWhole) {
       {"three parts, one translated", "ホテルレストランガイドを買った。", "호텔 레스토랑 안내를 샀다."},
       {"three parts, ー closing one", "ソーシャルメディアマーケティングを学ぶ。", "소셜 미디어 마케팅을 배운다."},
       {"three parts, a clipped one", "コンピューターゲームソフトを売る。", "컴퓨터 게임 소프트웨어를 판다."},
-      {"three parts before が", "テニスコートライトが壊れた。", "테니스 코트 라이트가 부서졌다."},
+      {"three parts before が", "テニスコートライトが壊れた。", "테니스코트 라이트가 부서졌다."},
       // A run the common words do not spell to its end is a name: whole.
       {"loanwords before an unknown end", "テニスコートルンに行った。", "【테니스코톨은】에 갔다."},
       {"a loanword before an unknown end", "ホテルスバーグに住んでいる。", "【호텔스바구】에 살고 있다."},
@@ -596,7 +596,7 @@ TEST(WrittenStyle, EverydayObjectsChooseTheKoreanVerb) {
       {"首にする, passive", "彼は会社を首にされた。", "그는 회사를 해고되었다."},
       {"けがをする after an adjective", "警察官は顔に軽いけがをした。", "경찰관은 얼굴에 가벼운 부상을 입었다."},
       {"病院に入る after an adjective", "祖父は大きな病院に入った。", "할아버지는 큰 병원에 입원했다."},
-      {"利上げに踏み切る: に is 를", "中央銀行は利上げに踏み切った。", "중앙 은행은 금리 인상을 단행했다."},
+      {"利上げに踏み切る: に is 를", "中央銀行は利上げに踏み切った。", "중앙은행은 금리 인상을 단행했다."},
       {"助言を仰ぐ", "彼は先生に助言を仰いだ。", "그는 선생님에게 조언을 구했다."},
       {"杖をつく", "祖母は杖をついて歩く。", "할머니는 지팡이를 짚고 걷는다."},
       {"風邪をうつす", "弟に風邪をうつした。", "남동생에게 감기를 옮겼다."},
@@ -626,6 +626,34 @@ TEST(WrittenStyle, SinoKoreanPrefixesAreSpacedTheKoreanWay) {
       {"a word of its own stays whole", "全国で雨が降った。", "전국에서 비가 내렸다."},
       {"第 stays joined", "第二次世界大戦が終わった。", "제2차 세계 대전이 끝났다."},
       {"再 stays joined", "制度を再検討した。", "제도를 재검토했다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Korean writes the nouns of a compound apart, a title apart from the name
+// or body it follows, and a numeral in words apart from its counter; a
+// compound that is a word of its own stays joined, and so do digits and
+// their counter, and a particle and the word it follows.
+TEST(WrittenStyle, NounsAndCountersAreSpacedByWordsUnlessOneWord) {
+  static constexpr WrittenCase kCases[] = {
+      {"body + title", "医学部教授が講演した。", "의학부 교수가 강연했다."},
+      {"established name + title", "日本銀行総裁が発表した。", "일본은행 총재가 발표했다."},
+      {"person + title", "田中社長は会議に出た。", "다나카 사장은 회의에 참석했다."},
+      {"name the dictionaries lack + title", "ズボルトフ判事が述べた。", "【즈볼토후】 판사가 말했다."},
+      {"place + institution", "ミシガン大学の教授が来た。", "미시간 대학의 교수가 왔다."},
+      {"place + institution + body", "東京大学医学部に入った。", "도쿄 대학 의학부에 들어갔다."},
+      {"two nouns, one spelled with a trail byte like |", "一般市民が集まった。", "일반 시민이 모였다."},
+      {"two nouns", "大統領選挙が行われた。", "대통령 선거가 진행되었다."},
+      {"established word", "人工知能の研究が進んだ。", "인공지능의 연구가 나아갔다."},
+      {"established word of a name", "欧州連合が決めた。", "유럽연합이 정했다."},
+      {"established word ending in a noun of two syllables", "民主主義を守る。", "민주주의를 지킨다."},
+      {"established word of a title", "国会議員が反対した。", "국회의원이 반대했다."},
+      {"some + counter", "数人が来た。", "몇 명이 왔다."},
+      {"some weeks", "数週間かかった。", "몇 주 걸렸다."},
+      {"some tens + counter", "数十年が過ぎた。", "수십 년이 지났다."},
+      {"digits + counter", "3月に会った。", "3월에 만났다."},
+      {"digits + loanword counter", "10パーセント上がった。", "10퍼센트 올랐다."},
+      {"particle of a noun whose Korean the word before took", "数日のうちに帰る。", "며칠 중에 돌아간다."},
   };
   ExpectAll(kCases);
 }
@@ -903,8 +931,8 @@ TEST(WrittenStyle, TimesOrdinalsAndDegrees) {
       {"a number in 番", "3番線に乗る。", "3번선을 탄다."},
       {"degrees", "気温は35度に達した。", "기온은 35도에 달했다."},
       {"２度と", "２度とそこへ行かない。", "두 번 다시 거기에 가지 않는다."},
-      {"何 before a power of ten", "何百人もの観客が集まった。", "수백명이나 되는 관객이 모였다."},
-      {"何十年もの間", "何十年もの間、争ってきた。", "수십년 동안 다퉈 왔다."},
+      {"何 before a power of ten", "何百人もの観客が集まった。", "수백 명이나 되는 관객이 모였다."},
+      {"何十年もの間", "何十年もの間、争ってきた。", "수십 년 동안 다퉈 왔다."},
       {"a count in thousands", "5000人が参加した。", "5,000명이 참가했다."},
       {"a year in thousands", "2020年に始まった。", "2020년에 시작되었다."},
       {"things alone", "箱が二つある。", "상자가 두 개 있다."},
@@ -951,7 +979,7 @@ TEST(WrittenStyle, NiYoruByItsDoerCauseOrMeans) {
       {"the doer of a passive", "白人によって建設された。", "백인에 의해 건설되었다."},
       {"a thing before a passive", "法律により禁止された。", "법률에 의해 금지되었다."},
       {"a person", "政治家によって紛争が深刻化している。", "정치가에 의해 분쟁이 심각해지고 있다."},
-      {"a cause", "自然災害によって物流が複雑になった。", "자연 재해로 물류가 복잡해졌다."},
+      {"a cause", "自然災害によって物流が複雑になった。", "자연재해로 물류가 복잡해졌다."},
       {"a means", "電話によって連絡した。", "전화로 연락했다."},
       {"before a harm", "地震による被害は大きかった。", "지진으로 인한 피해는 컸다."},
       {"a doer before a noun", "警察による捜査が続いている。", "경찰의 수사가 계속되고 있다."},
@@ -1005,7 +1033,7 @@ TEST(WrittenStyle, JudgedOrHeldToBe) {
 // the past of the change that brought them (似ている: 닮았다).
 TEST(WrittenStyle, WordsOfTimeStateAndOddness) {
   static constexpr WrittenCase kCases[] = {
-      {"一時 as 한때", "株価は一時、1万円を超えた。", "주가는 한때, 1만엔을 넘었다."},
+      {"一時 as 한때", "株価は一時、1万円を超えた。", "주가는 한때, 1만 엔을 넘었다."},
       {"一時は", "一時は危なかった。", "한때는 위험했다."},
       {"一時 before a noun of action", "工事のため一時停止した。", "공사 때문에 일시 정지했다."},
       {"一時の", "一時の感情で決めた。", "일시적인 감정으로 정했다."},

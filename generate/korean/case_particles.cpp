@@ -68,13 +68,7 @@ void KoreanSentence::ParticleNo(int m) {
   if (MorphemeReadingIs(*this, m - 1, "へ"_ec) && At(m - 1).posGroup == "9" &&
       (IsNoun(*this, m + 1) ||
        ((HasConjugation(*this, m + 1) || At(m + 1).posGroup == "11") && IsNoun(*this, m + 2)))) {
-    const bool toward = IsPlaceNoun(*this, m - 2) && IsNoun(*this, m + 1) &&
-                        !MorphemeReadingIs(*this, m + 1, {"影響"_ec, "関与"_ec, "投資"_ec, "批判"_ec, "支持"_ec,
-                                                          "攻撃"_ec, "反対"_ec, "信頼"_ec, "期待"_ec, "関心"_ec,
-                                                          "懸念"_ec, "不満"_ec, "取り組み"_ec, "対応"_ec, "支援"_ec,
-                                                          "援助"_ec, "圧力"_ec, "制裁"_ec, "要求"_ec, "謝罪"_ec,
-                                                          "感謝"_ec, "評価"_ec, "脅威"_ec, "責任"_ec, "抗議"_ec,
-                                                          "介入"_ec, "干渉"_ec, "依存"_ec, "貢献"_ec, "配慮"_ec});
+    const bool toward = IsPlaceNoun(*this, m - 2) && IsNoun(*this, m + 1) && !IsDirectedAct(*this, m + 1);
     RuleSlot(m - 1).korean.assign(toward ? "|2으로의|0로의"_ec : "에 대한"_ec);
     RuleSlot(m).korean.assign("||"_ec);
     return;

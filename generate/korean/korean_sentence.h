@@ -150,6 +150,7 @@ class KoreanSentence : public SentenceSlots {
   // Number rules, each at the position of a numeral.
   void ConvertNumberWords(int i);
   void CountTimesInKoreanNumerals(int i);
+  void SpaceCounterAfterNumberWord(int i);
   void GroupThousands(int i);
   void ChooseHonCounter(int i);
 

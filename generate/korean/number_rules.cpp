@@ -44,14 +44,18 @@ void KoreanSentence::ApplyNumberRules() {
       // 種 after a number counts kinds (135種: 135종), not seeds.
       if (MorphemeReadingIs(*this, i + 1, "種"_ec))
         RuleSlot(i + 1).korean.assign("종"_ec);
-      // 몇 + 일 is spelled 며칠, never 몇일 (몇일간 likewise 며칠간).
+      // 몇 + 일 is spelled 며칠, never 몇일 (몇일간 likewise 며칠간); some
+      // weeks are 몇 주.
       if (At(i).korean == "몇"_ec && MorphemeHasForm(*this, i + 1, "14", "3")) {
         const bool days = MorphemeReadingIs(*this, i + 1, "日"_ec), span = MorphemeReadingIs(*this, i + 1, "日間"_ec);
         if (days || span) {
           RuleSlot(i).korean.assign("며칠"_ec);
           RuleSlot(i + 1).korean.assign(span ? "간"_ec : "||"_ec);
+        } else if (MorphemeReadingIs(*this, i + 1, "週間"_ec)) {
+          RuleSlot(i + 1).korean.assign("주"_ec);
         }
       }
+      SpaceCounterAfterNumberWord(i);
     }
     const char c = At(i).endingClass();
     if ((c == 'R' || c == 'A') && At(i).baseForm != "ぬ"_ec && At(i).baseForm != "が"_ec) {
@@ -133,6 +137,18 @@ void KoreanSentence::CountTimesInKoreanNumerals(int i) {
     RuleSlot(i + 2).ruleState = kStateAbsorbed;
   }
   RuleSlot(i).korean.assign(n == 0 && ordinal ? "첫"_ec : kNumerals[n]);
+  RuleSlot(i).korean.append(" ");
+}
+
+// A counter stands apart from a numeral written in words (몇 명, 수십 년,
+// 3만 명), joined only to digits (3년) and to the day of 며칠.
+void KoreanSentence::SpaceCounterAfterNumberWord(int i) {
+  const std::string_view numeral = At(i).korean.view();
+  const std::string_view counter = At(i + 1).korean.view();
+  if (numeral.empty() || static_cast<unsigned char>(numeral[LastChar(numeral)]) < 0x88 || numeral == "며칠"_ec ||
+      !MorphemeHasForm(*this, i + 1, "14", "3") || At(i + 1).ruleState >= kStateAbsorbed || counter.empty() ||
+      static_cast<unsigned char>(counter[0]) < 0x88)
+    return;
   RuleSlot(i).korean.append(" ");
 }
 

@@ -78,7 +78,7 @@ TEST(ParseAndGenerate, ParticlesAndNumbers) {
       {"に after a verb stem", {test::kNoun, test::kParticleWo, buyStem, ni, go, test::kPeriod}, "책을 사러 간다. "_ec},
       {"の as the subject of a clause", {me, no, wrote, test::kNoun, test::kPeriod}, "내가 쓴 책. "_ec},
       {"counter for bottles", {wine, test::kParticleWo, three, hon, buy, test::kPeriod}, "와인을 3병 산다. "_ec},
-      {"number words in digits", {bigNumber, yen, test::kPeriod}, "2500만엔. "_ec},
+      {"number words in digits", {bigNumber, yen, test::kPeriod}, "2500만 엔. "_ec},
       {"から after a te-form", {eatTe, kara, go, test::kPeriod}, "먹고 나서 간다. "_ec},
       {"と before a verb of saying", {test::kNoun, to, say, test::kPeriod}, "책이라고 한다. "_ec},
       {"が after ます", {goStem, masu, ga, comma, go, test::kPeriod}, "갑니다만, 간다. "_ec},

@@ -6,6 +6,7 @@
 
 #include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
+#include "generate/korean/established_compounds.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/text_helpers.h"
 #include "platform/text_bounds.h"
@@ -108,10 +109,14 @@ namespace {
 
 // A Korean noun of two syllables or more, such as the parts of a Sino-Korean
 // compound that Korean writes apart (의학부 교수, 명칭 변경); one syllable
-// (성, 적) stays joined to its neighbour.
+// (성, 적) stays joined to its neighbour. A list of alternatives begins with
+// "|", which a trail byte may be too (일반), so only the first byte tells.
 bool IsWordOfTwoSyllables(std::string_view korean) {
-  return korean.size() >= 4 && static_cast<unsigned char>(korean[0]) >= 0x88 &&
-         korean.find('|') == std::string_view::npos;
+  return korean.size() >= 4 && static_cast<unsigned char>(korean[0]) >= 0x88;
+}
+
+bool BothOfTwoSyllables(std::string_view first, std::string_view second) {
+  return IsWordOfTwoSyllables(first) && IsWordOfTwoSyllables(second);
 }
 
 }  // namespace
@@ -137,11 +142,15 @@ bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
     }
     const Slot& before = At(m - 1);
     const char g = s.posGroup.at(0);
-    if (!printed && g == '1' && !s.korean.empty() && OneOf(s.korean.at(0), ",.)!?") && !text_.empty() &&
-        text_.back() == ' ') {
+    const bool closesThePhraseBefore =
+        (g == '1' && !s.korean.empty() && OneOf(s.korean.at(0), ",.)!?")) ||
+        (g == '9' && m != first && !s.korean.empty() && static_cast<unsigned char>(s.korean.at(0)) > ' ');
+    if (!printed && closesThePhraseBefore && !text_.empty() && text_.back() == ' ') {
       // A phrase whose words all print nothing (the parts of a compound
       // particle after the first) leaves its punctuation after the blank
       // that ended the phrase before: the mark closes that phrase instead.
+      // So does the particle of a noun whose Korean the phrase before took
+      // (数日のうちに: 며칠 중에).
       text_.pop_back();
       counters_->targetOffset -= 1;
     }
@@ -158,12 +167,24 @@ bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
     } else if (P == '6' && g == '6') {
       if (!OneOf(s.posEntry.at(0), "789")) {
         std::string_view prev = before.surface.view();
-        blank = (prev.size() > 2 && static_cast<unsigned char>(prev[prev.size() - 2]) < 0x88) ||
-                (!s.surface.empty() && (static_cast<unsigned char>(s.surface.at(0)) < 0x88 ||
-                                        before.posEntry.at(0) == '2' || s.posEntry == "10")) ||
-                OneOf(E, "3456A") || OneOf(s.posEntry.at(0), "3456") || before.surface == "等"_ec ||
-                (IsWordOfTwoSyllables(before.korean.view()) && IsWordOfTwoSyllables(s.korean.view()));
+        // Nouns of two syllables stand apart, names and kana words too, but
+        // never inside a word of their own (유럽연합, 전자레인지).
+        blank = BothOfTwoSyllables(before.korean.view(), s.korean.view())
+                    ? !IsEstablishedCompound(before.korean.view(), s.korean.view())
+                    : (prev.size() > 2 && static_cast<unsigned char>(prev[prev.size() - 2]) < 0x88) ||
+                          (!s.surface.empty() && (static_cast<unsigned char>(s.surface.at(0)) < 0x88 ||
+                                                  before.posEntry.at(0) == '2' || s.posEntry == "10")) ||
+                          OneOf(E, "3456A") || OneOf(s.posEntry.at(0), "3456") || before.surface == "等"_ec;
       }
+    } else if (P == '6' && s.posGroup == "14" && s.posEntry == "2") {
+      // A suffix that is a noun of its own stands apart from a noun as
+      // another noun would (미시간 대학, 대학 병원), unless they make one word.
+      blank = BothOfTwoSyllables(before.korean.view(), s.korean.view()) &&
+              !IsEstablishedCompound(before.korean.view(), s.korean.view());
+    } else if (before.posGroup == "15" && (g == '6' || s.posGroup == "14") && IsWordOfTwoSyllables(s.korean.view())) {
+      // A word the dictionaries lack is mostly a name: the title or place
+      // after it stands apart (【카바노】 판사, 【미란다】 총리).
+      blank = true;
     } else if (P == '0' && E == '9' && g == '6' && !OneOf(s.posEntry.at(0), "789") &&
                IsWordOfTwoSyllables(before.korean.view())) {
       // An adverbial noun ends its clause (비 때문에 중지, 올 정도 확실);

@@ -225,6 +225,7 @@ bool IsReceivedAct(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word
 bool IsChangeInto(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kChangeInto); }
 bool IsObjectOfNi(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kObjectOfNi); }
 bool IsTakePost(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kTakePost); }
+bool IsDirectedAct(const SentenceSlots& s, int k) { return MorphemeReadingIs(s, k, word_class::kDirectedAct); }
 bool IsSufferedPassive(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kSufferedPassive); }
 bool IsForecastNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kForecastNoun); }
 bool IsSeemingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kSeemingVerb); }

@@ -34,11 +34,14 @@ inline bool MorphemeIs(const SentenceSlots& s, int k, std::span<const std::strin
 inline bool MorphemeIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> bases) {
   return MorphemeIs(s, k, std::span<const std::string_view>(bases.begin(), bases.size()));
 }
-inline bool MorphemeReadingIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> surfaces) {
+inline bool MorphemeReadingIs(const SentenceSlots& s, int k, std::span<const std::string_view> surfaces) {
   if (!IsOpenToRules(s, k)) return false;
   for (std::string_view t : surfaces)
     if (s.At(k).surface == t) return true;
   return false;
+}
+inline bool MorphemeReadingIs(const SentenceSlots& s, int k, std::initializer_list<std::string_view> surfaces) {
+  return MorphemeReadingIs(s, k, std::span<const std::string_view>(surfaces.begin(), surfaces.size()));
 }
 bool MorphemeHasForm(const SentenceSlots& s, int k, std::string_view group, std::string_view entry);
 bool IsVerbType(const SentenceSlots& s, int k);
@@ -100,6 +103,7 @@ bool IsReceivedAct(const SentenceSlots& s, int k);    // 攻撃, 歓迎...: さ�
 bool IsChangeInto(const SentenceSlots& s, int k);     // 変更, 選ぶ...: に before it is 으로
 bool IsObjectOfNi(const SentenceSlots& s, int k);     // 勝つ, 従う...: に before it is 을
 bool IsTakePost(const SentenceSlots& s, int k);       // 就任, 就く...: に before it is 에
+bool IsDirectedAct(const SentenceSlots& s, int k);    // 影響, 関与...: への before it is 에 대한
 bool IsSufferedPassive(const SentenceSlots& s, int k);  // 脅迫, 誘拐...: される after it is 당하다
 bool IsForecastNoun(const SentenceSlots& s, int k);   // 予想, 確認...: a clause with と before it is 것으로
 bool IsSeemingVerb(const SentenceSlots& s, int k);    // 見える, 思える...: ように before it is 것처럼

@@ -2,7 +2,8 @@
 // xvfb-run). Without one they are skipped, except on CI (CI=true), where a
 // missing display is a failure. The binary is also the "second program" of
 // the instance tests: with --frame-instance TITLE it runs one frame window
-// until it is sent kQuitInstance.
+// until it is sent kQuitInstance. The window takes its title once its loop
+// runs, so a test that finds the title listed can send to it at once.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -32,9 +33,20 @@ int run_frame_instance(const char* title) {
         if (m.message == qvt::platform::testing::kAskInstance) return m.wparam + 100;
         return 0;
       },
-      title);
+      "");
   if (!frame.registered()) return 3;
   frame.show();
+  struct Titling {
+    qvt::platform::FrameWindow& frame;
+    const char* title;
+  } titling{frame, title};
+  g_idle_add(
+      [](gpointer data) {
+        auto* t = static_cast<Titling*>(data);
+        t->frame.set_title(t->title);
+        return G_SOURCE_REMOVE;
+      },
+      &titling);
   loop.run();
   return 0;
 }

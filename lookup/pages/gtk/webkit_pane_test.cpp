@@ -160,5 +160,5 @@ int main(int argc, char** argv) {
   qvt::platform::testing::FailOnCriticals();
   ::testing::InitGoogleTest(&argc, argv);
   if (!gtk_init_check(&argc, &argv)) return qvt::platform::testing::NoDisplayExitCode("page tests");
-  return RUN_ALL_TESTS();
+  return qvt::lookup::test::AfterWebProcessesEnd(RUN_ALL_TESTS());
 }

@@ -2,7 +2,12 @@
 // Shared by the tests of the WebKit panes and of the windows that hold them.
 #include <webkit2/webkit2.h>
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -36,6 +41,41 @@ inline std::string EvaluateScript(GtkWidget* view, const char* script) {
       new std::shared_ptr<Result>(result));
   if (!platform::testing::SpinUntil([&] { return result->done; }, std::chrono::minutes(1))) return {};
   return result->text;
+}
+
+// Whether a web process WebKit started for this program's views still runs:
+// a child of this program named WebKitWebProcess (cut to 15 characters in
+// /proc), not yet ended.
+inline bool HasWebProcess() {
+  const std::string self = std::to_string(::getpid());
+  bool found = false;
+  if (DIR* proc = ::opendir("/proc")) {
+    for (const dirent* entry = ::readdir(proc); entry != nullptr && !found; entry = ::readdir(proc)) {
+      std::ifstream file(std::string("/proc/") + entry->d_name + "/stat");
+      std::string stat;
+      if (!std::getline(file, stat)) continue;
+      // "pid (name) state parent ...": the name may hold blanks and brackets.
+      const std::size_t open = stat.find('('), close = stat.rfind(')');
+      if (open == std::string::npos || close == std::string::npos || close < open || close + 4 > stat.size()) continue;
+      const std::string name = stat.substr(open + 1, close - open - 1);
+      const char state = stat[close + 2];
+      const std::string parent = stat.substr(close + 4, stat.find(' ', close + 4) - (close + 4));
+      found = parent == self && state != 'Z' && name.starts_with("WebKitWebProces");
+    }
+    ::closedir(proc);
+  }
+  return found;
+}
+
+// The tests' `result`, once the web processes of the views they destroyed
+// have ended. WebKit ends them a moment after their views; one still
+// starting when the program and then the virtual display end would try to
+// open the display that is gone. WebKit's network process draws nothing and
+// stays to the end.
+inline int AfterWebProcessesEnd(int result) {
+  if (!platform::testing::SpinUntil([] { return !HasWebProcess(); }, std::chrono::minutes(1)))
+    std::fprintf(stderr, "web processes still ran a minute after the tests\n");
+  return result;
 }
 
 }  // namespace qvt::lookup::test

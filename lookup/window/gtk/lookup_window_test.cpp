@@ -219,5 +219,5 @@ int main(int argc, char** argv) {
   ::setenv("XDG_DATA_HOME", (std::string(std::getenv("XDG_CACHE_HOME")) + "/data").c_str(), 1);
   if (!gtk_init_check(nullptr, nullptr)) return qvt::platform::testing::NoDisplayExitCode("window test");
   qvt::lookup::AnswerMessageBoxes();
-  return RUN_ALL_TESTS();
+  return qvt::lookup::test::AfterWebProcessesEnd(RUN_ALL_TESTS());
 }
