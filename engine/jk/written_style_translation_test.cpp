@@ -662,6 +662,22 @@ TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
   ExpectAll(kCases);
 }
 
+// A topic inside a quoted clause is the clause's subject (이/가) where the
+// one who says or thinks it has a topic of his own before it; a
+// clause with a subject or an object of its own, a topic with no sayer, and
+// a noun that という describes keep 은/는.
+TEST(WrittenStyle, TopicInsideAQuotedClauseIsItsSubject) {
+  static constexpr WrittenCase kCases[] = {
+      {"sayer before", "彼は問題は解決したと言った。", "그는 문제가 해결되었다고 말했다."},
+      {"thinker before", "彼女は計画は失敗すると考えている。", "그녀는 계획이 실패한다고 생각하고 있다."},
+      {"a pronoun", "彼は彼女は悪いと言った。", "그는 그녀가 나쁘다고 말했다."},
+      {"a subject of its own", "彼は本は私が買ったと言った。", "그는 책은 내가 샀다고 말했다."},
+      {"no sayer", "計画は失敗すると考えられる。", "계획은 실패한다고 생각된다."},
+      {"という before a noun", "会社は原因は不明だという声明を出した。", "회사는 원인은 불분명하다는 성명을 발표했다."},
+  };
+  ExpectAll(kCases);
+}
+
 // とする and として after a clause claim it; after a thing, "make it".
 TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
   static constexpr WrittenCase kCases[] = {

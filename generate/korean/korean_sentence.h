@@ -141,6 +141,7 @@ class KoreanSentence : public SentenceSlots {
   void ParticleKana(int m);
   void ParticleIndefiniteKa(int m);
   void ParticleTopicTime(int m);
+  void TopicInsideAQuotation(int m);
   bool AmountStressedBeforeANoun(int m);
   void ParticleDemo(int m);
   void ParticleTomo(int m);
