@@ -678,6 +678,19 @@ TEST(WrittenStyle, TopicInsideAQuotedClauseIsItsSubject) {
   ExpectAll(kCases);
 }
 
+// A verb with か that offers one of two things to do is 거나, before a
+// comma or twice before する; a clause of whether or of a question word
+// stays a question in 지.
+TEST(WrittenStyle, KaOfTwoThingsToDoIsGeona) {
+  static constexpr WrittenCase kCases[] = {
+      {"before a comma", "再起動するか、ログアウトしてください。", "재기동하거나, 로그아웃해 주십시오."},
+      {"twice before して", "本を読むか音楽を聞くかして過ごす。", "책을 읽거나 음악을 듣거나 하고 지낸다."},
+      {"whether stays", "行くか行かないか決めてください。", "갈지 가지 않을지 정해 주십시오."},
+      {"a question word stays", "どれを使うか、選んでください。", "어느 것을 쓸지, 골라 주십시오."},
+  };
+  ExpectAll(kCases);
+}
+
 // とする and として after a clause claim it; after a thing, "make it".
 TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
   static constexpr WrittenCase kCases[] = {

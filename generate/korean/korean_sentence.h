@@ -71,6 +71,7 @@ class KoreanSentence : public SentenceSlots {
   // Steps of the question rules.
   void ApplyQuestion(int m);
   void ApplyEmbeddedQuestion(int m);
+  bool ApplyAlternativeKa(int m);
   void DropWhether(int k);
   int ClassifyQuestionPredicate(int q);
   bool IsNegatedVerbBeforeQuestion(int m) const;
