@@ -174,6 +174,20 @@ TEST(WrittenStyle, ConcessionAndSequenceSetPhrases) {
   ExpectAll(kCases);
 }
 
+// An adverb with の before a noun is an adnominal (상당한, 완전한, 평소의;
+// 히 becomes 한, 로 goes).
+TEST(WrittenStyle, AdverbWithNoBeforeANoun) {
+  static constexpr WrittenCase kCases[] = {
+      {"かなりの", "かなりの費用がかかった。", "상당한 비용이 들었다."},
+      {"相当の", "相当の覚悟が必要だ。", "상당한 각오가 필요하다."},
+      {"全くの", "それは全くの誤解だった。", "그것은 완전한 오해였다."},
+      {"いつもの", "いつもの店で買った。", "평소의 가게에서 샀다."},
+      {"実際の", "実際の被害は大きい。", "실제의 피해는 크다."},
+      {"すべての keeps 모든", "すべての国が参加した。", "모든 나라가 참가했다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST(WrittenStyle, TameIsCauseAloneAndPurposeBeforeNi) {
   static constexpr WrittenCase kCases[] = {
       {"noun のため", "雨のため、試合は中止になった。", "비 때문에, 경기는 중지가 되었다."},
@@ -676,6 +690,35 @@ TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
   ExpectAll(kCases);
 }
 
+// A topic inside a quoted clause is the clause's subject (이/가) where the
+// one who says or thinks it has a topic of his own before it; a
+// clause with a subject or an object of its own, a topic with no sayer, and
+// a noun that という describes keep 은/는.
+TEST(WrittenStyle, TopicInsideAQuotedClauseIsItsSubject) {
+  static constexpr WrittenCase kCases[] = {
+      {"sayer before", "彼は問題は解決したと言った。", "그는 문제가 해결되었다고 말했다."},
+      {"thinker before", "彼女は計画は失敗すると考えている。", "그녀는 계획이 실패한다고 생각하고 있다."},
+      {"a pronoun", "彼は彼女は悪いと言った。", "그는 그녀가 나쁘다고 말했다."},
+      {"a subject of its own", "彼は本は私が買ったと言った。", "그는 책은 내가 샀다고 말했다."},
+      {"no sayer", "計画は失敗すると考えられる。", "계획은 실패한다고 생각된다."},
+      {"という before a noun", "会社は原因は不明だという声明を出した。", "회사는 원인은 불분명하다는 성명을 발표했다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A verb with か that offers one of two things to do is 거나, before a
+// comma or twice before する; a clause of whether or of a question word
+// stays a question in 지.
+TEST(WrittenStyle, KaOfTwoThingsToDoIsGeona) {
+  static constexpr WrittenCase kCases[] = {
+      {"before a comma", "再起動するか、ログアウトしてください。", "재기동하거나, 로그아웃해 주십시오."},
+      {"twice before して", "本を読むか音楽を聞くかして過ごす。", "책을 읽거나 음악을 듣거나 하고 지낸다."},
+      {"whether stays", "行くか行かないか決めてください。", "갈지 가지 않을지 정해 주십시오."},
+      {"a question word stays", "どれを使うか、選んでください。", "어느 것을 쓸지, 골라 주십시오."},
+  };
+  ExpectAll(kCases);
+}
+
 // とする and として after a clause claim it; after a thing, "make it".
 TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
   static constexpr WrittenCase kCases[] = {
@@ -721,6 +764,11 @@ TEST(WrittenStyle, WordsReadByTheirNeighbours) {
       {"の間 after places", "東京と大阪の間にある。", "도쿄와 오사카 사이에 있다."},
       {"間 as a suffix", "首脳間の会談が行われた。", "정상 간의 회담이 진행되었다."},
       {"間 of time stays", "待っている間に寝た。", "기다리고 있는 동안에 잤다."},
+      {"AとBとの間", "労働者と経営者との間で合意した。", "노동자와 경영자 사이에서 합의했다."},
+      {"AとBの間 of things", "理論と実践の間には差がある。", "이론과 실천 사이에는 차가 있다."},
+      {"との間 after one noun", "彼との間に問題が生じた。", "그와의 사이에 문제가 생겼다."},
+      {"両 noun + 間", "両国間の関係が悪化した。", "양국 간의 관계가 악화되었다."},
+      {"AとBの間 of two seasons", "夏と秋の間、旅行した。", "여름과 가을 사이, 여행했다."},
       {"ある after a predicate", "町に住むある男が来た。", "마을에 사는 한 남자가 왔다."},
       {"ある between a group and a person", "保守党のある議員は反対した。", "보수당의 한 의원은 반대했다."},
       {"ある the verb stays", "歴史のある町だ。", "역사가 있는 마을이다."},

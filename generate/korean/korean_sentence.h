@@ -71,6 +71,7 @@ class KoreanSentence : public SentenceSlots {
   // Steps of the question rules.
   void ApplyQuestion(int m);
   void ApplyEmbeddedQuestion(int m);
+  bool ApplyAlternativeKa(int m);
   void DropWhether(int k);
   int ClassifyQuestionPredicate(int q);
   bool IsNegatedVerbBeforeQuestion(int m) const;
@@ -141,6 +142,7 @@ class KoreanSentence : public SentenceSlots {
   void ParticleKana(int m);
   void ParticleIndefiniteKa(int m);
   void ParticleTopicTime(int m);
+  void TopicInsideAQuotation(int m);
   bool AmountStressedBeforeANoun(int m);
   void ParticleDemo(int m);
   void ParticleTomo(int m);
