@@ -719,6 +719,21 @@ TEST(WrittenStyle, KaOfTwoThingsToDoIsGeona) {
   ExpectAll(kCases);
 }
 
+// A noun of feeling with に before 思う or 感じる: the adjective Korean makes
+// of it (자랑스럽게, 부끄럽게), or else what the thing is taken as ((으)로).
+TEST(WrittenStyle, FeelingNounWithNiOmou) {
+  static constexpr WrittenCase kCases[] = {
+      {"誇りに思う", "私は息子を誇りに思う。", "나는 아들을 자랑스럽게 생각한다."},
+      {"誇りに感じる", "私は故郷を誇りに感じる。", "나는 고향을 자랑스럽게 느낀다."},
+      {"負担に思う", "その仕事を負担に思う。", "그 일을 부담스럽게 생각한다."},
+      {"不満に思う", "彼の態度を不満に思った。", "그의 태도를 불만스럽게 생각했다."},
+      {"恥に思う", "彼は自分を恥に思った。", "그는 자신을 부끄럽게 생각했다."},
+      {"a noun without an adjective", "彼はそれを当然の権利に思った。", "그는 그것을 당연한 권리로 생각했다."},
+      {"a ナ adjective keeps its own", "家族を大切に思う。", "가족을 소중하게 생각한다."},
+  };
+  ExpectAll(kCases);
+}
+
 // とする and として after a clause claim it; after a thing, "make it".
 TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
   static constexpr WrittenCase kCases[] = {

@@ -118,6 +118,7 @@ class KoreanSentence : public SentenceSlots {
   bool ConcessiveMonono(int m);
   void ParticleNi(int m);
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form
+  void FeelingNounBeforeOmou(int m);
   // The slot k, a verb's stem, becomes the noun it also is unless a verb
   // of going or coming follows after it.
   bool TakeNounReading(int k, int after);
