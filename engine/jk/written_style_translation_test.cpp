@@ -155,8 +155,10 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
   ExpectAll(kCases);
 }
 
-// Concession and sequence: whichever it is (어쨌든, 이든), and what follows
-// another (에 이어). The に of such a phrase is no case particle of its own.
+// Concession and sequence: whichever it is (어쨌든, 이든), even so (에도
+// 불구하고, 다고 해도), for what it is (치고는), what follows another (에
+// 이어), on what ground (을 바탕으로), at the same time (동시에). The に of
+// such a phrase is no case particle of its own.
 TEST(WrittenStyle, ConcessionAndSequenceSetPhrases) {
   static constexpr WrittenCase kCases[] = {
       {"いずれにせよ", "いずれにせよ、結論は変わらない。", "어쨌든, 결론은 바뀌지 않는다."},
@@ -170,6 +172,15 @@ TEST(WrittenStyle, ConcessionAndSequenceSetPhrases) {
       {"どうであれ", "結果がどうであれ、発表する。", "결과가 어떻든, 발표한다."},
       {"に続いて", "講演に続いて、質疑が行われた。", "강연에 이어, 질의가 진행되었다."},
       {"に続き after a person", "社長に続き、部長が挨拶した。", "사장에 이어, 부장이 인사했다."},
+      {"にもかかわらず after a past verb", "雨が降ったにもかかわらず、試合は行われた。",
+       "비가 내렸음에도 불구하고, 경기는 진행되었다."},
+      {"にもかかわらず after an adjective", "高いにもかかわらず売れた。", "높음에도 불구하고 팔렸다."},
+      {"としても after a verb", "たとえ失敗したとしても、後悔しない。", "설령 실패했다고 해도, 후회하지 않는다."},
+      {"としても after the copula", "彼が犯人だとしても、証拠がない。", "그가 범인이라고 해도, 증거가 없다."},
+      {"にしては", "子供にしては背が高い。", "아이치고는 키가 높다."},
+      {"を踏まえて", "調査結果を踏まえて、対策を決めた。", "조사 결과를 바탕으로, 대책을 정했다."},
+      {"と同時に after the copula", "彼は医者であると同時に作家でもある。", "그는 의사인 동시에 작가이기도 하다."},
+      {"と同時に after a verb", "駅に着くと同時に雨が降り始めた。", "역에 도착하는 동시에 비가 내리기 시작했다."},
   };
   ExpectAll(kCases);
 }

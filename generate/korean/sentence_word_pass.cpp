@@ -500,6 +500,20 @@ void AdverbNoBeforeANoun(KoreanSentence& s, int i) {
   }
 }
 
+// にもかかわらず after a predicate, which the analysis reads as に, も and
+// the negative of かかわる, concedes what the predicate says in its noun
+// form (降ったにもかかわらず: 내렸음에도 불구하고).
+void NimoKakawarazuAfterAPredicate(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, "に"_ec) || !s.At(i).posGroup.starts_with("9") || !HasConjugation(s, i - 1) ||
+      !MorphemeReadingIs(s, i + 1, "も"_ec) || !MorphemeIs(s, i + 2, {"かかわる"_ec, "関わる"_ec, "拘る"_ec, "拘わる"_ec}) ||
+      !MorphemeIs(s, i + 3, "ぬ"_ec))
+    return;
+  s.RuleSlot(i).korean.assign("에도 불구하고"_ec);
+  s.RuleSlot(i).setEndingClass('M');
+  s.RuleSlot(i).ruleState = kStateFixed;
+  for (int k = i + 1; k <= i + 3; ++k) s.RuleSlot(k).ruleState = kStateAbsorbed;
+}
+
 // にとって is said with the plain particle: 에게 after a person (그에게
 // 중요하다), 에 after anything else (경제에 중요하다); before の it keeps
 // its whole phrase (에게 있어서의).
@@ -1002,6 +1016,7 @@ constexpr SentenceRule kWordRules[] = {
     {SubeteNoAsDeterminer, "a determiner; absorbs the の the particle rules would read"},
     {AdverbNoBeforeANoun, "an adnominal in place of the adverb; absorbs the の the particle rules would read"},
     {NiTotte, "fixes the particle before the particle pass reads に"},
+    {NimoKakawarazuAfterAPredicate, "fixes the particle before the particle pass reads に; absorbs the verb"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
     {MannerNounWithShite, "an adverb in place of a verbal noun and its して, before the predicate rules conjugate it"},
     {ToShiteAsRo, "the Korean of a compound particle the dictionary fixed"},
