@@ -187,8 +187,8 @@ set(grammar_jk_sources
   ${data_dir}/grammar/conjugation_changes.txt)
 add_custom_command(OUTPUT ${grammar_jk_connect}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QVT_GRAMMAR_JK_DIR}
-  COMMAND ${QVT_CPP} -P -w -traditional-cpp ${data_dir}/juman/JUMAN.connect.c -o ${grammar_jk_connect}
-  DEPENDS ${data_dir}/juman/JUMAN.connect.c
+  COMMAND ${QVT_CPP} -P -w -traditional-cpp ${data_dir}/grammar/connections.c -o ${grammar_jk_connect}
+  DEPENDS ${data_dir}/grammar/connections.c ${data_dir}/juman/JUMAN.connect.c
   COMMENT "Expanding the connection rules")
 add_custom_command(OUTPUT ${QVT_GRAMMAR_JK_TABLES}
   COMMAND grammar_compiler ${grammar_jk_sources} ${QVT_GRAMMAR_JK_DIR}

@@ -714,6 +714,10 @@ class Converter:
         # translates those.
         if len(head) < 2 or not all(is_kanji(c) for c in head):
             return None, ''
+        # 気 read げ at the end is the native suffix "seeming" (不安気
+        # ふあんげ), no Sino-Korean 기.
+        if head.endswith('気') and reading.rstrip('だ').endswith('げ'):
+            return None, ''
         k = self.sino.whole_word(head)
         if k:
             return k, 'H'
@@ -1137,7 +1141,14 @@ class Converter:
             # common noun of its spelling still comes first.
             if not name and head in other_readings and not LOANWORD_SOUNDS.search(head):
                 continue
-            korean = (spelled.get(head[:-1]) if head.endswith('ー') else None) or self._loan(head, name)
+            # A word that writes its closing long vowel is spelled as the one
+            # that leaves it off, unless that one was spelled by rule alone:
+            # the rule cannot tell an -er (ベンダ) from an ア (パンダ), the
+            # long vowel can (ベンダー 벤더).
+            short = spelled.get(head[:-1]) if head.endswith('ー') else None
+            if short and short == hg.katakana_to_hangul(head[:-1]):
+                short = None
+            korean = short or self._loan(head, name)
             if not korean:
                 continue
             if name:

@@ -154,9 +154,13 @@ class SpellingIndex:
         units = sounds(ruled) if ruled else None
         if not units:
             return []
+        # A long ア-column sound at the end is the English -er, which Korean
+        # writes 어 (ベンダー 벤더, エンコーダー 인코더): a noun ending in 아
+        # there is another word.
+        er_ending = katakana.endswith('ー') and units[-1] == 'eo'
         found = []
         for word, other, other_gaps in self.by_skeleton.get(skeleton(units), ()):
-            if abs(len(other) - len(units)) > 3:
+            if abs(len(other) - len(units)) > 3 or (er_ending and other[-1] == 'a'):
                 continue
             most = max_distance(min(len(units), len(other)))
             d = distance(units, other, most, other_gaps)

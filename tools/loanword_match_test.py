@@ -39,6 +39,14 @@ class SpellingIndexTest(unittest.TestCase):
         self.assertEqual(index.spellings('ガッコウ'), [])
         self.assertEqual(index.spellings('がっこう'), [])
 
+    def test_a_long_final_a_column_sound_keeps_the_korean_eo(self):
+        index = lm.SpellingIndex(['엥코다', '스파이다', '스파이더', '벤다', '캐나다'])
+        self.assertEqual(index.spellings('エンコーダー'), [])
+        self.assertEqual(index.spellings('ベンダー'), [])
+        self.assertEqual(index.spellings('スパイダー'), [(0.0, '스파이더')])
+        # Without the long mark the ending is ア as the word says (カナダ 캐나다).
+        self.assertEqual(index.spellings('カナダ'), [(0.3, '캐나다')])
+
 
 if __name__ == '__main__':
     unittest.main()

@@ -13,8 +13,11 @@ void PathTable::Reset(std::int32_t text_length) {
   pool_.reserve(8 * expected + 16);
   collected_.reserve(64);
   scratch_.reserve(64);
-  end_first_.assign(static_cast<std::size_t>(text_length) + 1, -1);
-  end_last_.assign(static_cast<std::size_t>(text_length) + 1, -1);
+  const std::size_t ends = static_cast<std::size_t>(text_length) + 1;
+  if (ends_linked_.size() < ends) ends_linked_.resize(ends);
+  std::fill_n(ends_linked_.begin(), ends, -1);
+  end_last_.resize(ends);
+  for (std::size_t p = 0; p < ends; ++p) end_last_[p] = static_cast<std::int32_t>(p);
   swept_ = 0;
 }
 
@@ -39,22 +42,21 @@ void PathTable::sweep() {
   // would load again at every entry.
   const std::int32_t count = size();
   if (swept_ >= count) return;
-  if (next_same_end_.size() < static_cast<std::size_t>(count))
-    next_same_end_.resize(std::max(static_cast<std::size_t>(count), 2 * next_same_end_.size()));
+  const std::size_t ends = end_last_.size();
+  if (ends_linked_.size() < ends + static_cast<std::size_t>(count))
+    ends_linked_.resize(std::max(ends + static_cast<std::size_t>(count), 2 * ends_linked_.size()));
   const PathEntry* const entries = entries_.data();
-  std::int32_t* const next = next_same_end_.data();
-  std::int32_t* const first = end_first_.data();
+  std::int32_t* const linked = ends_linked_.data();
   std::int32_t* const last = end_last_.data();
-  const std::size_t ends = end_first_.size();
   for (std::int32_t i = swept_; i < count; ++i) {
     // Each entry is the last of its list when swept (or of none).
-    next[i] = -1;
+    const std::size_t place = ends + static_cast<std::size_t>(i);
+    linked[place] = -1;
     const PathEntry& e = entries[i];
     if (!e.complete || e.end < 0 || static_cast<std::size_t>(e.end) >= ends) continue;
     const auto end = static_cast<std::size_t>(e.end);
-    if (last[end] < 0) first[end] = i;
-    else next[last[end]] = i;
-    last[end] = i;
+    linked[last[end]] = i;
+    last[end] = static_cast<std::int32_t>(place);
   }
   swept_ = count;
 }
@@ -62,8 +64,10 @@ void PathTable::sweep() {
 std::span<const std::int32_t> PathTable::CollectPredecessors(std::int32_t p) {
   sweep();
   collected_.clear();
-  if (p < 0 || static_cast<std::size_t>(p) >= end_first_.size()) return {};
-  for (std::int32_t i = end_first_[static_cast<std::size_t>(p)]; i >= 0; i = next_same_end_[static_cast<std::size_t>(i)])
+  const std::size_t ends = end_last_.size();
+  if (p < 0 || static_cast<std::size_t>(p) >= ends) return {};
+  for (std::int32_t i = ends_linked_[static_cast<std::size_t>(p)]; i >= 0;
+       i = ends_linked_[ends + static_cast<std::size_t>(i)])
     collected_.push_back(i);
   return collected_;
 }

@@ -108,9 +108,15 @@ class PathTable {
   std::vector<PathEntry> entries_;
   std::size_t used_ = 0;
   std::vector<std::int32_t> pool_;
-  std::vector<std::int32_t> end_first_;  // per position: first entry ending there, -1
-  std::vector<std::int32_t> end_last_;
-  std::vector<std::int32_t> next_same_end_;  // per entry
+  // The complete entries ending at each position, as linked lists in one
+  // array: a place per position (the first entry ending there, -1 for
+  // none), then a place per entry (the next entry with its end, -1). A
+  // list's last place (where the entry the sweep meets next is linked in)
+  // is kept per position: the head itself while the list is empty, so that
+  // linking an entry is the same two stores whether or not it begins its
+  // list, and waits on no branch the processor could not foretell.
+  std::vector<std::int32_t> ends_linked_;
+  std::vector<std::int32_t> end_last_;  // per position: the place to link the next entry in
   std::int32_t swept_ = 0;
   std::vector<std::int32_t> collected_;
   std::vector<std::int32_t> scratch_;

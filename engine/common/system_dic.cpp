@@ -209,10 +209,11 @@ std::int32_t SystemDic::search(std::string_view text, std::size_t min_length, bo
 template <typename Take, typename TakeRun>
 std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_length, bool words, Take&& take,
                                       TakeRun&& take_run) const {
-  // No headword is wider than the key field: the text past it, or past a
-  // NUL, cannot take part in a match.
+  // No headword is wider than the key field: the text past it cannot take
+  // part in a match. Nor can the text past a NUL, which no headword holds
+  // (they are read up to their first): the index's walk ends there by
+  // itself, without a search for it at every position.
   text = text.substr(0, std::min(text.size(), shape_.headword_width));
-  text = text.substr(0, std::min(text.find('\0'), text.size()));
   const std::int32_t* const listed = prefixes_.records().data();
   const std::span<const std::uint8_t> image = data_->bytes();
   return prefixes_.ForEachPrefix(text, [&](std::span<const std::int32_t> records, std::size_t length) -> std::int32_t {

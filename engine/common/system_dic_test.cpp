@@ -150,6 +150,19 @@ TEST(SystemDic, TextPastTheWidestHeadwordChangesNothing) {
   EXPECT_EQ(s.search("本日" + widest), (std::vector<Hit>{{"本", 1}, {"本日", 2}}));
 }
 
+TEST(SystemDic, TheTextEndsAtItsFirstNul) {
+  TinyDic d({{"本"}, {"本日"}, {"本日中"}});
+  Searcher s;
+  ASSERT_EQ(s.dic.Open(d.stem()), 0);
+  for (const std::string& text : {sjis("本") + std::string(1, '\0') + sjis("日中"),
+                                  sjis("本") + std::string(1, '\0'), sjis("本日").substr(0, 3) + '\0'}) {
+    ASSERT_EQ(s.dic.Search(text, s.out), 0);
+    EXPECT_EQ(hits(s.out), (std::vector<Hit>{{"本", 1}}));
+  }
+  ASSERT_EQ(s.dic.Search(std::string(1, '\0') + sjis("本日"), s.out), 0);
+  EXPECT_TRUE(hits(s.out).empty());
+}
+
 TEST(SystemDic, ALeafListsItsRecordsInOrder) {
   std::vector<Rec> recs;
   for (int i = 1; i <= 9; ++i) recs.push_back({i == 5 || i == 9 ? "本" : "日" + std::string(i, 'x')});

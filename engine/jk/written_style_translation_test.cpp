@@ -2,34 +2,14 @@
 // and set phrases of news and reference text, cause and purpose, katakana
 // loanwords, compounds of them and names. Each case is a sentence of its own
 // with the Korean it must give.
-#include <dlfcn.h>
-#include <gtest/gtest.h>
-
-#include <span>
-#include <string>
-
-#include "engine/jk/testdata/built_engine_library.h"
+#include "engine/jk/testdata/sentence_cases.h"
 
 namespace qvt::jk {
 namespace {
 
-struct WrittenCase {
-  const char* item;
-  const char* japanese;
-  const char* korean;
-};
+using WrittenCase = test::SentenceCase;
 
-// The Korean of one sentence, without the blank the generator ends it with.
-std::string Translate(const char* japanese, int mode = 0) {
-  std::string korean = test::BuiltEngineLibrary::Get().Translate(japanese, mode);
-  while (!korean.empty() && korean.back() == ' ') korean.pop_back();
-  return korean;
-}
-
-void ExpectAll(std::span<const WrittenCase> cases, int mode = 0) {
-  ASSERT_TRUE(test::BuiltEngineLibrary::Get().loaded()) << dlerror();
-  for (const WrittenCase& c : cases) EXPECT_EQ(Translate(c.japanese, mode), c.korean) << c.item << ": " << c.japanese;
-}
+void ExpectAll(std::span<const WrittenCase> cases, int mode = 0) { test::ExpectSentences(cases, mode); }
 
 // The endings of verb phrases and clauses that written Korean says with a
 // construction of its own.

@@ -514,10 +514,18 @@ void KoreanSentence::ConjugateByForm(int i) {
       static constexpr std::string_view kCaseParticles[] = {"が"_ec, "を"_ec, "の"_ec, "は"_ec, "も"_ec,
                                                             "へ"_ec, "から"_ec, "まで"_ec, "より"_ec};
       const Slot& n = At(Next(i));
-      bool nounUse = n.posGroup == "6" || (n.posGroup == "14" && n.posEntry == "2");
+      // A word no dictionary knows is a noun here (特殊ハードウエアー).
+      const bool beforeNoun = n.posGroup == "6" || n.posGroup == "15" || (n.posGroup == "14" && n.posEntry == "2");
+      bool nounUse = beforeNoun;
       for (std::string_view p : kCaseParticles) nounUse = nounUse || (n.posGroup == "9" && n.surface == p);
       if (nounUse && EndsIn(s.korean.view(), "하다"_ec) && s.korean.size() > std::string_view("하다"_ec).size())
         apply(Rule::EndingNoHa);
+      // A quality that Korean says with no noun of its own qualifies the
+      // noun after it (別ファイル: 다른 파일, 高級機能: 고급스러운 기능).
+      // A word already cut to a noun (中心的: 중심적) or said with the
+      // copula stays as it is.
+      else if (beforeNoun && EndsIn(s.korean.view(), "다"_ec) && !EndsIn(s.korean.view(), "이다"_ec))
+        apply(Rule::EndingAdnominalPresent);
       // A stem that ends the sentence is a plain statement (大嫌い。: 아주
       // 싫어한다), or a question in speech (大丈夫？: 괜찮아?).
       else if (MorphemeReadingIs(*this, Next(i), {"？"_ec, "?"})) apply(Rule::EndingConnectiveEo);

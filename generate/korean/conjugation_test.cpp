@@ -84,6 +84,19 @@ TEST(ConjugateWords, NaAdjectiveStemUsedAsANounLosesHada) {
   EXPECT_EQ(FirstWordAfterGenerate({need, nara, kStop}), "필요하다"_ec);
 }
 
+// A stem whose Korean has no noun of its own qualifies the noun after it,
+// also a word no dictionary knows; a stem already said as a noun stays one.
+TEST(ConjugateWords, NaAdjectiveStemBeforeANounQualifiesIt) {
+  const Word other{"別"_ec, "別だ"_ec, "03002201", "다르다"_ec, "30"};
+  const Word luxury{"高級"_ec, "高級だ"_ec, "03002101", "고급스럽다"_ec, "36"};
+  const Word usual{"普通"_ec, "普通だ"_ec, "03002201", "보통이다"_ec, "30"};
+  const Word unknown{"ハードウエアー"_ec, "ハードウエアー"_ec, "15020000", "하도에아"_ec};
+  EXPECT_EQ(FirstWordAfterGenerate({other, kThing, kStop}), "다른"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({luxury, kThing, kStop}), "고급스러운"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({other, unknown, kStop}), "다른"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({usual, kThing, kStop}), "보통이다"_ec);
+}
+
 TEST(ConjugateMorpheme, PoliteEndingsAfterAVerb) {
   struct Case {
     const char* name;

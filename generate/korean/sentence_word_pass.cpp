@@ -460,11 +460,27 @@ void HajimeteBeforeCopula(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("처음"_ec);
 }
 
-// すべての before a noun is the determiner 모든.
-void SubeteNoAsDeterminer(KoreanSentence& s, int i) {
-  if (MorphemeReadingIs(s, i, {"すべて"_ec, "全て"_ec}) && MorphemeReadingIs(s, i + 1, "の"_ec) &&
-      s.At(i + 1).posGroup.starts_with("9") && InCodeSet("|6|15|", s.At(i + 2).posGroup.view())) {
-    s.RuleSlot(i).korean.assign("모든"_ec);
+// Nouns that Korean says before another noun as one determiner, which takes
+// in the の: すべての 모든, 他の 다른 (他の改革: 다른 개혁, never 외의).
+void NounNoAsDeterminer(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i + 1, "の"_ec) || !s.At(i + 1).posGroup.starts_with("9") ||
+      !InCodeSet("|6|15|", s.At(i + 2).posGroup.view()))
+    return;
+  std::string_view determiner;
+  if (MorphemeReadingIs(s, i, {"すべて"_ec, "全て"_ec})) determiner = "모든"_ec;
+  if (MorphemeReadingIs(s, i, {"他"_ec, "ほか"_ec}) && !MorphemeReadingIs(s, i - 1, "その"_ec)) determiner = "다른"_ec;
+  if (determiner.empty()) return;
+  s.RuleSlot(i).korean.assign(determiner);
+  s.RuleSlot(i).ruleState = kStateSet;
+  s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
+}
+
+// 他に with no noun before it is the adverb of what else there is (他に方法は
+// ない: 그 밖에 방법은 없다); after a noun and の it stays besides (외에).
+void HokaNiAsElse(KoreanSentence& s, int i) {
+  if (MorphemeReadingIs(s, i, {"他"_ec, "ほか"_ec}) && MorphemeReadingIs(s, i + 1, "に"_ec) &&
+      s.At(i + 1).posGroup.starts_with("9") && !MorphemeReadingIs(s, i - 1, {"の"_ec, "その"_ec})) {
+    s.RuleSlot(i).korean.assign("그 밖에"_ec);
     s.RuleSlot(i).ruleState = kStateSet;
     s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
   }
@@ -1013,7 +1029,8 @@ constexpr SentenceRule kWordRules[] = {
     {AruAsDeterminer, "ある before a noun is not the verb the predicate rules would conjugate"},
     {AidaBetweenThings, "a noun and its place code, before the particle after it is chosen"},
     {HajimeteBeforeCopula, "a noun for the copula after it to join"},
-    {SubeteNoAsDeterminer, "a determiner; absorbs the の the particle rules would read"},
+    {NounNoAsDeterminer, "a determiner; absorbs the の the particle rules would read"},
+    {HokaNiAsElse, "an adverb; absorbs the に the particle rules would read"},
     {AdverbNoBeforeANoun, "an adnominal in place of the adverb; absorbs the の the particle rules would read"},
     {NiTotte, "fixes the particle before the particle pass reads に"},
     {NimoKakawarazuAfterAPredicate, "fixes the particle before the particle pass reads に; absorbs the verb"},
