@@ -638,7 +638,8 @@ TEST(WrittenStyle, SinoKoreanPrefixesAreSpacedTheKoreanWay) {
 // Korean writes the nouns of a compound apart, a title apart from the name
 // or body it follows, and a numeral in words apart from its counter; a
 // compound that is a word of its own stays joined, and so do digits and
-// their counter, and a particle and the word it follows.
+// their counter, and a particle and the word it follows; a conjunction
+// after a particle is a word again.
 TEST(WrittenStyle, NounsAndCountersAreSpacedByWordsUnlessOneWord) {
   static constexpr WrittenCase kCases[] = {
       {"body + title", "医学部教授が講演した。", "의학부 교수가 강연했다."},
@@ -659,6 +660,8 @@ TEST(WrittenStyle, NounsAndCountersAreSpacedByWordsUnlessOneWord) {
       {"digits + counter", "3月に会った。", "3월에 만났다."},
       {"digits + loanword counter", "10パーセント上がった。", "10퍼센트 올랐다."},
       {"particle of a noun whose Korean the word before took", "数日のうちに帰る。", "며칠 중에 돌아간다."},
+      {"また after a particle is a word of its own", "政府はまた発表した。", "정부는 또 발표했다."},
+      {"または between nouns", "性差別または暴力だ。", "성차별 또는 폭력이다."},
   };
   ExpectAll(kCases);
 }

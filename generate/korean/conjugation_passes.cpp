@@ -522,10 +522,11 @@ void KoreanSentence::ConjugateByForm(int i) {
         apply(Rule::EndingNoHa);
       // A quality that Korean says with no noun of its own qualifies the
       // noun after it (別ファイル: 다른 파일, 高級機能: 고급스러운 기능).
-      // A word already cut to a noun (中心的: 중심적) or said with the
-      // copula stays as it is.
-      else if (beforeNoun && EndsIn(s.korean.view(), "다"_ec) && !EndsIn(s.korean.view(), "이다"_ec))
-        apply(Rule::EndingAdnominalPresent);
+      // One said with the copula is its noun (普通共通: 보통 공통); one
+      // already cut to a noun (中心的: 중심적) stays as it is.
+      else if (beforeNoun && EndsIn(s.korean.view(), "이다"_ec) && s.korean.size() > std::string_view("이다"_ec).size())
+        slot(i).korean.assign(std::string(s.korean.view().substr(0, s.korean.size() - std::string_view("이다"_ec).size())));
+      else if (beforeNoun && EndsIn(s.korean.view(), "다"_ec)) apply(Rule::EndingAdnominalPresent);
       // A stem that ends the sentence is a plain statement (大嫌い。: 아주
       // 싫어한다), or a question in speech (大丈夫？: 괜찮아?).
       else if (MorphemeReadingIs(*this, Next(i), {"？"_ec, "?"})) apply(Rule::EndingConnectiveEo);

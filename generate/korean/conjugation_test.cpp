@@ -85,7 +85,7 @@ TEST(ConjugateWords, NaAdjectiveStemUsedAsANounLosesHada) {
 }
 
 // A stem whose Korean has no noun of its own qualifies the noun after it,
-// also a word no dictionary knows; a stem already said as a noun stays one.
+// also a word no dictionary knows; one said with the copula is its noun.
 TEST(ConjugateWords, NaAdjectiveStemBeforeANounQualifiesIt) {
   const Word other{"別"_ec, "別だ"_ec, "03002201", "다르다"_ec, "30"};
   const Word luxury{"高級"_ec, "高級だ"_ec, "03002101", "고급스럽다"_ec, "36"};
@@ -94,7 +94,7 @@ TEST(ConjugateWords, NaAdjectiveStemBeforeANounQualifiesIt) {
   EXPECT_EQ(FirstWordAfterGenerate({other, kThing, kStop}), "다른"_ec);
   EXPECT_EQ(FirstWordAfterGenerate({luxury, kThing, kStop}), "고급스러운"_ec);
   EXPECT_EQ(FirstWordAfterGenerate({other, unknown, kStop}), "다른"_ec);
-  EXPECT_EQ(FirstWordAfterGenerate({usual, kThing, kStop}), "보통이다"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({usual, kThing, kStop}), "보통"_ec);
 }
 
 TEST(ConjugateMorpheme, PoliteEndingsAfterAVerb) {
