@@ -319,6 +319,30 @@ void OboeteIruAsRemembering(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("기억하다"_ec);
 }
 
+// 覚える with a feeling as its object is feeling it (怒りを覚えた: 분노를
+// 느꼈다), not learning it by heart.
+void OboeruAFeeling(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"覚える"_ec, "おぼえる"_ec}) && s.At(i).korean == "외우다"_ec && s.At(i - 1).surface == "を"_ec &&
+      s.At(i - 1).posGroup.starts_with("9") && IsFeltNoun(s, i - 2))
+    s.RuleSlot(i).korean.assign("느끼다"_ec);
+}
+
+// 許す forgives a person or a wrong (彼を許した: 그를 용서했다); what it
+// lets happen, as its object or as the subject of its passive, is allowed
+// (入国を許す: 입국을 허용하다, 使用は許されない: 사용은 허용되지 않는다).
+void YurusuWhatIsAllowed(KoreanSentence& s, int i) {
+  if (!MorphemeIs(s, i, {"許す"_ec, "ゆるす"_ec}) || s.At(i).korean != "용서하다"_ec ||
+      !s.At(i - 1).posGroup.starts_with("9") || !OneOf(s.At(i - 1).surface.view(), {"を"_ec, "が"_ec, "は"_ec, "も"_ec}))
+    return;
+  const int what = i - 2;
+  if (!IsNoun(s, what) || IsPersonNoun(s, what) || IsPersonalPronoun(s, what) || s.At(what).posGroup == "15" ||
+      IsForgivenWrong(s, what))
+    return;
+  // Before が, は or も the noun is the subject only of the passive.
+  if (s.At(i - 1).surface != "を"_ec && !OneOf(s.At(i + 1).baseForm.view(), {"れる"_ec, "られる"_ec})) return;
+  s.RuleSlot(i).korean.assign("허용하다"_ec);
+}
+
 // 中 after a place is all over it (米国中で: 미국 전역에서), not among.
 void ChuuAllOverAPlace(KoreanSentence& s, int i) {
   if (s.At(i).surface == "中"_ec && s.At(i).posGroup.starts_with("14") && s.At(i).korean == " 중"_ec &&
@@ -932,6 +956,8 @@ constexpr SentenceRule kWordRules[] = {
     {HirakuAfterAnObject, "a whole-word translation and its code, before いる reads the code"},
     {KinAsGold, "nouns whose Korean depends on the word after"},
     {OboeteIruAsRemembering, "a whole-word translation, before the predicate rules conjugate it"},
+    {OboeruAFeeling, "a whole-word translation, before the predicate rules conjugate it"},
+    {YurusuWhatIsAllowed, "a whole-word translation, before the predicate rules conjugate it"},
     {ManekuOfAThing, "a whole-word translation, before the predicate rules conjugate it"},
     {KazuAsNumber, "a noun in place of the numeral, before the number rules read it"},
     {KotoAfterAClause, "nouns whose Korean depends on the word before"},

@@ -213,6 +213,8 @@ bool IsQuotingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word
 bool IsEventNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kEventNoun); }
 bool IsHeldEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeldEvent); }
 bool IsCarriedOut(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kCarriedOut); }
+bool IsFeltNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kFeltNoun); }
+bool IsForgivenWrong(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kForgivenWrong); }
 bool IsBecomingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kBecomingNoun); }
 bool IsGrowingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kGrowingNoun); }
 bool IsHarm(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHarm); }
