@@ -145,6 +145,7 @@ bool IsCopulaDeOrJaForm(const SentenceSlots& s, int k) {
 }
 bool IsCopulaDeariForm(const SentenceSlots& s, int k) { return TypeOf(s.At(k)) == 25 && FormOf(s.At(k)) == 18; }
 bool IsCopulaDeatteForm(const SentenceSlots& s, int k) { return TypeOf(s.At(k)) == 25 && FormOf(s.At(k)) == 22; }
+bool IsCopulaDeareForm(const SentenceSlots& s, int k) { return TypeOf(s.At(k)) == 25 && FormOf(s.At(k)) == 15; }
 
 bool EndsWithHada(const SentenceSlots& s, int k) {
   std::string_view korean = s.At(k).korean.view();

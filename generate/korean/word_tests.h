@@ -72,6 +72,7 @@ bool IsNaAdjectiveDeshitaForm(const SentenceSlots& s, int k);
 bool IsCopulaDeOrJaForm(const SentenceSlots& s, int k);
 bool IsCopulaDeariForm(const SentenceSlots& s, int k);
 bool IsCopulaDeatteForm(const SentenceSlots& s, int k);
+bool IsCopulaDeareForm(const SentenceSlots& s, int k);
 bool EndsWithHada(const SentenceSlots& s, int k);
 int PhraseStartingAt(const SentenceSlots& s, int k);
 int PredicateStart(const SentenceSlots& s, int k);
