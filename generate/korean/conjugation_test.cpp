@@ -97,6 +97,16 @@ TEST(ConjugateWords, NaAdjectiveStemBeforeANounQualifiesIt) {
   EXPECT_EQ(FirstWordAfterGenerate({usual, kThing, kStop}), "보통"_ec);
 }
 
+// Before a conjunction that joins it to another word the stem is a noun too.
+TEST(ConjugateWords, NaAdjectiveStemBeforeAConjunctionIsANoun) {
+  const Word valid{"有効"_ec, "有効だ"_ec, "03002101", "유효하다"_ec, "30"};
+  const Word large{"大規模"_ec, "大規模だ"_ec, "03002101", "대규모이다"_ec, "30"};
+  const Word matawa{"または"_ec, "または"_ec, "09030000", " 또는"_ec, "6"};
+  const Word katsu{"かつ"_ec, "かつ"_ec, "09030000", " 또한"_ec, "6"};
+  EXPECT_EQ(FirstWordAfterGenerate({valid, matawa, kThing, kStop}), "유효"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({large, katsu, kThing, kStop}), "대규모"_ec);
+}
+
 TEST(ConjugateMorpheme, PoliteEndingsAfterAVerb) {
   struct Case {
     const char* name;
