@@ -1,6 +1,7 @@
 #pragma once
 // Cutting double-byte text to a byte limit without splitting a character.
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace qvt::platform {
@@ -32,6 +33,17 @@ constexpr std::size_t bounded_length(std::string_view text, std::size_t max_byte
 constexpr std::size_t sjis_bounded_length(std::string_view text, std::size_t max_bytes) {
   return bounded_length(text, max_bytes, is_sjis_lead);
 }
+// The length of the text in the `size` bytes at `field` (up to its first
+// NUL) as a field `width` bytes wide holds it: cut to width - 1 bytes at a
+// Shift-JIS character boundary. `width` is at least 1.
+inline std::size_t sjis_field_length(const char* field, std::size_t size, std::size_t width) {
+  const void* nul = std::memchr(field, 0, size);
+  std::size_t n = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - field) : size;
+  if (n > width - 1 || (n > 0 && is_sjis_lead(static_cast<unsigned char>(field[n - 1]))))
+    n = sjis_bounded_length(std::string_view(field, n), width - 1);
+  return n;
+}
+
 constexpr std::size_t uhc_bounded_length(std::string_view text, std::size_t max_bytes) {
   return bounded_length(text, max_bytes, is_uhc_lead);
 }

@@ -79,6 +79,37 @@ def read_glosses(path):
     return glosses
 
 
+# A sense that says the word names a person: "person who ...", "someone who
+# ...", or one English word of a doer in -ist (guitarist, journalist). Words
+# in -list name lists (checklist) unless in -alist (journalist, finalist);
+# a few verbs end so too (assist).
+_PERSON_PHRASE = re.compile(r'\b(?:person|someone|one) (?:who|whose|in charge)\b')
+_IST_DOER = re.compile(r'^[a-z]{3,}ist$')
+_IST_VERBS = frozenset({'assist', 'consist', 'desist', 'exist', 'insist', 'persist', 'resist', 'subsist'})
+
+
+def _names_a_person(sense):
+    gloss = _SENSE_TAG.sub(' ', sense).strip().lower()
+    if _PERSON_PHRASE.search(gloss):
+        return True
+    return bool(_IST_DOER.match(gloss)) and gloss not in _IST_VERBS and \
+        (not gloss.endswith('list') or gloss.endswith('alist'))
+
+
+def read_person_nouns(path):
+    """The katakana headwords whose first sense names a person, so that the
+    generator treats them as persons (に after one is 에게): ギタリスト
+    "guitarist", トレーナー "trainer (someone who works with athletes)"."""
+    persons = set()
+    with open(path, encoding='euc_jp', errors='replace') as f:
+        for line in f:
+            heads, sep, senses = line.partition(' /')
+            if not sep or '[' in heads or not _names_a_person(senses.split('/', 1)[0]):
+                continue
+            persons.update(w for w in (_HEAD_TAG.sub('', h) for h in heads.split(';')) if KATAKANA_WORD.match(w))
+    return persons
+
+
 def read_names(path):
     """(headword, pos) of the katakana names, the first class an entry names
     for each headword, in file order."""

@@ -689,6 +689,9 @@ class Converter:
         self.korean_classes = {}
         # Katakana words that may stand first in a compound spelled by parts.
         self.compound_parts = set(katakana_words)
+        # Katakana common nouns that name a person (edict's glosses say so),
+        # which take the person code where no category gave one.
+        self.person_nouns = set()
         self._function_stems = None
 
     @classmethod
@@ -754,6 +757,10 @@ class Converter:
         if rep and not KATAKANA.match(rep):
             return False
         return not any(h in self.native_katakana for h, _ in heads)
+
+    def _katakana_person(self, head):
+        """The person code of a katakana common noun that edict glosses as a person, else empty."""
+        return PERSON_CODE if head in self.person_nouns else ''
 
     def _loan(self, head, name=False):
         if head in self.loanwords:
@@ -929,7 +936,7 @@ class Converter:
             if not korean:
                 return
             kind = 'loan' if aux == 'L' else 'sino'
-            sem = sem or person_code(main, reading)
+            sem = sem or person_code(main, reading) or self._katakana_person(main)
             for head, weight in heads:
                 self._emit(kind, head, pos, '*', korean, attrs='0', aux=aux, sem=sem, weight=weight)
         elif pos == '形容詞' and conj in NA_TYPES:
@@ -1072,7 +1079,8 @@ class Converter:
         known = {h for h, _ in self.core} | {key[0] for lines in self.out.values() for key in lines}
         for head, korean in self.loanwords.items():
             if head not in known and KATAKANA.match(head):
-                self._emit('loan', head, '名詞/普通名詞', '*', korean, attrs='0', aux='L')
+                self._emit('loan', head, '名詞/普通名詞', '*', korean, attrs='0', aux='L',
+                           sem=self._katakana_person(head))
 
     def ipadic_native_katakana(self, words, reading_spellings):
         """The IPA dictionary's katakana common nouns that spell a Japanese word
@@ -1155,8 +1163,8 @@ class Converter:
                 weight = SHORT_NAME_WEIGHT if len(head) < 3 else IPADIC_NAME_WEIGHT
             else:
                 weight = IPADIC_SHORT_WEIGHT if len(head) < 3 else ''
-            self._emit(to, head, pos, '*', korean, attrs='0',
-                       aux='P' if name else 'L', sem=NAME_CODES.get(pos, ''), weight=weight)
+            sem = NAME_CODES.get(pos, '') if name else self._katakana_person(head)
+            self._emit(to, head, pos, '*', korean, attrs='0', aux='P' if name else 'L', sem=sem, weight=weight)
 
     def edrdg_words(self, nouns, names, other_readings, glosses=None):
         """The katakana nouns of edict, then the katakana names of enamdict, that no
@@ -1277,6 +1285,8 @@ def run(args):
                 entries.extend(juman_words(expr))
     conv = Converter.for_entries(SinoKorean(hanja, variants, hangul, on),
                                  load_loanwords(args.loanwords), load_core(args.core_dir), entries)
+    if args.edict:
+        conv.person_nouns = edrdg_words.read_person_nouns(args.edict)
     if args.mecab_ko_dic:
         for w in mecab_dic.read_words(args.mecab_ko_dic):
             conv.korean_classes.setdefault(w.surface, set()).add(w.feature.split(',', 1)[0])

@@ -331,6 +331,35 @@ class EdrdgWordsTest(unittest.TestCase):
         self.assertEqual(conv.out['loan'].keys(), {('アクチュエータ', '名詞/普通名詞', '*', '액추에이터')})
 
 
+class EdrdgPersonNounsTest(unittest.TestCase):
+    """Katakana common nouns that edict's first sense glosses as a person."""
+
+    EDICT = ('ギタリスト(P) /(n) guitarist/(P)/\n'
+             'ジャーナリスト /(n) journalist/\n'
+             'トレーナー /(n) (1) trainer (someone who works with sports athletes)/(n) (2) sweatshirt/\n'
+             'アシスト /(n,vs) assist/\n'
+             'チェックリスト /(n) checklist/\n'
+             'プリンター /(n) printer/\n'
+             'スタンド /(n) (1) stand/(2) person who sells/\n'
+             '番人 [ばんにん] /(n) person who keeps watch/\n')
+
+    def test_a_first_sense_of_a_person_gives_the_person_code(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, 'edict')
+            with open(path, 'w', encoding='euc_jp') as f:
+                f.write(self.EDICT)
+            persons = js.edrdg_words.read_person_nouns(path)
+        # A doer in -ist or a sense that says "someone who"; not a verb or a
+        # list in -ist, a machine in -er, a person in a later sense only, nor
+        # a word written in Kanji.
+        self.assertEqual(persons, {'ギタリスト', 'ジャーナリスト', 'トレーナー'})
+        conv = js.Converter(_sino(), {}, {})
+        conv.person_nouns = persons
+        conv.katakana_nouns([('ギタリスト', '名詞/普通名詞'), ('プリンター', '名詞/普通名詞')], set(), 'foreign')
+        codes = {key[0]: (line.split('\t') + [''] * 10)[8] for key, line in conv.out['foreign'].items()}
+        self.assertEqual(codes, {'ギタリスト': js.PERSON_CODE, 'プリンター': ''})
+
+
 class ParseTest(unittest.TestCase):
     def test_entry_with_variants_and_categories(self):
         text = ('; comment\n(名詞 (普通名詞 ((読み あい)(見出し語 愛 (あい 1.6))'

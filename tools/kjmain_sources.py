@@ -511,6 +511,10 @@ class Generator:
                 # The parts and heads of compounds are no words of their own.
                 if jhead.startswith('+') or jpos == '*':
                     continue
+                # A Japanese word in katakana, weighed as one (カベ of 壁, スゴい),
+                # is a spelling text uses for emphasis: Korean gives the word's own.
+                if (cols + [''] * 10)[9] == jk.NATIVE_KATAKANA_WEIGHT and any(jk.KATAKANA.match(c) for c in jhead):
+                    continue
                 self.core_korean.setdefault(jhead, set()).add(korean)
                 # Abbreviations in Latin letters stand alike in both languages (ＡＩ, ＮＧＯ).
                 if ipadic_words.LATIN_WORD.match(jhead) and jpos in NOUN_CLASSES:

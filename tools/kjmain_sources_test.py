@@ -117,6 +117,8 @@ class Generate(unittest.TestCase):
             '学校\t名詞/普通名詞\t*\t학교\t\t0\tC',
             '学生\t名詞/普通名詞\t*\t학생\t\t0\tC\t\t12300',
             '会社\t名詞/普通名詞\t*\t회사\t\t0\tC\t\t12500',
+            'イシャ\t名詞/普通名詞\t*\t의사\t\t0\tC\t\t\t20',
+            'ガクセイ\t名詞/普通名詞\t*\t학생\t\t0\tC\t\t12300',
         ])
         write(self.core, 'core-10-verbs.tsv', [
             '助ける\t動詞\t母音動詞\t돕다\t\t16\tC',
@@ -163,6 +165,13 @@ class Generate(unittest.TestCase):
         self.assertEqual([c[0] for c in lines[('조용', '名詞/形容詞化名詞')]], ['静か'])
         # A JUMAN headword of another class (事実, an adverb) is a Korean noun.
         self.assertEqual([c[0] for c in lines[('사실', '名詞/普通名詞')]], ['事実'])
+
+    def test_a_japanese_word_in_katakana_gives_no_japanese_for_its_korean(self):
+        _gen, lines = self.generate()
+        # イシャ weighs as the katakana spelling of 医者: Korean 의사 is never
+        # written so; a katakana word of ordinary weight still counts.
+        self.assertNotIn('イシャ', [c[0] for c in lines[('의사', '名詞/普通名詞')]])
+        self.assertIn('ガクセイ', [c[0] for c in lines[('학생', '名詞/普通名詞')]])
 
     def test_nouns_of_persons_and_of_money_carry_their_markers(self):
         _gen, lines = self.generate()

@@ -10,3 +10,9 @@
 (((特殊 括弧終))
         (BunsetsuTop)
  30 )
+
+; 等 read など after a predicate, as written text has it: 「マウントする等の」,
+; 「電話したり等する」.
+((BunsetsuEndSentenceEnd
+  (* * * タ系連用タリ形))
+        ((助詞 副助詞 * * 等)))

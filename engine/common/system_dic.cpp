@@ -136,6 +136,7 @@ void SystemDic::Close() {
   data_.reset();
   prefixes_.Clear();
   summaries_ = {};
+  text_lengths_ = {};
   indexed_ = false;
   record_length_ = 0;
   header_ = DicDataHeader{};
@@ -175,7 +176,7 @@ std::int32_t SystemDic::Visit(std::string_view text, SysDicVisitor& visitor) {
 
 bool SysDicVisitor::TakeWords(const SysDicWordRun& run) {
   for (const SysDicRecordSummary& s : run.summaries)
-    if (!Take(SysDicMatch{run.record(s), s.record, true, &s, run.headword})) return false;
+    if (!Take(SysDicMatch{run.record(s), s.record, true, &s, &run.lengths(s), run.headword})) return false;
   return true;
 }
 
@@ -223,7 +224,8 @@ std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_len
     if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<TakeRun>>) {
       if (summary != nullptr && summary->plain_list)
         return take_run(SysDicWordRun{text.substr(0, length), std::span(summary, records.size()), image,
-                                      shape_.header_length, record_length_});
+                                      shape_.header_length, record_length_,
+                                      text_lengths_.data() + (summary - summaries_.data())});
     }
     for (std::size_t j = 0; j < records.size(); ++j) {
       // The summary names the record too, found in the file when the
@@ -232,7 +234,8 @@ std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_len
       const std::span<const std::uint8_t> record =
           summary != nullptr && r != 0 ? image.subspan(record_offset(r), record_length_) : record_view(r);
       if (record.empty()) return kDataRead;
-      SysDicMatch match{record, r, true, summary, {}};
+      SysDicMatch match{record, r, true, summary,
+                        summary != nullptr ? text_lengths_.data() + (summary - summaries_.data()) : nullptr, {}};
       if (summary != nullptr && summary->own_headword) match.headword = text.substr(0, length);
       const bool compound =
           (summary != nullptr ? summary->codes[0] : record[shape_.pos_group_offset]) == kCompoundHeadMark;
@@ -248,7 +251,7 @@ std::int32_t SystemDic::find_prefixes(std::string_view text, std::size_t min_len
       for (std::int32_t k = 1; k <= parts; ++k) {
         const std::span<const std::uint8_t> part = record_view(r + k);
         if (part.empty()) return kDataRead;
-        if (std::int32_t rc = take(SysDicMatch{part, r + k, false, nullptr, {}})) return rc;
+        if (std::int32_t rc = take(SysDicMatch{part, r + k, false, nullptr, nullptr, {}})) return rc;
       }
     }
     return 0;
@@ -259,6 +262,7 @@ void SystemDic::summarise_records(std::span<const SysDicPrefixIndex::Entry> head
                                   std::span<const std::uint32_t> origins) {
   const std::span<const std::int32_t> listed = prefixes_.records();
   summaries_.resize(listed.size());
+  text_lengths_.resize(listed.size());
   for (std::size_t i = 0; i < listed.size(); ++i) {
     const std::span<const std::uint8_t> record = record_view(listed[i]);
     SysDicRecordSummary& s = summaries_[i];
@@ -277,6 +281,13 @@ void SystemDic::summarise_records(std::span<const SysDicPrefixIndex::Entry> head
     s.headword_length = static_cast<std::uint8_t>(headword.size());
     s.text_length = static_cast<std::uint8_t>(platform::sjis_bounded_length(headword, shape_.headword_width - 1));
     s.own_headword = i < origins.size() && origins[i] < headwords.size() && headwords[origins[i]].headword == headword;
+    for (std::size_t k = 0; k < kSysDicTextFields && !record.empty(); ++k) {
+      const SysDicTextField& field = shape_.text_fields[k];
+      if (field.width == 0) continue;
+      const std::size_t at = std::min(field.offset, record.size());
+      text_lengths_[i].length[k] = static_cast<std::uint8_t>(
+          platform::sjis_field_length(text + at, std::min(record.size() - at, field.width), field.width));
+    }
   }
   std::vector<std::uint32_t> seen_codes;
   prefixes_.ForEachList([&](std::size_t begin, std::size_t end) {

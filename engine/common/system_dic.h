@@ -16,6 +16,7 @@
 // a search writes at most span.size() / entry_size entries, the last one the
 // all-zero terminator, and returns kSysDicOutputFull when the matches do not
 // fit (the entries written so far are then followed by the terminator).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,14 @@
 
 namespace qvt::engine {
 
+// A text field of a record: where it lies and its width (with the
+// terminator's byte).
+struct SysDicTextField {
+  std::size_t offset = 0;
+  std::size_t width = 0;
+};
+inline constexpr std::size_t kSysDicTextFields = 5;
+
 struct SystemDicShape {
   std::string_view magic;
   std::size_t header_length;
@@ -47,8 +56,12 @@ struct SystemDicShape {
   // them.
   std::size_t weight_offset = 0;
   std::size_t class_offset = 0;
+  // The translation texts a word written by an analysis carries, whose
+  // lengths are kept beside the summaries (SysDicTextLengths).
+  std::array<SysDicTextField, kSysDicTextFields> text_fields{};
 };
-inline constexpr SystemDicShape kSystemDicShape_JK{"JK", 176, 176, 176, 42, 42, 43, 168, 162, 164};
+inline constexpr SystemDicShape kSystemDicShape_JK{
+    "JK", 176, 176, 176, 42, 42, 43, 168, 162, 164, {{{46, 42}, {88, 42}, {130, 10}, {140, 6}, {148, 14}}}};
 inline constexpr SystemDicShape kSystemDicShape_KJ{"KJ", 336, 340, 340, 202, 202, 203, 328};
 
 // What an analysis reads of every record a search meets, kept apart from
@@ -81,6 +94,15 @@ struct SysDicRecordSummary {
 };
 static_assert(sizeof(SysDicRecordSummary) == 16);
 
+// The lengths of a record's text fields (the shape's text_fields, in that
+// order), each up to its first NUL and cut to its width - 1 bytes at a
+// Shift-JIS character boundary: measured once when the dictionary opens,
+// not at every word an analysis writes. Kept apart from the summaries,
+// which every search reads, in the same order.
+struct SysDicTextLengths {
+  std::uint8_t length[kSysDicTextFields];
+};
+
 inline constexpr std::uint8_t kCompoundHeadMark = 'c';
 // A search result that did not fit the caller's output.
 inline constexpr std::int32_t kSysDicOutputFull = -30;
@@ -97,6 +119,8 @@ struct SysDicMatch {
   // The record's summary, when the dictionary keeps them (never for the
   // parts of a compound).
   const SysDicRecordSummary* summary = nullptr;
+  // The lengths of its texts, with its summary.
+  const SysDicTextLengths* text_lengths = nullptr;
   // The record's headword as the text searched holds it, when its summary
   // says it is the key it was found under; empty otherwise.
   std::string_view headword;
@@ -112,6 +136,9 @@ struct SysDicWordRun {
   std::span<const std::uint8_t> image;  // the data file
   std::size_t header_length = 0;
   std::size_t record_length = 0;
+  const SysDicTextLengths* text_lengths = nullptr;  // beside `summaries`
+  // The lengths of the texts of `s`.
+  const SysDicTextLengths& lengths(const SysDicRecordSummary& s) const { return text_lengths[&s - summaries.data()]; }
   // The record of `s`, as the dictionary holds it.
   std::span<const std::uint8_t> record(const SysDicRecordSummary& s) const {
     return image.subspan(header_length + record_length * static_cast<std::size_t>(s.record - 1), record_length);
@@ -191,8 +218,8 @@ class SystemDic {
   }
   // Asks for the start of record n to be brought into the cache.
   void prefetch_record(std::int32_t n) const;
-  // Fills summaries_ for the records the index lists, each taken from
-  // `headwords[origins[i]]`; throws std::bad_alloc.
+  // Fills summaries_ and text_lengths_ for the records the index lists,
+  // each taken from `headwords[origins[i]]`; throws std::bad_alloc.
   void summarise_records(std::span<const SysDicPrefixIndex::Entry> headwords,
                          std::span<const std::uint32_t> origins);
 
@@ -208,6 +235,7 @@ class SystemDic {
   // Beside prefixes_.records(), place for place; empty when the shape has
   // no weight and class offsets.
   std::vector<SysDicRecordSummary> summaries_;
+  std::vector<SysDicTextLengths> text_lengths_;  // beside summaries_
   bool indexed_ = false;
 };
 

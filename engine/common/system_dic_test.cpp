@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -330,6 +331,58 @@ TEST(SystemDic, VisitHandsEachRecordItsSummary) {
   EXPECT_EQ(long_word.seen[0].summary->headword_length, 41);
   EXPECT_EQ(long_word.seen[0].summary->text_length, 40);
   EXPECT_EQ(long_word.seen[0].headword, cut);
+}
+
+std::vector<int> LengthsOf(const SysDicTextLengths& t) {
+  return std::vector<int>(t.length, t.length + kSysDicTextFields);
+}
+
+// The lengths of a record's translation texts come with its summary,
+// measured as the fields hold them: up to the first NUL, cut to one byte
+// less than the field at a character boundary, whether the record is
+// handed over alone or in a run.
+TEST(SystemDic, VisitHandsTheLengthsOfEachRecordsTexts) {
+  DicRecord_JK d{};
+  set_field_text(d.Headword, sjis("本"));
+  d.PosGroup = 6;
+  d.PosEntry = 1;
+  d.Weight = 10;
+  d.Status = ' ';
+  set_field_text(d.Korean, "abc");
+  // A full field without a terminator, a double-byte character across its
+  // last byte.
+  std::memset(d.KoreanAlt, 'x', 40);
+  std::memcpy(d.KoreanAlt + 40, "\x82\xa0", 2);
+  // A text ending in a lead byte loses it.
+  std::memcpy(d.Attributes, "ab\x82", 3);
+  std::memcpy(d.AuxText, "0123456789ABCD", 14);
+  platform::ByteWriter w;
+  d.write(w);
+  TinyDic tiny({w.take()}, {{sjis("本"), {1}}});
+  SystemDic_JK dic;
+  ASSERT_EQ(dic.Open(tiny.stem()), 0);
+  const std::vector<int> expected{3, 40, 2, 0, 13};
+
+  struct OneByOne final : SysDicVisitor {
+    std::vector<std::vector<int>> seen;
+    bool Take(const SysDicMatch& m) override {
+      if (m.text_lengths != nullptr) seen.push_back(LengthsOf(*m.text_lengths));
+      return true;
+    }
+  } one;
+  ASSERT_EQ(dic.Visit(sjis("本は"), one), 0);
+  EXPECT_EQ(one.seen, (std::vector<std::vector<int>>{expected}));
+
+  struct InRuns final : SysDicVisitor {
+    std::vector<std::vector<int>> seen;
+    bool Take(const SysDicMatch&) override { return true; }
+    bool TakeWords(const SysDicWordRun& run) override {
+      for (const SysDicRecordSummary& s : run.summaries) seen.push_back(LengthsOf(run.lengths(s)));
+      return true;
+    }
+  } runs;
+  ASSERT_EQ(dic.Visit(sjis("本は"), runs), 0);
+  EXPECT_EQ(runs.seen, (std::vector<std::vector<int>>{expected}));
 }
 
 // A visitor that keeps the records it was handed, in place, with the data

@@ -74,7 +74,15 @@ TEST(KanaFreeTranslation, ConstructsGiveTheirKorean) {
       // A ナ-adjective's stem straight before a noun qualifies it.
       {"stem before a noun, Korean adjective", "別ファイルで作成する。", "다른 파일로 작성한다."},
       {"stem before a noun, Korean ~스럽다", "高級機能を使う。", "고급스러운 기능을 쓴다."},
+      {"stem said with the copula before a noun", "普通共通のエンジンがある。", "보통 공통의 엔진이 있다."},
+      {"stems joined by a conjunction", "機能を有効または無効にします。", "기능을 유효 또는 무효로 합니다."},
+      {"adjective stem + めの", "長めの髪をしている。", "긴 편인 머리카락을 하고 있다."},
       {"loanword ending in a long ア-column sound", "ベンダーの情報を見る。", "벤더의 정보를 본다."},
+      {"等 after a verb", "設定を変更する等の方法がある。", "설정을 변경하는 등의 방법이 있다."},
+      {"等 after a たり form", "散歩したり等する。", "산책하는 등 한다."},
+      {"用 as a noun", "何の用で来たのか。", "무슨 볼일로 온 것인가?"},
+      {"いくばくか", "いくばくかの金を払った。", "얼마간의 돈을 냈다."},
+      {"kana verb with a Kanji tail", "内部構造をさらけ出す。", "내부 구조를 드러낸다."},
   };
   for (const KanaCase& c : kCases) EXPECT_EQ(Translate(c.japanese), c.korean) << c.item << ": " << c.japanese;
 }

@@ -25,5 +25,71 @@ TEST(WordSenses, HokaAsOtherElseOrBesides) {
   ExpectSentences(kCases);
 }
 
+// Japanese words written in katakana take the records of the word they
+// spell: adjectives with their kana ending, ナ-adjectives, adverbs, nouns.
+TEST(WordSenses, JapaneseWordsInKatakana) {
+  static constexpr SentenceCase kCases[] = {
+      {"adjective, katakana stem", "コワい話だ。", "무서운 이야기이다."},
+      {"adjective of spoken style", "スゴい人だ。", "굉장한 사람이다."},
+      {"ナ-adjective", "マヌケな話だ。", "멍청한 이야기이다."},
+      {"ナ-adjective of written style", "ムダな努力だ。", "쓸데없는 노력이다."},
+      {"adverb", "イロイロ考えた。", "여러 가지로 생각했다."},
+      {"noun of two kana", "ヒトの遺伝子を調べた。", "사람의 유전자를 조사했다."},
+  };
+  ExpectSentences(kCases);
+}
+
+// Katakana verbal nouns whose act Korean says with a Sino-Korean noun, and
+// nouns of persons, which take 에게 for に.
+TEST(WordSenses, LoanwordSensesAndPersons) {
+  static constexpr SentenceCase kCases[] = {
+      {"ダウン of a price", "株価がダウンした。", "주가가 하락했다."},
+      {"ストップ comes about", "生産がストップした。", "생산이 중단되었다."},
+      {"キープ", "首位をキープした。", "수위를 유지했다."},
+      {"アピール", "魅力をアピールした。", "매력을 어필했다."},
+      {"パス of a game stays a pass", "選手はパスを出した。", "선수는 패스를 냈다."},
+      {"a person in -er", "ラッパーに賞を贈った。", "래퍼에게 상을 보냈다."},
+      {"a person in -ist", "ギタリストに話を聞いた。", "기타리스트에게 이야기를 들었다."},
+      {"a person edict glosses so", "メダリストに花を贈った。", "메달리스트에게 꽃을 보냈다."},
+  };
+  ExpectSentences(kCases);
+}
+
+// Idioms of the body and the mind, and set nouns, that Korean says with its
+// own words.
+TEST(WordSenses, IdiomsAndSetNouns) {
+  static constexpr SentenceCase kCases[] = {
+      {"set noun with の", "頭痛の種だ。", "골칫거리이다."},
+      {"set noun before になる", "計画が水の泡になった。", "계획이 물거품이 되었다."},
+      {"を becomes the subject", "彼は目を丸くした。", "그는 눈이 휘둥그레졌다."},
+      {"で becomes the object", "鼻で笑った。", "코웃음을 쳤다."},
+      {"one Korean verb, negated", "事故が後を絶たない。", "사고가 끊이지 않는다."},
+      {"one Korean verb, ている", "政府は手をこまねいている。", "정부는 수수방관하고 있다."},
+      {"noun and verb of their own", "その指摘は的を射ている。", "그 지적은 정곡을 찌르고 있다."},
+      {"が idiom", "彼は口が滑った。", "그는 말이 헛나왔다."},
+      {"に becomes the subject", "作戦が裏目に出た。", "작전이 역효과가 났다."},
+      {"に before a verb of thinking", "私は息子を誇りに思っている。", "나는 아들을 자랑스럽게 생각하고 있다."},
+  };
+  ExpectSentences(kCases);
+}
+
+// Verbs whose Korean depends on their object, and words of news.
+TEST(WordSenses, VerbsByTheirObjectAndWordsOfNews) {
+  static constexpr SentenceCase kCases[] = {
+      {"許す a person", "彼を許した。", "그를 용서했다."},
+      {"許す a wrong", "罪を許す。", "죄를 용서한다."},
+      {"許す what is let happen", "先制点を許した。", "선제 점을 허용했다."},
+      {"許される of what is allowed", "使用は許されない。", "사용은 허용되지 않는다."},
+      {"許す without an object", "許してください。", "용서해 주십시오."},
+      {"覚える a feeling", "彼は怒りを覚えた。", "그는 분노를 느꼈다."},
+      {"覚える anything else", "単語を覚えた。", "단어를 외웠다."},
+      {"撃たれる", "男が銃で撃たれた。", "남자가 총에 맞았다."},
+      {"a trade in 師", "詐欺師に騙された。", "사기꾼에게 속았다."},
+      {"a hearing", "議会の聴取会が開かれた。", "의회의 청문회가 열렸다."},
+      {"聖 before a name", "聖ヨハネ大聖堂を訪れた。", "성 요하네 대성당을 방문했다."},
+  };
+  ExpectSentences(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

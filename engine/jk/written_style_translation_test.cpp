@@ -135,6 +135,50 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
   ExpectAll(kCases);
 }
 
+// Concession and sequence: whichever it is (어쨌든, 이든), even so (에도
+// 불구하고, 다고 해도), for what it is (치고는), what follows another (에
+// 이어), on what ground (을 바탕으로), at the same time (동시에). The に of
+// such a phrase is no case particle of its own.
+TEST(WrittenStyle, ConcessionAndSequenceSetPhrases) {
+  static constexpr WrittenCase kCases[] = {
+      {"いずれにせよ", "いずれにせよ、結論は変わらない。", "어쨌든, 결론은 바뀌지 않는다."},
+      {"いずれにしろ", "いずれにしろ、来週に決める。", "어쨌든, 다음 주에 정한다."},
+      {"いずれにしても", "いずれにしても、準備が必要だ。", "어쨌든, 준비가 필요하다."},
+      {"何にせよ", "何にせよ、彼は来ない。", "어쨌든, 그는 오지 않는다."},
+      {"AにせよBにせよ", "夏にせよ冬にせよ、客は多い。", "여름이든 겨울이든, 손님은 많다."},
+      {"AにしろBにしろ", "肉にしろ魚にしろ、値段が上がった。", "고기든 물고기든, 값이 올랐다."},
+      {"noun であれ", "誰であれ、規則は守るべきだ。", "누구든, 규칙은 지켜야 한다."},
+      {"AであれBであれ", "学生であれ教師であれ、参加できる。", "학생이든 교사든, 참가할 수 있다."},
+      {"どうであれ", "結果がどうであれ、発表する。", "결과가 어떻든, 발표한다."},
+      {"に続いて", "講演に続いて、質疑が行われた。", "강연에 이어, 질의가 진행되었다."},
+      {"に続き after a person", "社長に続き、部長が挨拶した。", "사장에 이어, 부장이 인사했다."},
+      {"にもかかわらず after a past verb", "雨が降ったにもかかわらず、試合は行われた。",
+       "비가 내렸음에도 불구하고, 경기는 진행되었다."},
+      {"にもかかわらず after an adjective", "高いにもかかわらず売れた。", "높음에도 불구하고 팔렸다."},
+      {"としても after a verb", "たとえ失敗したとしても、後悔しない。", "설령 실패했다고 해도, 후회하지 않는다."},
+      {"としても after the copula", "彼が犯人だとしても、証拠がない。", "그가 범인이라고 해도, 증거가 없다."},
+      {"にしては", "子供にしては背が高い。", "아이치고는 키가 높다."},
+      {"を踏まえて", "調査結果を踏まえて、対策を決めた。", "조사 결과를 바탕으로, 대책을 정했다."},
+      {"と同時に after the copula", "彼は医者であると同時に作家でもある。", "그는 의사인 동시에 작가이기도 하다."},
+      {"と同時に after a verb", "駅に着くと同時に雨が降り始めた。", "역에 도착하는 동시에 비가 내리기 시작했다."},
+  };
+  ExpectAll(kCases);
+}
+
+// An adverb with の before a noun is an adnominal (상당한, 완전한, 평소의;
+// 히 becomes 한, 로 goes).
+TEST(WrittenStyle, AdverbWithNoBeforeANoun) {
+  static constexpr WrittenCase kCases[] = {
+      {"かなりの", "かなりの費用がかかった。", "상당한 비용이 들었다."},
+      {"相当の", "相当の覚悟が必要だ。", "상당한 각오가 필요하다."},
+      {"全くの", "それは全くの誤解だった。", "그것은 완전한 오해였다."},
+      {"いつもの", "いつもの店で買った。", "평소의 가게에서 샀다."},
+      {"実際の", "実際の被害は大きい。", "실제의 피해는 크다."},
+      {"すべての keeps 모든", "すべての国が参加した。", "모든 나라가 참가했다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST(WrittenStyle, TameIsCauseAloneAndPurposeBeforeNi) {
   static constexpr WrittenCase kCases[] = {
       {"noun のため", "雨のため、試合は中止になった。", "비 때문에, 경기는 중지가 되었다."},
@@ -640,6 +684,50 @@ TEST(WrittenStyle, QuotedClauseEndsInDagoOrRago) {
   ExpectAll(kCases);
 }
 
+// A topic inside a quoted clause is the clause's subject (이/가) where the
+// one who says or thinks it has a topic of his own before it; a
+// clause with a subject or an object of its own, a topic with no sayer, and
+// a noun that という describes keep 은/는.
+TEST(WrittenStyle, TopicInsideAQuotedClauseIsItsSubject) {
+  static constexpr WrittenCase kCases[] = {
+      {"sayer before", "彼は問題は解決したと言った。", "그는 문제가 해결되었다고 말했다."},
+      {"thinker before", "彼女は計画は失敗すると考えている。", "그녀는 계획이 실패한다고 생각하고 있다."},
+      {"a pronoun", "彼は彼女は悪いと言った。", "그는 그녀가 나쁘다고 말했다."},
+      {"a subject of its own", "彼は本は私が買ったと言った。", "그는 책은 내가 샀다고 말했다."},
+      {"no sayer", "計画は失敗すると考えられる。", "계획은 실패한다고 생각된다."},
+      {"という before a noun", "会社は原因は不明だという声明を出した。", "회사는 원인은 불분명하다는 성명을 발표했다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A verb with か that offers one of two things to do is 거나, before a
+// comma or twice before する; a clause of whether or of a question word
+// stays a question in 지.
+TEST(WrittenStyle, KaOfTwoThingsToDoIsGeona) {
+  static constexpr WrittenCase kCases[] = {
+      {"before a comma", "再起動するか、ログアウトしてください。", "재기동하거나, 로그아웃해 주십시오."},
+      {"twice before して", "本を読むか音楽を聞くかして過ごす。", "책을 읽거나 음악을 듣거나 하고 지낸다."},
+      {"whether stays", "行くか行かないか決めてください。", "갈지 가지 않을지 정해 주십시오."},
+      {"a question word stays", "どれを使うか、選んでください。", "어느 것을 쓸지, 골라 주십시오."},
+  };
+  ExpectAll(kCases);
+}
+
+// A noun of feeling with に before 思う or 感じる: the adjective Korean makes
+// of it (자랑스럽게, 부끄럽게), or else what the thing is taken as ((으)로).
+TEST(WrittenStyle, FeelingNounWithNiOmou) {
+  static constexpr WrittenCase kCases[] = {
+      {"誇りに思う", "私は息子を誇りに思う。", "나는 아들을 자랑스럽게 생각한다."},
+      {"誇りに感じる", "私は故郷を誇りに感じる。", "나는 고향을 자랑스럽게 느낀다."},
+      {"負担に思う", "その仕事を負担に思う。", "그 일을 부담스럽게 생각한다."},
+      {"不満に思う", "彼の態度を不満に思った。", "그의 태도를 불만스럽게 생각했다."},
+      {"恥に思う", "彼は自分を恥に思った。", "그는 자신을 부끄럽게 생각했다."},
+      {"a noun without an adjective", "彼はそれを当然の権利に思った。", "그는 그것을 당연한 권리로 생각했다."},
+      {"a ナ adjective keeps its own", "家族を大切に思う。", "가족을 소중하게 생각한다."},
+  };
+  ExpectAll(kCases);
+}
+
 // とする and として after a clause claim it; after a thing, "make it".
 TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
   static constexpr WrittenCase kCases[] = {
@@ -685,6 +773,11 @@ TEST(WrittenStyle, WordsReadByTheirNeighbours) {
       {"の間 after places", "東京と大阪の間にある。", "도쿄와 오사카 사이에 있다."},
       {"間 as a suffix", "首脳間の会談が行われた。", "정상 간의 회담이 진행되었다."},
       {"間 of time stays", "待っている間に寝た。", "기다리고 있는 동안에 잤다."},
+      {"AとBとの間", "労働者と経営者との間で合意した。", "노동자와 경영자 사이에서 합의했다."},
+      {"AとBの間 of things", "理論と実践の間には差がある。", "이론과 실천 사이에는 차가 있다."},
+      {"との間 after one noun", "彼との間に問題が生じた。", "그와의 사이에 문제가 생겼다."},
+      {"両 noun + 間", "両国間の関係が悪化した。", "양국 간의 관계가 악화되었다."},
+      {"AとBの間 of two seasons", "夏と秋の間、旅行した。", "여름과 가을 사이, 여행했다."},
       {"ある after a predicate", "町に住むある男が来た。", "마을에 사는 한 남자가 왔다."},
       {"ある between a group and a person", "保守党のある議員は反対した。", "보수당의 한 의원은 반대했다."},
       {"ある the verb stays", "歴史のある町だ。", "역사가 있는 마을이다."},
@@ -989,6 +1082,10 @@ TEST(WrittenStyle, JudgedOrHeldToBe) {
       {"clause と言われた", "外国の組織は必要ではないと言われた。", "외국의 조직은 필요하지 않다는 말을 들었다."},
       {"noun だと言われた", "彼は天才だと言われた。", "그는 천재라는 말을 들었다."},
       {"と言われている stays", "彼は天才だと言われている。", "그는 천재라고 알려져 있다."},
+      // Without ている what people say (라고 한다).
+      {"clause と言われる", "猫は九つの命を持つと言われる。", "고양이는 아홉 목숨을 가진다고 한다."},
+      {"adjective と言われる", "日本人は勤勉だと言われる。", "일본인은 근면하다고 한다."},
+      {"と言われる before a noun", "その湖は美しいと言われる湖だ。", "그 호수는 아름답다고 하는 호수이다."},
   };
   ExpectAll(kCases);
 }

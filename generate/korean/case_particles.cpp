@@ -3,6 +3,8 @@
 // the case tag the parser gave their phrase.
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
+#include <utility>
 
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
@@ -311,6 +313,8 @@ void KoreanSentence::ParticleNi(int m) {
   // 따르면 of によれば, 에 대해 of について): the rules of the lone に do
   // not apply to it.
   if (ContainsText(At(m).korean.view(), " ")) return;
+  // So does the に of a set phrase whose verb is dropped (にせよ: 이든).
+  if (At(m + 1).korCode.at(3) == 'Z') return;
   if (At(m).posEntry.starts_with("3") && At(m - 1).posGroup.starts_with("8")) RuleSlot(m).korean.assign("에"_ec);
   if (IsVerbRenyouForm(*this, m - 1)) {
     // A verb stem before に gives the purpose of going or coming; before
@@ -372,6 +376,31 @@ void KoreanSentence::ParticleNi(int m) {
   }
 }
 
+// A noun of feeling with に before 思う or 感じる is how one takes a thing:
+// Korean says the adjective the noun makes (負担に思う: 부담스럽게 생각하다,
+// 恥に思う: 부끄럽게 생각하다) where it has one, and otherwise what the thing
+// is taken as (光栄に思う: 영광으로 생각하다). A set phrase that gave its に
+// nothing to say keeps it so.
+void KoreanSentence::FeelingNounBeforeOmou(int m) {
+  static constexpr std::pair<std::string_view, std::string_view> kFeelings[] = {
+      {"자랑"_ec, "자랑스럽게"_ec}, {"부담"_ec, "부담스럽게"_ec}, {"불만"_ec, "불만스럽게"_ec},
+      {"영광"_ec, "영광스럽게"_ec}, {"의문"_ec, "의문스럽게"_ec}, {"만족"_ec, "만족스럽게"_ec},
+      {"수치"_ec, "수치스럽게"_ec}, {"걱정"_ec, "걱정스럽게"_ec}, {"고민"_ec, "고민스럽게"_ec},
+      {"원망"_ec, "원망스럽게"_ec}, {"혼란"_ec, "혼란스럽게"_ec}, {"실망"_ec, "실망스럽게"_ec},
+      {"부끄러움"_ec, "부끄럽게"_ec}, {"즐거움"_ec, "즐겁게"_ec}, {"괴로움"_ec, "괴롭게"_ec},
+      {"두려움"_ec, "두렵게"_ec},   {"고마움"_ec, "고맙게"_ec}};
+  if (At(m).korean == "||"_ec) return;
+  const Slot& noun = At(m - 1);
+  for (const auto& [feeling, adverb] : kFeelings) {
+    if (noun.korean != feeling || noun.ruleState != kStateOpen) continue;
+    RuleSlot(m - 1).korean.assign(adverb);
+    RuleSlot(m - 1).ruleState = kStateSet;
+    RuleSlot(m).korean.assign("||"_ec);
+    return;
+  }
+  RuleSlot(m).korean.assign("|2으로|0로"_ec);
+}
+
 // Verbs whose Korean takes another case than に.
 bool KoreanSentence::ParticleNiBeforeVerb(int m) {
   // A verbal noun changes or chooses with its する (変更する, 選出される).
@@ -398,6 +427,8 @@ bool KoreanSentence::ParticleNiBeforeVerb(int m) {
     RuleSlot(m + 1).korean.assign("향하다"_ec);
   } else if (OneOf(verb, {"変わる"_ec, "増える"_ec, "減る"_ec})) {
     RuleSlot(m).korean.assign("|2으로|0로"_ec);
+  } else if (OneOf(verb, {"思う"_ec, "おもう"_ec, "感じる"_ec, "かんじる"_ec}) && IsNoun(*this, m - 1)) {
+    FeelingNounBeforeOmou(m);
   } else if (verb == "なる"_ec) {
     RuleSlot(m).korean.assign("|1이|0가"_ec);
   } else if (verb == "する"_ec) {

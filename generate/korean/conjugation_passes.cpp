@@ -509,23 +509,31 @@ void KoreanSentence::ConjugateByForm(int i) {
       return In(form, t21 ? f21 : f2223);
     };
     if (form == 1) {
-      // A stem before a case particle or a noun is used as a noun (必要が,
-      // 安全運転): the Sino-Korean noun without 하다.
+      // A stem before a case particle, a noun or a conjunction that joins
+      // it to another is used as a noun (必要が, 安全運転, 有効または無効):
+      // the Sino-Korean noun without 하다.
       static constexpr std::string_view kCaseParticles[] = {"が"_ec, "を"_ec, "の"_ec, "は"_ec, "も"_ec,
                                                             "へ"_ec, "から"_ec, "まで"_ec, "より"_ec};
+      static constexpr std::string_view kConjunctions[] = {
+          "または"_ec, "又は"_ec,     "かつ"_ec,     "且つ"_ec, "もしくは"_ec, "若しくは"_ec, "あるいは"_ec,
+          "或いは"_ec, "および"_ec, "及び"_ec, "ならびに"_ec, "並びに"_ec, "ないし"_ec};
       const Slot& n = At(Next(i));
       // A word no dictionary knows is a noun here (特殊ハードウエアー).
       const bool beforeNoun = n.posGroup == "6" || n.posGroup == "15" || (n.posGroup == "14" && n.posEntry == "2");
-      bool nounUse = beforeNoun;
+      bool beforeConjunction = false;
+      for (std::string_view c : kConjunctions) beforeConjunction = beforeConjunction || (n.posGroup == "9" && n.surface == c);
+      bool nounUse = beforeNoun || beforeConjunction;
       for (std::string_view p : kCaseParticles) nounUse = nounUse || (n.posGroup == "9" && n.surface == p);
       if (nounUse && EndsIn(s.korean.view(), "하다"_ec) && s.korean.size() > std::string_view("하다"_ec).size())
         apply(Rule::EndingNoHa);
       // A quality that Korean says with no noun of its own qualifies the
       // noun after it (別ファイル: 다른 파일, 高級機能: 고급스러운 기능).
-      // A word already cut to a noun (中心的: 중심적) or said with the
-      // copula stays as it is.
-      else if (beforeNoun && EndsIn(s.korean.view(), "다"_ec) && !EndsIn(s.korean.view(), "이다"_ec))
-        apply(Rule::EndingAdnominalPresent);
+      // One said with the copula is its noun (普通共通: 보통 공통, 大規模かつ:
+      // 대규모 또한); one already cut to a noun (中心的: 중심적) stays as it is.
+      else if ((beforeNoun || beforeConjunction) && EndsIn(s.korean.view(), "이다"_ec) &&
+               s.korean.size() > std::string_view("이다"_ec).size())
+        slot(i).korean.assign(std::string(s.korean.view().substr(0, s.korean.size() - std::string_view("이다"_ec).size())));
+      else if (beforeNoun && EndsIn(s.korean.view(), "다"_ec)) apply(Rule::EndingAdnominalPresent);
       // A stem that ends the sentence is a plain statement (大嫌い。: 아주
       // 싫어한다), or a question in speech (大丈夫？: 괜찮아?).
       else if (MorphemeReadingIs(*this, Next(i), {"？"_ec, "?"})) apply(Rule::EndingConnectiveEo);

@@ -85,7 +85,7 @@ TEST(ConjugateWords, NaAdjectiveStemUsedAsANounLosesHada) {
 }
 
 // A stem whose Korean has no noun of its own qualifies the noun after it,
-// also a word no dictionary knows; a stem already said as a noun stays one.
+// also a word no dictionary knows; one said with the copula is its noun.
 TEST(ConjugateWords, NaAdjectiveStemBeforeANounQualifiesIt) {
   const Word other{"別"_ec, "別だ"_ec, "03002201", "다르다"_ec, "30"};
   const Word luxury{"高級"_ec, "高級だ"_ec, "03002101", "고급스럽다"_ec, "36"};
@@ -94,7 +94,17 @@ TEST(ConjugateWords, NaAdjectiveStemBeforeANounQualifiesIt) {
   EXPECT_EQ(FirstWordAfterGenerate({other, kThing, kStop}), "다른"_ec);
   EXPECT_EQ(FirstWordAfterGenerate({luxury, kThing, kStop}), "고급스러운"_ec);
   EXPECT_EQ(FirstWordAfterGenerate({other, unknown, kStop}), "다른"_ec);
-  EXPECT_EQ(FirstWordAfterGenerate({usual, kThing, kStop}), "보통이다"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({usual, kThing, kStop}), "보통"_ec);
+}
+
+// Before a conjunction that joins it to another word the stem is a noun too.
+TEST(ConjugateWords, NaAdjectiveStemBeforeAConjunctionIsANoun) {
+  const Word valid{"有効"_ec, "有効だ"_ec, "03002101", "유효하다"_ec, "30"};
+  const Word large{"大規模"_ec, "大規模だ"_ec, "03002101", "대규모이다"_ec, "30"};
+  const Word matawa{"または"_ec, "または"_ec, "09030000", " 또는"_ec, "6"};
+  const Word katsu{"かつ"_ec, "かつ"_ec, "09030000", " 또한"_ec, "6"};
+  EXPECT_EQ(FirstWordAfterGenerate({valid, matawa, kThing, kStop}), "유효"_ec);
+  EXPECT_EQ(FirstWordAfterGenerate({large, katsu, kThing, kStop}), "대규모"_ec);
 }
 
 TEST(ConjugateMorpheme, PoliteEndingsAfterAVerb) {

@@ -6,6 +6,7 @@
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/predicate_rule_support.h"
+#include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
 namespace {
@@ -210,6 +211,23 @@ void KoreanSentence::ApplyCopulaWish(int m) {
   RuleSlot(m + 1).korean.assign("이었으면 싶다"_ec);
   RuleSlot(m).ruleState = kStateAbsorbed;
   RuleSlot(m + 1).korCode.set_at(0, '3');
+}
+
+// The copula's imperative であれ concedes: whatever it is (誰であれ 누구든,
+// AであれBであれ A이든 B이든); a descriptive word the copula became after a
+// demonstrative adverb concedes in its own stem (どうであれ 어떻든).
+void KoreanSentence::ApplyCopulaConcession(int m) {
+  Slot& w = RuleSlot(m);
+  const std::string_view descriptive = w.korean.view();
+  if (descriptive != "이다"_ec && EndsWithText(descriptive, "다"_ec)) {
+    std::string korean(descriptive.substr(0, descriptive.size() - "다"_ec.size()));
+    korean += "든"_ec;
+    w.korean.assign(korean);
+  } else {
+    w.korean.assign("|1이든|0든"_ec);
+  }
+  w.dropConjugation();
+  w.ruleState = kStateFixed;
 }
 
 }  // namespace qvt::kgen

@@ -71,6 +71,7 @@ class KoreanSentence : public SentenceSlots {
   // Steps of the question rules.
   void ApplyQuestion(int m);
   void ApplyEmbeddedQuestion(int m);
+  bool ApplyAlternativeKa(int m);
   void DropWhether(int k);
   int ClassifyQuestionPredicate(int q);
   bool IsNegatedVerbBeforeQuestion(int m) const;
@@ -117,6 +118,7 @@ class KoreanSentence : public SentenceSlots {
   bool ConcessiveMonono(int m);
   void ParticleNi(int m);
   bool ParticleNiBeforeVerb(int m);  // true when it chose the form
+  void FeelingNounBeforeOmou(int m);
   // The slot k, a verb's stem, becomes the noun it also is unless a verb
   // of going or coming follows after it.
   bool TakeNounReading(int k, int after);
@@ -141,6 +143,7 @@ class KoreanSentence : public SentenceSlots {
   void ParticleKana(int m);
   void ParticleIndefiniteKa(int m);
   void ParticleTopicTime(int m);
+  void TopicInsideAQuotation(int m);
   bool AmountStressedBeforeANoun(int m);
   void ParticleDemo(int m);
   void ParticleTomo(int m);
@@ -193,6 +196,7 @@ class KoreanSentence : public SentenceSlots {
   void ApplyCopulaMasen(int m);
   void ApplyCopulaTeNegation(int m);
   void ApplyCopulaWish(int m);
+  void ApplyCopulaConcession(int m);
   void ApplyNegation(int m);
   bool ApplyNegativeRequest(int m);
   void NegatePotential(int p, int r);

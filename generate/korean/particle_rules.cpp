@@ -2,6 +2,7 @@
 // around it, the phrase's case tag and the register of the sentence. This
 // file holds the two passes and the rules of the binding particles; the case
 // particles and the sentence-final particles have files of their own.
+#include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/text_helpers.h"
@@ -64,7 +65,10 @@ void KoreanSentence::ChooseParticles() {
     }
     if (reads("か"_ec) && MorphemeReadingIs(*this, m + 1, "な"_ec)) ParticleKana(m);
     if (reads("か"_ec) && At(m).posEntry != "4") ParticleIndefiniteKa(m);
-    if (reads("は"_ec)) ParticleTopicTime(m);
+    if (reads("は"_ec)) {
+      ParticleTopicTime(m);
+      TopicInsideAQuotation(m);
+    }
     if (reads("でも"_ec)) ParticleDemo(m);
     if (reads("とも"_ec)) ParticleTomo(m);
     if (reads("わ"_ec)) ParticleWa(m);
@@ -217,6 +221,35 @@ void KoreanSentence::ParticleTopicTime(int m) {
   if (predicate == 0 || !(IsVerbType(*this, predicate) || clauseNoun)) return;
   if (de) RuleSlot(m - 1).korean.assign("에"_ec);
   else RuleSlot(m).korean.assign("에는"_ec);
+}
+
+// A topic inside a quoted clause is the clause's subject, which Korean
+// marks with 이/가 where a topic before it names who says or thinks it (彼は問題は
+// 解決したと言った: 그는 문제가 해결되었다고 말했다). A clause with a subject
+// or an object of its own keeps the topic, which then sets a thing apart.
+void KoreanSentence::TopicInsideAQuotation(int m) {
+  auto isTopic = [&](int k) {
+    return MorphemeReadingIs(*this, k, "は"_ec) && At(k).posGroup.starts_with("9") &&
+           InCodeSet("|6|7|15|", At(k - 1).posGroup.view());
+  };
+  if (!isTopic(m) || At(m).korean != "|1은|0는"_ec || IsTimeNoun(*this, m - 1)) return;
+  int quote = 0;
+  for (int k = m + 1; k < firstPhrase_ && quote == 0; ++k) {
+    if (isTopic(k) || At(k).surface == "。"_ec) return;
+    if (At(k).posGroup.starts_with("9") && MorphemeReadingIs(*this, k, {"が"_ec, "を"_ec})) return;
+    if (MorphemeReadingIs(*this, k, "と"_ec) && At(k).posGroup.starts_with("9") && HasConjugation(*this, k - 1) &&
+        IsQuotingVerb(*this, k + 1))
+      quote = k;
+  }
+  // という before a noun names what the noun holds; nobody says it.
+  if (quote == 0 || (MorphemeIs(*this, quote + 1, {"いう"_ec, "言う"_ec}) && IsNoun(*this, quote + 2))) return;
+  // The one who says it stands in the same clause, before the quoted
+  // clause with no predicate between.
+  bool sayer = false;
+  for (int k = m - 1; k > 0 && !sayer && !HasConjugation(*this, k); --k) sayer = isTopic(k);
+  if (!sayer) return;
+  RuleSlot(m).korean.assign("|1이|0가"_ec);
+  ContractSubjectPronoun(m);
 }
 
 void KoreanSentence::ParticleDemo(int m) {

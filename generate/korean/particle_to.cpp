@@ -44,6 +44,14 @@ void KoreanSentence::ParticleTo(int m) {
     return;
   }
   if (QuotedAsSeenOrHeld(m)) return;
+  // A predicate with と before 同時に happens together with what follows:
+  // the predicate qualifies 동시 (医者であると同時に: 의사인 동시에).
+  if (HasConjugation(*this, m - 1) && MorphemeReadingIs(*this, m + 1, "同時に"_ec)) {
+    RuleSlot(m).korean.assign("||"_ec);
+    RuleSlot(m).setEndingClass('P');
+    RuleSlot(m).ruleState = kStateFixed;
+    return;
+  }
   // A clause, a comma, then と: news quotes so (生き延びた、と彼は述べた);
   // Korean quotes without the comma (살아남았다고 그는 말했다).
   const bool commaBefore = IsComma(At(m - 1).surface.view()) && HasConjugation(*this, m - 2);
@@ -54,7 +62,8 @@ void KoreanSentence::ParticleTo(int m) {
   // XとするY / XとしてY where the analysis found no compound particle (its
   // して prints nothing): after a thing, "make it X" (目的とする: 목적으로
   // 하다); after a predicate, what is claimed, with 하며 before what follows
-  // (不満であるとして提案した: 불만스럽다고 하며 제안했다).
+  // (不満であるとして提案した: 불만스럽다고 하며 제안했다), and before も
+  // what is conceded.
   if (MorphemeIs(*this, m + 1, "する"_ec) && At(m + 1).korean != "||"_ec) {
     if (IsNoun(*this, m - 1) && !IsPersonNoun(*this, m - 1)) {
       RuleSlot(m).korean.assign("|2으로|0로"_ec);
@@ -64,7 +73,12 @@ void KoreanSentence::ParticleTo(int m) {
     // The volitional + とする is an attempt (行こうとする: 가려고 하다).
     if (HasConjugation(*this, m - 1) && !(IsVerbType(*this, m - 1) && At(m - 1).conjForm == "4")) {
       SetTag(phrase, "TO3");
-      if (At(m + 1).surface == "して"_ec && !MorphemeIs(*this, m + 2, {"いる"_ec, "おる"_ec})) {
+      if (At(m + 1).surface == "して"_ec && At(m + 2).surface == "も"_ec && At(m + 2).posGroup.starts_with("9")) {
+        // としても concedes what is claimed (失敗したとしても: 실패했다고 해도).
+        RuleSlot(m + 1).korean.assign("해도"_ec);
+        RuleSlot(m + 1).ruleState = kStateSet;
+        RuleSlot(m + 2).ruleState = kStateAbsorbed;
+      } else if (At(m + 1).surface == "して"_ec && !MorphemeIs(*this, m + 2, {"いる"_ec, "おる"_ec})) {
         RuleSlot(m + 1).korean.assign("하며"_ec);
         RuleSlot(m + 1).ruleState = kStateSet;
       }

@@ -55,6 +55,7 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   if (s.conjType == "24" && MorphemeIs(*this, m + 1, "する"_ec)) ApplyTaruSuru(m);
   if (IsCopulaDeOrJaForm(*this, m)) ApplyCopulaTeNegation(m);
   if (IsCopulaDeatteForm(*this, m)) ApplyCopulaWish(m);
+  if (IsCopulaDeareForm(*this, m)) ApplyCopulaConcession(m);
   if (MorphemeIs(*this, m, {"ない"_ec, "無い"_ec, "ぬ"_ec})) ApplyNegation(m);
   if (MorphemeIs(*this, m, "まい"_ec)) ApplyNegativeConjecture(m);
   if (!HasConjugation(*this, m) && MorphemeReadingIs(*this, m + 1, {"で"_ec, "でも"_ec, "じゃ"_ec})) ApplyCopulaNegation(m);

@@ -38,12 +38,58 @@ enum QuestionClass : int {
 
 void KoreanSentence::ApplyQuestionParticle(int m) {
   if (!MorphemeReadingIs(*this, m, "か"_ec)) return;
+  if (ApplyAlternativeKa(m)) return;
   if (MorphemeHasForm(*this, m, "9", "4") || At(m + 1).posGroup == "1" || At(m + 1).surface == "と"_ec ||
       At(m - 1).surface == "です"_ec) {
     ApplyQuestion(m);
   } else if (MorphemeHasForm(*this, m, "9", "3")) {
     ApplyEmbeddedQuestion(m);
   }
+}
+
+// A verb with か that offers one of two things to do is 거나: before a
+// comma and the rest of the sentence (再起動するか、ログアウトしてください:
+// 재기동하거나, 로그아웃해 주십시오), or twice before する (電話するかメール
+// するかする: 전화하거나 메일하거나 하다). A clause that asks who, what or
+// how is a question inside the sentence.
+bool KoreanSentence::ApplyAlternativeKa(int m) {
+  if (!IsVerbBaseForm(*this, m - 1) || At(m).ruleState != kStateOpen) return false;
+  bool asks = false;
+  for (int k = m - 2; k > 0 && !asks && At(k).surface != "、"_ec && At(k).surface != "。"_ec; --k)
+    asks = MorphemeReadingIs(*this, k, {"どの"_ec, "どう"_ec, "どこ"_ec, "何"_ec, "なに"_ec, "なん"_ec, "いつ"_ec, "誰"_ec,
+                                        "だれ"_ec, "どれ"_ec, "どちら"_ec, "どんな"_ec, "なぜ"_ec, "いくつ"_ec, "いくら"_ec});
+  // The other か may be fixed already: its reading is read, not its state.
+  auto isKa = [&](int k) { return At(k).surface == "か"_ec && At(k).posGroup.starts_with("9"); };
+  bool alternative = false;
+  if (At(m + 1).surface == "、"_ec) {
+    // The rest of the sentence is a clause of its own, no question; the
+    // clause with a question word is what that clause is about (どれを使うか、
+    // 選んでください: 어느 것을 사용할지, 골라 주십시오).
+    for (int k = m + 2; k < firstPhrase_ && !alternative; ++k) alternative = IsVerbType(*this, k);
+    if (At(firstPhrase_ - 1).surface == "？"_ec || At(firstPhrase_ - 1).surface == "?") alternative = false;
+    if (alternative && asks) {
+      ApplyEmbeddedQuestion(m);
+      return true;
+    }
+  } else if (asks) {
+    return false;
+  } else {
+    // The second alternative's か before する.
+    for (int k = m + 1; k < firstPhrase_ && k < m + 6; ++k) {
+      if (isKa(k)) {
+        alternative = IsVerbBaseForm(*this, k - 1) && At(k + 1).baseForm == "する"_ec;
+        break;
+      }
+    }
+    // The first alternative's か, seen from the second.
+    if (!alternative && At(m + 1).baseForm == "する"_ec)
+      for (int k = m - 2; k > 0 && k > m - 6 && !alternative; --k) alternative = isKa(k) && IsVerbBaseForm(*this, k - 1);
+  }
+  if (!alternative) return false;
+  RuleSlot(m).korean.assign("거나"_ec);
+  RuleSlot(m).setEndingClass('R');
+  RuleSlot(m).ruleState = kStateFixed;
+  return true;
 }
 
 // A question inside the sentence ends its predicate in 지 (갈지, 왔는지);

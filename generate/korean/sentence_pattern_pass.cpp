@@ -296,12 +296,20 @@ void PassiveAfterVerb(KoreanSentence& s, int j) {
     return;
   }
   // What is said of a thing after a quotation is what it is known as
-  // (天才だと言われている: 천재라고 알려져 있다); its past alone is more
-  // often what one was told, which the quotation's と says (필요 없다는
-  // 말을 들었다).
+  // (天才だと言われている: 천재라고 알려져 있다), and without ている what
+  // people say (最も古いと言われる: 가장 오래되었다고 한다); its past alone
+  // is more often what one was told, which the quotation's と says (필요
+  // 없다는 말을 들었다).
   if (verb == "말하다"_ec && s.At(j - 2).surface == "と"_ec && s.At(j - 2).posGroup.starts_with("9") &&
-      !IsPastForm(s, j))
+      !IsPastForm(s, j)) {
+    if (!MorphemeIs(s, j + 1, "いる"_ec)) {
+      s.RuleSlot(j).korean.assign("하다"_ec);
+      s.RuleSlot(j).korCode.assign("100");
+      TakeThePlaceOfTheVerb(s, j);
+      return;
+    }
     verb = "알다"_ec;
+  }
   for (const OwnPassive& own : kOwnPassives) {
     if (verb != own.active) continue;
     s.RuleSlot(j).korean.assign(own.passive);

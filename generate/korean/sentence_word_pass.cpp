@@ -319,6 +319,30 @@ void OboeteIruAsRemembering(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("기억하다"_ec);
 }
 
+// 覚える with a feeling as its object is feeling it (怒りを覚えた: 분노를
+// 느꼈다), not learning it by heart.
+void OboeruAFeeling(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"覚える"_ec, "おぼえる"_ec}) && s.At(i).korean == "외우다"_ec && s.At(i - 1).surface == "を"_ec &&
+      s.At(i - 1).posGroup.starts_with("9") && IsFeltNoun(s, i - 2))
+    s.RuleSlot(i).korean.assign("느끼다"_ec);
+}
+
+// 許す forgives a person or a wrong (彼を許した: 그를 용서했다); what it
+// lets happen, as its object or as the subject of its passive, is allowed
+// (入国を許す: 입국을 허용하다, 使用は許されない: 사용은 허용되지 않는다).
+void YurusuWhatIsAllowed(KoreanSentence& s, int i) {
+  if (!MorphemeIs(s, i, {"許す"_ec, "ゆるす"_ec}) || s.At(i).korean != "용서하다"_ec ||
+      !s.At(i - 1).posGroup.starts_with("9") || !OneOf(s.At(i - 1).surface.view(), {"を"_ec, "が"_ec, "は"_ec, "も"_ec}))
+    return;
+  const int what = i - 2;
+  if (!IsNoun(s, what) || IsPersonNoun(s, what) || IsPersonalPronoun(s, what) || s.At(what).posGroup == "15" ||
+      IsForgivenWrong(s, what))
+    return;
+  // Before が, は or も the noun is the subject only of the passive.
+  if (s.At(i - 1).surface != "を"_ec && !OneOf(s.At(i + 1).baseForm.view(), {"れる"_ec, "られる"_ec})) return;
+  s.RuleSlot(i).korean.assign("허용하다"_ec);
+}
+
 // 中 after a place is all over it (米国中で: 미국 전역에서), not among.
 void ChuuAllOverAPlace(KoreanSentence& s, int i) {
   if (s.At(i).surface == "中"_ec && s.At(i).posGroup.starts_with("14") && s.At(i).korean == " 중"_ec &&
@@ -412,19 +436,42 @@ void AruAsDeterminer(KoreanSentence& s, int i) {
   }
 }
 
-// 間 after people, places or organisations is between or among them, not a
-// stretch of time: 議員の間 의원 사이, 同盟国間 동맹국 간 (its blank as the
-// suffix 동안 had it).
+// The words that end at k are the second of a pair joined by と (AとB,
+// AとBと): the noun or the と at k, the nouns before it, then と.
+bool PairedByTo(const KoreanSentence& s, int k) {
+  auto isTo = [&](int j) { return MorphemeReadingIs(s, j, "と"_ec) && s.At(j).posGroup.starts_with("9"); };
+  if (isTo(k)) --k;
+  const int last = k;
+  while (k > 0 && InCodeSet("|6|14|15|", s.At(k).posGroup.view())) --k;
+  return k < last && k > 1 && isTo(k) && InCodeSet("|6|14|15|", s.At(k - 1).posGroup.view());
+}
+
+// 間 after people, places or organisations, or after a pair joined by と,
+// is between or among them, not a stretch of time: 議員の間 의원 사이,
+// 同盟国間 동맹국 간, 両国間 양국 간 (its blank as the suffix 동안 had it),
+// 彼との間 그와의 사이, 理論と実践の間 이론과 실천 사이.
 void AidaBetweenThings(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
   if (w.surface != "間"_ec || (w.korean != "동안"_ec && w.korean != " 동안"_ec)) return;
   auto among = [&](int k) { return IsPersonNoun(s, k) || IsPlaceNoun(s, k) || s.At(k).posGroup == "15"; };
-  if (w.posGroup.starts_with("14") && among(i - 1)) {
+  // A noun of both parties (両国, 両者, 両社) names a pair itself.
+  const bool bothParties = IsNoun(s, i - 1) && s.At(i - 1).surface.starts_with("両"_ec);
+  if (w.posGroup.starts_with("14") && (among(i - 1) || bothParties)) {
     s.RuleSlot(i).korean.assign(" 간"_ec);
-  } else if (MorphemeReadingIs(s, i - 1, "の"_ec) && s.At(i - 1).posGroup.starts_with("9") && among(i - 2)) {
+  } else if (MorphemeReadingIs(s, i - 1, "の"_ec) && s.At(i - 1).posGroup.starts_with("9") &&
+             (among(i - 2) || MorphemeReadingIs(s, i - 2, "と"_ec) || PairedByTo(s, i - 2))) {
     s.RuleSlot(i).korean.assign("사이"_ec);
-    s.RuleSlot(i - 1).korean.assign("||"_ec);
-    s.RuleSlot(i - 1).ruleState = kStateFixed;
+    // AとBとの間: the second と pairs nothing more (A와 B 사이); alone it
+    // stays, with its の (彼との間: 그와의 사이).
+    const bool aloneTo = MorphemeReadingIs(s, i - 2, "と"_ec) && !PairedByTo(s, i - 2);
+    if (!aloneTo) {
+      s.RuleSlot(i - 1).korean.assign("||"_ec);
+      s.RuleSlot(i - 1).ruleState = kStateFixed;
+    }
+    if (MorphemeReadingIs(s, i - 2, "と"_ec) && !aloneTo) {
+      s.RuleSlot(i - 2).korean.assign("||"_ec);
+      s.RuleSlot(i - 2).ruleState = kStateFixed;
+    }
   } else {
     return;
   }
@@ -461,6 +508,50 @@ void HokaNiAsElse(KoreanSentence& s, int i) {
     s.RuleSlot(i).ruleState = kStateSet;
     s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
   }
+}
+
+// An adverb with の before a noun qualifies it as Korean does, with an
+// adnominal of its own (かなりの時間: 상당한 시간, 全くの誤解: 완전한 오해,
+// いつもの場所: 평소의 장소): a 히 adverb takes 한, a 로 adverb is the
+// noun it is made of (実際の数字: 실제의 숫자).
+void AdverbNoBeforeANoun(KoreanSentence& s, int i) {
+  static constexpr std::pair<std::string_view, std::string_view> kAdnominals[] = {
+      {"꽤"_ec, "상당한"_ec},   {"몹시"_ec, "상당한"_ec}, {"훨씬"_ec, "상당한"_ec},
+      {"전혀"_ec, "완전한"_ec}, {"항상"_ec, "평소의"_ec}, {"늘"_ec, "평소의"_ec}};
+  const Slot& w = s.At(i);
+  if (w.posGroup != "8" || w.ruleState != kStateOpen || !MorphemeReadingIs(s, i + 1, "の"_ec) ||
+      !s.At(i + 1).posGroup.starts_with("9") || !InCodeSet("|6|15|", s.At(i + 2).posGroup.view()))
+    return;
+  const std::string_view korean = w.korean.view();
+  std::string adnominal;
+  for (const auto& [adverb, form] : kAdnominals)
+    if (korean == adverb) adnominal = form;
+  if (adnominal.empty() && korean.size() > "히"_ec.size() && EndsWithText(korean, "히"_ec)) {
+    adnominal = korean.substr(0, korean.size() - "히"_ec.size());
+    adnominal += "한"_ec;
+  }
+  if (!adnominal.empty()) {
+    s.RuleSlot(i).korean.assign(adnominal);
+    s.RuleSlot(i).ruleState = kStateSet;
+    s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
+  } else if (korean.size() > "로"_ec.size() && EndsWithText(korean, "로"_ec) && !EndsWithText(korean, "으로"_ec)) {
+    s.RuleSlot(i).korean.assign(korean.substr(0, korean.size() - "로"_ec.size()));
+    s.RuleSlot(i).ruleState = kStateSet;
+  }
+}
+
+// にもかかわらず after a predicate, which the analysis reads as に, も and
+// the negative of かかわる, concedes what the predicate says in its noun
+// form (降ったにもかかわらず: 내렸음에도 불구하고).
+void NimoKakawarazuAfterAPredicate(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, "に"_ec) || !s.At(i).posGroup.starts_with("9") || !HasConjugation(s, i - 1) ||
+      !MorphemeReadingIs(s, i + 1, "も"_ec) || !MorphemeIs(s, i + 2, {"かかわる"_ec, "関わる"_ec, "拘る"_ec, "拘わる"_ec}) ||
+      !MorphemeIs(s, i + 3, "ぬ"_ec))
+    return;
+  s.RuleSlot(i).korean.assign("에도 불구하고"_ec);
+  s.RuleSlot(i).setEndingClass('M');
+  s.RuleSlot(i).ruleState = kStateFixed;
+  for (int k = i + 1; k <= i + 3; ++k) s.RuleSlot(k).ruleState = kStateAbsorbed;
 }
 
 // にとって is said with the plain particle: 에게 after a person (그에게
@@ -932,6 +1023,8 @@ constexpr SentenceRule kWordRules[] = {
     {HirakuAfterAnObject, "a whole-word translation and its code, before いる reads the code"},
     {KinAsGold, "nouns whose Korean depends on the word after"},
     {OboeteIruAsRemembering, "a whole-word translation, before the predicate rules conjugate it"},
+    {OboeruAFeeling, "a whole-word translation, before the predicate rules conjugate it"},
+    {YurusuWhatIsAllowed, "a whole-word translation, before the predicate rules conjugate it"},
     {ManekuOfAThing, "a whole-word translation, before the predicate rules conjugate it"},
     {KazuAsNumber, "a noun in place of the numeral, before the number rules read it"},
     {KotoAfterAClause, "nouns whose Korean depends on the word before"},
@@ -964,7 +1057,9 @@ constexpr SentenceRule kWordRules[] = {
     {HajimeteBeforeCopula, "a noun for the copula after it to join"},
     {NounNoAsDeterminer, "a determiner; absorbs the の the particle rules would read"},
     {HokaNiAsElse, "an adverb; absorbs the に the particle rules would read"},
+    {AdverbNoBeforeANoun, "an adnominal in place of the adverb; absorbs the の the particle rules would read"},
     {NiTotte, "fixes the particle before the particle pass reads に"},
+    {NimoKakawarazuAfterAPredicate, "fixes the particle before the particle pass reads に; absorbs the verb"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
     {MannerNounWithShite, "an adverb in place of a verbal noun and its して, before the predicate rules conjugate it"},
     {ToShiteAsRo, "the Korean of a compound particle the dictionary fixed"},

@@ -145,6 +145,7 @@ bool IsCopulaDeOrJaForm(const SentenceSlots& s, int k) {
 }
 bool IsCopulaDeariForm(const SentenceSlots& s, int k) { return TypeOf(s.At(k)) == 25 && FormOf(s.At(k)) == 18; }
 bool IsCopulaDeatteForm(const SentenceSlots& s, int k) { return TypeOf(s.At(k)) == 25 && FormOf(s.At(k)) == 22; }
+bool IsCopulaDeareForm(const SentenceSlots& s, int k) { return TypeOf(s.At(k)) == 25 && FormOf(s.At(k)) == 15; }
 
 bool EndsWithHada(const SentenceSlots& s, int k) {
   std::string_view korean = s.At(k).korean.view();
@@ -213,6 +214,8 @@ bool IsQuotingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word
 bool IsEventNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kEventNoun); }
 bool IsHeldEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeldEvent); }
 bool IsCarriedOut(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kCarriedOut); }
+bool IsFeltNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kFeltNoun); }
+bool IsForgivenWrong(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kForgivenWrong); }
 bool IsBecomingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kBecomingNoun); }
 bool IsGrowingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kGrowingNoun); }
 bool IsHarm(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHarm); }

@@ -72,6 +72,7 @@ bool IsNaAdjectiveDeshitaForm(const SentenceSlots& s, int k);
 bool IsCopulaDeOrJaForm(const SentenceSlots& s, int k);
 bool IsCopulaDeariForm(const SentenceSlots& s, int k);
 bool IsCopulaDeatteForm(const SentenceSlots& s, int k);
+bool IsCopulaDeareForm(const SentenceSlots& s, int k);
 bool EndsWithHada(const SentenceSlots& s, int k);
 int PhraseStartingAt(const SentenceSlots& s, int k);
 int PredicateStart(const SentenceSlots& s, int k);
@@ -92,6 +93,8 @@ bool IsQuotingNoun(const SentenceSlots& s, int k);  // 発表, 主張...: quotes
 bool IsEventNoun(const SentenceSlots& s, int k);    // 会見, 試合...: で after it is where
 bool IsHeldEvent(const SentenceSlots& s, int k);  // 会議, 祭り...: what is held (열리다)
 bool IsCarriedOut(const SentenceSlots& s, int k);  // 行う of it is 실시하다
+bool IsFeltNoun(const SentenceSlots& s, int k);  // 怒り, 不安...: 覚える of it is 느끼다
+bool IsForgivenWrong(const SentenceSlots& s, int k);  // 罪, 過ち...: 許す of it is 용서하다
 bool IsBecomingNoun(const SentenceSlots& s, int k);  // 完成, 決定...: する without an object is 되다
 bool IsGrowingNoun(const SentenceSlots& s, int k);   // 拡大, 改善...: the same, of a change under way
 bool IsHarm(const SentenceSlots& s, int k);       // 被害, 死者...: what a cause brings (로 인한)

@@ -358,7 +358,9 @@ void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
       forms.push_back(std::countr_zero(f));
 
   for (int f : forms) {
-    const std::int32_t compound_class = C == -1 ? -1 : C + (f > 0 ? f - 1 : 0);
+    // Only a head that conjugates has a class per form; one that does not
+    // (an adverb of a verb's fixed form: いずれにせよ) keeps its own.
+    const std::int32_t compound_class = C == -1 ? -1 : C + (f > 0 && head.ConjType != 0 ? f - 1 : 0);
     const bool left = compound_class != -1 && HasLeftConnection(compound_class);
     const bool right = compound_class != -1 && HasRightConnection(compound_class);
     const engine::CompoundChainEnd end = engine::LayCompoundChain<LatticeNode_JK>(
@@ -370,7 +372,7 @@ void Analyzer_JK::AddCompound(std::int32_t p, std::size_t head_index) {
     if (end.entry < 0 || f == 0) continue;
     // The last part stands in form f: its ending follows its stem.
     LatticeNode_JK& n = nodes_[static_cast<std::size_t>(end.node)];
-    if (n.connection != -1) n.connection += f - 1;
+    if (n.connection != -1 && (!right || head.ConjType != 0)) n.connection += f - 1;
     n.conj_form = static_cast<std::uint8_t>(f);
     const auto grow = static_cast<std::int32_t>(conj.ending(n.conj_type, f).size());
     n.length += grow;

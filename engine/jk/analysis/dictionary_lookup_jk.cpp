@@ -158,7 +158,7 @@ struct Analyzer_JK::SystemRecordPlace {
   // A plain word of a run: placed from its summary.
   const EntryRef_JK& Word(std::vector<EntryRef_JK>& entries, const engine::SysDicWordRun& run,
                           const engine::SysDicRecordSummary& s) {
-    return EntryRef_JK::AppendOf(entries, *RecordAt(run.record(s)), s.record, s, run.headword);
+    return EntryRef_JK::AppendOf(entries, *RecordAt(run.record(s)), s.record, s, run.lengths(s), run.headword);
   }
 
   const EntryRef_JK& operator()(std::vector<EntryRef_JK>& entries, const engine::SysDicMatch& m) {
@@ -166,8 +166,8 @@ struct Analyzer_JK::SystemRecordPlace {
     // A word listed under its own headword is placed from its summary; a
     // compound head (its number is the record's own) and its parts from
     // the record.
-    if (m.summary != nullptr && !m.headword.empty() && m.numbered)
-      return EntryRef_JK::AppendOf(entries, *record, m.number, *m.summary, m.headword);
+    if (m.summary != nullptr && m.text_lengths != nullptr && !m.headword.empty() && m.numbered)
+      return EntryRef_JK::AppendOf(entries, *record, m.number, *m.summary, *m.text_lengths, m.headword);
     entries.push_back(EntryRef_JK::Of(*record, m.numbered ? m.number : record->RecordNo));
     return entries.back();
   }

@@ -79,6 +79,26 @@ struct LatticeNode_JK {
 
 static_assert(LatticeNode_JK::kTextBytes + 1 == engine::kSystemDicShape_JK.headword_width,
               "a summary's text length is the node's text cut");
+// The texts whose lengths the system dictionary keeps are the record's
+// translation fields, as wide as the translation's.
+static_assert(engine::kSystemDicShape_JK.text_fields[0].offset == offsetof(engine::DicRecord_JK, Korean) &&
+              engine::kSystemDicShape_JK.text_fields[0].width == sizeof(Translation_JK::Korean) &&
+              engine::kSystemDicShape_JK.text_fields[1].offset == offsetof(engine::DicRecord_JK, KoreanAlt) &&
+              engine::kSystemDicShape_JK.text_fields[1].width == sizeof(Translation_JK::KoreanAlt) &&
+              engine::kSystemDicShape_JK.text_fields[2].offset == offsetof(engine::DicRecord_JK, Attributes) &&
+              engine::kSystemDicShape_JK.text_fields[2].width == sizeof(Translation_JK::Attributes) &&
+              engine::kSystemDicShape_JK.text_fields[3].offset == offsetof(engine::DicRecord_JK, AuxCode) &&
+              engine::kSystemDicShape_JK.text_fields[3].width == sizeof(Translation_JK::AuxCode) &&
+              engine::kSystemDicShape_JK.text_fields[4].offset == offsetof(engine::DicRecord_JK, AuxText) &&
+              engine::kSystemDicShape_JK.text_fields[4].width == sizeof(Translation_JK::AuxText));
+
+// The text of `from` (up to its terminator) as a field of N bytes holds
+// it: cut at a character boundary to fit, as set_field_text of a bounded
+// cut, in one pass.
+template <std::size_t N, std::size_t M>
+std::string_view BoundedFieldText(const char (&from)[M]) {
+  return {from, platform::sjis_field_length(from, M, N)};
+}
 
 // A dictionary entry the analysis took: the fields the lattice reads, and
 // the record kept for its translation, read only when the word is written:
@@ -107,6 +127,12 @@ struct EntryRef_JK {
   // entry's codes.
   enum : std::uint8_t { kAnyHeadword, kFoundKey, kFirstOfCodes };
   std::uint8_t headword_kind = kAnyHeadword;
+  // The lengths of the record's translation texts, cut as a Translation_JK
+  // field holds them (Korean, KoreanAlt, Attributes, AuxCode, AuxText),
+  // when the system dictionary measured them as it opened; the texts of
+  // other entries are measured when a word made of them is written.
+  bool text_sizes_known = false;
+  engine::SysDicTextLengths text_sizes{};
 
   static EntryRef_JK Of(const engine::DicRecord_JK& record, std::int32_t record_no) {
     const std::string_view headword = record.headword();
@@ -122,7 +148,7 @@ struct EntryRef_JK {
   // processor waits on that at every word found.
   static EntryRef_JK& AppendOf(std::vector<EntryRef_JK>& entries, const engine::DicRecord_JK& record,
                                std::int32_t record_no, const engine::SysDicRecordSummary& s,
-                               std::string_view headword) {
+                               const engine::SysDicTextLengths& text_sizes, std::string_view headword) {
     EntryRef_JK& e = entries.emplace_back();
     e.record = &record;
     e.headword_at = headword.data();
@@ -136,6 +162,8 @@ struct EntryRef_JK {
     e.headword_size = s.headword_length;
     e.node_text_size = s.text_length;
     e.headword_kind = s.first_of_codes ? kFirstOfCodes : kFoundKey;
+    e.text_sizes_known = true;
+    e.text_sizes = text_sizes;
     return e;
   }
   std::string_view headword() const { return {headword_at, headword_size}; }
@@ -149,18 +177,6 @@ struct ExtraTranslation_JK {
   std::int32_t entry = 0;
   std::int32_t next = 0;  // 0 = end of the chain
 };
-
-// The text of `from` (up to its terminator) as a field of N bytes holds
-// it: cut at a character boundary to fit, as set_field_text of a bounded
-// cut, in one pass.
-template <std::size_t N, std::size_t M>
-std::string_view BoundedFieldText(const char (&from)[M]) {
-  const void* nul = std::memchr(from, 0, M);
-  std::size_t n = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - from) : M;
-  if (n > N - 1 || (n > 0 && platform::is_sjis_lead(static_cast<unsigned char>(from[n - 1]))))
-    n = platform::sjis_bounded_length(std::string_view(from, n), N - 1);
-  return {from, n};
-}
 
 // Stores the text of `from` in `to`, cut as BoundedFieldText cuts it: for
 // the fields of every dictionary entry the analysis places.
@@ -206,13 +222,17 @@ struct TranslationView_JK {
   // As TranslationFromEntry would fill a Translation_JK, without the copy.
   static TranslationView_JK Of(const EntryRef_JK& entry) {
     const engine::DicRecord_JK& e = *entry.record;
-    return {BoundedFieldText<sizeof(Translation_JK::Korean)>(e.Korean),
-            BoundedFieldText<sizeof(Translation_JK::KoreanAlt)>(e.KoreanAlt),
-            BoundedFieldText<sizeof(Translation_JK::Attributes)>(e.Attributes),
-            BoundedFieldText<sizeof(Translation_JK::AuxCode)>(e.AuxCode),
-            BoundedFieldText<sizeof(Translation_JK::AuxText)>(e.AuxText),
-            e.Mark,
-            entry.record_no};
+    if (!entry.text_sizes_known)
+      return {BoundedFieldText<sizeof(Translation_JK::Korean)>(e.Korean),
+              BoundedFieldText<sizeof(Translation_JK::KoreanAlt)>(e.KoreanAlt),
+              BoundedFieldText<sizeof(Translation_JK::Attributes)>(e.Attributes),
+              BoundedFieldText<sizeof(Translation_JK::AuxCode)>(e.AuxCode),
+              BoundedFieldText<sizeof(Translation_JK::AuxText)>(e.AuxText),
+              e.Mark,
+              entry.record_no};
+    const std::uint8_t* n = entry.text_sizes.length;
+    return {{e.Korean, n[0]}, {e.KoreanAlt, n[1]}, {e.Attributes, n[2]}, {e.AuxCode, n[3]}, {e.AuxText, n[4]},
+            e.Mark,           entry.record_no};
   }
   // The same words and marks, wherever they come from.
   bool SameAs(const TranslationView_JK& o) const {
