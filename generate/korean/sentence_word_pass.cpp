@@ -513,11 +513,13 @@ void HokaNiAsElse(KoreanSentence& s, int i) {
 // An adverb with の before a noun qualifies it as Korean does, with an
 // adnominal of its own (かなりの時間: 상당한 시간, 全くの誤解: 완전한 오해,
 // いつもの場所: 평소의 장소): a 히 adverb takes 한, a 로 adverb is the
-// noun it is made of (実際の数字: 실제의 숫자).
+// noun it is made of (実際の数字: 실제의 숫자) unless that noun means
+// another thing alone (대체로: 대부분의, not 대체의).
 void AdverbNoBeforeANoun(KoreanSentence& s, int i) {
   static constexpr std::pair<std::string_view, std::string_view> kAdnominals[] = {
       {"꽤"_ec, "상당한"_ec},   {"몹시"_ec, "상당한"_ec}, {"훨씬"_ec, "상당한"_ec},
-      {"전혀"_ec, "완전한"_ec}, {"항상"_ec, "평소의"_ec}, {"늘"_ec, "평소의"_ec}};
+      {"전혀"_ec, "완전한"_ec}, {"항상"_ec, "평소의"_ec}, {"늘"_ec, "평소의"_ec},
+      {"대체로"_ec, "대부분의"_ec}};
   const Slot& w = s.At(i);
   if (w.posGroup != "8" || w.ruleState != kStateOpen || !MorphemeReadingIs(s, i + 1, "の"_ec) ||
       !s.At(i + 1).posGroup.starts_with("9") || !InCodeSet("|6|15|", s.At(i + 2).posGroup.view()))
