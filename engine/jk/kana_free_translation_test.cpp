@@ -3,27 +3,16 @@
 // interjections in kana, variant spellings), through the whole built
 // pipeline: each gives its exact Korean, and none leaves a Japanese
 // character outside the 【】 of a transliterated unknown word.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/jk/testdata/built_engine_library.h"
+#include "engine/jk/testdata/sentence_cases.h"
 
 namespace qvt::jk {
 namespace {
 
-struct KanaCase {
-  const char* item;
-  const char* japanese;
-  const char* korean;
-};
-
-std::string Translate(const char* japanese) {
-  std::string korean = test::BuiltEngineLibrary::Get().Translate(japanese);
-  while (!korean.empty() && korean.back() == ' ') korean.pop_back();
-  return korean;
-}
+using test::SentenceCase;
 
 // The first kana or Kanji of UTF-8 `text` outside 【】, or "" when it has none.
 std::string FirstJapaneseOutsideBrackets(const std::string& text) {
@@ -45,8 +34,7 @@ std::string FirstJapaneseOutsideBrackets(const std::string& text) {
 }
 
 TEST(KanaFreeTranslation, ConstructsGiveTheirKorean) {
-  ASSERT_TRUE(test::BuiltEngineLibrary::Get().loaded()) << dlerror();
-  static constexpr KanaCase kCases[] = {
+  static constexpr SentenceCase kCases[] = {
       // The closing bracket ends the quoted sentence; the next one starts
       // without a quoting particle.
       {"copula after an adverb closing a quotation", "「もちろんだ」彼は答えた。", "\"물론이다\" 그는 대답했다."},
@@ -84,7 +72,7 @@ TEST(KanaFreeTranslation, ConstructsGiveTheirKorean) {
       {"いくばくか", "いくばくかの金を払った。", "얼마간의 돈을 냈다."},
       {"kana verb with a Kanji tail", "内部構造をさらけ出す。", "내부 구조를 드러낸다."},
   };
-  for (const KanaCase& c : kCases) EXPECT_EQ(Translate(c.japanese), c.korean) << c.item << ": " << c.japanese;
+  test::ExpectSentences(kCases);
 }
 
 // Sentences of manuals, messages and news built from the same constructs
@@ -107,7 +95,7 @@ TEST(KanaFreeTranslation, NoJapaneseLeftOutsideTransliterations) {
       "故人の遺志を尊重した。",
   };
   for (const char* japanese : kSentences) {
-    const std::string korean = Translate(japanese);
+    const std::string korean = test::TranslateTrimmed(japanese);
     EXPECT_EQ(FirstJapaneseOutsideBrackets(korean), "") << japanese << " -> " << korean;
   }
 }
