@@ -91,5 +91,16 @@ TEST(WordSenses, VerbsByTheirObjectAndWordsOfNews) {
   ExpectSentences(kCases);
 }
 
+// 久しぶり and its spellings are one word of time (오랜만), never 久 and the
+// verb しぶる.
+TEST(WordSenses, HisashiburiIsOneWord) {
+  static constexpr SentenceCase kCases[] = {
+      {"久しぶりに", "久しぶりに友達に会った。", "오랜만에 친구를 만났다."},
+      {"お久しぶりです", "お久しぶりです。", "오랜만입니다."},
+      {"ひさしぶり in kana", "ひさしぶりに雨が降った。", "오랜만에 비가 내렸다."},
+  };
+  ExpectSentences(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk
