@@ -512,18 +512,17 @@ void KoreanSentence::ConjugateByForm(int i) {
       // A stem before a case particle, a noun or a conjunction that joins
       // it to another is used as a noun (必要が, 安全運転, 有効または無効):
       // the Sino-Korean noun without 하다.
-      static constexpr std::string_view kCaseParticles[] = {"が"_ec, "を"_ec, "の"_ec, "は"_ec, "も"_ec,
-                                                            "へ"_ec, "から"_ec, "まで"_ec, "より"_ec};
-      static constexpr std::string_view kConjunctions[] = {
-          "または"_ec, "又は"_ec,     "かつ"_ec,     "且つ"_ec, "もしくは"_ec, "若しくは"_ec, "あるいは"_ec,
-          "或いは"_ec, "および"_ec, "及び"_ec, "ならびに"_ec, "並びに"_ec, "ないし"_ec};
       const Slot& n = At(Next(i));
       // A word no dictionary knows is a noun here (特殊ハードウエアー).
       const bool beforeNoun = n.posGroup == "6" || n.posGroup == "15" || (n.posGroup == "14" && n.posEntry == "2");
-      bool beforeConjunction = false;
-      for (std::string_view c : kConjunctions) beforeConjunction = beforeConjunction || (n.posGroup == "9" && n.surface == c);
-      bool nounUse = beforeNoun || beforeConjunction;
-      for (std::string_view p : kCaseParticles) nounUse = nounUse || (n.posGroup == "9" && n.surface == p);
+      const bool particle = n.posGroup == "9";
+      const bool beforeConjunction =
+          particle && OneOf(n.surface.view(), {"または"_ec, "又は"_ec, "かつ"_ec, "且つ"_ec, "もしくは"_ec, "若しくは"_ec,
+                                               "あるいは"_ec, "或いは"_ec, "および"_ec, "及び"_ec, "ならびに"_ec,
+                                               "並びに"_ec, "ないし"_ec});
+      const bool nounUse = beforeNoun || beforeConjunction ||
+                           (particle && OneOf(n.surface.view(), {"が"_ec, "を"_ec, "の"_ec, "は"_ec, "も"_ec, "へ"_ec,
+                                                                 "から"_ec, "まで"_ec, "より"_ec}));
       if (nounUse && EndsIn(s.korean.view(), "하다"_ec) && s.korean.size() > std::string_view("하다"_ec).size())
         apply(Rule::EndingNoHa);
       // A quality that Korean says with no noun of its own qualifies the
