@@ -97,6 +97,35 @@ TEST(WrittenStyle, NamesWithAMiddleDotAreSpaced) {
   ExpectAll(kCases);
 }
 
+// A comma or hyphen inside a number, a score, a telephone number or a
+// Latin name keeps its two sides together; the list comma 、 does not.
+TEST(WrittenStyle, MarksInsideNumbersAndNamesJoin) {
+  static constexpr WrittenCase kCases[] = {
+      {"digit group", "約16,700人が住む。", "약 16,700명이 산다."},
+      {"two digit groups", "300,000人以上が死亡した。", "300,000명 이상이 사망했다."},
+      {"score", "スコアは1-0だった。", "점수는 1-0이었다."},
+      {"telephone number", "番号は859-292-3680だ。", "번호는 859-292-3680이다."},
+      {"Latin name", "C-SPANが報じた。", "C-SPAN이 보도했다."},
+      {"list comma between Latin words", "Essie、Tweezerman、MWPを選んだ。", "Essie, Tweezerman, MWP를 골랐다."},
+      {"list comma between digits", "1、2、3と数えた。", "1, 2, 3과 셌다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Who says a quotation, named after it, is the subject of the verb of
+// saying: 이/가, not the topic's 은/는. Before the quotation it stays a topic.
+TEST(WrittenStyle, SpeakerAfterAQuotationIsItsSubject) {
+  static constexpr WrittenCase kCases[] = {
+      {"pronoun", "「行こう」と彼は言った。", "\"가자\"라고 그가 말했다."},
+      {"title after a name", "「それは問題だ」とトランプ大統領は述べた。", "\"그것은 문제이다\"라고 트럼프 대통령이 말했다."},
+      {"indirect quotation, a place between", "問題は深刻だと彼は声明で述べた。", "문제는 심각하다고 그가 성명에서 말했다."},
+      {"the one told between", "「行こう」と彼は私に言った。", "\"가자\"라고 그가 나에게 말했다."},
+      {"speaker before the quotation", "彼は「行こう」と言った。", "그는 \"가자\"라고 말했다."},
+      {"a topic after a quotation that is no speaker", "「行こう」と言ったが、彼は来なかった。", "\"가자\"라고 말했지만, 그는 오지 않았다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
   static constexpr WrittenCase kCases[] = {
       {"として", "彼は教師として働いている。", "그는 교사로 일하고 있다."},
@@ -798,10 +827,10 @@ TEST(WrittenStyle, WordsReadByTheirNeighbours) {
 TEST(WrittenStyle, ClausesAndDatesOfNews) {
   static constexpr WrittenCase kCases[] = {
       {"comma before と", "一部の人々は木に登り生き延びた、と彼は述べた。",
-       "일부 사람들은 나무에 올라 살아남았다고 그는 말했다."},
+       "일부 사람들은 나무에 올라 살아남았다고 그가 말했다."},
       {"comma before と after a passive", "遺体は瓦礫の下から発見された、と彼は言った。",
-       "시신은 잔해 아래에서 발견되었다고 그는 말했다."},
-      {"comma before と after an adjective", "状況は深刻だ、と彼は述べた。", "상황은 심각하다고 그는 말했다."},
+       "시신은 잔해 아래에서 발견되었다고 그가 말했다."},
+      {"comma before と after an adjective", "状況は深刻だ、と彼は述べた。", "상황은 심각하다고 그가 말했다."},
       {"a list of adjectives keeps its comma", "高い、大きい家", "높고, 큰 집"},
       {"copula + という before a noun", "死因は銃傷であるという報告書を発行した。",
        "사인은 총상이라는 보고서를 발행했다."},
@@ -832,8 +861,8 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
       {"初めてだ", "日本に行ったのは初めてだ。", "일본에 간 것은 처음이다."},
       {"a count of people before に", "被害者は100人に達した。", "피해자는 100명에 달했다."},
       // A direct quotation closed after a predicate takes 라고, after a noun by its sound.
-      {"quotation closed after a predicate", "「雨が降った」と彼は述べた。", "\"비가 내렸다\"라고 그는 말했다."},
-      {"quotation closed after a noun", "「卑劣な嘘」と彼は述べた。", "\"비열한 거짓말\"이라고 그는 말했다."},
+      {"quotation closed after a predicate", "「雨が降った」と彼は述べた。", "\"비가 내렸다\"라고 그가 말했다."},
+      {"quotation closed after a noun", "「卑劣な嘘」と彼は述べた。", "\"비열한 거짓말\"이라고 그가 말했다."},
       // A time before a noun takes no 의, but before a pronoun.
       {"a weekday before a noun", "土曜日の事故で三人が死亡した。", "토요일 사고로 3명이 사망했다."},
       {"a year before a noun", "2016年の選挙に出た。", "2016년 선거에 나갔다."},
@@ -1144,7 +1173,7 @@ TEST(WrittenStyle, QuotationWithTheSayerOrMannerBetween) {
   static constexpr WrittenCase kCases[] = {
       {"adverb between", "彼はそれは起きていないと熱烈に証言した。", "그는 그것은 일어나고 있지 않다고 열렬하게 증언했다."},
       {"adjective between", "彼は必ず行くと強く主張した。", "그는 반드시 간다고 강하게 주장했다."},
-      {"the sayer between", "暑いと彼は言った。", "덥다고 그는 말했다."},
+      {"the sayer between", "暑いと彼は言った。", "덥다고 그가 말했다."},
       {"と before another verb stays if", "雨が降ると道が滑る。", "비가 내리면 길이 미끄러진다."},
   };
   ExpectAll(kCases);

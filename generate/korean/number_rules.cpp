@@ -3,6 +3,7 @@
 // 며칠, and an
 // ending that carries the politeness itself absorbs ます/です before it.
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "generate/korean/engine_literal.h"
@@ -57,6 +58,7 @@ void KoreanSentence::ApplyNumberRules() {
       }
       SpaceCounterAfterNumberWord(i);
     }
+    JoinAcrossDigitMark(i);
     const char c = At(i).endingClass();
     if ((c == 'R' || c == 'A') && At(i).baseForm != "ぬ"_ec && At(i).baseForm != "が"_ec) {
       if (MorphemeIs(*this, i - 1, "ます"_ec) || MorphemeIs(*this, i - 1, "です"_ec)) RuleSlot(i - 1).ruleState = kStateAbsorbed;
@@ -138,6 +140,19 @@ void KoreanSentence::CountTimesInKoreanNumerals(int i) {
   }
   RuleSlot(i).korean.assign(n == 0 && ordinal ? "첫"_ec : kNumerals[n]);
   RuleSlot(i).korean.append(" ");
+}
+
+// A comma or hyphen between digits or Latin letters is part of one token:
+// a digit group (16,700), a score (1-0), a telephone number (859-292-3680),
+// a name (Roche-Posay). The word after it is not spaced off.
+void KoreanSentence::JoinAcrossDigitMark(int i) {
+  const std::string_view before = At(i - 1).korean.view(), after = At(i + 1).korean.view();
+  auto asciiAlnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  // The Japanese list comma 、 prints a comma too, but separates words.
+  if (!MorphemeReadingIs(*this, i, {",", "，"_ec, "-", "－"_ec}) || before.empty() || after.empty() ||
+      !asciiAlnum(before.back()) || !asciiAlnum(after.front()))
+    return;
+  JoinPhraseAt(i + 1);
 }
 
 // A counter stands apart from a numeral written in words (몇 명, 수십 년,
