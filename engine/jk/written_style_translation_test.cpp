@@ -116,12 +116,26 @@ TEST(WrittenStyle, MarksInsideNumbersAndNamesJoin) {
 // saying: 이/가, not the topic's 은/는. Before the quotation it stays a topic.
 TEST(WrittenStyle, SpeakerAfterAQuotationIsItsSubject) {
   static constexpr WrittenCase kCases[] = {
-      {"pronoun", "「行こう」と彼は言った。", "\"가자\"라고 그가 말했다."},
-      {"title after a name", "「それは問題だ」とトランプ大統領は述べた。", "\"그것은 문제이다\"라고 트럼프 대통령이 말했다."},
+      {"pronoun", "「行こう」と彼は言った。", "\"가자.\"라고 그가 말했다."},
+      {"title after a name", "「それは問題だ」とトランプ大統領は述べた。", "\"그것은 문제이다.\"라고 트럼프 대통령이 말했다."},
       {"indirect quotation, a place between", "問題は深刻だと彼は声明で述べた。", "문제는 심각하다고 그가 성명에서 말했다."},
-      {"the one told between", "「行こう」と彼は私に言った。", "\"가자\"라고 그가 나에게 말했다."},
-      {"speaker before the quotation", "彼は「行こう」と言った。", "그는 \"가자\"라고 말했다."},
-      {"a topic after a quotation that is no speaker", "「行こう」と言ったが、彼は来なかった。", "\"가자\"라고 말했지만, 그는 오지 않았다."},
+      {"the one told between", "「行こう」と彼は私に言った。", "\"가자.\"라고 그가 나에게 말했다."},
+      {"speaker before the quotation", "彼は「行こう」と言った。", "그는 \"가자.\"라고 말했다."},
+      {"a topic after a quotation that is no speaker", "「行こう」と言ったが、彼は来なかった。", "\"가자.\"라고 말했지만, 그는 오지 않았다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A quoted sentence ends with its full stop inside the marks, whether or not
+// the Japanese wrote 。 before 」; a quotation that names what a noun holds,
+// or a word quoted alone, has none.
+TEST(WrittenStyle, QuotedSentenceKeepsItsFullStop) {
+  static constexpr WrittenCase kCases[] = {
+      {"no 。 before 」", "「雨が降った」と述べた。", "\"비가 내렸다.\"라고 말했다."},
+      {"。 before 」", "「雨が降った。」と述べた。", "\"비가 내렸다.\"라고 말했다."},
+      {"question", "「雨が降った？」と尋ねた。", "\"비가 내렸니?\"라고 물었다."},
+      {"word quoted alone", "「はい」と答えた。", "\"네\"라고 대답했다."},
+      {"quotation before a noun", "「雨が降る」という予報が出た。", "\"비가 내린다\"라는 예보가 나왔다."},
   };
   ExpectAll(kCases);
 }
@@ -861,7 +875,7 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
       {"初めてだ", "日本に行ったのは初めてだ。", "일본에 간 것은 처음이다."},
       {"a count of people before に", "被害者は100人に達した。", "피해자는 100명에 달했다."},
       // A direct quotation closed after a predicate takes 라고, after a noun by its sound.
-      {"quotation closed after a predicate", "「雨が降った」と彼は述べた。", "\"비가 내렸다\"라고 그가 말했다."},
+      {"quotation closed after a predicate", "「雨が降った」と彼は述べた。", "\"비가 내렸다.\"라고 그가 말했다."},
       {"quotation closed after a noun", "「卑劣な嘘」と彼は述べた。", "\"비열한 거짓말\"이라고 그가 말했다."},
       // A time before a noun takes no 의, but before a pronoun.
       {"a weekday before a noun", "土曜日の事故で三人が死亡した。", "토요일 사고로 3명이 사망했다."},
