@@ -29,7 +29,7 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"こんな before a noun", "こんな本がある。", "이런 책이 있다."},
       {"こんなに", "こんなに大きい。", "이렇게 크다."},
       {"そんなの", "そんなの知らない。", "그런 것 모른다."},
-      {"whole 的 word whose Korean has no 적, adverbial", "徹底的に調べた。", "철저하게 조사했다."},
+      {"whole 的 word whose Korean has no 적, adverbial", "徹底的に調べた。", "철저히 조사했다."},
       {"whole 的 word whose Korean has no 적, adnominal", "健康的な生活を送る。", "건강한 생활을 한다."},
       {"noun + 的 keeps 적", "経済的に苦しい。", "경제적으로 괴롭다."},
       // One Kanji and 的: the Sino-Korean word, not the Kanji's own noun (사람적).
@@ -778,7 +778,7 @@ TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
       {"predicate + として", "彼は、状況は危険だとして、住民に避難を呼びかけた。",
        "그는 상황은 위험하다고 하며, 주민에게 대피를 촉구했다."},
       {"predicate + としている", "彼は無罪だとしている。", "그는 무죄라고 하고 있다."},
-      {"たい + としている", "確実にしたいとしている。", "확실하게 하고 싶다고 하고 있다."},
+      {"たい + としている", "確実にしたいとしている。", "확실히 하고 싶다고 하고 있다."},
       {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 실시했다."},
       {"noun + としている", "それを目的としている。", "그것을 목적으로 하고 있다."},
       {"the compound particle stays", "彼は教師として働いている。", "그는 교사로 일하고 있다."},
@@ -1428,7 +1428,7 @@ TEST(WrittenStyle, ConjectureAskedAndYoAfterACommand) {
       {"past だろうか？", "問題ではないだろうか？", "문제가 아닐까?"},
       {"のだろう？ after an auxiliary", "彼は何を教えてきたのだろう？", "그는 무엇을 가르쳐 왔을까?"},
       {"なさいよ", "放っておきなさいよ。", "놓아 두세요."},
-      {"prohibition + よ", "簡単に言うなよ。", "간단하게 말하지 마라."},
+      {"prohibition + よ", "簡単に言うなよ。", "간단히 말하지 마라."},
   };
   ExpectAll(kCases);
 }

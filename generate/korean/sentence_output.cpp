@@ -192,9 +192,10 @@ bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
       blank = true;
     } else if ((P == '6' && g == '2' && E != '2') || (P == '6' && s.posGroup == "13")) {
       blank = true;
-    } else if (P == '3' && (g == '2' || s.posGroup == "14") && text_.ends_with("게"_ec)) {
+    } else if (P == '3' && (g == '2' || s.posGroup == "14") &&
+               (text_.ends_with("게"_ec) || text_.ends_with("히"_ec))) {
       // An adjective made an adverb stands apart from the verb it tells of,
-      // する after it included (静かにする: 조용하게 하다).
+      // する after it included (静かにする: 조용히 하다, 強くする: 강하게 하다).
       blank = true;
     }
     if (blank) {
