@@ -185,7 +185,7 @@ constexpr Case kSentences[] = {
     {"the first of a month", "四月一日に来た。", "4월 1일에 왔다. "},
     {"ten alone", "十人が来た。", "10명이 왔다. "},
     {"万 kept", "二千五百万人が住む。", "2500만 명이 산다. "},
-    {"万 with thousands", "一万二千円だ。", "1만2000엔이다. "},
+    {"万 with thousands", "一万二千円だ。", "1만 2000엔이다. "},
     {"decimal number", "三十．五キロだ。", "30.5킬로이다. "},
     {"decimal number in digits", "3.5キロだ。", "3.5킬로이다. "},
     // Quotations.

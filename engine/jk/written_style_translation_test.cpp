@@ -112,6 +112,22 @@ TEST(WrittenStyle, MarksInsideNumbersAndNamesJoin) {
   ExpectAll(kCases);
 }
 
+// Large numbers are spaced by their units of ten thousand, and a word of
+// measure after such a unit stands apart; a percent sign is read 퍼센트, so
+// the particle after it is the one after a vowel.
+TEST(WrittenStyle, LargeNumbersAndPercentages) {
+  static constexpr WrittenCase kCases[] = {
+      {"억 and 만 with digits between", "1億2,500万ポンドで売った。", "1억 2,500만 파운드로 팔았다."},
+      {"억 and 만 without a comma", "約6億4900万人の人口だ。", "약 6억 4900만 명의 인구이다."},
+      {"a measure after 만", "1100万ポンドの取引だ。", "1100만 파운드의 거래이다."},
+      {"a counter after 만", "3万人が集まった。", "3만 명이 모였다."},
+      {"digits alone stay joined to the counter", "300人が集まった。", "300명이 모였다."},
+      {"subject after %", "40％が賛成した。", "40%가 찬성했다."},
+      {"object after %", "3%を超えた。", "3%를 넘었다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Who says a quotation, named after it, is the subject of the verb of
 // saying: 이/가, not the topic's 은/는. Before the quotation it stays a topic.
 TEST(WrittenStyle, SpeakerAfterAQuotationIsItsSubject) {

@@ -156,6 +156,7 @@ class KoreanSentence : public SentenceSlots {
   void CountTimesInKoreanNumerals(int i);
   void SpaceCounterAfterNumberWord(int i);
   void JoinAcrossDigitMark(int i);
+  void SpaceUnitsOfTenThousand(int i);
   void GroupThousands(int i);
   void ChooseHonCounter(int i);
 

@@ -57,6 +57,7 @@ void KoreanSentence::ApplyNumberRules() {
         }
       }
       SpaceCounterAfterNumberWord(i);
+      SpaceUnitsOfTenThousand(i);
     }
     JoinAcrossDigitMark(i);
     const char c = At(i).endingClass();
@@ -140,6 +141,22 @@ void KoreanSentence::CountTimesInKoreanNumerals(int i) {
   }
   RuleSlot(i).korean.assign(n == 0 && ordinal ? "첫"_ec : kNumerals[n]);
   RuleSlot(i).korean.append(" ");
+}
+
+// Korean spaces a number written with units by its units of ten thousand:
+// 1억 2,500만, 6억 4900만 (the Japanese 1億2,500万 has no blanks).
+void KoreanSentence::SpaceUnitsOfTenThousand(int i) {
+  const std::string_view korean = At(i).korean.view();
+  std::string spaced;
+  for (std::size_t k = 0; k < korean.size();) {
+    const std::size_t next = k + (IsLeadByte(korean[k]) && k + 1 < korean.size() ? 2 : 1);
+    const std::string_view c = korean.substr(k, next - k);
+    spaced += c;
+    if (OneOf(c, {"억"_ec, "조"_ec, "만"_ec}) && next < korean.size() && korean[next] >= '0' && korean[next] <= '9')
+      spaced += ' ';
+    k = next;
+  }
+  if (spaced.size() != korean.size()) RuleSlot(i).korean.assign(spaced);
 }
 
 // A comma or hyphen between digits or Latin letters is part of one token:
