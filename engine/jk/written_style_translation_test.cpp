@@ -128,6 +128,22 @@ TEST(WrittenStyle, LargeNumbersAndPercentages) {
   ExpectAll(kCases);
 }
 
+// A sentence that ends politely says I humbly: 저, 제가; the possessive
+// (내) stays, and so does I in a plain sentence or a plain quotation.
+TEST(WrittenStyle, PoliteSentenceSaysIHumbly) {
+  static constexpr WrittenCase kCases[] = {
+      {"ました", "私は昨日映画を見に行きました。", "저는 어제 영화를 보러 갔습니다."},
+      {"ません", "私は行きません。", "저는 가지 않습니다."},
+      {"僕 + です", "僕は犬が大好きです。", "저는 개를 아주 좋아합니다."},
+      {"subject 가", "私が行きます。", "제가 갑니다."},
+      {"question", "私も行きますか？", "저도 갑니까?"},
+      {"possessive stays", "私の夢は作家になることです。", "내 꿈은 작가가 되는 것입니다."},
+      {"plain sentence", "私は学生だ。", "나는 학생이다."},
+      {"plain quotation in a polite sentence", "彼は「私は行く」と言いました。", "그는 \"나는 간다.\"라고 말했습니다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Who says a quotation, named after it, is the subject of the verb of
 // saying: 이/가, not the topic's 은/는. Before the quotation it stays a topic.
 TEST(WrittenStyle, SpeakerAfterAQuotationIsItsSubject) {

@@ -110,7 +110,9 @@ struct Sentence {
 // Sentences the rules translate as a Korean reader expects.
 TEST(WholeSentences, ConstructionsOfTheGenerator) {
   const Sentence cases[] = {
-      {"私は学生です。", {kWatashi, kWa, kGakusei, kDesu, kPeriod}, "나는 학생입니다. "_ec},
+      // A polite sentence says I humbly; a plain one does not.
+      {"私は学生です。", {kWatashi, kWa, kGakusei, kDesu, kPeriod}, "저는 학생입니다. "_ec},
+      {"私は本を読む。", {kWatashi, kWa, kHon, kWo, kYomu, kPeriod}, "나는 책을 읽는다. "_ec},
       {"本を読む。", {kHon, kWo, kYomu, kPeriod}, "책을 읽는다. "_ec},
       {"学校に行きます。", {kGakkou, kNi, kIki, kMasu, kPeriod}, "학교에 갑니다. "_ec},
       {"学校に行きました。", {kGakkou, kNi, kIki, kMashita, kPeriod}, "학교에 갔습니다. "_ec},
