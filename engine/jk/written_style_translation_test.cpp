@@ -24,7 +24,7 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"中で before a superlative", "今まで見た中で最も高い山だ。", "지금까지 본 것 중에서 가장 높은 산이다."},
       {"ように before a verb of seeming", "彼は困っているように見えた。", "그는 곤란한 것처럼 보였다."},
       {"こんな as a predicate", "結果はこんなだった。", "결과는 이랬다."},
-      {"どんな as a predicate", "どんなだった？", "어땠니?"},
+      {"どんな as a predicate", "どんなだった？", "어땠어?"},
       {"そんな as a predicate, negated", "そんなではない。", "그렇지 않다."},
       {"こんな before a noun", "こんな本がある。", "이런 책이 있다."},
       {"こんなに", "こんなに大きい。", "이렇게 크다."},
@@ -165,7 +165,7 @@ TEST(WrittenStyle, QuotedSentenceKeepsItsFullStop) {
   static constexpr WrittenCase kCases[] = {
       {"no 。 before 」", "「雨が降った」と述べた。", "\"비가 내렸다.\"라고 말했다."},
       {"。 before 」", "「雨が降った。」と述べた。", "\"비가 내렸다.\"라고 말했다."},
-      {"question", "「雨が降った？」と尋ねた。", "\"비가 내렸니?\"라고 물었다."},
+      {"question", "「雨が降った？」と尋ねた。", "\"비가 내렸어?\"라고 물었다."},
       {"word quoted alone", "「はい」と答えた。", "\"네\"라고 대답했다."},
       {"quotation before a noun", "「雨が降る」という予報が出た。", "\"비가 내린다\"라는 예보가 나왔다."},
   };
