@@ -286,7 +286,12 @@ void KoreanSentence::ApplyExcessAfterAdjective(int m) {
 // る: 학생처럼 되다).
 void KoreanSentence::ApplyBecome(int m) {
   if (!MorphemeIs(*this, m + 1, "なる"_ec) || At(m + 1).ruleState != kStateOpen) return;
-  if (At(m).baseForm == "ようだ"_ec) {
+  // So after the いい of leave, said as the verb 되다 (行ってもよくなる: 가도
+  // 되게 되다), which takes no 아/어지다: a te-form has made it 되다 already,
+  // a なくても is made so only when its も is read.
+  const bool leave = MorphemeIs(*this, m, {"いい"_ec, "よい"_ec, "良い"_ec}) && MorphemeReadingIs(*this, m - 1, "も"_ec) &&
+                     IsConcessiveTeForm(*this, m - 2);
+  if (At(m).baseForm == "ようだ"_ec || leave || At(m).korean.view() == "되다"_ec) {
     RuleSlot(m + 1).prefixText.assign(" ");
     return;
   }

@@ -407,7 +407,8 @@ void KoreanJoiner::JoinAdverbialGe(std::string& text) const {
     text += "히"_ec;
   } else if (EndsIn(text, "하"_ec)) {
     text += "게"_ec;
-  } else if (EndsIn(text, "같"_ec)) {
+  } else if (EndsIn(text, "같"_ec) || EndsIn(text, "없"_ec)) {
+    // 같이, and 없이 of "without": 문제없이, 가차 없이 (not 없게).
     text += "이"_ec;
   } else if (EndsIn(text, "적이"_ec)) {
     CutTail(text, "이"_ec);

@@ -65,6 +65,7 @@ TEST(KoreanJoiner, RegularStems) {
       {"하다"_ec, "10", Op::Connective, "해"_ec},      {"하다"_ec, "10", Op::Past, "했"_ec},
       {"공부하다"_ec, "10", Op::Connective, "공부해"_ec}, {"공부하다"_ec, "10", Op::Past, "공부했"_ec},
       {"깨끗하다"_ec, "30", Op::Adverbial, "깨끗하게"_ec}, {"같다"_ec, "30", Op::Adverbial, "같이"_ec},
+      {"문제없다"_ec, "3A", Op::Adverbial, "문제없이"_ec}, {"가차 없다"_ec, "3A", Op::Adverbial, "가차 없이"_ec},
       {"적극적이다"_ec, "30", Op::Adverbial, "적극적으로"_ec},
       // An adjective whose written adverb is in 히; a longer word that only
       // ends in one keeps 하게 (불완전하다 is no 완전하다).

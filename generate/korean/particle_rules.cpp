@@ -110,7 +110,7 @@ void KoreanSentence::ParticleYa(int m) {
 // も after a te-form: "even if", carried out by the conjugation.
 void KoreanSentence::ParticleMo(int m) {
   if (AmountStressedBeforeANoun(m)) return;
-  if ((IsVerbType(*this, m - 1) && At(m - 1).conjForm == "11") || (IsAdjectiveType(*this, m - 1) && At(m - 1).conjForm == "10")) {
+  if (IsConcessiveTeForm(*this, m - 1)) {
     RuleSlot(m).setEndingClass('Y');
     ApplyPermission(m);
   }

@@ -117,6 +117,9 @@ bool IsVerbMizenForm(const SentenceSlots& s, int k) { return IsVerbTypeNumber(Ty
 bool IsVerbRenyouForm(const SentenceSlots& s, int k) { return IsVerbTypeNumber(TypeOf(s.At(k))) && FormOf(s.At(k)) == 7; }
 bool IsVerbPastForm(const SentenceSlots& s, int k) { return IsVerbTypeNumber(TypeOf(s.At(k))) && FormOf(s.At(k)) == 8; }
 bool IsVerbTeForm(const SentenceSlots& s, int k) { return IsVerbTypeNumber(TypeOf(s.At(k))) && FormOf(s.At(k)) == 11; }
+bool IsConcessiveTeForm(const SentenceSlots& s, int k) {
+  return (IsVerbType(s, k) && s.At(k).conjForm == "11") || (IsAdjectiveType(s, k) && s.At(k).conjForm == "10");
+}
 bool IsAdjectiveAdverbialForm(const SentenceSlots& s, int k) {
   return IsIAdjectiveTypeNumber(TypeOf(s.At(k))) && FormOf(s.At(k)) == 6;
 }

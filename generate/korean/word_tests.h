@@ -56,6 +56,8 @@ bool IsVerbMizenForm(const SentenceSlots& s, int k);
 bool IsVerbRenyouForm(const SentenceSlots& s, int k);
 bool IsVerbPastForm(const SentenceSlots& s, int k);
 bool IsVerbTeForm(const SentenceSlots& s, int k);
+// The te-form that も makes "even if": 行っても, 高くても, 行かなくても.
+bool IsConcessiveTeForm(const SentenceSlots& s, int k);
 bool IsAdjectiveAdverbialForm(const SentenceSlots& s, int k);
 bool IsAdjectiveBungoRenyouForm(const SentenceSlots& s, int k);
 bool IsAdjectiveStem(const SentenceSlots& s, int k);
