@@ -575,6 +575,28 @@ void NiTotte(KoreanSentence& s, int i) {
   }
 }
 
+// After the か of a question clause the analysis may read について and
+// によって apart, as に and the verb つく or よる; no verb "stick" or "rely"
+// follows a question there, so the pair is the compound particle
+// (どうすべきかについて: 어떻게 해야 할지에 대해, 誰かによって: 누군가에 의해).
+void CompoundParticleAfterAQuestion(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, "に"_ec) || !s.At(i).posGroup.starts_with("9") || !MorphemeReadingIs(s, i - 1, "か"_ec) ||
+      !s.At(i - 1).posGroup.starts_with("9") || !IsVerbTeForm(s, i + 1))
+    return;
+  // By its letters: よって may be read as 酔う.
+  const std::string_view verb = s.At(i + 1).surface.view();
+  if (verb != "ついて"_ec && verb != "よって"_ec) return;
+  // Before の it qualifies a noun (어떻게 할지에 대한 논의).
+  const bool adnominal = MorphemeReadingIs(s, i + 2, "の"_ec) && s.At(i + 2).posGroup.starts_with("9");
+  s.RuleSlot(i).korean.assign(verb == "ついて"_ec ? (adnominal ? "에 대한"_ec : "에 대해"_ec)
+                                                 : (adnominal ? "에 의한"_ec : "에 의해"_ec));
+  s.RuleSlot(i + 1).korean.assign("||"_ec);
+  s.RuleSlot(i + 1).korCode.assign("100Z");
+  // The rules of によって read its verb (何をするかによって違う: 에 따라).
+  if (verb == "よって"_ec) s.RuleSlot(i + 1).baseForm.assign("よる"_ec);
+  if (adnominal) s.RuleSlot(i + 2).korean.assign("||"_ec);
+}
+
 // より read as the stem of よる with no に before it has nothing compared
 // before it: it is the adverb "more" before whatever it qualifies (より良い
 // 더 좋은, 北部でよりひどい 북부에서 더 심하다, より多くの 더 많은, より反映
@@ -1088,6 +1110,7 @@ constexpr SentenceRule kWordRules[] = {
     {NounNoAsDeterminer, "a determiner; absorbs the の the particle rules would read"},
     {HokaNiAsElse, "an adverb; absorbs the に the particle rules would read"},
     {AdverbNoBeforeANoun, "an adnominal in place of the adverb; absorbs the の the particle rules would read"},
+    {CompoundParticleAfterAQuestion, "the compound's Korean, before the rules of について and によって read it"},
     {NiTotte, "fixes the particle before the particle pass reads に"},
     {NimoKakawarazuAfterAPredicate, "fixes the particle before the particle pass reads に; absorbs the verb"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
