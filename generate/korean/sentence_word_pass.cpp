@@ -365,6 +365,17 @@ void AtoDeAsLater(KoreanSentence& s, int i) {
   s.RuleSlot(i + 1).ruleState = kStateFixed;
 }
 
+// 一方で: "on the other hand", 한편으로, wherever it stands (しかし一方で,
+// また一方で); the noun's own 일방 is "one party".
+void IppouDeAsOnTheOtherHand(KoreanSentence& s, int i) {
+  if (!MorphemeReadingIs(s, i, "一方"_ec) || !IsNoun(s, i) || !MorphemeReadingIs(s, i + 1, "で"_ec) ||
+      !s.At(i + 1).posGroup.starts_with("9"))
+    return;
+  s.RuleSlot(i).korean.assign("한편"_ec);
+  s.RuleSlot(i + 1).korean.assign("으로"_ec);
+  s.RuleSlot(i + 1).ruleState = kStateFixed;
+}
+
 // どうぞ before a request is offering, 어서 (どうぞお座りください: 어서
 // 앉아 주십시오); 부디 is for a wish.
 void DouzoBeforeARequest(KoreanSentence& s, int i) {
@@ -1083,6 +1094,7 @@ constexpr SentenceRule kWordRules[] = {
     {JibunDeAsByOneself, "fixes the particle before the particle pass reads で"},
     {HotondoAsMost, "a noun in place of the adverb, before the particle after it is chosen"},
     {AtoDeAsLater, "fixes the particle before the particle pass reads で"},
+    {IppouDeAsOnTheOtherHand, "fixes the particle before the particle pass reads で"},
     {ChuuAllOverAPlace, "a noun and its place code, before the particle after it is chosen"},
     {DouzoBeforeARequest, "an adverb chosen by the request after it"},
     {DeruAfterItsSubject, "a whole-word translation, before the predicate rules conjugate it"},
