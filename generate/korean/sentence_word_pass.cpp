@@ -570,11 +570,34 @@ void NimoKakawarazuAfterAPredicate(KoreanSentence& s, int i) {
 // にとって is said with the plain particle: 에게 after a person (그에게
 // 중요하다), 에 after anything else (경제에 중요하다); before の it keeps
 // its whole phrase (에게 있어서의).
+// A person by a noun of people, a name or a personal pronoun.
+bool NamesAPerson(const KoreanSentence& s, int k) {
+  return IsPersonNoun(s, k) || s.At(k).posGroup == "15" || IsPersonalPronoun(s, k);
+}
+
+// 聞く is asking, 묻다, of a person before に (先生に聞いた: 선생님에게
+// 물었다; hearing from one is から) or of a thing one asks for (道を聞く:
+// 길을 묻다). Straight before a noun, or with a thing heard before it as
+// object or topic, it stays hearing (人に聞いた話: 사람에게 들은 이야기, その
+// 話は彼女に聞いた: 그 이야기는 그녀에게 들었다).
+void KikuAsAsking(KoreanSentence& s, int i) {
+  if (!MorphemeIs(s, i, {"聞く"_ec, "訊く"_ec}) || s.At(i).korean != "듣다"_ec || IsNoun(s, i + 1)) return;
+  if (!s.At(i - 1).posGroup.starts_with("9")) return;
+  const bool person = MorphemeReadingIs(s, i - 1, "に"_ec) && NamesAPerson(s, i - 2);
+  const bool asked = MorphemeReadingIs(s, i - 1, "を"_ec) && IsAskedThing(s, i - 2);
+  if (!person && !asked) return;
+  for (int k = i - 3; k >= 2; --k)
+    if (MorphemeReadingIs(s, k, {"を"_ec, "は"_ec}) && s.At(k).posGroup.starts_with("9") && IsNoun(s, k - 1) &&
+        !NamesAPerson(s, k - 1) && !IsAskedThing(s, k - 1))
+      return;
+  s.RuleSlot(i).korean.assign("묻다"_ec);
+}
+
 void NiTotte(KoreanSentence& s, int i) {
   if (!MorphemeReadingIs(s, i, "とって"_ec) || s.At(i).baseForm != "とる"_ec || !MorphemeReadingIs(s, i - 1, "に"_ec) ||
       MorphemeReadingIs(s, i + 1, "の"_ec))
     return;
-  const bool person = IsPersonNoun(s, i - 2) || s.At(i - 2).posGroup == "15" || IsPersonalPronoun(s, i - 2);
+  const bool person = NamesAPerson(s, i - 2);
   s.RuleSlot(i - 1).korean.assign(person ? "에게"_ec : "에"_ec);
   s.RuleSlot(i - 1).ruleState = kStateFixed;
   s.RuleSlot(i).ruleState = kStateAbsorbed;
@@ -1099,6 +1122,7 @@ constexpr SentenceRule kWordRules[] = {
     {DouzoBeforeARequest, "an adverb chosen by the request after it"},
     {DeruAfterItsSubject, "a whole-word translation, before the predicate rules conjugate it"},
     {HanasuAsSaying, "a whole-word translation, before the predicate rules conjugate it"},
+    {KikuAsAsking, "a whole-word translation, before the predicate rules conjugate it"},
     {SaraniBeforeAComma, "an adverb chosen by the comma after it"},
     {VerbBeforeIru, "the ending class of the next word, read by the conjugation"},
     {WordsWithoutBlank, "joins read by the output; after the marks, which may set class R"},

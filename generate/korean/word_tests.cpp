@@ -215,6 +215,7 @@ bool IsKnowingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word
 bool IsQuotingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kQuotingNoun); }
 
 bool IsEventNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kEventNoun); }
+bool IsAskedThing(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kAskedThing); }
 bool IsHeldEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeldEvent); }
 bool IsCarriedOut(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kCarriedOut); }
 bool IsFeltNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kFeltNoun); }

@@ -93,6 +93,7 @@ bool IsIntentionVerb(const SentenceSlots& s, int k);
 bool IsKnowingVerb(const SentenceSlots& s, int k);
 bool IsQuotingNoun(const SentenceSlots& s, int k);  // 発表, 主張...: quotes with と before する
 bool IsEventNoun(const SentenceSlots& s, int k);    // 会見, 試合...: で after it is where
+bool IsAskedThing(const SentenceSlots& s, int k);  // 道, 名前...: 聞く of it is 묻다
 bool IsHeldEvent(const SentenceSlots& s, int k);  // 会議, 祭り...: what is held (열리다)
 bool IsCarriedOut(const SentenceSlots& s, int k);  // 行う of it is 실시하다
 bool IsFeltNoun(const SentenceSlots& s, int k);  // 怒り, 不安...: 覚える of it is 느끼다
