@@ -25,6 +25,22 @@ TEST(WordSenses, HokaAsOtherElseOrBesides) {
   ExpectSentences(kCases);
 }
 
+// 聞く is asking, 묻다, of a person before に or of a thing one asks for;
+// from a person, with a thing heard, or before a noun it is hearing.
+TEST(WordSenses, KikuAsAskingOrHearing) {
+  static constexpr SentenceCase kCases[] = {
+      {"a person before に", "先生に聞いた。", "선생님에게 물었다."},
+      {"a thing asked for", "道を聞いた。", "길을 물었다."},
+      {"a person and a thing asked for", "彼に名前を聞いた。", "그에게 이름을 물었다."},
+      {"te-form of asking", "母に聞いてみる。", "어머니에게 물어 본다."},
+      {"a thing heard", "音楽を聞いた。", "음악을 들었다."},
+      {"from a person", "友達から聞いた。", "친구에게서 들었다."},
+      {"a thing heard as the topic", "その話は彼女に聞いた。", "그 이야기는 그녀에게 들었다."},
+      {"before a noun", "人に聞いた話だ。", "사람에게 들은 이야기이다."},
+  };
+  ExpectSentences(kCases);
+}
+
 // Japanese words written in katakana take the records of the word they
 // spell: adjectives with their kana ending, ナ-adjectives, adverbs, nouns.
 TEST(WordSenses, JapaneseWordsInKatakana) {

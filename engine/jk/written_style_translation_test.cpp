@@ -1479,5 +1479,64 @@ TEST(WrittenStyle, ToshiteAsRoAndNomiAfterAVerb) {
   ExpectAll(kCases);
 }
 
+// A noun and ない written together is one adjective of "there is no ...",
+// its adverb in 없이; read apart the ナ-adjective 必要 took ない for its own
+// ending (필요한 있어) and 間違い a verb's negative (틀려없다).
+TEST(WrittenStyle, NounWithNaiAsOneAdjective) {
+  static constexpr WrittenCase kCases[] = {
+      {"必要ない", "そんなことは必要ない。", "그런 것은 필요 없다."},
+      {"必要なかった", "必要なかった。", "필요 없었다."},
+      {"必要ない before a noun", "必要ないものを捨てた。", "필요 없는 것을 버렸다."},
+      {"間違いない", "間違いない。", "틀림없다."},
+      {"関係ない", "それは私には関係ない。", "그것은 나에게는 관계없다."},
+      {"問題ない before と", "問題ないと思う。", "문제없다고 생각한다."},
+      {"差し支えない", "差し支えない。", "지장 없다."},
+      {"adverb of 問題ない", "問題なく終わった。", "문제없이 끝났다."},
+      {"adverb of 間違いない", "間違いなく来る。", "틀림없이 온다."},
+      {"adverb of 容赦ない", "容赦なく攻撃した。", "가차 없이 공격했다."},
+      {"adverb of 関係ない", "関係なく参加できる。", "관계없이 참가할 수 있다."},
+  };
+  ExpectAll(kCases);
+}
+
+// について and によって after the か of a question clause are the compound
+// particle, never the verbs つく "stick" and 酔う "get drunk".
+TEST(WrittenStyle, CompoundParticleAfterAQuestion) {
+  static constexpr WrittenCase kCases[] = {
+      {"かについて", "どうすべきかについて話した。", "어떻게 해야 할지에 대해 말했다."},
+      {"かについて after an object", "何をするかについて議論した。", "무엇을 할지에 대해 논의했다."},
+      {"誰かについて", "誰かについて話した。", "누군가에 대해 말했다."},
+      {"かについての", "どうすべきかについての議論。", "어떻게 해야 할지에 대한 논의."},
+      {"かについては", "どうすべきかについては後で話す。", "어떻게 해야 할지에 대해서는 나중에 이야기한다."},
+      {"かによって before a verb of varying", "何をするかによって違う。", "무엇을 할지에 따라 다르다."},
+  };
+  ExpectAll(kCases);
+}
+
+// 一方 is "on the other hand", 한편, however it stands; 一方的 keeps 일방.
+TEST(WrittenStyle, IppouAsOnTheOtherHand) {
+  static constexpr WrittenCase kCases[] = {
+      {"一方、 at the start", "一方、経済は成長した。", "한편, 경제는 성장했다."},
+      {"一方で at the start", "一方で日本は反対した。", "한편 일본은 반대했다."},
+      {"その一方で", "その一方で、価格は上がった。", "그 한편으로, 가격은 올랐다."},
+      {"しかし一方で", "しかし一方で、問題もある。", "그러나 한편으로, 문제도 있다."},
+      {"また一方で", "また一方で、問題もある。", "또 한편으로, 문제도 있다."},
+      {"after a verb", "価格は上がる一方で、給料は下がった。", "가격은 오르는 한편으로, 월급은 내려갔다."},
+      {"一方的", "一方的な決定だ。", "일방적인 결정이다."},
+  };
+  ExpectAll(kCases);
+}
+
+// てもよくなる: the leave that comes about, 되게 되다, not 되어지다.
+TEST(WrittenStyle, LeaveThatComesAbout) {
+  static constexpr WrittenCase kCases[] = {
+      {"てもよくなった", "食べてもよくなった。", "먹어도 되게 되었다."},
+      {"なくてもよくなる", "行かなくてもよくなる。", "가지 않아도 되게 된다."},
+      {"なくてもよくなった", "来なくてもよくなった。", "오지 않아도 되게 되었다."},
+      {"なくてもよい stays", "彼は来なくてもよい。", "그는 오지 않아도 된다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk
