@@ -48,6 +48,9 @@ CATEGORY_CODES = {
 
 # Katakana that only loanwords have: a long-vowel mark, small vowels, ヴ.
 LOANWORD_SOUNDS = re.compile(r'[ーァィゥェォヴ]')
+# The kana before the closing long vowel of -er, -or, -ar (ベンダー, モニター)
+# and -ry (メモリー), which technical writing often leaves off.
+CLIPPED_ENDINGS = frozenset('アカガサザタダナハバパマヤラワャァリ')
 IPADIC_NAME_WEIGHT = '16'
 IPADIC_SHORT_WEIGHT = '14'
 SHORT_NAME_WEIGHT = '20'
@@ -1074,6 +1077,48 @@ class Converter:
                 cols[9] = NAME_BESIDE_COMMON_WEIGHT
                 names[key] = '\t'.join(cols).rstrip('\t')
 
+    def clipped_long_vowel_forms(self):
+        """The spellings without the closing long vowel (ベンダ, サーバ, メモリ) of
+        common katakana nouns in -er, -or, -ar and -ry (ベンダー, サーバー,
+        メモリー), which technical writing leaves off: copies of the long
+        form's records, core or generated. A short form that some source
+        translates or spells otherwise than the rules keeps its own records;
+        one the rules spelled alone (ベンダ 벤다, where the long vowel shows
+        the -er of 벤더) takes the long form's instead."""
+        common = ('名詞/普通名詞', '名詞/サ変名詞')
+        by_head = {}
+        for (head, pos), lines in self.core.items():
+            if pos in common and KATAKANA.match(head):
+                by_head.setdefault(head, []).extend((cols + [''] * 10)[:10] for cols in lines)
+        for kind in ('loan', 'variant', 'foreign'):
+            for (head, pos, _conj, _korean), line in self.out[kind].items():
+                if pos in common:
+                    by_head.setdefault(head, []).append((line.split('\t') + [''] * 10)[:10])
+        core_heads = {h for h, _ in self.core}
+        for long_form, lines in list(by_head.items()):
+            short = long_form[:-1]
+            if not long_form.endswith('ー') or len(short) < 3 or short[-1] not in CLIPPED_ENDINGS or \
+                    short in core_heads:
+                continue
+            taken = set()
+            for kind in ('loan', 'foreign', 'proper', 'variant'):
+                taken.update(key for key in self.out[kind] if key[0] == short)
+            ruled = hg.katakana_to_hangul(short)
+            long_korean = {cols[3] for cols in lines}
+            own = [key[3] for key in taken if key[1] in common]
+            if any(k not in long_korean and k != ruled for k in own):
+                continue
+            # A short form with the long form's spelling keeps its records
+            # (and their categories), unless the long form is reviewed.
+            if own and all(k in long_korean for k in own) and short + 'ー' not in core_heads:
+                continue
+            for kind in ('loan', 'foreign'):
+                for key in [k for k in taken if k in self.out[kind] and k[1] in common]:
+                    del self.out[kind][key]
+            for cols in lines:
+                self.out['variant'].setdefault((short, cols[1], cols[2], cols[3]),
+                                               '\t'.join([short] + cols[1:]).rstrip('\t'))
+
     def listed_loanwords(self):
         """The words of the loanword list that no other source has, as common nouns."""
         known = {h for h, _ in self.core} | {key[0] for lines in self.out.values() for key in lines}
@@ -1315,6 +1360,7 @@ def run(args):
                          edrdg_words.read_glosses(args.edict) if args.edict else {})
         if korean_nouns:
             conv.korean_dictionary_spellings(korean_nouns, ('foreign',))
+    conv.clipped_long_vowel_forms()
     conv.lone_kanji(set().union(*_unihan_sets(args.unihan_dir)))
     conv.weigh_names_beside_common_nouns()
     os.makedirs(args.out_dir, exist_ok=True)

@@ -78,6 +78,13 @@ _SHORT_FINAL = {'ク': 'ㄱ', 'プ': 'ㅂ'}
 # Consonants that keep an l in a cluster before a liquid (クラス 클래스):
 # katakana does not tell l from r; these are the likelier l.
 _L_CLUSTER = set('クス')
+# The closing kana of an -er that technical writing writes without its
+# long vowel after another long vowel (コンピュータ, メーカ, ユーザ); a
+# タ needs two kana before it (ベータ, シータ are Greek letters).
+_CLIPPED_ER = frozenset('タカザ')
+# A kana and a full-size vowel that write a w (クイズ 퀴즈), except after ッ,
+# where the consonant closes a word before a vowel (チェックイン).
+_FULL_SIZE_W = frozenset({'クイ', 'クエ', 'クオ'})
 # The a of -er written with these kana: 어, 워.
 _ER_VOWELS = {'a': 'eo', 'ya': 'eo', 'wa': 'wo'}
 
@@ -111,7 +118,7 @@ def _units(word):
         if three in _PAIRS:
             units.append(_Unit(*_PAIRS[three], three))
             i += 3
-        elif two in _PAIRS:
+        elif two in _PAIRS and not (two in _FULL_SIZE_W and i > 0 and word[i - 1] == 'ッ'):
             units.append(_Unit(*_PAIRS[two], two))
             i += 2
         elif c in _KANA and i + 1 < len(word) and word[i + 1] in _SMALL_Y and _KANA[c][1] == 'i':
@@ -288,8 +295,27 @@ def katakana_to_hangul(word):
         if kana == 'ツ' and nxt is not None and nxt.kana == 'ー':
             init, vowel = 'ㅌ', 'u'           # ツアー 투어, ツール 툴
 
-        if kana == 'ワ' and nxt is not None and nxt.kana == 'ー' and k > 0:
-            vowel = 'wo'                      # ネットワーク 네트워크
+        if kana == 'ワ' and nxt is not None and nxt.kana == 'ー':
+            vowel = 'wo'                      # ネットワーク 네트워크, ワード 워드
+        if kana == 'サ' and k == 0 and nxt is not None and nxt.kana == 'ー' and after is not None:
+            vowel = 'eo'                      # サーバー 서버, サービス 서비스: ser-, sur-, cir-
+        if kana == 'ア' and nxt is not None and nxt.kana == 'ッ' and after is not None and \
+                after.kana == 'プ' and (k + 3 == n or (units[k + 3].consonant and units[k + 3].kana not in _LIQUIDS)):
+            vowel = 'eo'                      # バックアップ 백업, アップデート 업데이트 (not アップル)
+        if kana == 'ナ' and k > 0 and nxt is not None and nxt.kana == 'ス' and after is None:
+            vowel = 'eo'                      # ボーナス 보너스, マイナス 마이너스: -nus
+        if kana == 'ラ' and prev is not None and prev.kana == 'グ' and nxt is not None and \
+                nxt.kana == 'ム' and after is None:
+            vowel = 'ae'                      # プログラム 프로그램, キログラム 킬로그램: -gram
+        if kana in _CLIPPED_ER and nxt is None and k > 1 and prev.kana == 'ー' and (kana != 'タ' or k > 2):
+            vowel = 'eo'                      # コンピュータ 컴퓨터, メーカ 메이커: -er without its ー
+        if vowel == 'e' and nxt is not None and nxt.kana == 'ー' and after is not None and \
+                after.kana == 'ジ' and k + 3 == n and kana != 'ペ' and (prev is None or prev.kana != 'ス') and \
+                any(not v.special and v.kana not in _ADDED_VOWEL for v in units[:k]):
+            # イメージ 이미지, メッセージ 메시지: an unstressed -age; the page
+            # and stage of ホームページ, バックステージ are stressed.
+            vowel = 'i'
+            skip = 1
         if kana == 'ホ' and nxt is not None and nxt.kana == 'ン' and after is None and k > 0:
             init = 'ㅍ'                       # ヘッドホン 헤드폰: the -phone
         if kana == 'チャ' and nxt is None and k > 1:
@@ -297,8 +323,8 @@ def katakana_to_hangul(word):
         if k > 1 and nxt is not None and nxt.kana == 'ン' and after is not None and \
                 after.kana == 'ト' and k + 3 == n and kana in ('メ', 'タ', 'ダ', 'ジェ'):
             vowel = 'eo'                      # ドキュメント 도큐먼트, アシスタント 어시스턴트
-        if k > 0 and kana in ('ソ', 'ト') and nxt is not None and nxt.kana == 'ン' and after is None:
-            vowel = 'eu' if kana == 'ソ' else 'eo'   # ジョンソン 존슨, ボストン 보스턴
+        if k > 0 and kana in ('ソ', 'ズ', 'ト') and nxt is not None and nxt.kana == 'ン' and after is None:
+            vowel = 'eo' if kana == 'ト' else 'eu'   # ジョンソン 존슨, シーズン 시즌, ボストン 보스턴
         if kana == 'シュ' and nxt is None and k > 0:
             vowel = 'i'                       # フラッシュ 플래시, イングリッシュ 잉글리시
         if kana == 'キ' and nxt is None and prev is not None and prev.special and k > 1 and \

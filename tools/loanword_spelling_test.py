@@ -57,6 +57,30 @@ class LoanwordSpellingTest(unittest.TestCase):
                     ('セッション', '세션'), ('ビジョン', '비전'), ('ジョン', '존'),
                     ('ドキュメント', '도큐먼트'), ('フラッシュ', '프래시')])
 
+    def test_unstressed_vowels_katakana_writes_as_a(self):
+        # ser-/sur- at the start, -up, -nus, -gram, an unstressed -age and
+        # -son/-zon are 서, 업, 너스, 그램, 이지, 슨/즌; a stressed page or
+        # stage and a w-less ア keep theirs.
+        self.check([('サーバー', '서버'), ('サービス', '서비스'), ('サークル', '서클'),
+                    ('ワード', '워드'), ('ワールド', '월드'), ('バックアップ', '백업'),
+                    ('アップデート', '업데이트'), ('アップル', '압르'), ('ボーナス', '보너스'),
+                    ('マイナス', '마이너스'), ('プログラム', '프로그램'), ('キログラム', '킬로그램'),
+                    ('イメージ', '이미지'), ('メッセージ', '메시지'), ('ソーセージ', '소시지'),
+                    ('ページ', '페이지'), ('ホームページ', '홈페이지'), ('ステージ', '스테이지'),
+                    ('バックステージ', '백스테이지'), ('シーズン', '시즌'), ('ジョンソン', '존슨')])
+
+    def test_er_without_its_long_vowel(self):
+        # Technical writing leaves off the closing ー of -er (コンピュータ,
+        # メーカ); a word of three kana keeps its a (ベータ, データ is listed).
+        self.check([('コンピュータ', '콤퓨터'), ('コンピューター', '콤퓨터'), ('メーカ', '메이커'),
+                    ('ユーザ', '유저'), ('ユーザー', '유저'), ('アクチュエータ', '악추에이터'),
+                    ('ベータ', '베이타'), ('キューバ', '큐바')])
+
+    def test_a_consonant_closed_by_small_tsu_before_a_vowel(self):
+        # クイ after ッ is no kw: the k closes the syllable before the vowel.
+        self.check([('チェックイン', '첵인'), ('キックオフ', '킥오프'), ('クイズ', '퀴즈'),
+                    ('クイック', '퀵')])
+
     def test_foreign_names(self):
         self.check([('ダニウス', '다니우스'), ('スミノフ', '스미노프'), ('ジョンソン', '존슨'),
                     ('ボストン', '보스턴'), ('ガラパゴス', '갈라파고스'), ('ヘッドホン', '헤드폰')])
