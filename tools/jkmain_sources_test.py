@@ -196,7 +196,7 @@ class LoanwordChoiceTest(unittest.TestCase):
                 # A part the list translates is spelled by the rules.
                 ('スピードウェイ', '스피드웨이'), ('スピードアップ', '스피드업'),
                 # A listed spelling taken from another language's sound is a spelling.
-                ('コンピューターウイルス', '컴퓨터바이러스'), ('チームワーク', '팀와크'),
+                ('コンピューターウイルス', '컴퓨터바이러스'), ('チームワーク', '팀워크'),
                 # The full word of a clipped one spells no part of a compound.
                 ('ソフトクリーム', '소프트크림')):
             with self.subTest(head=head):

@@ -77,7 +77,7 @@ _STOP_FINAL = {'ク': 'ㄱ', 'キ': 'ㄱ', 'プ': 'ㅂ', 'ト': 'ㅅ'}
 _SHORT_FINAL = {'ク': 'ㄱ', 'プ': 'ㅂ'}
 # Consonants that keep an l in a cluster before a liquid (クラス 클래스):
 # katakana does not tell l from r; these are the likelier l.
-_L_CLUSTER = set('クス')
+_L_CLUSTER = set('クスプ')
 # The closing kana of an -er that technical writing writes without its
 # long vowel after another long vowel (コンピュータ, メーカ, ユーザ); a
 # タ needs two kana before it (ベータ, シータ are Greek letters).
@@ -226,8 +226,11 @@ def katakana_to_hangul(word):
                     out.add('ㅇ', 'eu')
                     out.close(final)
             elif u.kana == 'ッ':
+                # ピックルス 피클스, カップル 커플: before ル the consonant begins
+                # the cluster of -ckle, -ple and closes nothing.
                 if nxt is not None and nxt.kana in _STOP_FINAL and (
-                        after is None or after.consonant or after.kana in 'アイウエオ') and \
+                        after is None or (after.consonant and after.kana != 'ル') or
+                        after.kana in 'アイウエオ') and \
                         (nxt.kana != 'キ' or after is None) and out.close(_STOP_FINAL[nxt.kana]):
                     skip = 1
             elif out.last_vowel() in ('ㅔ', 'ㅞ') and out.open() and prev is not None and not prev.special:
@@ -248,6 +251,13 @@ def katakana_to_hangul(word):
                                      (closed and _ends_consonant(nxt) and nxt.kana != 'ー'))
         if kana == 'ム' and nxt is not None and nxt.init == 'ㅇ' and k > 0 and out.close('ㅁ'):
             continue                          # タイムアウト 타임아웃
+        if kana == 'ル' and nxt is not None and nxt.kana in 'アイウエオ' and k > 1 and \
+                prev.kana == 'ー' and out.close('ㄹ'):
+            short = False
+            continue                          # メールアドレス 메일어드레스: a word ends in the l
+        if kana == 'ト' and nxt is not None and nxt.kana in 'アイウエオ' and prev is not None and \
+                prev.kana in ('ル', 'ン') and k > 1:
+            lone = True                       # ボルトアンペア 볼트암페어: a word ends in the t
         if kana == 'ル' and nxt is None and k > 1 and prev is not None and not prev.special \
                 and prev.vowel == 'a' and out.open() and out.close('ㄹ'):
             out.syllables[-1][1] = _VOWELS['eo']   # デジタル 디지털, ケミカル 케미컬
@@ -258,9 +268,10 @@ def katakana_to_hangul(word):
             if kana == 'ト' and nxt is None and k > 1 and prev.kana == 'ウ' and \
                     units[k - 2].vowel == 'a' and out.close('ㅅ'):
                 continue                      # アウト 아웃
-            if kana == 'ル' and out.close('ㄹ'):
+            if kana == 'ル' and (out.close('ㄹ') or prev is not None and prev.kana in _L_CLUSTER and
+                                 out.syllables[-1][2] == 'ㄹ'):
                 short = False
-                continue
+                continue                      # ホテル 호텔; ピックルス 피클스 after the l of a cluster
             if kana == 'ム' and k > 0:
                 if out.close('ㅁ'):
                     short = False
@@ -278,7 +289,8 @@ def katakana_to_hangul(word):
             out.add(init, 'eu')
             # スライド 슬라이드, クラス 클래스: the l of a cluster is ㄹㄹ.
             if nxt is not None and nxt.kana in _LIQUIDS and kana in _L_CLUSTER and \
-                    (kana == 'ス' or k + 2 < n) and not (prev is not None and prev.kana == 'ス'):
+                    (kana == 'ス' or k + 2 < n) and not (prev is not None and prev.kana == 'ス') and \
+                    (kana != 'プ' or k == 0 and nxt.kana == 'ラ' and (after is None or after.kana != 'イ')):
                 out.close('ㄹ')
             short = False
             continue
@@ -300,7 +312,7 @@ def katakana_to_hangul(word):
         if kana == 'サ' and k == 0 and nxt is not None and nxt.kana == 'ー' and after is not None:
             vowel = 'eo'                      # サーバー 서버, サービス 서비스: ser-, sur-, cir-
         if kana == 'ア' and nxt is not None and nxt.kana == 'ッ' and after is not None and \
-                after.kana == 'プ' and (k + 3 == n or (units[k + 3].consonant and units[k + 3].kana not in _LIQUIDS)):
+                after.kana == 'プ' and (k + 3 == n or (units[k + 3].consonant and units[k + 3].kana != 'ル')):
             vowel = 'eo'                      # バックアップ 백업, アップデート 업데이트 (not アップル)
         if kana == 'ナ' and k > 0 and nxt is not None and nxt.kana == 'ス' and after is None:
             vowel = 'eo'                      # ボーナス 보너스, マイナス 마이너스: -nus
@@ -323,8 +335,11 @@ def katakana_to_hangul(word):
         if k > 1 and nxt is not None and nxt.kana == 'ン' and after is not None and \
                 after.kana == 'ト' and k + 3 == n and kana in ('メ', 'タ', 'ダ', 'ジェ'):
             vowel = 'eo'                      # ドキュメント 도큐먼트, アシスタント 어시스턴트
-        if k > 0 and kana in ('ソ', 'ズ', 'ト') and nxt is not None and nxt.kana == 'ン' and after is None:
-            vowel = 'eo' if kana == 'ト' else 'eu'   # ジョンソン 존슨, シーズン 시즌, ボストン 보스턴
+        if k > 0 and kana in ('ソ', 'ズ', 'ブ', 'ト') and nxt is not None and nxt.kana == 'ン' and after is None:
+            vowel = 'eo' if kana == 'ト' else 'eu'   # ジョンソン 존슨, シーズン 시즌, セブン 세븐, ボストン 보스턴
+        if kana == 'オ' and k > 1 and prev is not None and not prev.special and prev.vowel == 'i' and \
+                nxt is not None and nxt.kana == 'ン' and (after is None or after.consonant):
+            vowel = 'eo'                      # ミリオン 밀리언, チャンピオン 챔피언: an unstressed -ion
         if kana == 'シュ' and nxt is None and k > 0:
             vowel = 'i'                       # フラッシュ 플래시, イングリッシュ 잉글리시
         if kana == 'キ' and nxt is None and prev is not None and prev.special and k > 1 and \
