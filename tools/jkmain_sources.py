@@ -1081,10 +1081,9 @@ class Converter:
         """The spellings without the closing long vowel (ベンダ, サーバ, メモリ) of
         common katakana nouns in -er, -or, -ar and -ry (ベンダー, サーバー,
         メモリー), which technical writing leaves off: copies of the long
-        form's records, core or generated. A short form that some source
-        translates or spells otherwise than the rules keeps its own records;
-        one the rules spelled alone (ベンダ 벤다, where the long vowel shows
-        the -er of 벤더) takes the long form's instead."""
+        form's records, core or generated, where no source has the short
+        form or the rules alone spelled it otherwise (ベンダ 벤다, where the
+        long vowel shows the -er of 벤더)."""
         common = ('名詞/普通名詞', '名詞/サ変名詞')
         by_head = {}
         for (head, pos), lines in self.core.items():
@@ -1105,12 +1104,11 @@ class Converter:
                 taken.update(key for key in self.out[kind] if key[0] == short)
             ruled = hg.katakana_to_hangul(short)
             long_korean = {cols[3] for cols in lines}
+            # A short form with a Korean of its own, or with one of the long
+            # form's (ドライバ 드라이버, the device far more often than the
+            # person 운전자 of ドライバー), keeps its records and categories.
             own = [key[3] for key in taken if key[1] in common]
-            if any(k not in long_korean and k != ruled for k in own):
-                continue
-            # A short form with the long form's spelling keeps its records
-            # (and their categories), unless the long form is reviewed.
-            if own and all(k in long_korean for k in own) and short + 'ー' not in core_heads:
+            if any(k != ruled or k in long_korean for k in own):
                 continue
             for kind in ('loan', 'foreign'):
                 for key in [k for k in taken if k in self.out[kind] and k[1] in common]:

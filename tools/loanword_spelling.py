@@ -353,6 +353,8 @@ def katakana_to_hangul(word):
             vowel = 'eo'                      # ヘア 헤어, エリア 에리어
             if prev.vowel == 'i':
                 vowel = 'a'                   # アジア 아시아, ピアノ 피아노
+        elif kana == 'ア' and nxt is None and prev is not None and prev.kana in ('ト', 'ド', 'コ', 'ロ'):
+            vowel = 'eo'                      # ストア 스토어, ドア 도어, スコア 스코어: -ore, -oor
         if k > 0 and nxt is not None and nxt.kana == 'ン' and kana in ('ショ', 'ジョ', 'チョ'):
             vowel = 'yeo' if kana == 'ショ' else 'eo'   # セッション 세션, ビジョン 비전
         if vowel in ('a', 'wa') and _closed(units, k) and init != "ㅇ":

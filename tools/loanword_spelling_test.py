@@ -76,7 +76,7 @@ class LoanwordSpellingTest(unittest.TestCase):
         # a vowel (メール + アドレス, ボルト + アンペア).
         self.check([('ピックルス', '피클스'), ('プラザ', '플라자'), ('プラットフォーム', '플랫폼'),
                     ('プライバシー', '프라이바시'), ('ソプラノ', '소프라노'), ('メールアドレス', '메일아드레스'),
-                    ('ゴールイン', '골인'), ('ボルトアンペア', '볼트암페어'), ('ストア', '스토아')])
+                    ('ゴールイン', '골인'), ('ボルトアンペア', '볼트암페어'), ('ストア', '스토어'), ('ドア', '도어')])
 
     def test_er_without_its_long_vowel(self):
         # Technical writing leaves off the closing ー of -er (コンピュータ,
