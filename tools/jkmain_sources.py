@@ -34,6 +34,7 @@ import edrdg_words  # noqa: E402
 import ipadic_words  # noqa: E402
 import jkmain_hangul as hg  # noqa: E402
 import loanword_match  # noqa: E402
+import loanword_spelling  # noqa: E402
 import mecab_dic  # noqa: E402
 
 CATEGORY_CODES = {
@@ -491,17 +492,8 @@ def narrow_latin(text):
 
 
 def ks_encodable(text):
-    """True when every character has a two-byte KS X 1001 code.
-
-    Python's euc_kr codec also writes syllables outside KS X 1001 as
-    eight-byte jamo sequences, which the dictionary cannot hold."""
-    for ch in text:
-        try:
-            if len(ch.encode('euc_kr')) > 2:
-                return False
-        except UnicodeEncodeError:
-            return False
-    return True
+    """True when every character has a two-byte KS X 1001 code."""
+    return all(loanword_spelling.in_ks_x_1001(ch) for ch in text)
 
 
 def tsv_rows(path):
@@ -1217,8 +1209,11 @@ class Converter:
         English words of edict's senses by headword, tells compounds from
         words that other words merely spell."""
         glosses = glosses or {}
+        # Names are no parts: the analysis cuts no common word into names
+        # (ハンドシェイク is no ハンド + シェイク, both names as well).
         parts = {h for h, _ in self.core if KATAKANA.match(h)} | set(self.loanwords) | \
-            {key[0] for lines in self.out.values() for key in lines if KATAKANA.match(key[0])}
+            {key[0] for lines in self.out.values() for key in lines
+             if KATAKANA.match(key[0]) and not key[1].startswith('名詞/固有名詞') and key[1] not in NAME_CODES}
         # スマートホーム: a compound of words the reviewed sources
         # have is left to the analysis, which translates and spaces each part
         # (스마트 홈), as is one with a Japanese word in katakana among its

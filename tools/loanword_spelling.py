@@ -89,6 +89,16 @@ _FULL_SIZE_W = frozenset({'クイ', 'クエ', 'クオ'})
 _ER_VOWELS = {'a': 'eo', 'ya': 'eo', 'wa': 'wo'}
 
 
+def in_ks_x_1001(ch):
+    """True when ch has a two-byte KS X 1001 code. Python's euc_kr codec also
+    writes syllables outside KS X 1001 as eight-byte jamo sequences, which
+    the dictionary cannot hold."""
+    try:
+        return len(ch.encode('euc_kr')) <= 2
+    except UnicodeEncodeError:
+        return False
+
+
 class _Unit:
     """One katakana syllable: initial jamo, vowel key and its kana."""
 
@@ -177,6 +187,12 @@ class _Writer:
         self.syllables[-1][2] = final
         return True
 
+    def closes_to_common(self, final):
+        """Whether the last syllable closed by final is one of the common Hangul
+        syllables (KS X 1001) that the engine can write: 퀘 + ㄹ is not."""
+        init, vowel, _ = self.syllables[-1]
+        return in_ks_x_1001(chr(_SBASE + (_L[init] * 21 + _V[vowel]) * 28 + _T[final]))
+
     def last_vowel(self):
         return self.syllables[-1][1] if self.syllables else None
 
@@ -252,7 +268,7 @@ def katakana_to_hangul(word):
         if kana == 'ム' and nxt is not None and nxt.init == 'ㅇ' and k > 0 and out.close('ㅁ'):
             continue                          # タイムアウト 타임아웃
         if kana == 'ル' and nxt is not None and nxt.kana in 'アイウエオ' and k > 1 and \
-                prev.kana == 'ー' and out.close('ㄹ'):
+                prev.kana in ('ー', 'ト', 'ド') and out.close('ㄹ'):
             short = False
             continue                          # メールアドレス 메일어드레스: a word ends in the l
         if kana == 'ト' and nxt is not None and nxt.kana in 'アイウエオ' and prev is not None and \
@@ -290,7 +306,8 @@ def katakana_to_hangul(word):
             # スライド 슬라이드, クラス 클래스: the l of a cluster is ㄹㄹ.
             if nxt is not None and nxt.kana in _LIQUIDS and kana in _L_CLUSTER and \
                     (kana == 'ス' or k + 2 < n) and not (prev is not None and prev.kana == 'ス') and \
-                    (kana != 'プ' or k == 0 and nxt.kana == 'ラ' and (after is None or after.kana != 'イ')):
+                    (kana != 'プ' or k == 0 and (nxt.kana == 'ラ' and (after is None or after.kana != 'イ') or
+                                                 nxt.kana == 'レ' and after is not None and after.kana in 'イー')):
                 out.close('ㄹ')
             short = False
             continue
@@ -309,8 +326,9 @@ def katakana_to_hangul(word):
 
         if kana == 'ワ' and nxt is not None and nxt.kana == 'ー':
             vowel = 'wo'                      # ネットワーク 네트워크, ワード 워드
-        if kana == 'サ' and k == 0 and nxt is not None and nxt.kana == 'ー' and after is not None:
-            vowel = 'eo'                      # サーバー 서버, サービス 서비스: ser-, sur-, cir-
+        if kana == 'サ' and k == 0 and nxt is not None and (nxt.kana == 'ー' and after is not None or
+                                                           nxt.kana == 'ブ' and after is not None and after.consonant):
+            vowel = 'eo'                      # サーバー 서버, サービス 서비스, サブメニュー 서브메뉴: ser-, sur-, sub-
         if kana == 'ア' and nxt is not None and nxt.kana == 'ッ' and after is not None and \
                 after.kana == 'プ' and (k + 3 == n or (units[k + 3].consonant and units[k + 3].kana != 'ル')):
             vowel = 'eo'                      # バックアップ 백업, アップデート 업데이트 (not アップル)
@@ -349,7 +367,8 @@ def katakana_to_hangul(word):
             (init != 'ㅇ' or vowel != 'a')
         if long_a and (k > 0 if after is None else k > 0):
             vowel = _ER_VOWELS[vowel]        # センター 센터, インターネット 인터넷
-        if kana == 'ア' and prev is not None and not prev.special and prev.vowel in ('e', 'we', 'i'):
+        if kana == 'ア' and prev is not None and not prev.special and (
+                prev.vowel in ('e', 'we', 'i') or prev.vowel == 'yu' and prev.kana != 'シュ'):
             vowel = 'eo'                      # ヘア 헤어, エリア 에리어
             if prev.vowel == 'i':
                 vowel = 'a'                   # アジア 아시아, ピアノ 피아노
@@ -360,7 +379,7 @@ def katakana_to_hangul(word):
         if vowel in ('a', 'wa') and _closed(units, k) and init != "ㅇ":
             vowel = 'ae' if vowel == 'a' else vowel   # ファックス 팩스, キャンプ 캠프
         if kana in _LIQUIDS and k > 0 and out.open() and short and not doubled \
-                and (nxt is not None or kana != 'ル'):
+                and (nxt is not None or kana != 'ル') and out.closes_to_common('ㄹ'):
             out.close('ㄹ')                   # カタルーニャ 카탈루냐, ゴリラ 고릴라
             doubled = True
         out.add(init, vowel)
