@@ -64,6 +64,9 @@ _PAIRS = {
     'ホワ': ('ㅎ', 'wa'), 'ホウィ': ('ㅎ', 'wi'), 'ウイ': ('ㅇ', 'wi'), 'ウエ': ('ㅇ', 'we'),
     'ウオ': ('ㅇ', 'wo'),
 }
+# Vowels with a y or w glide and the vowel without it.
+_WITHOUT_GLIDE = {'ㅑ': 'ㅏ', 'ㅒ': 'ㅐ', 'ㅕ': 'ㅓ', 'ㅖ': 'ㅔ', 'ㅛ': 'ㅗ', 'ㅠ': 'ㅜ', 'ㅘ': 'ㅏ', 'ㅙ': 'ㅐ',
+                  'ㅝ': 'ㅓ', 'ㅞ': 'ㅔ', 'ㅟ': 'ㅣ'}
 _SMALL_Y = {'ャ': 'a', 'ュ': 'u', 'ョ': 'o'}
 _SMALL_VOWELS = {'ァ': 'a', 'ィ': 'i', 'ゥ': 'u', 'ェ': 'e', 'ォ': 'o'}
 _DASHES = 'ー－―‐'
@@ -181,17 +184,29 @@ class _Writer:
         return bool(self.syllables) and self.syllables[-1][2] == ' '
 
     def close(self, final):
-        """Put final under the last syllable when it is open."""
+        """Put final under the last syllable when it is open and the closed
+        syllable is one of the common Hangul syllables (KS X 1001) that the
+        engine can write: not 웨 + ㅅ (ウェット 웨트) nor 퀘 + ㄹ (クエリ 퀘리)."""
         if not self.open():
+            return False
+        init, vowel, _ = self.syllables[-1]
+        if not in_ks_x_1001(chr(_SBASE + (_L[init] * 21 + _V[vowel]) * 28 + _T[final])):
             return False
         self.syllables[-1][2] = final
         return True
 
-    def closes_to_common(self, final):
-        """Whether the last syllable closed by final is one of the common Hangul
-        syllables (KS X 1001) that the engine can write: 퀘 + ㄹ is not."""
-        init, vowel, _ = self.syllables[-1]
-        return in_ks_x_1001(chr(_SBASE + (_L[init] * 21 + _V[vowel]) * 28 + _T[final]))
+    def close_without_glide(self, final):
+        """Close the last syllable with final, its vowel without the y or w
+        glide, where only that makes a syllable Korean writes (キョン 콘,
+        ウィークエンド 위켄드, not 쿄은, 위퀘은드)."""
+        if not self.open() or self.syllables[-1][1] not in _WITHOUT_GLIDE:
+            return False
+        vowel = self.syllables[-1][1]
+        self.syllables[-1][1] = _WITHOUT_GLIDE[vowel]
+        if self.close(final):
+            return True
+        self.syllables[-1][1] = vowel
+        return False
 
     def last_vowel(self):
         return self.syllables[-1][1] if self.syllables else None
@@ -238,7 +253,7 @@ def katakana_to_hangul(word):
                         skip = 1
                 else:
                     final = 'ㄴ'
-                if not out.close(final):
+                if not out.close(final) and not out.close_without_glide(final):
                     out.add('ㅇ', 'eu')
                     out.close(final)
             elif u.kana == 'ッ':
@@ -379,7 +394,7 @@ def katakana_to_hangul(word):
         if vowel in ('a', 'wa') and _closed(units, k) and init != "ㅇ":
             vowel = 'ae' if vowel == 'a' else vowel   # ファックス 팩스, キャンプ 캠프
         if kana in _LIQUIDS and k > 0 and out.open() and short and not doubled \
-                and (nxt is not None or kana != 'ル') and out.closes_to_common('ㄹ'):
+                and (nxt is not None or kana != 'ル'):
             out.close('ㄹ')                   # カタルーニャ 카탈루냐, ゴリラ 고릴라
             doubled = True
         out.add(init, vowel)

@@ -94,9 +94,12 @@ class LoanwordSpellingTest(unittest.TestCase):
         self.check([('ダニウス', '다니우스'), ('スミノフ', '스미노프'), ('ジョンソン', '존슨'),
                     ('ボストン', '보스턴'), ('ガラパゴス', '갈라파고스'), ('ヘッドホン', '헤드폰')])
 
-    def test_an_l_between_vowels_only_where_korean_has_the_syllable(self):
-        # 퀘 + ㄹ is no KS X 1001 syllable: the l stays single.
-        self.check([('クエリ', '퀘리'), ('カタルーニャ', '카탈루냐')])
+    def test_finals_only_where_korean_has_the_syllable(self):
+        # 퀘 + ㄹ, 웨 + ㅅ are no KS X 1001 syllables, which the dictionary
+        # cannot hold: the l stays single, the t takes ㅡ; an n closes the
+        # vowel without its glide (켄, not 퀜).
+        self.check([('クエリ', '퀘리'), ('カタルーニャ', '카탈루냐'), ('ウェット', '웨트'),
+                    ('ウィークエンド', '위켄드'), ('キョン', '콘')])
 
     def test_text_that_is_not_katakana_gives_nothing(self):
         for text in ('ABC', 'ひらがな', '漢字', ''):
