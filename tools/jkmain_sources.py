@@ -1209,11 +1209,8 @@ class Converter:
         English words of edict's senses by headword, tells compounds from
         words that other words merely spell."""
         glosses = glosses or {}
-        # Names are no parts: the analysis cuts no common word into names
-        # (ハンドシェイク is no ハンド + シェイク, both names as well).
         parts = {h for h, _ in self.core if KATAKANA.match(h)} | set(self.loanwords) | \
-            {key[0] for lines in self.out.values() for key in lines
-             if KATAKANA.match(key[0]) and not key[1].startswith('名詞/固有名詞') and key[1] not in NAME_CODES}
+            {key[0] for lines in self.out.values() for key in lines if KATAKANA.match(key[0])}
         # スマートホーム: a compound of words the reviewed sources
         # have is left to the analysis, which translates and spaces each part
         # (스마트 홈), as is one with a Japanese word in katakana among its
