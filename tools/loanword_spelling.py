@@ -380,7 +380,12 @@ def katakana_to_hangul(word):
             vowel = 'eu'                      # ケーキ 케이크, ブレーキ 브레이크
         long_a = nxt is not None and nxt.kana == 'ー' and vowel in _ER_VOWELS and \
             (init != 'ㅇ' or vowel != 'a')
-        if long_a and (k > 0 if after is None else k > 0):
+        # スマート 스마트, カード 카드, パーク 파크, パーツ 파츠: before a
+        # closing t, d, k, ts the long a is mostly an -ar; after s, z it is
+        # the -cer, -ser of コンサート 콘서트, デザート 디저트.
+        if long_a and k > 0 and not (after is not None and after.kana in ('ト', 'ド', 'ク', 'ツ') and
+                                     vowel == 'a' and kana not in ('サ', 'ザ') and
+                                     (k + 3 == n or units[k + 3].consonant)):
             vowel = _ER_VOWELS[vowel]        # センター 센터, インターネット 인터넷
         if kana == 'ア' and prev is not None and not prev.special and (
                 prev.vowel in ('e', 'we', 'i') or prev.vowel == 'yu' and prev.kana != 'シュ'):

@@ -69,6 +69,9 @@ class LoanwordSpellingTest(unittest.TestCase):
                     ('ページ', '페이지'), ('ホームページ', '홈페이지'), ('ステージ', '스테이지'),
                     ('バックステージ', '백스테이지'), ('シーズン', '시즌'), ('ジョンソン', '존슨'),
                     ('オーブン', '오븐'), ('チャンピオン', '챔피언'), ('ミリオン', '밀리언')])
+        # A long a before a closing t, d, k is mostly -ar, except the -cer, -ser.
+        self.check([('スマートフォン', '스마트폰'), ('アパート', '아파트'), ('ワイルドカード', '와일드카드'),
+                    ('コンサート', '콘서트'), ('センター', '센터'), ('インターネット', '인터넷')])
 
     def test_clusters_and_word_ends_inside_a_compound(self):
         # ッ before ル begins the cluster of -ckle, -ple; a word-initial プラ
