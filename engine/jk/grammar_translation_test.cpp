@@ -355,5 +355,17 @@ TEST_F(BuiltEngine, CompoundParticles) {
   ExpectAll(kCases);
 }
 
+// The clauses that long written sentences chain and nest: each takes the
+// Korean ending or construction of its own kind.
+TEST_F(BuiltEngine, ClausesOfLongSentences) {
+  static constexpr GrammarCase kCases[] = {
+      {"ていた before a noun", "公園で泳いでいた少年が助けを求めた。", "공원에서 헤엄치고 있던 소년이 도움을 요청했다."},
+      {"ていた of a state before a noun", "駅に来ていた人が帰った。", "역에 와 있던 사람이 돌아갔다."},
+      {"ていた before の", "彼が働いていたのは東京だ。", "그가 일하고 있던 것은 도쿄이다."},
+      {"あった of being somewhere stays past", "昔ここにあった店は閉まった。", "옛날 여기에 있었던 가게는 닫혔다."},
+  };
+  ExpectAll(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

@@ -168,6 +168,11 @@ void KoreanSentence::ApplyEndingRule(int b, EndingRule rule) {
           // its た form before a noun (異なった意見, 優れた作品: 다른, 뛰어난);
           // いた stays past (있었던 사람).
           j.JoinAdnominalPresent(a, code);
+        } else if (slot->korean == " 있다"_ec && MorphemeIs(*this, b, {"いる"_ec, "おる"_ec, "ある"_ec})) {
+          // The state of ている in the past qualifies its noun in 던 alone
+          // (泳いでいた少年: 헤엄치고 있던 소년, 来ていた人: 와 있던 사람).
+          j.StripDa(a);
+          a += "던"_ec;
         } else {
           j.JoinPastOrRetrospective(a, code);
         }
