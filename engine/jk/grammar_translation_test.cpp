@@ -363,6 +363,11 @@ TEST_F(BuiltEngine, ClausesOfLongSentences) {
       {"ていた of a state before a noun", "駅に来ていた人が帰った。", "역에 와 있던 사람이 돌아갔다."},
       {"ていた before の", "彼が働いていたのは東京だ。", "그가 일하고 있던 것은 도쿄이다."},
       {"あった of being somewhere stays past", "昔ここにあった店は閉まった。", "옛날 여기에 있었던 가게는 닫혔다."},
+      {"passive in 되다 + ていない", "国家災害が宣言されていない。", "국가 재해가 선언되지 않았다."},
+      {"passive in 받다 + ていなかった", "試合中、彼はほとんど邪魔をされていなかった。", "경기 중, 그는 거의 방해를 받지 않았다."},
+      {"passive + ていない before a noun", "認められていない方法を使った。", "인정되지 않은 방법을 썼다."},
+      {"passive said with a verb of its own", "行動が見られていない。", "행동이 보이고 있지 않다."},
+      {"an act not going on", "彼は本を読んでいない。", "그는 책을 읽고 있지 않다."},
   };
   ExpectAll(kCases);
 }

@@ -311,8 +311,15 @@ void KoreanSentence::NegateProgressive(int te, int n) {
   bool notYet = false;
   for (int k = n - 1; k >= 1 && At(k).posGroup != "1" && !notYet; --k) notYet = MorphemeIs(*this, k, "まだ"_ec);
   // A state said in the past is negated so too (結婚していない: 결혼하지
-  // 않았다).
-  const bool stateByItsPast = PastNamesTheState(te);
+  // 않았다), and so is what was not done to the subject: a passive that
+  // Korean says with 되다, 받다 or 당하다 in ていない is the act not done,
+  // not one going on (宣言されていない: 선언되지 않았다). A passive said
+  // with a verb of its own keeps the progressive (見られていない: 보이고
+  // 있지 않다).
+  const std::string_view done = At(te).korean.view();
+  const bool passive = OneOf(At(te).baseForm.view(), {"れる"_ec, "られる"_ec, "される"_ec}) &&
+                       (EndsWith(done, "되다"_ec) || EndsWith(done, "받다"_ec) || EndsWith(done, "당하다"_ec));
+  const bool stateByItsPast = PastNamesTheState(te) || passive;
   const bool ending = At(n).conjForm == "2" && IsClauseFinal(n);
   if ((notYet || stateByItsPast) && ending) negative.korean.assign("지 않았다"_ec);
   else negative.korean.assign(stateByItsPast ? "지 않다"_ec : "고 있지 않다"_ec);
