@@ -368,6 +368,16 @@ TEST_F(BuiltEngine, ClausesOfLongSentences) {
       {"passive + ていない before a noun", "認められていない方法を使った。", "인정되지 않은 방법을 썼다."},
       {"passive said with a verb of its own", "行動が見られていない。", "행동이 보이고 있지 않다."},
       {"an act not going on", "彼は本を読んでいない。", "그는 책을 읽고 있지 않다."},
+      {"であろう before a noun", "アドバイスをくれるであろう同僚に投資している。", "조언을 줄 동료에게 투자하고 있다."},
+      {"であろう before an adjective and its noun", "その影響が起こすであろう主な危険は大雨である。",
+       "그 영향이 일으킬 주된 위험은 호우이다."},
+      {"だろう at the end stays", "それは正しいだろう。", "그것은 옳을 것이다."},
+      {"だろう before と of what is expected", "裁判所は主張に賛成するだろうと期待している。",
+       "법원은 주장에 찬성할 것으로 기대하고 있다."},
+      {"だろう before と of saying stays", "彼は来るだろうと言った。", "그는 올 것이라고 말했다."},
+      {"はずの before a noun", "配達されるはずの貨幣が盗まれた。", "배달될 화폐가 도둑맞았다."},
+      {"はずがない", "彼が知っているはずがない。", "그가 알고 있을 리가 없다."},
+      {"はずだ stays", "来るはずだ。", "올 것이다."},
   };
   ExpectAll(kCases);
 }

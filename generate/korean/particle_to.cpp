@@ -280,7 +280,13 @@ bool KoreanSentence::QuotedAsSeenOrHeld(int m) {
                         MorphemeIs(*this, m + 2, {"れる"_ec, "られる"_ec});
   if (!seen && !held && !forecast && !reported) return false;
   const bool commaBefore = IsComma(At(m - 1).surface.view()) && HasConjugation(*this, m - 2);
-  const int q = commaBefore ? m - 2 : m - 1;
+  int q = commaBefore ? m - 2 : m - 1;
+  // A conjecture adds nothing to what is expected (迎えるだろうと報告する:
+  // 맞이할 것으로 보고하다).
+  if (At(q).baseForm == "だろう"_ec && HasConjugation(*this, q - 1)) {
+    RuleSlot(q).ruleState = kStateAbsorbed;
+    --q;
+  }
   if (HasConjugation(*this, q)) {
     // The past adnominal after the past (사망한 것, 컸던 것), the future
     // one after a verb in the present (오를 것), the present one after a

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/predicate_rule_support.h"
@@ -505,6 +506,33 @@ void InterimEndingClasses(KoreanSentence& s, int j) {
   }
 }
 
+// A predicate's adnominal form stands before what it qualifies: a noun, an
+// adnominal word or prefix, or an adjective that qualifies the noun after it
+// (起こすであろう主な危険).
+bool QualifiesTheWordAfter(const KoreanSentence& s, int j) {
+  return IsNoun(s, j + 1) || InCodeSet("|3|11|13|15|", s.At(j + 1).posGroup.view());
+}
+
+// はず, what is expected: before its noun it is the future adnominal alone
+// (来るはずの人: 올 사람), and what cannot be is 리 (来るはずがない: 올 리가
+// 없다).
+void HazuAsExpectation(KoreanSentence& s, int j) {
+  if (!HasConjugation(s, j - 1)) return;
+  Slot& hazu = s.RuleSlot(j);
+  // はずの is the adnominal form of the auxiliary はずだ.
+  if (MorphemeReadingIs(s, j, {"はずの"_ec, "筈の"_ec}) && QualifiesTheWordAfter(s, j)) {
+    hazu.korean.assign("||"_ec);
+  } else if (!MorphemeReadingIs(s, j, {"はず"_ec, "筈"_ec})) {
+    return;
+  } else if (MorphemeReadingIs(s, j + 1, "が"_ec) && MorphemeIs(s, j + 2, {"ない"_ec, "無い"_ec})) {
+    hazu.korean.assign("리"_ec);
+  } else {
+    return;
+  }
+  hazu.korCode.assign("00L");
+  hazu.ruleState = kStateFixed;
+}
+
 // だろう, べし, らしい. のだろう after a verb or an adjective is the
 // conjecture alone (喜んだのだろう: 기뻐했을 것이다), not 것일 것이다.
 void DarouBeshiRashii(KoreanSentence& s, int j) {
@@ -528,6 +556,12 @@ void DarouBeshiRashii(KoreanSentence& s, int j) {
       s.RuleSlot(j).korCode.set_at(0, '0');
       s.RuleSlot(j).ruleState = kStateFixed;
       if (mark == j + 2) s.RuleSlot(j + 1).ruleState = kStateAbsorbed;
+    }
+    // Before its noun the conjecture is the future adnominal alone (起こす
+    // であろう危険: 일으킬 위험), not 것인.
+    if (!conditional && QualifiesTheWordAfter(s, j) && s.At(j).ruleState == kStateOpen) {
+      s.RuleSlot(j).korean.assign("||"_ec);
+      s.RuleSlot(j).korCode.assign("00L");
     }
   }
   if (s.At(j).baseForm == "べし"_ec) {
@@ -604,6 +638,7 @@ constexpr SentenceRule kPatternRules[] = {
     {TameByItsNeighbours, "after TameAfterVerb, whose choice it reads"},
     {InterimEndingClasses, "after every rule above that sets an interim class"},
     {DarouBeshiRashii, "whole-word translations the conjugation reads"},
+    {HazuAsExpectation, "the ending class of はず, read by the conjugation"},
     {NaAdjectiveRequest, "before the quotation rules read the と"},
     {WakeAfterVerb, "the ending class of わけ, read by the conjugation"},
     {ShiteImasen, "rewrites the Japanese form that the predicate rules read"},
