@@ -378,6 +378,10 @@ TEST_F(BuiltEngine, ClausesOfLongSentences) {
       {"はずの before a noun", "配達されるはずの貨幣が盗まれた。", "배달될 화폐가 도둑맞았다."},
       {"はずがない", "彼が知っているはずがない。", "그가 알고 있을 리가 없다."},
       {"はずだ stays", "来るはずだ。", "올 것이다."},
+      {"a passive that keeps its object is granted", "彼は入国を許された。", "그는 입국을 허용받았다."},
+      {"a verbal noun's passive that keeps its object", "彼は情報を提供された。", "그는 정보를 제공받았다."},
+      {"the same of a harm is suffered", "彼は財産を没収された。", "그는 재산을 몰수당했다."},
+      {"a passive without an object stays 되다", "建物は破壊された。", "건물은 파괴되었다."},
   };
   ExpectAll(kCases);
 }

@@ -203,6 +203,16 @@ void PlainExplanatoryNoda(KoreanSentence& s, int j) {
     s.RuleSlot(j).ruleState = kStateAbsorbed;
 }
 
+// A noun with を stands before the verb at v in its clause, with at most an
+// adverb between.
+bool ObjectBefore(const KoreanSentence& s, int v) {
+  for (int k = v - 1; k >= 2 && k >= v - 3; --k) {
+    if (MorphemeReadingIs(s, k, "を"_ec) && s.At(k).posGroup.starts_with("9")) return IsNoun(s, k - 1);
+    if (!s.At(k).posGroup.starts_with("8")) return false;
+  }
+  return false;
+}
+
 // さ + れる is the passive 되다; after a quoted clause or noun it is what
 // is held to be so (効果があるとされる: 효과가 있는 것으로 여겨진다).
 void SaReruAsPassive(KoreanSentence& s, int j) {
@@ -218,6 +228,11 @@ void SaReruAsPassive(KoreanSentence& s, int j) {
     // An act one receives, said as a verb in される, is 받다 as well
     // (攻撃された: 공격받았다, 歓迎された: 환영받았다).
     if (!heldToBe && IsReceivedAct(s, j - 1)) s.RuleSlot(j + 1).korean.assign("받다"_ec);
+    // So is an act whose passive keeps its object, or suffered where it
+    // harms (情報を提供された: 정보를 제공받았다, 財産を没収された: 재산을
+    // 몰수당했다).
+    if (!heldToBe && IsNoun(s, j - 1) && ObjectBefore(s, j - 1))
+      s.RuleSlot(j + 1).korean.assign(IsSufferedAct(s, j - 1) ? "당하다"_ec : "받다"_ec);
     // Harm done to one is suffered (脅迫された: 협박당했다).
     if (!heldToBe && IsSufferedPassive(s, j - 1)) s.RuleSlot(j + 1).korean.assign("당하다"_ec);
     if (heldToBe && MorphemeReadingIs(s, j - 2, "必要"_ec)) {
@@ -322,7 +337,11 @@ void PassiveAfterVerb(KoreanSentence& s, int j) {
     return;
   }
   if (verb.ends_with("하다"_ec)) {
-    s.RuleSlot(j).korean.assign(verb.size() < 7 ? "해지다"_ec : "되다"_ec);
+    // A passive that keeps its object is what one is given or granted,
+    // said with 받다 (入国を許された: 입국을 허용받았다, 情報を提供された:
+    // 정보를 제공받았다).
+    const bool keepsItsObject = verb.size() >= 7 && ObjectBefore(s, j - 1);
+    s.RuleSlot(j).korean.assign(keepsItsObject ? "받다"_ec : verb.size() < 7 ? "해지다"_ec : "되다"_ec);
     s.RuleSlot(j).setEndingClass('h');
   } else {
     s.RuleSlot(j).korean.assign("지다"_ec);
