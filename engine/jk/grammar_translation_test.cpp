@@ -382,6 +382,8 @@ TEST_F(BuiltEngine, ClausesOfLongSentences) {
       {"a verbal noun's passive that keeps its object", "彼は情報を提供された。", "그는 정보를 제공받았다."},
       {"the same of a harm is suffered", "彼は財産を没収された。", "그는 재산을 몰수당했다."},
       {"a passive without an object stays 되다", "建物は破壊された。", "건물은 파괴되었다."},
+      {"how long it has been keeps 의", "久々の休みを楽しんだ。", "오랜만의 휴일을 즐겼다."},
+      {"another time drops it", "土曜日の事故で三人が死亡した。", "토요일 사고로 3명이 사망했다."},
   };
   ExpectAll(kCases);
 }
