@@ -141,6 +141,19 @@ void KoreanSentence::ApplyUe(int m) {
   if (!MorphemeReadingIs(*this, m, {"うえ"_ec, "上"_ec})) return;
   if (MorphemeHasForm(*this, m, "6", "9") && IsTerminalForm(*this, m - 1)) RuleSlot(m).korean.assign("동시"_ec);
   if (IsVerbPastForm(*this, m - 1)) RuleSlot(m).korean.assign(At(m + 1).surface == "は"_ec ? "이상"_ec : "뒤"_ec);
+  if (!MorphemeReadingIs(*this, m + 1, "で"_ec) || !At(m + 1).posGroup.starts_with("9")) return;
+  // 上で after what is done first is the time after it (確認した上で: 확인한
+  // 뒤에); after a verb in the present it is what one needs or meets in
+  // doing it (生活する上で必要だ: 생활하는 데 필요하다).
+  if (IsVerbPastForm(*this, m - 1)) {
+    RuleSlot(m + 1).korean.assign("에"_ec);
+  } else if (IsVerbBaseForm(*this, m - 1)) {
+    RuleSlot(m).korean.assign("데"_ec);
+    RuleSlot(m + 1).korean.assign("||"_ec);
+  } else {
+    return;
+  }
+  RuleSlot(m + 1).ruleState = kStateFixed;
 }
 
 void KoreanSentence::ApplyBakari(int m) {

@@ -412,7 +412,10 @@ void Dake(KoreanSentence& s, int j) {
       s.RuleSlot(j + 1).korean.assign("||");
       s.RuleSlot(j + 1).ruleState = kStateFixed;
     };
-    if (HasConjugation(s, j - 1)) {
+    // The して of a noun's として is no predicate: だけ limits the capacity
+    // (選手としてだけ: 선수로서만).
+    const bool afterToshite = s.At(j - 1).surface == "して"_ec && s.At(j - 2).surface == "と"_ec && IsNoun(s, j - 3);
+    if (HasConjugation(s, j - 1) && !afterToshite) {
       const Slot& before = s.At(j - 1);
       const bool copulaForm = before.conjType == "25" && (before.conjForm == "14" || before.conjForm == "19");
       if (!IsVerbBaseForm(s, j - 1) && !IsVerbPastForm(s, j - 1) && !copulaForm) {
