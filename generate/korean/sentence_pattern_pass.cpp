@@ -671,6 +671,21 @@ constexpr SentenceRule kPatternRules[] = {
 
 void KoreanSentence::ApplyPatternRules() { ApplyAtEachMorpheme(*this, kPatternRules); }
 
+// A verb in the present before the こと at j whose clause has its own subject
+// or object says a whole event, so that ことがある and ことが多い tell how
+// often it happens (雨が降ることがある: 비가 내리는 경우가 있다), where a
+// clause with a gap names the thing (言いたいことがある: 말하고 싶은 것이
+// 있다).
+bool KoreanSentence::Occasionally(int j) const {
+  if (!IsVerbBaseForm(*this, j - 1) || !OneOf(At(j + 1).surface.view(), {"が"_ec, "は"_ec, "も"_ec})) return false;
+  for (int k = j - 2, steps = 0; k >= 1 && steps < 12; --k, ++steps) {
+    const Slot& w = At(k);
+    if (w.posGroup == "1" || HasConjugation(*this, k)) return false;
+    if (w.posGroup.starts_with("9") && OneOf(w.surface.view(), {"が"_ec, "を"_ec})) return true;
+  }
+  return false;
+}
+
 void KoreanSentence::ApplyKotoPattern(int j) {
   const std::string_view particle = At(j + 1).surface.view();
   const bool withParticle = particle == "が"_ec || particle == "も"_ec || particle == "は"_ec;
@@ -721,6 +736,9 @@ void KoreanSentence::ApplyKotoPattern(int j) {
     RuleSlot(j).setEndingClass('L');
     RuleSlot(j).korean.assign("수"_ec);
     RuleSlot(j + 2).korean.assign("없다"_ec);
+  } else if (Occasionally(j) && baseOf(j + 2, {"ある"_ec, "有る"_ec, "多い"_ec, "少ない"_ec})) {
+    RuleSlot(j).korean.assign("경우"_ec);
+    RuleSlot(j).setEndingClass('P');
   } else if (baseOf(j + 2, {"ある"_ec, "有る"_ec})) {
     if (IsPastForm(*this, j - 1)) {
       RuleSlot(j).korean.assign("적"_ec);
