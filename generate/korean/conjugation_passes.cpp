@@ -533,8 +533,10 @@ void KoreanSentence::ConjugateByForm(int i) {
       // A quality that Korean says with no noun of its own qualifies the
       // noun after it (別ファイル: 다른 파일, 高級機能: 고급스러운 기능).
       // One said with the copula is its noun (普通共通: 보통 공통, 大規模かつ:
-      // 대규모 또한); one already cut to a noun (中心的: 중심적) stays as it is.
-      else if ((beforeNoun || beforeConjunction) && EndsIn(s.korean.view(), "이다"_ec) &&
+      // 대규모 또한), and so is the の of a clause before a particle (問題な
+      // のは: 문제인 것은); one already cut to a noun (中心的: 중심적) stays as
+      // it is.
+      else if (nounUse && EndsIn(s.korean.view(), "이다"_ec) &&
                s.korean.size() > std::string_view("이다"_ec).size())
         slot(i).korean.assign(std::string(s.korean.view().substr(0, s.korean.size() - std::string_view("이다"_ec).size())));
       else if (beforeNoun && EndsIn(s.korean.view(), "다"_ec)) apply(Rule::EndingAdnominalPresent);
