@@ -527,7 +527,7 @@ void KoreanSentence::ConjugateByForm(int i) {
                                                "並びに"_ec, "ないし"_ec});
       const bool nounUse = beforeNoun || beforeConjunction ||
                            (particle && OneOf(n.surface.view(), {"が"_ec, "を"_ec, "の"_ec, "は"_ec, "も"_ec, "へ"_ec,
-                                                                 "から"_ec, "まで"_ec, "より"_ec}));
+                                                                 "から"_ec, "まで"_ec, "より"_ec, "に"_ec}));
       if (nounUse && EndsIn(s.korean.view(), "하다"_ec) && s.korean.size() > std::string_view("하다"_ec).size())
         apply(Rule::EndingNoHa);
       // A quality that Korean says with no noun of its own qualifies the

@@ -611,8 +611,34 @@ void NaAdjectiveRequest(KoreanSentence& s, int j) {
   }
 }
 
+// ずに is how one does a thing without another: 지 않고, with no particle
+// after it (何も言わずに帰った: 아무것도 말하지 않고 돌아갔다).
+void ZuNi(KoreanSentence& s, int j) {
+  if (MorphemeIs(s, j, "ぬ"_ec) && s.At(j).surface == "ず"_ec && MorphemeReadingIs(s, j + 1, "に"_ec) &&
+      s.At(j + 1).posGroup.starts_with("9")) {
+    s.RuleSlot(j + 1).korean.assign("||"_ec);
+    s.RuleSlot(j + 1).ruleState = kStateFixed;
+  }
+}
+
 // わけ after a verb.
 void WakeAfterVerb(KoreanSentence& s, int j) {
+  // わけではない denies what one might conclude: 것은 아니다 (賛成したわけで
+  // はない: 찬성한 것은 아니다).
+  const int de = MorphemeReadingIs(s, j + 1, "で"_ec) ? j + 1 : j;
+  if (OneOf(s.At(j).baseForm.view(), {"わけ"_ec, "訳"_ec, "わけだ"_ec, "訳だ"_ec}) && HasConjugation(s, j - 1) &&
+      OneOf(s.At(j).surface.view(), {"わけで"_ec, "訳で"_ec, "わけ"_ec, "訳"_ec}) && (de > j || s.At(j).surface.size() > 4) &&
+      MorphemeReadingIs(s, de + 1, "は"_ec) && MorphemeIs(s, de + 2, {"ない"_ec, "無い"_ec})) {
+    Slot& wake = s.RuleSlot(j);
+    wake.korean.assign(" 것은"_ec);
+    wake.korCode.assign("0");
+    wake.setEndingClass('P');
+    wake.ruleState = kStateSet;
+    for (int k = j + 1; k <= de + 1; ++k) s.RuleSlot(k).ruleState = kStateAbsorbed;
+    s.RuleSlot(de + 2).korean.assign(" 아니다"_ec);
+    s.RuleSlot(de + 2).korCode.assign("30");
+    return;
+  }
   if (MorphemeReadingIs(s, j, "わけ"_ec) && IsVerbType(s, j - 1)) {
     if (IsPastForm(s, j - 1)) {
       s.RuleSlot(j).korean.assign("까닭"_ec);
@@ -663,6 +689,7 @@ constexpr SentenceRule kPatternRules[] = {
     {HazuAsExpectation, "the ending class of はず, read by the conjugation"},
     {NaAdjectiveRequest, "before the quotation rules read the と"},
     {WakeAfterVerb, "the ending class of わけ, read by the conjugation"},
+    {ZuNi, "before the particle rules give に its own Korean"},
     {ShiteImasen, "rewrites the Japanese form that the predicate rules read"},
     {IkemasenAsObligation, "after the rewrites above, which the obligation rule reads"},
 };
