@@ -408,6 +408,8 @@ TEST_F(BuiltEngine, ClausesOfLongSentences) {
       {"わけだ stays", "彼は来るわけだ。", "그는 오는 셈이다."},
       {"ナ-adjective stem before により", "政府の怠慢により事故が起きた。", "정부의 태만으로 사고가 일어났다."},
       {"ナ-adjective stem before に関して", "経済的な安全に関して話した。", "경제적인 안전에 관해 말했다."},
+      {"ナ-adjective stems joined by と", "安全と健康が大事だ。", "안전과 건강이 중요하다."},
+      {"ナ-adjective quoted by と stays", "それは必要だと思う。", "그것은 필요하다고 생각한다."},
   };
   ExpectAll(kCases);
 }

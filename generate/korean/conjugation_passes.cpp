@@ -525,7 +525,9 @@ void KoreanSentence::ConjugateByForm(int i) {
           particle && OneOf(n.surface.view(), {"または"_ec, "又は"_ec, "かつ"_ec, "且つ"_ec, "もしくは"_ec, "若しくは"_ec,
                                                "あるいは"_ec, "或いは"_ec, "および"_ec, "及び"_ec, "ならびに"_ec,
                                                "並びに"_ec, "ないし"_ec});
-      const bool nounUse = beforeNoun || beforeConjunction ||
+      const bool listed = particle && n.surface == "と"_ec &&
+                          (IsNoun(*this, Next(i) + 1) || IsNaAdjectiveStem(*this, Next(i) + 1));
+      const bool nounUse = beforeNoun || beforeConjunction || listed ||
                            (particle && OneOf(n.surface.view(), {"が"_ec, "を"_ec, "の"_ec, "は"_ec, "も"_ec, "へ"_ec,
                                                                  "から"_ec, "まで"_ec, "より"_ec, "に"_ec}));
       if (nounUse && EndsIn(s.korean.view(), "하다"_ec) && s.korean.size() > std::string_view("하다"_ec).size())

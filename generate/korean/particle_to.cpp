@@ -52,6 +52,13 @@ void KoreanSentence::ParticleTo(int m) {
     RuleSlot(m).ruleState = kStateFixed;
     return;
   }
+  // A ナ-adjective stem before と and a noun is a noun of a list (安全と健康:
+  // 안전과 건강).
+  if (IsNaAdjectiveStem(*this, m - 1) && (IsNoun(*this, m + 1) || IsNaAdjectiveStem(*this, m + 1))) {
+    RuleSlot(m).korean.assign("|1과|0와"_ec);
+    RuleSlot(m).ruleState = kStateFixed;
+    return;
+  }
   // XとともにY: a noun is the partner that goes with Y (技術の発展とともに:
   // 기술의 발전과 함께); a predicate happens together with Y, as with と同時に
   // (発表するとともに: 발표하는 동시에).
