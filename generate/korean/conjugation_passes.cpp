@@ -186,10 +186,17 @@ void KoreanSentence::ApplyEndingRule(int b, EndingRule rule) {
       case Rule::EndingJiyo: j.StripDa(a); a += "지요"_ec; break;
       case Rule::EndingPastFormalPolite: j.JoinRule(a, code); a += "습니다"_ec; break;
       case Rule::EndingPastConjecturePolite: j.JoinRule(a, code); a += "을 것입니다"_ec; break;
-      case Rule::EndingMyeo:
+      case Rule::EndingMyeo: {
         j.JoinLinkingEu(a, code);
-        a += At(b + 1).surface == "も"_ec ? "여"_ec : "며"_ec;
+        // Before も and は the link is the 아/어 form, 어 after the copula's
+        // 이 and 여 after 하 (학생이어도, 조용하여도, 패스이어서는).
+        const std::string_view next = At(b + 1).surface.view();
+        const bool copula = EndsIn(a, "이"_ec);
+        if (next == "も"_ec) a += copula ? "어"_ec : "여"_ec;
+        else if (next == "は"_ec) a += copula ? "어서"_ec : "여서"_ec;
+        else a += "며"_ec;
         break;
+      }
       case Rule::EndingHonorificImperative: j.JoinHonorificImperative(a); break;
     }
   }
