@@ -675,7 +675,18 @@ bool IsPassiveAt(const KoreanSentence& s, int k) {
 
 void NiYoruAfterAThing(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
-  if (!MorphemeReadingIs(s, i, "に"_ec) || !w.posGroup.starts_with("9") || s.At(i + 1).baseForm != "よる"_ec) return;
+  if (!MorphemeReadingIs(s, i, "に"_ec) || !w.posGroup.starts_with("9")) return;
+  // A question it turns on: what follows varies with it (成功するかどうか
+  // によって決まる: 성공할지에 따라 정해진다), whatever the parse took よって for.
+  const bool question = (MorphemeReadingIs(s, i - 1, "か"_ec) && s.At(i - 1).posGroup.starts_with("9")) ||
+                        MorphemeReadingIs(s, i - 1, {"どうか"_ec, "否か"_ec});
+  if (question && OneOf(s.At(i + 1).surface.view(), {"よって"_ec, "より"_ec})) {
+    s.RuleSlot(i).korean.assign("에 따라"_ec);
+    s.RuleSlot(i).ruleState = kStateFixed;
+    if (s.At(i + 1).baseForm != "よる"_ec) s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
+    return;
+  }
+  if (s.At(i + 1).baseForm != "よる"_ec) return;
   const bool adverbial = w.korean == "에 의해"_ec, adnominal = w.korean == "에 의한"_ec;
   // より before an adjective is "more" (震源により近い).
   if (s.At(i + 1).surface == "より"_ec && YoriBeforeAnAdjective(s, i + 1)) return;
@@ -686,8 +697,9 @@ void NiYoruAfterAThing(KoreanSentence& s, int i) {
   // What varies with it: 나라에 따라 다르다; and as a topic, what it
   // depends on (場合によっては: 경우에 따라서는).
   const bool topic = MorphemeReadingIs(s, i + 2, "は"_ec) && s.At(i + 2).posGroup.starts_with("9");
-  if (adverbial && (topic || OneOf(s.At(predicate).baseForm.view(),
-                                   {"異なる"_ec, "違う"_ec, "変わる"_ec, "様々だ"_ec, "さまざまだ"_ec}))) {
+  if (adverbial && (topic ||
+                    OneOf(s.At(predicate).baseForm.view(),
+                          {"異なる"_ec, "違う"_ec, "変わる"_ec, "様々だ"_ec, "さまざまだ"_ec, "決まる"_ec}))) {
     s.RuleSlot(i).korean.assign("에 따라"_ec);
   } else if (adverbial && !byADoer && !IsPassiveAt(s, predicate)) {
     s.RuleSlot(i).korean.assign("|2으로|0로"_ec);
