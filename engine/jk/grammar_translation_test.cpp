@@ -420,6 +420,8 @@ TEST_F(BuiltEngine, ClausesOfLongSentences) {
       {"によって before 決まる", "天候によって決まる。", "날씨에 따라 정해진다."},
       {"によって of a cause stays", "大雨によって川が氾濫した。", "호우로 강이 범람했다."},
       {"によって of a doer stays", "この本は彼によって書かれた。", "이 책은 그에 의해 쓰였다."},
+      {"a quoted claim with として", "彼は「不公平だ」として抗議した。", "그는 \"불공평하다\"라며 항의했다."},
+      {"a quoted name with として stays", "彼は「英雄」として歓迎された。", "그는 \"영웅\"으로 환영받았다."},
   };
   ExpectAll(kCases);
 }

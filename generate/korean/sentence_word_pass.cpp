@@ -628,11 +628,15 @@ void MannerNounWithShite(KoreanSentence& s, int i) {
 // として before what one is known, treated, chosen or acts as is (으)로, as
 // Korean writing says it (ジョン・スノウとして知られる: 존 스노로 알려진,
 // 社長として参加した: 사장으로 참가했다); 로서 stays before a topic.
+// After a quoted sentence it gives the claim that goes with the act, 라며
+// (「不公平だ」として抗議した: "불공평하다"라며 항의했다).
 void ToShiteAsRo(KoreanSentence& s, int i) {
   if (s.At(i).korean != "|2으로서|0로서"_ec || s.At(i + 1).surface != "して"_ec || s.At(i + 1).korean != "||"_ec ||
       MorphemeReadingIs(s, i + 2, {"は"_ec, "も"_ec}))
     return;
-  s.RuleSlot(i).korean.assign("|2으로|0로"_ec);
+  const bool quotedClaim = OneOf(s.At(i - 1).surface.view(), {"」"_ec, "』"_ec}) &&
+                           (HasConjugation(s, i - 2) || s.At(i - 2).posGroup == "1");
+  s.RuleSlot(i).korean.assign(quotedClaim ? "라며"_ec : "|2으로|0로"_ec);
 }
 
 // A compass point or a Sino-Korean prefix before a place name is a prefix of
