@@ -422,6 +422,8 @@ TEST_F(BuiltEngine, ClausesOfLongSentences) {
       {"によって of a doer stays", "この本は彼によって書かれた。", "이 책은 그에 의해 쓰였다."},
       {"a quoted claim with として", "彼は「不公平だ」として抗議した。", "그는 \"불공평하다\"라며 항의했다."},
       {"a quoted name with として stays", "彼は「英雄」として歓迎された。", "그는 \"영웅\"으로 환영받았다."},
+      {"おり after where one is", "彼は現在東京におり、来週帰国する。", "그는 현재 도쿄에 있으며, 다음 주 귀국한다."},
+      {"おり after a count", "子供が三人おり、全員学生だ。", "아이가 3명 있으며, 전원 학생이다."},
   };
   ExpectAll(kCases);
 }

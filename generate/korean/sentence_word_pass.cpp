@@ -625,6 +625,22 @@ void MannerNounWithShite(KoreanSentence& s, int i) {
   }
 }
 
+// おり before a comma after where one is (東京におり、) or a count (三人おり、)
+// is the written link of おる, being there, which the analysis may read as
+// 降りる: 있으며 (도쿄에 있으며, 3명 있으며).
+void OriOfBeing(KoreanSentence& s, int i) {
+  if (s.At(i).surface != "おり"_ec || !OneOf(s.At(i).baseForm.view(), {"降りる"_ec, "下りる"_ec, "おりる"_ec}) ||
+      !IsComma(s.At(i + 1).surface.view()))
+    return;
+  const bool where = MorphemeReadingIs(s, i - 1, "に"_ec) && s.At(i - 1).posGroup.starts_with("9");
+  if (!where && s.At(i - 1).posGroup != "14") return;
+  Slot& w = s.RuleSlot(i);
+  w.korean.assign("있으며"_ec);
+  w.korCode.assign("0");
+  w.dropConjugation();
+  w.ruleState = kStateFixed;
+}
+
 // として before what one is known, treated, chosen or acts as is (으)로, as
 // Korean writing says it (ジョン・スノウとして知られる: 존 스노로 알려진,
 // 社長として参加した: 사장으로 참가했다); 로서 stays before a topic.
@@ -1080,6 +1096,7 @@ constexpr SentenceRule kWordRules[] = {
     {NimoKakawarazuAfterAPredicate, "fixes the particle before the particle pass reads に; absorbs the verb"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
     {MannerNounWithShite, "an adverb in place of a verbal noun and its して, before the predicate rules conjugate it"},
+    {OriOfBeing, "a whole-word translation in place of the verb the analysis chose"},
     {ToShiteAsRo, "the Korean of a compound particle the dictionary fixed"},
     {PrefixBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
