@@ -400,6 +400,26 @@ void NegationTakesPredicateClass(KoreanSentence& s, int j) {
 
 // だけ: 것 만큼 or 것 뿐 after a predicate, 만큼 before に. The written
 // のみ after a verb is only that (当たったのみだった: 맞은 것 뿐이었다).
+// A verb + だけで: with なく after it, not that alone, ㄹ 뿐만 아니라 (負けた
+// だけでなく: 졌을 뿐만 아니라); without, that alone is enough, 는 것만으로
+// (見るだけで楽しい: 보는 것만으로 즐겁다).
+void VerbDakeDe(KoreanSentence& s, int j) {
+  Slot& dake = s.RuleSlot(j);
+  s.RuleSlot(j + 1).ruleState = kStateAbsorbed;
+  if (MorphemeIs(s, j + 2, {"ない"_ec, "無い"_ec}) && OneOf(s.At(j + 2).surface.view(), {"なく"_ec, "無く"_ec})) {
+    dake.korean.assign(" 뿐만"_ec);
+    dake.setEndingClass('L');
+    Slot& nai = s.RuleSlot(j + 2);
+    nai.korean.assign(" 아니라"_ec);
+    nai.korCode.assign("0");
+    nai.ruleState = kStateFixed;
+  } else {
+    dake.korean.assign(" 것만으로"_ec);
+    dake.setEndingClass('P');
+  }
+  dake.ruleState = kStateFixed;
+}
+
 void Dake(KoreanSentence& s, int j) {
   if (MorphemeReadingIs(s, j, "のみ"_ec) && (IsVerbBaseForm(s, j - 1) || IsVerbPastForm(s, j - 1)) &&
       !MorphemeReadingIs(s, j + 1, "に"_ec)) {
@@ -429,6 +449,8 @@ void Dake(KoreanSentence& s, int j) {
         if (MorphemeReadingIs(s, j + 1, "に"_ec)) {
           s.RuleSlot(j).korean.assign(" 것 만큼"_ec);
           dropNi();
+        } else if (MorphemeReadingIs(s, j + 1, "で"_ec)) {
+          VerbDakeDe(s, j);
         }
       }
     } else if (MorphemeReadingIs(s, j + 1, "に"_ec)) {
