@@ -636,11 +636,30 @@ void NaAdjectiveRequest(KoreanSentence& s, int j) {
 // ずに is how one does a thing without another: 지 않고, with no particle
 // after it (何も言わずに帰った: 아무것도 말하지 않고 돌아갔다).
 void ZuNi(KoreanSentence& s, int j) {
-  if (MorphemeIs(s, j, "ぬ"_ec) && s.At(j).surface == "ず"_ec && MorphemeReadingIs(s, j + 1, "に"_ec) &&
-      s.At(j + 1).posGroup.starts_with("9")) {
-    s.RuleSlot(j + 1).korean.assign("||"_ec);
-    s.RuleSlot(j + 1).ruleState = kStateFixed;
+  if (!MorphemeIs(s, j, "ぬ"_ec) || s.At(j).surface != "ず"_ec || !MorphemeReadingIs(s, j + 1, "に"_ec) ||
+      !s.At(j + 1).posGroup.starts_with("9"))
+    return;
+  // ずにはいられない: one cannot help doing it, 지 않을 수 없다 (考えずには
+  // いられなかった: 생각하지 않을 수 없었다).
+  // The analysis may read はいられ as 入る.
+  const bool haIru = (MorphemeReadingIs(s, j + 2, "は"_ec) && OneOf(s.At(j + 3).baseForm.view(), {"いる"_ec, "居る"_ec})) ||
+                     (OneOf(s.At(j + 2).baseForm.view(), {"入る"_ec, "はいる"_ec}) &&
+                      s.At(j + 2).surface.view().starts_with("はい"_ec));
+  if (haIru) {
+    int nai = j + 3;
+    while (nai < j + 6 && !MorphemeIs(s, nai, {"ない"_ec, "ぬ"_ec})) ++nai;
+    if (MorphemeIs(s, nai, {"ない"_ec, "ぬ"_ec})) {
+      s.RuleSlot(j).korean.assign("지 않을 수"_ec);
+      s.RuleSlot(j).korCode.assign("00R");
+      s.RuleSlot(j).ruleState = kStateFixed;
+      for (int k = j + 1; k < nai; ++k) s.RuleSlot(k).ruleState = kStateAbsorbed;
+      s.RuleSlot(nai).korean.assign("없다"_ec);
+      s.RuleSlot(nai).korCode.assign("30");
+      return;
+    }
   }
+  s.RuleSlot(j + 1).korean.assign("||"_ec);
+  s.RuleSlot(j + 1).ruleState = kStateFixed;
 }
 
 // わけ after a verb.
