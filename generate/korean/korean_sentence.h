@@ -87,6 +87,7 @@ class KoreanSentence : public SentenceSlots {
   void ChooseConditionalKorean(int k);
   void ApplyKotoPattern(int j);  // こと + が/も/は + できる/ある/ない
   bool Occasionally(int j) const;
+  bool KotoDeOrDarou(int j);
   bool ClosesTheStatement(int k) const;
 
   // Passes, in the order Generate runs them.

@@ -739,6 +739,41 @@ constexpr SentenceRule kPatternRules[] = {
 
 void KoreanSentence::ApplyPatternRules() { ApplyAtEachMorpheme(*this, kPatternRules); }
 
+// A verb + ことで is the means, ㅁ으로써 (変えることで: 바꿈으로써), or in the
+// past the cause, 기 때문에 (受けたことで: 받았기 때문에); before だろう the
+// こと adds nothing to the conjecture (提供し続けることであろう: 계속해서
+// 제공할 것이다).
+bool KoreanSentence::KotoDeOrDarou(int j) {
+  const bool past = IsPastForm(*this, j - 1);
+  if (!IsVerbType(*this, j - 1) && !(HasConjugation(*this, j - 1) && past)) return false;
+  if (OneOf(At(j + 1).surface.view(), {"だろう"_ec, "であろう"_ec})) {
+    RuleSlot(j).ruleState = kStateAbsorbed;
+    Slot& conjecture = RuleSlot(j + 1);
+    conjecture.korean.assign("것이다"_ec);
+    conjecture.korCode.assign("00L");
+    conjecture.ruleState = kStateFixed;
+    return true;
+  }
+  if (!MorphemeReadingIs(*this, j + 1, "で"_ec) || !At(j + 1).posGroup.starts_with("9") ||
+      MorphemeReadingIs(*this, j + 2, {"は"_ec, "も"_ec}))
+    return false;
+  Slot& koto = RuleSlot(j);
+  koto.ruleState = kStateFixed;
+  if (past) {
+    koto.korean.assign("기 때문에"_ec);
+    koto.korCode.assign("00D");
+    RuleSlot(j + 1).ruleState = kStateAbsorbed;
+    JoinPhraseAt(j);
+    return true;
+  }
+  koto.korean.assign("||"_ec);
+  koto.korCode.assign("00M");
+  Slot& de = RuleSlot(j + 1);
+  de.korean.assign("으로써"_ec);
+  de.ruleState = kStateFixed;
+  return true;
+}
+
 // A verb in the present before the こと at j whose clause has its own subject
 // or object says a whole event, so that ことがある and ことが多い tell how
 // often it happens (雨が降ることがある: 비가 내리는 경우가 있다), where a
@@ -755,6 +790,7 @@ bool KoreanSentence::Occasionally(int j) const {
 }
 
 void KoreanSentence::ApplyKotoPattern(int j) {
+  if (KotoDeOrDarou(j)) return;
   const std::string_view particle = At(j + 1).surface.view();
   const bool withParticle = particle == "が"_ec || particle == "も"_ec || particle == "は"_ec;
   auto baseOf = [&](int k, std::initializer_list<std::string_view> forms) {
