@@ -625,6 +625,22 @@ void MannerNounWithShite(KoreanSentence& s, int i) {
   }
 }
 
+// と異なり, と違い, と違って: unlike what と names, 와 달리 (前回と異なり:
+// 지난번과 달리), where with a subject the verb links its clause (意見が
+// 異なり: 의견이 다르고).
+void UnlikeWithTo(KoreanSentence& s, int i) {
+  if (!OneOf(s.At(i).baseForm.view(), {"異なる"_ec, "違う"_ec, "ちがう"_ec}) ||
+      !OneOf(s.At(i).surface.view(), {"異なり"_ec, "違い"_ec, "ちがい"_ec, "違って"_ec, "ちがって"_ec, "異なって"_ec}))
+    return;
+  const int to = MorphemeReadingIs(s, i - 1, "は"_ec) ? i - 2 : i - 1;
+  if (!MorphemeReadingIs(s, to, "と"_ec) || !s.At(to).posGroup.starts_with("9") || !IsNoun(s, to - 1)) return;
+  Slot& w = s.RuleSlot(i);
+  w.korean.assign("달리"_ec);
+  w.korCode.assign("0");
+  w.dropConjugation();
+  w.ruleState = kStateFixed;
+}
+
 // おり before a comma after where one is (東京におり、) or a count (三人おり、)
 // is the written link of おる, being there, which the analysis may read as
 // 降りる: 있으며 (도쿄에 있으며, 3명 있으며).
@@ -1097,6 +1113,7 @@ constexpr SentenceRule kWordRules[] = {
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
     {MannerNounWithShite, "an adverb in place of a verbal noun and its して, before the predicate rules conjugate it"},
     {OriOfBeing, "a whole-word translation in place of the verb the analysis chose"},
+    {UnlikeWithTo, "an adverb in place of the verb, before the predicate rules conjugate it"},
     {ToShiteAsRo, "the Korean of a compound particle the dictionary fixed"},
     {PrefixBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
