@@ -625,6 +625,15 @@ void MannerNounWithShite(KoreanSentence& s, int i) {
   }
 }
 
+// A whole Korean word, printed as it is, in the place of a verb the
+// conjugation would otherwise inflect.
+void FixWordInPlaceOfAVerb(Slot& w, std::string_view korean) {
+  w.korean.assign(korean);
+  w.korCode.assign("0");
+  w.dropConjugation();
+  w.ruleState = kStateFixed;
+}
+
 // と異なり, と違い, と違って: unlike what と names, 와 달리 (前回と異なり:
 // 지난번과 달리), where with a subject the verb links its clause (意見が
 // 異なり: 의견이 다르고).
@@ -634,11 +643,7 @@ void UnlikeWithTo(KoreanSentence& s, int i) {
     return;
   const int to = MorphemeReadingIs(s, i - 1, "は"_ec) ? i - 2 : i - 1;
   if (!MorphemeReadingIs(s, to, "と"_ec) || !s.At(to).posGroup.starts_with("9") || !IsNoun(s, to - 1)) return;
-  Slot& w = s.RuleSlot(i);
-  w.korean.assign("달리"_ec);
-  w.korCode.assign("0");
-  w.dropConjugation();
-  w.ruleState = kStateFixed;
+  FixWordInPlaceOfAVerb(s.RuleSlot(i), "달리"_ec);
 }
 
 // おり before a comma after where one is (東京におり、) or a count (三人おり、)
@@ -650,11 +655,7 @@ void OriOfBeing(KoreanSentence& s, int i) {
     return;
   const bool where = MorphemeReadingIs(s, i - 1, "に"_ec) && s.At(i - 1).posGroup.starts_with("9");
   if (!where && s.At(i - 1).posGroup != "14") return;
-  Slot& w = s.RuleSlot(i);
-  w.korean.assign("있으며"_ec);
-  w.korCode.assign("0");
-  w.dropConjugation();
-  w.ruleState = kStateFixed;
+  FixWordInPlaceOfAVerb(s.RuleSlot(i), "있으며"_ec);
 }
 
 // として before what one is known, treated, chosen or acts as is (으)로, as
