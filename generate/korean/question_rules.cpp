@@ -111,10 +111,11 @@ void KoreanSentence::ApplyEmbeddedQuestion(int m) {
   if (fact) RuleSlot(m - 1).ruleState = kStateAbsorbed;
   // A state asked about in the present is what is so, 는지/은지 as well
   // (ソートされているか: 정렬되어 있는지, 正しいかどうか: 옳은지); a verb of an
-  // act, or what one can do, wonders what will be (行くかどうか: 갈지, 活動
-  // できるか: 활동할 수 있을지).
+  // act, what one can do or an act not done wonders what will be (行くか
+  // どうか: 갈지, 活動できるか: 활동할 수 있을지, 行かないか: 가지 않을지).
   const std::string_view predicate = At(m - 1).korean.view();
-  const bool possible = EndsWith(predicate, " 수 있다"_ec) || EndsWith(predicate, " 수 없다"_ec);
+  const bool possible = EndsWith(predicate, " 수 있다"_ec) || EndsWith(predicate, " 수 없다"_ec) ||
+                        EndsWith(predicate, "않다"_ec);
   const bool state = !IsPastForm(*this, m - 1) && !possible &&
                      (IsAdjectiveType(*this, m - 1) || EndsWith(predicate, "있다"_ec) || EndsWith(predicate, "없다"_ec));
   RuleSlot(m).setEndingClass((fact && !IsPastForm(*this, m - 2)) || state ? 'B' : 'E');
