@@ -429,7 +429,7 @@ TEST_F(BuiltEngine, ClausesOfLongSentences) {
       {"わけではない after an adjective", "彼が嫌いなわけではない。", "그가 싫어하는 것은 아니다."},
       {"わけだ stays", "彼は来るわけだ。", "그는 오는 셈이다."},
       {"ナ-adjective stem before により", "政府の怠慢により事故が起きた。", "정부의 태만으로 사고가 일어났다."},
-      {"ナ-adjective stem before に関して", "経済的な安全に関して話した。", "경제적인 안전에 관해 말했다."},
+      {"ナ-adjective stem before に関して", "経済的な安全に関して話した。", "경제적인 안전에 대해 말했다."},
       {"ナ-adjective stems joined by と", "安全と健康が大事だ。", "안전과 건강이 중요하다."},
       {"ナ-adjective quoted by と stays", "それは必要だと思う。", "그것은 필요하다고 생각한다."},
       {"noun であっても after a consonant", "それは本当であっても問題だ。", "그것은 정말이어도 문제이다."},
