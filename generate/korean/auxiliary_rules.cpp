@@ -141,6 +141,19 @@ void KoreanSentence::ApplyUe(int m) {
   if (!MorphemeReadingIs(*this, m, {"うえ"_ec, "上"_ec})) return;
   if (MorphemeHasForm(*this, m, "6", "9") && IsTerminalForm(*this, m - 1)) RuleSlot(m).korean.assign("동시"_ec);
   if (IsVerbPastForm(*this, m - 1)) RuleSlot(m).korean.assign(At(m + 1).surface == "は"_ec ? "이상"_ec : "뒤"_ec);
+  if (!MorphemeReadingIs(*this, m + 1, "で"_ec) || !At(m + 1).posGroup.starts_with("9")) return;
+  // 上で after what is done first is the time after it (確認した上で: 확인한
+  // 뒤에); after a verb in the present it is what one needs or meets in
+  // doing it (生活する上で必要だ: 생활하는 데 필요하다).
+  if (IsVerbPastForm(*this, m - 1)) {
+    RuleSlot(m + 1).korean.assign("에"_ec);
+  } else if (IsVerbBaseForm(*this, m - 1)) {
+    RuleSlot(m).korean.assign("데"_ec);
+    RuleSlot(m + 1).korean.assign("||"_ec);
+  } else {
+    return;
+  }
+  RuleSlot(m + 1).ruleState = kStateFixed;
 }
 
 void KoreanSentence::ApplyBakari(int m) {
@@ -316,8 +329,15 @@ void KoreanSentence::NegateProgressive(int te, int n) {
   bool notYet = false;
   for (int k = n - 1; k >= 1 && At(k).posGroup != "1" && !notYet; --k) notYet = MorphemeIs(*this, k, "まだ"_ec);
   // A state said in the past is negated so too (結婚していない: 결혼하지
-  // 않았다).
-  const bool stateByItsPast = PastNamesTheState(te);
+  // 않았다), and so is what was not done to the subject: a passive that
+  // Korean says with 되다, 받다 or 당하다 in ていない is the act not done,
+  // not one going on (宣言されていない: 선언되지 않았다). A passive said
+  // with a verb of its own keeps the progressive (見られていない: 보이고
+  // 있지 않다).
+  const std::string_view done = At(te).korean.view();
+  const bool passive = OneOf(At(te).baseForm.view(), {"れる"_ec, "られる"_ec, "される"_ec}) &&
+                       (EndsWith(done, "되다"_ec) || EndsWith(done, "받다"_ec) || EndsWith(done, "당하다"_ec));
+  const bool stateByItsPast = PastNamesTheState(te) || passive;
   const bool ending = At(n).conjForm == "2" && IsClauseFinal(n);
   if ((notYet || stateByItsPast) && ending) negative.korean.assign("지 않았다"_ec);
   else negative.korean.assign(stateByItsPast ? "지 않다"_ec : "고 있지 않다"_ec);

@@ -262,11 +262,14 @@ void KoreanSentence::GenitiveNo(int m) {
       if (MorphemeReadingIs(*this, owned, "前"_ec)) RuleSlot(owned).korean.assign("앞"_ec);
       RuleSlot(owned).semanticCodes.assign("11700");
     }
-  } else if (!ownPossessive && !IsTimeNoun(*this, owned) && !(IsTimeNoun(*this, owner) && !IsPersonalPronoun(*this, owned)) &&
-             !(MorphemeReadingIs(*this, owned, {"方"_ec, "ほう"_ec}) && At(owned).korean == "쪽"_ec)) {
+  } else if (!ownPossessive &&
+             (IsTimeSince(*this, owner) ||
+              (!IsTimeNoun(*this, owned) && !(IsTimeNoun(*this, owner) && !IsPersonalPronoun(*this, owned)) &&
+               !(MorphemeReadingIs(*this, owned, {"方"_ec, "ほう"_ec}) && At(owned).korean == "쪽"_ec)))) {
     // The side chosen (大阪の方が: 오사카 쪽이) is a noun of position too,
     // and a time before a noun needs no 의 (토요일 사고, 2016년 선거, 당시
-    // 총리) but before a pronoun (옛날의 그).
+    // 총리) but before a pronoun (옛날의 그) or after how long it has been
+    // (오랜만의 휴일).
     return;
   }
   RuleSlot(m).korean.assign("||"_ec);

@@ -168,6 +168,11 @@ void KoreanSentence::ApplyEndingRule(int b, EndingRule rule) {
           // its た form before a noun (異なった意見, 優れた作品: 다른, 뛰어난);
           // いた stays past (있었던 사람).
           j.JoinAdnominalPresent(a, code);
+        } else if (slot->korean == " 있다"_ec && MorphemeIs(*this, b, {"いる"_ec, "おる"_ec, "ある"_ec})) {
+          // The state of ている in the past qualifies its noun in 던 alone
+          // (泳いでいた少年: 헤엄치고 있던 소년, 来ていた人: 와 있던 사람).
+          j.StripDa(a);
+          a += "던"_ec;
         } else {
           j.JoinPastOrRetrospective(a, code);
         }
@@ -181,10 +186,17 @@ void KoreanSentence::ApplyEndingRule(int b, EndingRule rule) {
       case Rule::EndingJiyo: j.StripDa(a); a += "지요"_ec; break;
       case Rule::EndingPastFormalPolite: j.JoinRule(a, code); a += "습니다"_ec; break;
       case Rule::EndingPastConjecturePolite: j.JoinRule(a, code); a += "을 것입니다"_ec; break;
-      case Rule::EndingMyeo:
+      case Rule::EndingMyeo: {
         j.JoinLinkingEu(a, code);
-        a += At(b + 1).surface == "も"_ec ? "여"_ec : "며"_ec;
+        // Before も and は the link is the 아/어 form, 어 after the copula's
+        // 이 and 여 after 하 (학생이어도, 조용하여도, 패스이어서는).
+        const std::string_view next = At(b + 1).surface.view();
+        const bool copula = EndsIn(a, "이"_ec);
+        if (next == "も"_ec) a += copula ? "어"_ec : "여"_ec;
+        else if (next == "は"_ec) a += copula ? "어서"_ec : "여서"_ec;
+        else a += "며"_ec;
         break;
+      }
       case Rule::EndingHonorificImperative: j.JoinHonorificImperative(a); break;
     }
   }
@@ -520,16 +532,20 @@ void KoreanSentence::ConjugateByForm(int i) {
           particle && OneOf(n.surface.view(), {"または"_ec, "又は"_ec, "かつ"_ec, "且つ"_ec, "もしくは"_ec, "若しくは"_ec,
                                                "あるいは"_ec, "或いは"_ec, "および"_ec, "及び"_ec, "ならびに"_ec,
                                                "並びに"_ec, "ないし"_ec});
-      const bool nounUse = beforeNoun || beforeConjunction ||
+      const bool listed = particle && n.surface == "と"_ec &&
+                          (IsNoun(*this, Next(i) + 1) || IsNaAdjectiveStem(*this, Next(i) + 1));
+      const bool nounUse = beforeNoun || beforeConjunction || listed ||
                            (particle && OneOf(n.surface.view(), {"が"_ec, "を"_ec, "の"_ec, "は"_ec, "も"_ec, "へ"_ec,
-                                                                 "から"_ec, "まで"_ec, "より"_ec}));
+                                                                 "から"_ec, "まで"_ec, "より"_ec, "に"_ec}));
       if (nounUse && EndsIn(s.korean.view(), "하다"_ec) && s.korean.size() > std::string_view("하다"_ec).size())
         apply(Rule::EndingNoHa);
       // A quality that Korean says with no noun of its own qualifies the
       // noun after it (別ファイル: 다른 파일, 高級機能: 고급스러운 기능).
       // One said with the copula is its noun (普通共通: 보통 공통, 大規模かつ:
-      // 대규모 또한); one already cut to a noun (中心的: 중심적) stays as it is.
-      else if ((beforeNoun || beforeConjunction) && EndsIn(s.korean.view(), "이다"_ec) &&
+      // 대규모 또한), and so is the の of a clause before a particle (問題な
+      // のは: 문제인 것은); one already cut to a noun (中心的: 중심적) stays as
+      // it is.
+      else if (nounUse && EndsIn(s.korean.view(), "이다"_ec) &&
                s.korean.size() > std::string_view("이다"_ec).size())
         slot(i).korean.assign(std::string(s.korean.view().substr(0, s.korean.size() - std::string_view("이다"_ec).size())));
       else if (beforeNoun && EndsIn(s.korean.view(), "다"_ec)) apply(Rule::EndingAdnominalPresent);

@@ -86,6 +86,8 @@ class KoreanSentence : public SentenceSlots {
   void RetypeAsMasu(int k);
   void ChooseConditionalKorean(int k);
   void ApplyKotoPattern(int j);  // こと + が/も/は + できる/ある/ない
+  bool Occasionally(int j) const;
+  bool KotoDeOrDarou(int j);
   bool ClosesTheStatement(int k) const;
 
   // Passes, in the order Generate runs them.

@@ -52,6 +52,28 @@ void KoreanSentence::ParticleTo(int m) {
     RuleSlot(m).ruleState = kStateFixed;
     return;
   }
+  // A ナ-adjective stem before と and a noun is a noun of a list (安全と健康:
+  // 안전과 건강).
+  if (IsNaAdjectiveStem(*this, m - 1) && (IsNoun(*this, m + 1) || IsNaAdjectiveStem(*this, m + 1))) {
+    RuleSlot(m).korean.assign("|1과|0와"_ec);
+    RuleSlot(m).ruleState = kStateFixed;
+    return;
+  }
+  // XとともにY: a noun is the partner that goes with Y (技術の発展とともに:
+  // 기술의 발전과 함께); a predicate happens together with Y, as with と同時に
+  // (発表するとともに: 발표하는 동시에).
+  if (MorphemeReadingIs(*this, m + 1, {"ともに"_ec, "共に"_ec})) {
+    if (HasConjugation(*this, m - 1)) {
+      RuleSlot(m).korean.assign("||"_ec);
+      RuleSlot(m).setEndingClass('P');
+      RuleSlot(m + 1).korean.assign("동시에"_ec);
+      RuleSlot(m + 1).ruleState = kStateFixed;
+    } else {
+      RuleSlot(m).korean.assign("|1과|0와"_ec);
+    }
+    RuleSlot(m).ruleState = kStateFixed;
+    return;
+  }
   // A clause, a comma, then と: news quotes so (生き延びた、と彼は述べた);
   // Korean quotes without the comma (살아남았다고 그는 말했다).
   const bool commaBefore = IsComma(At(m - 1).surface.view()) && HasConjugation(*this, m - 2);
@@ -65,6 +87,15 @@ void KoreanSentence::ParticleTo(int m) {
   // (不満であるとして提案した: 불만스럽다고 하며 제안했다), and before も
   // what is conceded.
   if (MorphemeIs(*this, m + 1, "する"_ec) && At(m + 1).korean != "||"_ec) {
+    // A noun with として before も or だけ is the capacity (監督としても:
+    // 감독으로서도, 選手としてだけでなく: 선수로서뿐만 아니라).
+    if (IsNoun(*this, m - 1) && At(m + 1).surface == "して"_ec && At(m + 2).posGroup.starts_with("9") &&
+        OneOf(At(m + 2).surface.view(), {"も"_ec, "だけ"_ec})) {
+      RuleSlot(m).korean.assign("|2으로서|0로서"_ec);
+      RuleSlot(m).ruleState = kStateFixed;
+      RuleSlot(m + 1).ruleState = kStateAbsorbed;
+      return;
+    }
     if (IsNoun(*this, m - 1) && !IsPersonNoun(*this, m - 1)) {
       RuleSlot(m).korean.assign("|2으로|0로"_ec);
       RuleSlot(m).ruleState = kStateFixed;
@@ -286,7 +317,13 @@ bool KoreanSentence::QuotedAsSeenOrHeld(int m) {
                         MorphemeIs(*this, m + 2, {"れる"_ec, "られる"_ec});
   if (!seen && !held && !forecast && !reported) return false;
   const bool commaBefore = IsComma(At(m - 1).surface.view()) && HasConjugation(*this, m - 2);
-  const int q = commaBefore ? m - 2 : m - 1;
+  int q = commaBefore ? m - 2 : m - 1;
+  // A conjecture adds nothing to what is expected (迎えるだろうと報告する:
+  // 맞이할 것으로 보고하다).
+  if (At(q).baseForm == "だろう"_ec && HasConjugation(*this, q - 1)) {
+    RuleSlot(q).ruleState = kStateAbsorbed;
+    --q;
+  }
   if (HasConjugation(*this, q)) {
     // The past adnominal after the past (사망한 것, 컸던 것), the future
     // one after a verb in the present (오를 것), the present one after a

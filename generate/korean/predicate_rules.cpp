@@ -10,6 +10,7 @@
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/predicate_rule_support.h"
+#include "generate/korean/text_helpers.h"
 
 namespace qvt::kgen {
 
@@ -37,6 +38,10 @@ void KoreanSentence::ApplyPredicateSteps(int m) {
   if (IsVerbRenyouForm(*this, m)) ApplyVerbStemRules(m);
   if (IsVerbMizenForm(*this, m)) ApplyCausative(m);
   if (IsVerbTeForm(*this, m)) ApplyTeAuxiliary(m);
+  // The copula's であっては before ならない forbids being so, as a verb's
+  // ては does (パスであってはならない: 패스여서는 안 된다).
+  if (HasConjugation(*this, m) && EndsWith(At(m).surface.view(), "であって"_ec) && MorphemeReadingIs(*this, m + 1, "は"_ec))
+    ApplyObligation(m + 2);
   if (IsAdjectiveAdverbialForm(*this, m) || IsAdjectiveBungoRenyouForm(*this, m) || IsNaAdjectiveDeForm(*this, m))
     ApplyAdverbialNegation(m);
   if (IsAdjectiveAdverbialForm(*this, m) || IsNaAdjectiveNiForm(*this, m)) ApplyBecome(m);

@@ -109,7 +109,16 @@ void KoreanSentence::ApplyEmbeddedQuestion(int m) {
   const bool fact = At(m - 1).baseForm == "のだ"_ec && At(m - 1).surface == "の"_ec && HasConjugation(*this, m - 2) &&
                     !MorphemeReadingIs(*this, m + 1, "な"_ec);
   if (fact) RuleSlot(m - 1).ruleState = kStateAbsorbed;
-  RuleSlot(m).setEndingClass(fact && !IsPastForm(*this, m - 2) ? 'B' : 'E');
+  // A state asked about in the present is what is so, 는지/은지 as well
+  // (ソートされているか: 정렬되어 있는지, 正しいかどうか: 옳은지); a verb of an
+  // act, what one can do or an act not done wonders what will be (行くか
+  // どうか: 갈지, 活動できるか: 활동할 수 있을지, 行かないか: 가지 않을지).
+  const std::string_view predicate = At(m - 1).korean.view();
+  const bool possible = EndsWith(predicate, " 수 있다"_ec) || EndsWith(predicate, " 수 없다"_ec) ||
+                        EndsWith(predicate, "않다"_ec);
+  const bool state = !IsPastForm(*this, m - 1) && !possible &&
+                     (IsAdjectiveType(*this, m - 1) || EndsWith(predicate, "있다"_ec) || EndsWith(predicate, "없다"_ec));
+  RuleSlot(m).setEndingClass((fact && !IsPastForm(*this, m - 2)) || state ? 'B' : 'E');
   RuleSlot(m).korean.assign("지"_ec);
   if (whether) DropWhether(m + 1);
 }

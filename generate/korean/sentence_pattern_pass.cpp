@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "generate/korean/code_set.h"
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/korean_sentence.h"
 #include "generate/korean/predicate_rule_support.h"
@@ -202,6 +203,16 @@ void PlainExplanatoryNoda(KoreanSentence& s, int j) {
     s.RuleSlot(j).ruleState = kStateAbsorbed;
 }
 
+// A noun with を stands before the verb at v in its clause, with at most an
+// adverb between.
+bool ObjectBefore(const KoreanSentence& s, int v) {
+  for (int k = v - 1; k >= 2 && k >= v - 3; --k) {
+    if (MorphemeReadingIs(s, k, "を"_ec) && s.At(k).posGroup.starts_with("9")) return IsNoun(s, k - 1);
+    if (!s.At(k).posGroup.starts_with("8")) return false;
+  }
+  return false;
+}
+
 // さ + れる is the passive 되다; after a quoted clause or noun it is what
 // is held to be so (効果があるとされる: 효과가 있는 것으로 여겨진다).
 void SaReruAsPassive(KoreanSentence& s, int j) {
@@ -217,6 +228,11 @@ void SaReruAsPassive(KoreanSentence& s, int j) {
     // An act one receives, said as a verb in される, is 받다 as well
     // (攻撃された: 공격받았다, 歓迎された: 환영받았다).
     if (!heldToBe && IsReceivedAct(s, j - 1)) s.RuleSlot(j + 1).korean.assign("받다"_ec);
+    // So is an act whose passive keeps its object, or suffered where it
+    // harms (情報を提供された: 정보를 제공받았다, 財産を没収された: 재산을
+    // 몰수당했다).
+    if (!heldToBe && IsNoun(s, j - 1) && ObjectBefore(s, j - 1))
+      s.RuleSlot(j + 1).korean.assign(IsSufferedAct(s, j - 1) ? "당하다"_ec : "받다"_ec);
     // Harm done to one is suffered (脅迫された: 협박당했다).
     if (!heldToBe && IsSufferedPassive(s, j - 1)) s.RuleSlot(j + 1).korean.assign("당하다"_ec);
     if (heldToBe && MorphemeReadingIs(s, j - 2, "必要"_ec)) {
@@ -321,7 +337,11 @@ void PassiveAfterVerb(KoreanSentence& s, int j) {
     return;
   }
   if (verb.ends_with("하다"_ec)) {
-    s.RuleSlot(j).korean.assign(verb.size() < 7 ? "해지다"_ec : "되다"_ec);
+    // A passive that keeps its object is what one is given or granted,
+    // said with 받다 (入国を許された: 입국을 허용받았다, 情報を提供された:
+    // 정보를 제공받았다).
+    const bool keepsItsObject = verb.size() >= 7 && ObjectBefore(s, j - 1);
+    s.RuleSlot(j).korean.assign(keepsItsObject ? "받다"_ec : verb.size() < 7 ? "해지다"_ec : "되다"_ec);
     s.RuleSlot(j).setEndingClass('h');
   } else {
     s.RuleSlot(j).korean.assign("지다"_ec);
@@ -380,6 +400,26 @@ void NegationTakesPredicateClass(KoreanSentence& s, int j) {
 
 // だけ: 것 만큼 or 것 뿐 after a predicate, 만큼 before に. The written
 // のみ after a verb is only that (当たったのみだった: 맞은 것 뿐이었다).
+// A verb + だけで: with なく after it, not that alone, ㄹ 뿐만 아니라 (負けた
+// だけでなく: 졌을 뿐만 아니라); without, that alone is enough, 는 것만으로
+// (見るだけで楽しい: 보는 것만으로 즐겁다).
+void VerbDakeDe(KoreanSentence& s, int j) {
+  Slot& dake = s.RuleSlot(j);
+  s.RuleSlot(j + 1).ruleState = kStateAbsorbed;
+  if (MorphemeIs(s, j + 2, {"ない"_ec, "無い"_ec}) && OneOf(s.At(j + 2).surface.view(), {"なく"_ec, "無く"_ec})) {
+    dake.korean.assign(" 뿐만"_ec);
+    dake.setEndingClass('L');
+    Slot& nai = s.RuleSlot(j + 2);
+    nai.korean.assign(" 아니라"_ec);
+    nai.korCode.assign("0");
+    nai.ruleState = kStateFixed;
+  } else {
+    dake.korean.assign(" 것만으로"_ec);
+    dake.setEndingClass('P');
+  }
+  dake.ruleState = kStateFixed;
+}
+
 void Dake(KoreanSentence& s, int j) {
   if (MorphemeReadingIs(s, j, "のみ"_ec) && (IsVerbBaseForm(s, j - 1) || IsVerbPastForm(s, j - 1)) &&
       !MorphemeReadingIs(s, j + 1, "に"_ec)) {
@@ -392,7 +432,10 @@ void Dake(KoreanSentence& s, int j) {
       s.RuleSlot(j + 1).korean.assign("||");
       s.RuleSlot(j + 1).ruleState = kStateFixed;
     };
-    if (HasConjugation(s, j - 1)) {
+    // The して of a noun's として is no predicate: だけ limits the capacity
+    // (選手としてだけ: 선수로서만).
+    const bool afterToshite = s.At(j - 1).surface == "して"_ec && s.At(j - 2).surface == "と"_ec && IsNoun(s, j - 3);
+    if (HasConjugation(s, j - 1) && !afterToshite) {
       const Slot& before = s.At(j - 1);
       const bool copulaForm = before.conjType == "25" && (before.conjForm == "14" || before.conjForm == "19");
       if (!IsVerbBaseForm(s, j - 1) && !IsVerbPastForm(s, j - 1) && !copulaForm) {
@@ -406,6 +449,8 @@ void Dake(KoreanSentence& s, int j) {
         if (MorphemeReadingIs(s, j + 1, "に"_ec)) {
           s.RuleSlot(j).korean.assign(" 것 만큼"_ec);
           dropNi();
+        } else if (MorphemeReadingIs(s, j + 1, "で"_ec)) {
+          VerbDakeDe(s, j);
         }
       }
     } else if (MorphemeReadingIs(s, j + 1, "に"_ec)) {
@@ -505,6 +550,33 @@ void InterimEndingClasses(KoreanSentence& s, int j) {
   }
 }
 
+// A predicate's adnominal form stands before what it qualifies: a noun, an
+// adnominal word or prefix, or an adjective that qualifies the noun after it
+// (起こすであろう主な危険).
+bool QualifiesTheWordAfter(const KoreanSentence& s, int j) {
+  return IsNoun(s, j + 1) || InCodeSet("|3|11|13|15|", s.At(j + 1).posGroup.view());
+}
+
+// はず, what is expected: before its noun it is the future adnominal alone
+// (来るはずの人: 올 사람), and what cannot be is 리 (来るはずがない: 올 리가
+// 없다).
+void HazuAsExpectation(KoreanSentence& s, int j) {
+  if (!HasConjugation(s, j - 1)) return;
+  Slot& hazu = s.RuleSlot(j);
+  // はずの is the adnominal form of the auxiliary はずだ.
+  if (MorphemeReadingIs(s, j, {"はずの"_ec, "筈の"_ec}) && QualifiesTheWordAfter(s, j)) {
+    hazu.korean.assign("||"_ec);
+  } else if (!MorphemeReadingIs(s, j, {"はず"_ec, "筈"_ec})) {
+    return;
+  } else if (MorphemeReadingIs(s, j + 1, "が"_ec) && MorphemeIs(s, j + 2, {"ない"_ec, "無い"_ec})) {
+    hazu.korean.assign("리"_ec);
+  } else {
+    return;
+  }
+  hazu.korCode.assign("00L");
+  hazu.ruleState = kStateFixed;
+}
+
 // だろう, べし, らしい. のだろう after a verb or an adjective is the
 // conjecture alone (喜んだのだろう: 기뻐했을 것이다), not 것일 것이다.
 void DarouBeshiRashii(KoreanSentence& s, int j) {
@@ -528,6 +600,12 @@ void DarouBeshiRashii(KoreanSentence& s, int j) {
       s.RuleSlot(j).korCode.set_at(0, '0');
       s.RuleSlot(j).ruleState = kStateFixed;
       if (mark == j + 2) s.RuleSlot(j + 1).ruleState = kStateAbsorbed;
+    }
+    // Before its noun the conjecture is the future adnominal alone (起こす
+    // であろう危険: 일으킬 위험), not 것인.
+    if (!conditional && QualifiesTheWordAfter(s, j) && s.At(j).ruleState == kStateOpen) {
+      s.RuleSlot(j).korean.assign("||"_ec);
+      s.RuleSlot(j).korCode.assign("00L");
     }
   }
   if (s.At(j).baseForm == "べし"_ec) {
@@ -555,8 +633,53 @@ void NaAdjectiveRequest(KoreanSentence& s, int j) {
   }
 }
 
+// ずに is how one does a thing without another: 지 않고, with no particle
+// after it (何も言わずに帰った: 아무것도 말하지 않고 돌아갔다).
+void ZuNi(KoreanSentence& s, int j) {
+  if (!MorphemeIs(s, j, "ぬ"_ec) || s.At(j).surface != "ず"_ec || !MorphemeReadingIs(s, j + 1, "に"_ec) ||
+      !s.At(j + 1).posGroup.starts_with("9"))
+    return;
+  // ずにはいられない: one cannot help doing it, 지 않을 수 없다 (考えずには
+  // いられなかった: 생각하지 않을 수 없었다).
+  // The analysis may read はいられ as 入る.
+  const bool haIru = (MorphemeReadingIs(s, j + 2, "は"_ec) && OneOf(s.At(j + 3).baseForm.view(), {"いる"_ec, "居る"_ec})) ||
+                     (OneOf(s.At(j + 2).baseForm.view(), {"入る"_ec, "はいる"_ec}) &&
+                      s.At(j + 2).surface.view().starts_with("はい"_ec));
+  if (haIru) {
+    int nai = j + 3;
+    while (nai < j + 6 && !MorphemeIs(s, nai, {"ない"_ec, "ぬ"_ec})) ++nai;
+    if (MorphemeIs(s, nai, {"ない"_ec, "ぬ"_ec})) {
+      s.RuleSlot(j).korean.assign("지 않을 수"_ec);
+      s.RuleSlot(j).korCode.assign("00R");
+      s.RuleSlot(j).ruleState = kStateFixed;
+      for (int k = j + 1; k < nai; ++k) s.RuleSlot(k).ruleState = kStateAbsorbed;
+      s.RuleSlot(nai).korean.assign("없다"_ec);
+      s.RuleSlot(nai).korCode.assign("30");
+      return;
+    }
+  }
+  s.RuleSlot(j + 1).korean.assign("||"_ec);
+  s.RuleSlot(j + 1).ruleState = kStateFixed;
+}
+
 // わけ after a verb.
 void WakeAfterVerb(KoreanSentence& s, int j) {
+  // わけではない denies what one might conclude: 것은 아니다 (賛成したわけで
+  // はない: 찬성한 것은 아니다).
+  const int de = MorphemeReadingIs(s, j + 1, "で"_ec) ? j + 1 : j;
+  if (OneOf(s.At(j).baseForm.view(), {"わけ"_ec, "訳"_ec, "わけだ"_ec, "訳だ"_ec}) && HasConjugation(s, j - 1) &&
+      OneOf(s.At(j).surface.view(), {"わけで"_ec, "訳で"_ec, "わけ"_ec, "訳"_ec}) && (de > j || s.At(j).surface.size() > 4) &&
+      MorphemeReadingIs(s, de + 1, "は"_ec) && MorphemeIs(s, de + 2, {"ない"_ec, "無い"_ec})) {
+    Slot& wake = s.RuleSlot(j);
+    wake.korean.assign(" 것은"_ec);
+    wake.korCode.assign("0");
+    wake.setEndingClass('P');
+    wake.ruleState = kStateSet;
+    for (int k = j + 1; k <= de + 1; ++k) s.RuleSlot(k).ruleState = kStateAbsorbed;
+    s.RuleSlot(de + 2).korean.assign(" 아니다"_ec);
+    s.RuleSlot(de + 2).korCode.assign("30");
+    return;
+  }
   if (MorphemeReadingIs(s, j, "わけ"_ec) && IsVerbType(s, j - 1)) {
     if (IsPastForm(s, j - 1)) {
       s.RuleSlot(j).korean.assign("까닭"_ec);
@@ -604,8 +727,10 @@ constexpr SentenceRule kPatternRules[] = {
     {TameByItsNeighbours, "after TameAfterVerb, whose choice it reads"},
     {InterimEndingClasses, "after every rule above that sets an interim class"},
     {DarouBeshiRashii, "whole-word translations the conjugation reads"},
+    {HazuAsExpectation, "the ending class of はず, read by the conjugation"},
     {NaAdjectiveRequest, "before the quotation rules read the と"},
     {WakeAfterVerb, "the ending class of わけ, read by the conjugation"},
+    {ZuNi, "before the particle rules give に its own Korean"},
     {ShiteImasen, "rewrites the Japanese form that the predicate rules read"},
     {IkemasenAsObligation, "after the rewrites above, which the obligation rule reads"},
 };
@@ -614,7 +739,58 @@ constexpr SentenceRule kPatternRules[] = {
 
 void KoreanSentence::ApplyPatternRules() { ApplyAtEachMorpheme(*this, kPatternRules); }
 
+// A verb + ことで is the means, ㅁ으로써 (変えることで: 바꿈으로써), or in the
+// past the cause, 기 때문에 (受けたことで: 받았기 때문에); before だろう the
+// こと adds nothing to the conjecture (提供し続けることであろう: 계속해서
+// 제공할 것이다).
+bool KoreanSentence::KotoDeOrDarou(int j) {
+  const bool past = IsPastForm(*this, j - 1);
+  if (!IsVerbType(*this, j - 1) && !(HasConjugation(*this, j - 1) && past)) return false;
+  if (OneOf(At(j + 1).surface.view(), {"だろう"_ec, "であろう"_ec})) {
+    RuleSlot(j).ruleState = kStateAbsorbed;
+    Slot& conjecture = RuleSlot(j + 1);
+    conjecture.korean.assign("것이다"_ec);
+    conjecture.korCode.assign("00L");
+    conjecture.ruleState = kStateFixed;
+    return true;
+  }
+  if (!MorphemeReadingIs(*this, j + 1, "で"_ec) || !At(j + 1).posGroup.starts_with("9") ||
+      MorphemeReadingIs(*this, j + 2, {"は"_ec, "も"_ec}))
+    return false;
+  Slot& koto = RuleSlot(j);
+  koto.ruleState = kStateFixed;
+  if (past) {
+    koto.korean.assign("기 때문에"_ec);
+    koto.korCode.assign("00D");
+    RuleSlot(j + 1).ruleState = kStateAbsorbed;
+    JoinPhraseAt(j);
+    return true;
+  }
+  koto.korean.assign("||"_ec);
+  koto.korCode.assign("00M");
+  Slot& de = RuleSlot(j + 1);
+  de.korean.assign("으로써"_ec);
+  de.ruleState = kStateFixed;
+  return true;
+}
+
+// A verb in the present before the こと at j whose clause has its own subject
+// or object says a whole event, so that ことがある and ことが多い tell how
+// often it happens (雨が降ることがある: 비가 내리는 경우가 있다), where a
+// clause with a gap names the thing (言いたいことがある: 말하고 싶은 것이
+// 있다).
+bool KoreanSentence::Occasionally(int j) const {
+  if (!IsVerbBaseForm(*this, j - 1) || !OneOf(At(j + 1).surface.view(), {"が"_ec, "は"_ec, "も"_ec})) return false;
+  for (int k = j - 2, steps = 0; k >= 1 && steps < 12; --k, ++steps) {
+    const Slot& w = At(k);
+    if (w.posGroup == "1" || HasConjugation(*this, k)) return false;
+    if (w.posGroup.starts_with("9") && OneOf(w.surface.view(), {"が"_ec, "を"_ec})) return true;
+  }
+  return false;
+}
+
 void KoreanSentence::ApplyKotoPattern(int j) {
+  if (KotoDeOrDarou(j)) return;
   const std::string_view particle = At(j + 1).surface.view();
   const bool withParticle = particle == "が"_ec || particle == "も"_ec || particle == "は"_ec;
   auto baseOf = [&](int k, std::initializer_list<std::string_view> forms) {
@@ -664,6 +840,9 @@ void KoreanSentence::ApplyKotoPattern(int j) {
     RuleSlot(j).setEndingClass('L');
     RuleSlot(j).korean.assign("수"_ec);
     RuleSlot(j + 2).korean.assign("없다"_ec);
+  } else if (Occasionally(j) && baseOf(j + 2, {"ある"_ec, "有る"_ec, "多い"_ec, "少ない"_ec})) {
+    RuleSlot(j).korean.assign("경우"_ec);
+    RuleSlot(j).setEndingClass('P');
   } else if (baseOf(j + 2, {"ある"_ec, "有る"_ec})) {
     if (IsPastForm(*this, j - 1)) {
       RuleSlot(j).korean.assign("적"_ec);

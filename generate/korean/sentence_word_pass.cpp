@@ -681,14 +681,51 @@ void MannerNounWithShite(KoreanSentence& s, int i) {
   }
 }
 
+// A whole Korean word, printed as it is, in the place of a verb the
+// conjugation would otherwise inflect.
+void FixWordInPlaceOfAVerb(Slot& w, std::string_view korean) {
+  w.korean.assign(korean);
+  w.korCode.assign("0");
+  w.dropConjugation();
+  w.ruleState = kStateFixed;
+}
+
+// と異なり, と違い, と違って: unlike what と names, 와 달리 (前回と異なり:
+// 지난번과 달리), where with a subject the verb links its clause (意見が
+// 異なり: 의견이 다르고).
+void UnlikeWithTo(KoreanSentence& s, int i) {
+  if (!OneOf(s.At(i).baseForm.view(), {"異なる"_ec, "違う"_ec, "ちがう"_ec}) ||
+      !OneOf(s.At(i).surface.view(), {"異なり"_ec, "違い"_ec, "ちがい"_ec, "違って"_ec, "ちがって"_ec, "異なって"_ec}))
+    return;
+  const int to = MorphemeReadingIs(s, i - 1, "は"_ec) ? i - 2 : i - 1;
+  if (!MorphemeReadingIs(s, to, "と"_ec) || !s.At(to).posGroup.starts_with("9") || !IsNoun(s, to - 1)) return;
+  FixWordInPlaceOfAVerb(s.RuleSlot(i), "달리"_ec);
+}
+
+// おり before a comma after where one is (東京におり、) or a count (三人おり、)
+// is the written link of おる, being there, which the analysis may read as
+// 降りる: 있으며 (도쿄에 있으며, 3명 있으며).
+void OriOfBeing(KoreanSentence& s, int i) {
+  if (s.At(i).surface != "おり"_ec || !OneOf(s.At(i).baseForm.view(), {"降りる"_ec, "下りる"_ec, "おりる"_ec}) ||
+      !IsComma(s.At(i + 1).surface.view()))
+    return;
+  const bool where = MorphemeReadingIs(s, i - 1, "に"_ec) && s.At(i - 1).posGroup.starts_with("9");
+  if (!where && s.At(i - 1).posGroup != "14") return;
+  FixWordInPlaceOfAVerb(s.RuleSlot(i), "있으며"_ec);
+}
+
 // として before what one is known, treated, chosen or acts as is (으)로, as
 // Korean writing says it (ジョン・スノウとして知られる: 존 스노로 알려진,
 // 社長として参加した: 사장으로 참가했다); 로서 stays before a topic.
+// After a quoted sentence it gives the claim that goes with the act, 라며
+// (「不公平だ」として抗議した: "불공평하다"라며 항의했다).
 void ToShiteAsRo(KoreanSentence& s, int i) {
   if (s.At(i).korean != "|2으로서|0로서"_ec || s.At(i + 1).surface != "して"_ec || s.At(i + 1).korean != "||"_ec ||
       MorphemeReadingIs(s, i + 2, {"は"_ec, "も"_ec}))
     return;
-  s.RuleSlot(i).korean.assign("|2으로|0로"_ec);
+  const bool quotedClaim = OneOf(s.At(i - 1).surface.view(), {"」"_ec, "』"_ec}) &&
+                           (HasConjugation(s, i - 2) || s.At(i - 2).posGroup == "1");
+  s.RuleSlot(i).korean.assign(quotedClaim ? "라며"_ec : "|2으로|0로"_ec);
 }
 
 // A compass point or a Sino-Korean prefix before a place name is a prefix of
@@ -731,7 +768,18 @@ bool IsPassiveAt(const KoreanSentence& s, int k) {
 
 void NiYoruAfterAThing(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
-  if (!MorphemeReadingIs(s, i, "に"_ec) || !w.posGroup.starts_with("9") || s.At(i + 1).baseForm != "よる"_ec) return;
+  if (!MorphemeReadingIs(s, i, "に"_ec) || !w.posGroup.starts_with("9")) return;
+  // A question it turns on: what follows varies with it (成功するかどうか
+  // によって決まる: 성공할지에 따라 정해진다), whatever the parse took よって for.
+  const bool question = (MorphemeReadingIs(s, i - 1, "か"_ec) && s.At(i - 1).posGroup.starts_with("9")) ||
+                        MorphemeReadingIs(s, i - 1, {"どうか"_ec, "否か"_ec});
+  if (question && OneOf(s.At(i + 1).surface.view(), {"よって"_ec, "より"_ec})) {
+    s.RuleSlot(i).korean.assign("에 따라"_ec);
+    s.RuleSlot(i).ruleState = kStateFixed;
+    if (s.At(i + 1).baseForm != "よる"_ec) s.RuleSlot(i + 1).ruleState = kStateAbsorbed;
+    return;
+  }
+  if (s.At(i + 1).baseForm != "よる"_ec) return;
   const bool adverbial = w.korean == "에 의해"_ec, adnominal = w.korean == "에 의한"_ec;
   // より before an adjective is "more" (震源により近い).
   if (s.At(i + 1).surface == "より"_ec && YoriBeforeAnAdjective(s, i + 1)) return;
@@ -742,8 +790,9 @@ void NiYoruAfterAThing(KoreanSentence& s, int i) {
   // What varies with it: 나라에 따라 다르다; and as a topic, what it
   // depends on (場合によっては: 경우에 따라서는).
   const bool topic = MorphemeReadingIs(s, i + 2, "は"_ec) && s.At(i + 2).posGroup.starts_with("9");
-  if (adverbial && (topic || OneOf(s.At(predicate).baseForm.view(),
-                                   {"異なる"_ec, "違う"_ec, "変わる"_ec, "様々だ"_ec, "さまざまだ"_ec}))) {
+  if (adverbial && (topic ||
+                    OneOf(s.At(predicate).baseForm.view(),
+                          {"異なる"_ec, "違う"_ec, "変わる"_ec, "様々だ"_ec, "さまざまだ"_ec, "決まる"_ec}))) {
     s.RuleSlot(i).korean.assign("에 따라"_ec);
   } else if (adverbial && !byADoer && !IsPassiveAt(s, predicate)) {
     s.RuleSlot(i).korean.assign("|2으로|0로"_ec);
@@ -1151,6 +1200,8 @@ constexpr SentenceRule kWordRules[] = {
     {NimoKakawarazuAfterAPredicate, "fixes the particle before the particle pass reads に; absorbs the verb"},
     {YoriAsMore, "an adverb in place of a verb stem, before the predicate rules conjugate it"},
     {MannerNounWithShite, "an adverb in place of a verbal noun and its して, before the predicate rules conjugate it"},
+    {OriOfBeing, "a whole-word translation in place of the verb the analysis chose"},
+    {UnlikeWithTo, "an adverb in place of the verb, before the predicate rules conjugate it"},
     {ToShiteAsRo, "the Korean of a compound particle the dictionary fixed"},
     {PrefixBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},

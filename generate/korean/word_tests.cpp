@@ -225,6 +225,7 @@ bool IsGrowingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word
 bool IsHarm(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHarm); }
 bool IsStateVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kStateVerb); }
 bool IsSufferedAct(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kSufferedAct); }
+bool IsTimeSince(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kTimeSince); }
 bool IsDirectionNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kDirectionNoun); }
 bool IsHeadingVerb(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHeadingVerb); }
 bool IsReceivedAct(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kReceivedAct); }

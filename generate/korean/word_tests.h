@@ -103,6 +103,7 @@ bool IsGrowingNoun(const SentenceSlots& s, int k);   // 拡大, 改善...: the s
 bool IsHarm(const SentenceSlots& s, int k);       // 被害, 死者...: what a cause brings (로 인한)
 bool IsStateVerb(const SentenceSlots& s, int k);  // 持つ, 属する...: a state before a noun
 bool IsSufferedAct(const SentenceSlots& s, int k);
+bool IsTimeSince(const SentenceSlots& s, int k);
 bool IsDirectionNoun(const SentenceSlots& s, int k);  // 北, 外, 方...: へ after it is 으로
 bool IsReceivedAct(const SentenceSlots& s, int k);    // 攻撃, 歓迎...: される after it is 받다
 bool IsChangeInto(const SentenceSlots& s, int k);     // 変更, 選ぶ...: に before it is 으로
