@@ -327,20 +327,53 @@ void OboeruAFeeling(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("느끼다"_ec);
 }
 
+// Whether the noun before the verb at i, with を, or with が, は or も before
+// the verb's passive, is a thing the verb acts on: no person, pronoun or name.
+bool IsThingActedOn(const KoreanSentence& s, int i) {
+  if (!s.At(i - 1).posGroup.starts_with("9") || !OneOf(s.At(i - 1).surface.view(), {"を"_ec, "が"_ec, "は"_ec, "も"_ec}))
+    return false;
+  const int what = i - 2;
+  if (!IsNoun(s, what) || IsPersonNoun(s, what) || IsPersonalPronoun(s, what) || s.At(what).posGroup == "15") return false;
+  // Before が, は or も the noun is the subject only of the passive.
+  return s.At(i - 1).surface == "を"_ec || OneOf(s.At(i + 1).baseForm.view(), {"れる"_ec, "られる"_ec});
+}
+
 // 許す forgives a person or a wrong (彼を許した: 그를 용서했다); what it
 // lets happen, as its object or as the subject of its passive, is allowed
 // (入国を許す: 입국을 허용하다, 使用は許されない: 사용은 허용되지 않는다).
 void YurusuWhatIsAllowed(KoreanSentence& s, int i) {
-  if (!MorphemeIs(s, i, {"許す"_ec, "ゆるす"_ec}) || s.At(i).korean != "용서하다"_ec ||
-      !s.At(i - 1).posGroup.starts_with("9") || !OneOf(s.At(i - 1).surface.view(), {"を"_ec, "が"_ec, "は"_ec, "も"_ec}))
-    return;
-  const int what = i - 2;
-  if (!IsNoun(s, what) || IsPersonNoun(s, what) || IsPersonalPronoun(s, what) || s.At(what).posGroup == "15" ||
-      IsForgivenWrong(s, what))
-    return;
-  // Before が, は or も the noun is the subject only of the passive.
-  if (s.At(i - 1).surface != "を"_ec && !OneOf(s.At(i + 1).baseForm.view(), {"れる"_ec, "られる"_ec})) return;
-  s.RuleSlot(i).korean.assign("허용하다"_ec);
+  if (MorphemeIs(s, i, {"許す"_ec, "ゆるす"_ec}) && s.At(i).korean == "용서하다"_ec && IsThingActedOn(s, i) &&
+      !IsForgivenWrong(s, i - 2))
+    s.RuleSlot(i).korean.assign("허용하다"_ec);
+}
+
+// 見送る sees a person off (友人を見送った: 친구를 배웅했다); a plan, a step
+// or a decision, as its object or as the subject of its passive, is put off
+// (導入を見送った: 도입을 보류했다, 実施は見送られた: 실시는 보류되었다).
+void MiokuruWhatIsPutOff(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"見送る"_ec, "みおくる"_ec}) && s.At(i).korean == "배웅하다"_ec && IsThingActedOn(s, i))
+    s.RuleSlot(i).korean.assign("보류하다"_ec);
+}
+
+// 控える with an event ahead as its object is having it ahead (選挙を
+// 控えている: 선거를 앞두고 있다); with anything else it is holding back from
+// it (発言を控える: 발언을 삼가다).
+void HikaeruAnEventAhead(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"控える"_ec, "ひかえる"_ec}) && s.At(i).korean == "삼가다"_ec && s.At(i - 1).surface == "を"_ec &&
+      s.At(i - 1).posGroup.starts_with("9") && (IsHeldEvent(s, i - 2) || IsAwaitedEvent(s, i - 2)))
+    s.RuleSlot(i).korean.assign("앞두다"_ec);
+}
+
+// 亡くなる of a member of one's family or circle is the honorific 돌아가시다
+// (祖父が亡くなった: 할아버지가 돌아가셨다, 亡くなった母: 돌아가신 어머니);
+// of anyone else, as a report gives a death, it is 사망하다 (男性は病院で
+// 亡くなった: 남성은 병원에서 사망했다).
+void NakunaruOfAStranger(KoreanSentence& s, int i) {
+  if (!MorphemeIs(s, i, "亡くなる"_ec) || s.At(i).korean != "돌아가시다"_ec) return;
+  for (int k = 1; s.IsMorphemeAt(k); ++k) {
+    if (SemanticCodeIs(s, k, "121", 3)) return;
+  }
+  s.RuleSlot(i).korean.assign("사망하다"_ec);
 }
 
 // 中 after a place is all over it (米国中で: 미국 전역에서), not among.
@@ -650,6 +683,25 @@ void PrefixBeforeAPlace(KoreanSentence& s, int i) {
       prefix.posGroup.assign("13");
       prefix.posEntry.assign("1");
       prefix.ruleState = kStateSet;
+    }
+  }
+}
+
+// 海, 湖 and 湾 after a place name or a name the dictionary did not know are
+// part of that name, in their Sino-Korean reading and joined to it as Korean
+// writes them (カスピ海 카스피해, ビクトリア湖 빅토리아호, 東京湾 도쿄만);
+// after any other noun they stay the words (今日海に行く: 오늘 바다에 간다).
+void WaterAfterAPlaceName(KoreanSentence& s, int i) {
+  static constexpr std::pair<std::string_view, std::string_view> kWaters[] = {
+      {"海"_ec, "해"_ec}, {"湖"_ec, "호"_ec}, {"湾"_ec, "만"_ec}};
+  if (!IsNoun(s, i) || (!MorphemeHasForm(s, i - 1, "6", "4") && s.At(i - 1).posGroup != "15")) return;
+  for (const auto& [water, korean] : kWaters) {
+    if (s.At(i).surface == water) {
+      // Printed as the suffix of the name, as 県 and 川 after one are.
+      Slot& suffix = s.RuleSlot(i);
+      suffix.korean.assign(korean);
+      suffix.posGroup.assign("14");
+      suffix.posEntry.assign("2");
     }
   }
 }
@@ -1027,6 +1079,9 @@ constexpr SentenceRule kWordRules[] = {
     {OboeteIruAsRemembering, "a whole-word translation, before the predicate rules conjugate it"},
     {OboeruAFeeling, "a whole-word translation, before the predicate rules conjugate it"},
     {YurusuWhatIsAllowed, "a whole-word translation, before the predicate rules conjugate it"},
+    {MiokuruWhatIsPutOff, "a whole-word translation, before the predicate rules conjugate it"},
+    {HikaeruAnEventAhead, "a whole-word translation, before the predicate rules conjugate it"},
+    {NakunaruOfAStranger, "a whole-word translation, before the predicate rules conjugate it"},
     {ManekuOfAThing, "a whole-word translation, before the predicate rules conjugate it"},
     {KazuAsNumber, "a noun in place of the numeral, before the number rules read it"},
     {KotoAfterAClause, "nouns whose Korean depends on the word before"},
@@ -1066,6 +1121,7 @@ constexpr SentenceRule kWordRules[] = {
     {MannerNounWithShite, "an adverb in place of a verbal noun and its して, before the predicate rules conjugate it"},
     {ToShiteAsRo, "the Korean of a compound particle the dictionary fixed"},
     {PrefixBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
+    {WaterAfterAPlaceName, "a suffix in place of the noun after a place name, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
     {StateVerbBeforeANoun, "the word code's kind, read by the conjugation"},
     {NoCommaAfterTheTopic, "drops a comma before the output prints it"},
