@@ -364,6 +364,34 @@ void HikaeruAnEventAhead(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("앞두다"_ec);
 }
 
+// 上る with an amount before に is reaching it, 달하다 (死者は百人に上った:
+// 사망자는 100명에 달했다); elsewhere it is going up, 오르다 (山に上る).
+void NoboruToAnAmount(KoreanSentence& s, int i) {
+  if (!MorphemeIs(s, i, {"上る"_ec, "のぼる"_ec}) || s.At(i).korean != "오르다"_ec ||
+      !MorphemeReadingIs(s, i - 1, "に"_ec) || !s.At(i - 1).posGroup.starts_with("9"))
+    return;
+  const int amount = i - 2;
+  if (MorphemeHasForm(s, amount, "14", "3") || MorphemeHasForm(s, amount, "6", "7") ||
+      MorphemeReadingIs(s, amount, {"以上"_ec, "超"_ec, "余り"_ec, "近く"_ec})) {
+    Slot& verb = s.RuleSlot(i);
+    verb.korean.assign("달하다"_ec);
+    verb.korCode.set_byte(1, '0');  // 오르다 is 르-irregular, 달하다 regular
+  }
+}
+
+// 進む of a process, a change or an act going on is its going on, 진행되다
+// (少子化が進んでいる: 저출산이 진행되고 있다, 工事が進んだ: 공사가
+// 진행되었다); what moves along a way goes forward, 나아가다 (船が進む).
+void SusumuOfAProcess(KoreanSentence& s, int i) {
+  if (!MorphemeIs(s, i, {"進む"_ec, "すすむ"_ec}) || s.At(i).korean != "나아가다"_ec ||
+      !s.At(i - 1).posGroup.starts_with("9") || !OneOf(s.At(i - 1).surface.view(), {"が"_ec, "は"_ec, "も"_ec}))
+    return;
+  const int what = i - 2;
+  if (MorphemeHasForm(s, what, "6", "2") || s.At(what).surface.view().ends_with("化"_ec) ||
+      IsGrowingNoun(s, what) || IsCarriedOut(s, what))
+    s.RuleSlot(i).korean.assign("진행되다"_ec);
+}
+
 // 亡くなる of a member of one's family or circle is the honorific 돌아가시다
 // (祖父が亡くなった: 할아버지가 돌아가셨다, 亡くなった母: 돌아가신 어머니);
 // of anyone else, as a report gives a death, it is 사망하다 (男性は病院で
@@ -1082,6 +1110,8 @@ constexpr SentenceRule kWordRules[] = {
     {MiokuruWhatIsPutOff, "a whole-word translation, before the predicate rules conjugate it"},
     {HikaeruAnEventAhead, "a whole-word translation, before the predicate rules conjugate it"},
     {NakunaruOfAStranger, "a whole-word translation, before the predicate rules conjugate it"},
+    {NoboruToAnAmount, "a whole-word translation and its code, before the predicate rules conjugate it"},
+    {SusumuOfAProcess, "a whole-word translation, before the predicate rules conjugate it"},
     {ManekuOfAThing, "a whole-word translation, before the predicate rules conjugate it"},
     {KazuAsNumber, "a noun in place of the numeral, before the number rules read it"},
     {KotoAfterAClause, "nouns whose Korean depends on the word before"},
