@@ -364,6 +364,36 @@ void HikaeruAnEventAhead(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("앞두다"_ec);
 }
 
+// Whether the verb at i follows its subject and が, は or も directly.
+bool HasSubjectBefore(const KoreanSentence& s, int i) {
+  return s.At(i - 1).posGroup.starts_with("9") && OneOf(s.At(i - 1).surface.view(), {"が"_ec, "は"_ec, "も"_ec});
+}
+
+// 近づく right after its subject is what comes near, 다가오다 (台風が
+// 近づいている: 태풍이 다가오고 있다, 期限が近づいた: 기한이 다가왔다); with
+// what one goes near before に it stays 다가가다 (彼に近づいた).
+void ChikazukuOfWhatComes(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"近づく"_ec, "ちかづく"_ec}) && s.At(i).korean == "다가가다"_ec && HasSubjectBefore(s, i))
+    s.RuleSlot(i).korean.assign("다가오다"_ec);
+}
+
+// 届く of a thing sent is its arriving, 도착하다 (荷物が届いた: 짐이
+// 도착했다); what reaches as far as something stays 닿다 (手が届く).
+void TodokuOfAThingSent(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"届く"_ec, "とどく"_ec}) && s.At(i).korean == "닿다"_ec && HasSubjectBefore(s, i) &&
+      SemanticCodeIs(s, i - 2, "14", 2))
+    s.RuleSlot(i).korean.assign("도착하다"_ec);
+}
+
+// 焼ける of a building, a place or the skin is its burning, 타다 (家が
+// 焼けた: 집이 탔다, 肌が焼けた: 피부가 탔다); food is baked, 구워지다
+// (パンが焼けた).
+void YakeruOfABuilding(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"焼ける"_ec, "やける"_ec}) && s.At(i).korean == "구워지다"_ec && HasSubjectBefore(s, i) &&
+      (IsPlaceNoun(s, i - 2) || SemanticCodeIs(s, i - 2, "157", 3)))
+    s.RuleSlot(i).korean.assign("타다"_ec);
+}
+
 // 上る with an amount before に is reaching it, 달하다 (死者は百人に上った:
 // 사망자는 100명에 달했다); elsewhere it is going up, 오르다 (山に上る).
 void NoboruToAnAmount(KoreanSentence& s, int i) {
@@ -383,9 +413,7 @@ void NoboruToAnAmount(KoreanSentence& s, int i) {
 // (少子化が進んでいる: 저출산이 진행되고 있다, 工事が進んだ: 공사가
 // 진행되었다); what moves along a way goes forward, 나아가다 (船が進む).
 void SusumuOfAProcess(KoreanSentence& s, int i) {
-  if (!MorphemeIs(s, i, {"進む"_ec, "すすむ"_ec}) || s.At(i).korean != "나아가다"_ec ||
-      !s.At(i - 1).posGroup.starts_with("9") || !OneOf(s.At(i - 1).surface.view(), {"が"_ec, "は"_ec, "も"_ec}))
-    return;
+  if (!MorphemeIs(s, i, {"進む"_ec, "すすむ"_ec}) || s.At(i).korean != "나아가다"_ec || !HasSubjectBefore(s, i)) return;
   const int what = i - 2;
   if (MorphemeHasForm(s, what, "6", "2") || s.At(what).surface.view().ends_with("化"_ec) ||
       IsGrowingNoun(s, what) || IsCarriedOut(s, what))
@@ -1112,6 +1140,9 @@ constexpr SentenceRule kWordRules[] = {
     {NakunaruOfAStranger, "a whole-word translation, before the predicate rules conjugate it"},
     {NoboruToAnAmount, "a whole-word translation and its code, before the predicate rules conjugate it"},
     {SusumuOfAProcess, "a whole-word translation, before the predicate rules conjugate it"},
+    {ChikazukuOfWhatComes, "a whole-word translation, before the predicate rules conjugate it"},
+    {TodokuOfAThingSent, "a whole-word translation, before the predicate rules conjugate it"},
+    {YakeruOfABuilding, "a whole-word translation, before the predicate rules conjugate it"},
     {ManekuOfAThing, "a whole-word translation, before the predicate rules conjugate it"},
     {KazuAsNumber, "a noun in place of the numeral, before the number rules read it"},
     {KotoAfterAClause, "nouns whose Korean depends on the word before"},
