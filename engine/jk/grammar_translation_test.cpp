@@ -39,7 +39,7 @@ TEST_F(BuiltEngine, PoliteDesuAfterAdjectives) {
       {"adjective + です", "この部屋は広いです。", "이 방은 넓습니다."},
       {"past adjective + です", "昨日は寒かったです。", "어제는 추웠습니다."},
       {"ない + です", "水は冷たくないです。", "물은 차갑지 않습니다."},
-      {"たい + です", "私は帰りたいです。", "나는 돌아가고 싶습니다."},
+      {"たい + です", "私は帰りたいです。", "저는 돌아가고 싶습니다."},
       {"adjective + ですか", "その道は長いですか？", "그 길은 깁니까?"},
   };
   ExpectAll(kCases);
@@ -321,8 +321,23 @@ TEST_F(BuiltEngine, DigitsAreNumeralsThatTakeCounters) {
       {"date", "１２月２５日に会う。", "12월 25일에 만난다."},
       {"years", "５年前に来た。", "5년 전에 왔다."},
       {"digits in ASCII", "1200円です。", "1,200엔입니다."},
-      {"何 before a counter", "何人来た？", "몇 명 왔니?"},
-      {"何 alone", "何を買う？", "무엇을 삽니까?"},
+      {"何 before a counter", "何人来た？", "몇 명 왔어?"},
+      {"何 alone", "何を買う？", "무엇을 사?"},
+  };
+  ExpectAll(kCases);
+}
+
+// A plain question of speech asks in the intimate style, 아/어 (가?, 먹어?,
+// 했어?); 되다 keeps 니.
+TEST_F(BuiltEngine, PlainQuestionsAskWithEo) {
+  static constexpr GrammarCase kCases[] = {
+      {"verb", "何を食べる？", "무엇을 먹어?"},
+      {"있다", "時間ある？", "시간 있어?"},
+      {"past", "勉強した？", "공부했어?"},
+      {"adjective", "寒い？", "추워?"},
+      {"negated", "先生は来ない？", "선생님은 오지 않아?"},
+      {"되다 keeps 니", "電話を借りてもいい？", "전화를 빌려도 되니?"},
+      {"past copula", "それは問題だった？", "그것은 문제였어?"},
   };
   ExpectAll(kCases);
 }

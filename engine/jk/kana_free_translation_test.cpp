@@ -40,7 +40,7 @@ TEST(KanaFreeTranslation, ConstructsGiveTheirKorean) {
       {"copula after an adverb closing a quotation", "「もちろんだ」彼は答えた。", "\"물론이다\" 그는 대답했다."},
       {"copula after a noun closing a quotation", "「それは大きな問題だ」社長は述べた。",
        "\"그것은 큰 문제이다\" 사장은 말했다."},
-      {"copula closing a quotation before と", "「まだだ」と彼女は言った。", "\"아직이다\"라고 그녀는 말했다."},
+      {"copula closing a quotation before と", "「まだだ」と彼女は言った。", "\"아직이다.\"라고 그녀가 말했다."},
       {"verb made of a ナ-adjective, past before a noun", "まぬけた話だ。", "얼빠진 이야기이다."},
       {"げる verb before a noun", "それは馬鹿げた計画だ。", "그것은 어리석은 계획이다."},
       {"adjective stem + げに", "彼は悲しげに笑った。", "그는 슬픈 듯하게 웃었다."},

@@ -13,7 +13,7 @@ using test::ExpectSentences;
 // what else there is; after a noun and の it stays besides (외).
 TEST(WordSenses, HokaAsOtherElseOrBesides) {
   static constexpr SentenceCase kCases[] = {
-      {"他の after a verb", "改革に関する他の法案も議論した。", "개혁에 관한 다른 법안도 논의했다."},
+      {"他の after a verb", "改革に関する他の法案も議論した。", "개혁에 대한 다른 법안도 논의했다."},
       {"他の after a noun and の", "日本の他の都市も調べた。", "일본의 다른 도시도 조사했다."},
       {"ほかの in kana", "ほかの国でも同じだ。", "다른 나라라도 같다."},
       {"他のこと", "他のことを考えた。", "다른 것을 생각했다."},

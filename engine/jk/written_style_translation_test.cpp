@@ -24,12 +24,12 @@ TEST(WrittenStyle, VerbPhrasesAndClauseEndings) {
       {"中で before a superlative", "今まで見た中で最も高い山だ。", "지금까지 본 것 중에서 가장 높은 산이다."},
       {"ように before a verb of seeming", "彼は困っているように見えた。", "그는 곤란한 것처럼 보였다."},
       {"こんな as a predicate", "結果はこんなだった。", "결과는 이랬다."},
-      {"どんな as a predicate", "どんなだった？", "어땠니?"},
+      {"どんな as a predicate", "どんなだった？", "어땠어?"},
       {"そんな as a predicate, negated", "そんなではない。", "그렇지 않다."},
       {"こんな before a noun", "こんな本がある。", "이런 책이 있다."},
       {"こんなに", "こんなに大きい。", "이렇게 크다."},
       {"そんなの", "そんなの知らない。", "그런 것 모른다."},
-      {"whole 的 word whose Korean has no 적, adverbial", "徹底的に調べた。", "철저하게 조사했다."},
+      {"whole 的 word whose Korean has no 적, adverbial", "徹底的に調べた。", "철저히 조사했다."},
       {"whole 的 word whose Korean has no 적, adnominal", "健康的な生活を送る。", "건강한 생활을 한다."},
       {"noun + 的 keeps 적", "経済的に苦しい。", "경제적으로 괴롭다."},
       // One Kanji and 的: the Sino-Korean word, not the Kanji's own noun (사람적).
@@ -97,6 +97,81 @@ TEST(WrittenStyle, NamesWithAMiddleDotAreSpaced) {
   ExpectAll(kCases);
 }
 
+// A comma or hyphen inside a number, a score, a telephone number or a
+// Latin name keeps its two sides together; the list comma 、 does not.
+TEST(WrittenStyle, MarksInsideNumbersAndNamesJoin) {
+  static constexpr WrittenCase kCases[] = {
+      {"digit group", "約16,700人が住む。", "약 16,700명이 산다."},
+      {"two digit groups", "300,000人以上が死亡した。", "300,000명 이상이 사망했다."},
+      {"score", "スコアは1-0だった。", "점수는 1-0이었다."},
+      {"telephone number", "番号は859-292-3680だ。", "번호는 859-292-3680이다."},
+      {"Latin name", "C-SPANが報じた。", "C-SPAN이 보도했다."},
+      {"list comma between Latin words", "Essie、Tweezerman、MWPを選んだ。", "Essie, Tweezerman, MWP를 골랐다."},
+      {"list comma between digits", "1、2、3と数えた。", "1, 2, 3과 셌다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Large numbers are spaced by their units of ten thousand, and a word of
+// measure after such a unit stands apart; a percent sign is read 퍼센트, so
+// the particle after it is the one after a vowel.
+TEST(WrittenStyle, LargeNumbersAndPercentages) {
+  static constexpr WrittenCase kCases[] = {
+      {"억 and 만 with digits between", "1億2,500万ポンドで売った。", "1억 2,500만 파운드로 팔았다."},
+      {"억 and 만 without a comma", "約6億4900万人の人口だ。", "약 6억 4900만 명의 인구이다."},
+      {"a measure after 만", "1100万ポンドの取引だ。", "1100만 파운드의 거래이다."},
+      {"a counter after 만", "3万人が集まった。", "3만 명이 모였다."},
+      {"digits alone stay joined to the counter", "300人が集まった。", "300명이 모였다."},
+      {"subject after %", "40％が賛成した。", "40%가 찬성했다."},
+      {"object after %", "3%を超えた。", "3%를 넘었다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A sentence that ends politely says I humbly: 저, 제가; the possessive
+// (내) stays, and so does I in a plain sentence or a plain quotation.
+TEST(WrittenStyle, PoliteSentenceSaysIHumbly) {
+  static constexpr WrittenCase kCases[] = {
+      {"ました", "私は昨日映画を見に行きました。", "저는 어제 영화를 보러 갔습니다."},
+      {"ません", "私は行きません。", "저는 가지 않습니다."},
+      {"僕 + です", "僕は犬が大好きです。", "저는 개를 아주 좋아합니다."},
+      {"subject 가", "私が行きます。", "제가 갑니다."},
+      {"question", "私も行きますか？", "저도 갑니까?"},
+      {"possessive stays", "私の夢は作家になることです。", "내 꿈은 작가가 되는 것입니다."},
+      {"plain sentence", "私は学生だ。", "나는 학생이다."},
+      {"plain quotation in a polite sentence", "彼は「私は行く」と言いました。", "그는 \"나는 간다.\"라고 말했습니다."},
+  };
+  ExpectAll(kCases);
+}
+
+// Who says a quotation, named after it, is the subject of the verb of
+// saying: 이/가, not the topic's 은/는. Before the quotation it stays a topic.
+TEST(WrittenStyle, SpeakerAfterAQuotationIsItsSubject) {
+  static constexpr WrittenCase kCases[] = {
+      {"pronoun", "「行こう」と彼は言った。", "\"가자.\"라고 그가 말했다."},
+      {"title after a name", "「それは問題だ」とトランプ大統領は述べた。", "\"그것은 문제이다.\"라고 트럼프 대통령이 말했다."},
+      {"indirect quotation, a place between", "問題は深刻だと彼は声明で述べた。", "문제는 심각하다고 그가 성명에서 말했다."},
+      {"the one told between", "「行こう」と彼は私に言った。", "\"가자.\"라고 그가 나에게 말했다."},
+      {"speaker before the quotation", "彼は「行こう」と言った。", "그는 \"가자.\"라고 말했다."},
+      {"a topic after a quotation that is no speaker", "「行こう」と言ったが、彼は来なかった。", "\"가자.\"라고 말했지만, 그는 오지 않았다."},
+  };
+  ExpectAll(kCases);
+}
+
+// A quoted sentence ends with its full stop inside the marks, whether or not
+// the Japanese wrote 。 before 」; a quotation that names what a noun holds,
+// or a word quoted alone, has none.
+TEST(WrittenStyle, QuotedSentenceKeepsItsFullStop) {
+  static constexpr WrittenCase kCases[] = {
+      {"no 。 before 」", "「雨が降った」と述べた。", "\"비가 내렸다.\"라고 말했다."},
+      {"。 before 」", "「雨が降った。」と述べた。", "\"비가 내렸다.\"라고 말했다."},
+      {"question", "「雨が降った？」と尋ねた。", "\"비가 내렸어?\"라고 물었다."},
+      {"word quoted alone", "「はい」と答えた。", "\"네\"라고 대답했다."},
+      {"quotation before a noun", "「雨が降る」という予報が出た。", "\"비가 내린다\"라는 예보가 나왔다."},
+  };
+  ExpectAll(kCases);
+}
+
 TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
   static constexpr WrittenCase kCases[] = {
       {"として", "彼は教師として働いている。", "그는 교사로 일하고 있다."},
@@ -104,7 +179,8 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
       {"によると", "報道によると、事故で三人がけがをした。", "보도에 따르면, 사고로 3명이 부상을 입었다."},
       {"において", "会議において新しい計画が決定された。", "회의에서 새로운 계획이 결정되었다."},
       {"による before a noun", "法律による規制が必要だ。", "법률에 의한 규제가 필요하다."},
-      {"に関する, について", "環境に関する問題について話した。", "환경에 관한 문제에 대해 말했다."},
+      {"に関する, について", "環境に関する問題について話した。", "환경에 대한 문제에 대해 말했다."},
+      {"に関し before an adverb", "結果に関し広く議論した。", "결과에 대해 넓게 논의했다."},
       {"かどうか", "行くかどうかまだ分からない。", "갈지 아직 모른다."},
       {"同様に", "彼も同様に答えた。", "그도 마찬가지로 대답했다."},
       {"公に", "政府は公に謝罪した。", "정부는 공개적으로 사죄했다."},
@@ -735,7 +811,7 @@ TEST(WrittenStyle, ToSuruClaimsAClauseAndMakesAThing) {
       {"predicate + として", "彼は、状況は危険だとして、住民に避難を呼びかけた。",
        "그는 상황은 위험하다고 하며, 주민에게 대피를 촉구했다."},
       {"predicate + としている", "彼は無罪だとしている。", "그는 무죄라고 하고 있다."},
-      {"たい + としている", "確実にしたいとしている。", "확실하게 하고 싶다고 하고 있다."},
+      {"たい + としている", "確実にしたいとしている。", "확실히 하고 싶다고 하고 있다."},
       {"noun + とする", "子供を対象とする調査を行った。", "아이를 대상으로 하는 조사를 실시했다."},
       {"noun + としている", "それを目的としている。", "그것을 목적으로 하고 있다."},
       {"the compound particle stays", "彼は教師として働いている。", "그는 교사로 일하고 있다."},
@@ -798,10 +874,10 @@ TEST(WrittenStyle, WordsReadByTheirNeighbours) {
 TEST(WrittenStyle, ClausesAndDatesOfNews) {
   static constexpr WrittenCase kCases[] = {
       {"comma before と", "一部の人々は木に登り生き延びた、と彼は述べた。",
-       "일부 사람들은 나무에 올라 살아남았다고 그는 말했다."},
+       "일부 사람들은 나무에 올라 살아남았다고 그가 말했다."},
       {"comma before と after a passive", "遺体は瓦礫の下から発見された、と彼は言った。",
-       "시신은 잔해 아래에서 발견되었다고 그는 말했다."},
-      {"comma before と after an adjective", "状況は深刻だ、と彼は述べた。", "상황은 심각하다고 그는 말했다."},
+       "시신은 잔해 아래에서 발견되었다고 그가 말했다."},
+      {"comma before と after an adjective", "状況は深刻だ、と彼は述べた。", "상황은 심각하다고 그가 말했다."},
       {"a list of adjectives keeps its comma", "高い、大きい家", "높고, 큰 집"},
       {"copula + という before a noun", "死因は銃傷であるという報告書を発行した。",
        "사인은 총상이라는 보고서를 발행했다."},
@@ -832,8 +908,8 @@ TEST(WrittenStyle, ParticlesKoreanSaysOtherwise) {
       {"初めてだ", "日本に行ったのは初めてだ。", "일본에 간 것은 처음이다."},
       {"a count of people before に", "被害者は100人に達した。", "피해자는 100명에 달했다."},
       // A direct quotation closed after a predicate takes 라고, after a noun by its sound.
-      {"quotation closed after a predicate", "「雨が降った」と彼は述べた。", "\"비가 내렸다\"라고 그는 말했다."},
-      {"quotation closed after a noun", "「卑劣な嘘」と彼は述べた。", "\"비열한 거짓말\"이라고 그는 말했다."},
+      {"quotation closed after a predicate", "「雨が降った」と彼は述べた。", "\"비가 내렸다.\"라고 그가 말했다."},
+      {"quotation closed after a noun", "「卑劣な嘘」と彼は述べた。", "\"비열한 거짓말\"이라고 그가 말했다."},
       // A time before a noun takes no 의, but before a pronoun.
       {"a weekday before a noun", "土曜日の事故で三人が死亡した。", "토요일 사고로 3명이 사망했다."},
       {"a year before a noun", "2016年の選挙に出た。", "2016년 선거에 나갔다."},
@@ -1144,7 +1220,7 @@ TEST(WrittenStyle, QuotationWithTheSayerOrMannerBetween) {
   static constexpr WrittenCase kCases[] = {
       {"adverb between", "彼はそれは起きていないと熱烈に証言した。", "그는 그것은 일어나고 있지 않다고 열렬하게 증언했다."},
       {"adjective between", "彼は必ず行くと強く主張した。", "그는 반드시 간다고 강하게 주장했다."},
-      {"the sayer between", "暑いと彼は言った。", "덥다고 그는 말했다."},
+      {"the sayer between", "暑いと彼は言った。", "덥다고 그가 말했다."},
       {"と before another verb stays if", "雨が降ると道が滑る。", "비가 내리면 길이 미끄러진다."},
   };
   ExpectAll(kCases);
@@ -1385,7 +1461,7 @@ TEST(WrittenStyle, ConjectureAskedAndYoAfterACommand) {
       {"past だろうか？", "問題ではないだろうか？", "문제가 아닐까?"},
       {"のだろう？ after an auxiliary", "彼は何を教えてきたのだろう？", "그는 무엇을 가르쳐 왔을까?"},
       {"なさいよ", "放っておきなさいよ。", "놓아 두세요."},
-      {"prohibition + よ", "簡単に言うなよ。", "간단하게 말하지 마라."},
+      {"prohibition + よ", "簡単に言うなよ。", "간단히 말하지 마라."},
   };
   ExpectAll(kCases);
 }

@@ -85,6 +85,8 @@ int KoreanSentence::PrecedingFinalClass(int d) const {
   std::size_t last = LastChar(word);
   int e = sp.WordFinalClass(word, last);
   if (e != kFinalUnknown) return e;
+  // A percent sign is read 퍼센트 (40%가, 3%를).
+  if (word.substr(last) == "%" || word.substr(last) == "％"_ec) return kFinalOpen;
   // A number ends as its last digit is read in Sino-Korean: 일, 칠, 팔 in ㄹ;
   // 이, 사, 오, 구 open; 삼, 육 and the tens, hundreds and thousands of a
   // final 0 (십, 백, 천, 만) in another consonant.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "engine/common/engine_code.h"
 #include "generate/korean/engine_literal.h"
 #include "generate/korean/text_helpers.h"
+#include "generate/korean/word_classes.h"  // made from data/korean/word_classes.tsv
 #include "platform/text_bounds.h"
 
 namespace qvt::kgen {
@@ -398,8 +400,12 @@ void KoreanJoiner::JoinPropositiveStem(std::string& text, std::string_view korCo
 }
 
 void KoreanJoiner::JoinAdverbialGe(std::string& text) const {
+  const bool hi = std::ranges::find(word_class::kHiAdverb, LastWord(text)) != std::end(word_class::kHiAdverb);
   StripDa(text);
-  if (EndsIn(text, "하"_ec)) {
+  if (hi && EndsIn(text, "하"_ec)) {
+    CutTail(text, "하"_ec);
+    text += "히"_ec;
+  } else if (EndsIn(text, "하"_ec)) {
     text += "게"_ec;
   } else if (EndsIn(text, "같"_ec)) {
     text += "이"_ec;

@@ -66,6 +66,10 @@ TEST(KoreanJoiner, RegularStems) {
       {"공부하다"_ec, "10", Op::Connective, "공부해"_ec}, {"공부하다"_ec, "10", Op::Past, "공부했"_ec},
       {"깨끗하다"_ec, "30", Op::Adverbial, "깨끗하게"_ec}, {"같다"_ec, "30", Op::Adverbial, "같이"_ec},
       {"적극적이다"_ec, "30", Op::Adverbial, "적극적으로"_ec},
+      // An adjective whose written adverb is in 히; a longer word that only
+      // ends in one keeps 하게 (불완전하다 is no 완전하다).
+      {"완전하다"_ec, "30", Op::Adverbial, "완전히"_ec}, {"급하다"_ec, "30", Op::Adverbial, "급히"_ec},
+      {"불완전하다"_ec, "30", Op::Adverbial, "불완전하게"_ec}, {"안전하다"_ec, "30", Op::Adverbial, "안전하게"_ec},
       {"학생인 것이다"_ec, "30", Op::Conditional, "학생인 것이라면"_ec},
   };
   for (const Case& c : cases) {

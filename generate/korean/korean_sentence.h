@@ -144,6 +144,7 @@ class KoreanSentence : public SentenceSlots {
   void ParticleIndefiniteKa(int m);
   void ParticleTopicTime(int m);
   void TopicInsideAQuotation(int m);
+  void SpeakerAfterAQuotation(int m);
   bool AmountStressedBeforeANoun(int m);
   void ParticleDemo(int m);
   void ParticleTomo(int m);
@@ -154,6 +155,8 @@ class KoreanSentence : public SentenceSlots {
   void ConvertNumberWords(int i);
   void CountTimesInKoreanNumerals(int i);
   void SpaceCounterAfterNumberWord(int i);
+  void JoinAcrossDigitMark(int i);
+  void SpaceUnitsOfTenThousand(int i);
   void GroupThousands(int i);
   void ChooseHonCounter(int i);
 

@@ -3,6 +3,7 @@
 // 며칠, and an
 // ending that carries the politeness itself absorbs ます/です before it.
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "generate/korean/engine_literal.h"
@@ -56,7 +57,9 @@ void KoreanSentence::ApplyNumberRules() {
         }
       }
       SpaceCounterAfterNumberWord(i);
+      SpaceUnitsOfTenThousand(i);
     }
+    JoinAcrossDigitMark(i);
     const char c = At(i).endingClass();
     if ((c == 'R' || c == 'A') && At(i).baseForm != "ぬ"_ec && At(i).baseForm != "が"_ec) {
       if (MorphemeIs(*this, i - 1, "ます"_ec) || MorphemeIs(*this, i - 1, "です"_ec)) RuleSlot(i - 1).ruleState = kStateAbsorbed;
@@ -138,6 +141,35 @@ void KoreanSentence::CountTimesInKoreanNumerals(int i) {
   }
   RuleSlot(i).korean.assign(n == 0 && ordinal ? "첫"_ec : kNumerals[n]);
   RuleSlot(i).korean.append(" ");
+}
+
+// Korean spaces a number written with units by its units of ten thousand:
+// 1억 2,500만, 6억 4900만 (the Japanese 1億2,500万 has no blanks).
+void KoreanSentence::SpaceUnitsOfTenThousand(int i) {
+  const std::string_view korean = At(i).korean.view();
+  std::string spaced;
+  for (std::size_t k = 0; k < korean.size();) {
+    const std::size_t next = k + (IsLeadByte(korean[k]) && k + 1 < korean.size() ? 2 : 1);
+    const std::string_view c = korean.substr(k, next - k);
+    spaced += c;
+    if (OneOf(c, {"억"_ec, "조"_ec, "만"_ec}) && next < korean.size() && korean[next] >= '0' && korean[next] <= '9')
+      spaced += ' ';
+    k = next;
+  }
+  if (spaced.size() != korean.size()) RuleSlot(i).korean.assign(spaced);
+}
+
+// A comma or hyphen between digits or Latin letters is part of one token:
+// a digit group (16,700), a score (1-0), a telephone number (859-292-3680),
+// a name (Roche-Posay). The word after it is not spaced off.
+void KoreanSentence::JoinAcrossDigitMark(int i) {
+  const std::string_view before = At(i - 1).korean.view(), after = At(i + 1).korean.view();
+  auto asciiAlnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  // The Japanese list comma 、 prints a comma too, but separates words.
+  if (!MorphemeReadingIs(*this, i, {",", "，"_ec, "-", "－"_ec}) || before.empty() || after.empty() ||
+      !asciiAlnum(before.back()) || !asciiAlnum(after.front()))
+    return;
+  JoinPhraseAt(i + 1);
 }
 
 // A counter stands apart from a numeral written in words (몇 명, 수십 년,

@@ -27,7 +27,7 @@ TEST(ApplyNumberRules, NumeralsAreWrittenInDigits) {
       {"십"_ec, "10"},
       {"2천5백만"_ec, "2500만"_ec},
       {"백"_ec, "100"},
-      {"1만2천"_ec, "1만2000"_ec},
+      {"1만2천"_ec, "1만 2000"_ec},  // spaced by its unit of ten thousand
       {"3십.5"_ec, "30.5"},
       {"3십.오"_ec, "3십.오"_ec},   // a mark followed by anything but digits
       {"몇십"_ec, "수십"_ec},       // some tens (何十), not a number

@@ -68,6 +68,7 @@ void KoreanSentence::ChooseParticles() {
     if (reads("は"_ec)) {
       ParticleTopicTime(m);
       TopicInsideAQuotation(m);
+      SpeakerAfterAQuotation(m);
     }
     if (reads("でも"_ec)) ParticleDemo(m);
     if (reads("とも"_ec)) ParticleTomo(m);
@@ -248,6 +249,27 @@ void KoreanSentence::TopicInsideAQuotation(int m) {
   bool sayer = false;
   for (int k = m - 1; k > 0 && !sayer && !HasConjugation(*this, k); --k) sayer = isTopic(k);
   if (!sayer) return;
+  RuleSlot(m).korean.assign("|1이|0가"_ec);
+  ContractSubjectPronoun(m);
+}
+
+// Who says a quotation, named after it and before the verb of saying, is
+// its subject with 이/가 (「…」と彼は述べた: "…"라고 그가 말했다): the
+// quotation came first, the speaker is what the rest tells.
+void KoreanSentence::SpeakerAfterAQuotation(int m) {
+  constexpr int kLongestSpeaker = 4;  // morphemes of the noun phrase (米国の トランプ 大統領)
+  if (!At(m).posGroup.starts_with("9") || At(m).korean != "|1은|0는"_ec) return;
+  int k = m - 1;
+  while (k > 1 && m - k <= kLongestSpeaker && InCodeSet("|6|14|15|", At(k).posGroup.view())) --k;
+  if (k == m - 1 || !MorphemeReadingIs(*this, k, "と"_ec) || !At(k).posGroup.starts_with("9") ||
+      !EndsWithText(At(k).korean.view(), "고"_ec))
+    return;
+  // The verb of saying follows, an adverbial phrase (声明で, 記者団に) aside.
+  int verb = m + 1;
+  while (verb < firstPhrase_ && verb - m <= kLongestSpeaker && !HasConjugation(*this, verb) &&
+         !MorphemeReadingIs(*this, verb, {"は"_ec, "が"_ec, "を"_ec, "。"_ec}))
+    ++verb;
+  if (!IsQuotingVerb(*this, verb)) return;
   RuleSlot(m).korean.assign("|1이|0가"_ec);
   ContractSubjectPronoun(m);
 }

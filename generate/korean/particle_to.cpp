@@ -200,6 +200,12 @@ void KoreanSentence::ParticleTo(int m) {
     const bool closedSentence = OneOf(At(q).surface.view(), {"」"_ec, "』"_ec, "”"_ec, "\"", "＂"_ec}) &&
                                 (q == 1 || HasConjugation(*this, q - 1) || At(q - 1).posGroup.starts_with("1"));
     RuleSlot(m).korean.assign(closedSentence ? "라고"_ec : "|1이라고|0라고"_ec);
+    // A quoted sentence keeps its full stop inside the marks ("…했다."라고),
+    // which Japanese leaves out before 」; one that names what a noun holds
+    // ("…다"라는 우려) has none.
+    if (closedSentence && !names_noun && q > 1 && HasConjugation(*this, q - 1) &&
+        At(q).korean.view().find('.') == std::string_view::npos)
+      RuleSlot(q).korean.assign("." + std::string(At(q).korean.view()));
     if (names_noun) ContractQuotationBeforeNoun(m);
     Told(m);
     return;

@@ -334,9 +334,13 @@ void KoreanSentence::ApplyQuestionMark(int m) {
   const Slot& before = At(p);
   // A conjecture asked has its question ending already (좋을까?).
   if (before.baseForm == "だろう"_ec && before.korean == "까"_ec) return;
-  if (IsVerbType(*this, p) && before.conjForm == "2") {
-    RuleSlot(m).korean.assign("니까?"_ec);
-    RuleSlot(m).setEndingClass('I');
+  // The plain question of speech is the 아/어 of the intimate style (먹어?,
+  // 가?, 했어?); 되다, whose 되어 the written style keeps whole, and the
+  // copula ask with 니 (되니?, 학생이니?).
+  const bool niQuestion = EndsWithText(before.korean.view(), "되다"_ec);
+  if (IsVerbType(*this, p) && before.conjForm == "2" && !niQuestion) {
+    RuleSlot(m).korean.assign("?");
+    RuleSlot(m).setEndingClass('Y');
     return;
   }
   const bool copulaPolite = before.conjType == "25" && (before.conjForm == "24" || before.conjForm == "27");
@@ -344,8 +348,16 @@ void KoreanSentence::ApplyQuestionMark(int m) {
         copulaPolite))
     return;
   if (before.conjType != "26") {
-    RuleSlot(m).korean.assign("니?"_ec);
-    RuleSlot(m).setEndingClass(IsPastForm(*this, p) ? 'D' : 'R');
+    if (IsPastForm(*this, p)) {
+      RuleSlot(m).korean.assign("어?"_ec);
+      RuleSlot(m).setEndingClass('D');
+    } else if (before.conjType == "25" || before.posGroup == "4" || niQuestion) {
+      RuleSlot(m).korean.assign("니?"_ec);
+      RuleSlot(m).setEndingClass('R');
+    } else {
+      RuleSlot(m).korean.assign("?");
+      RuleSlot(m).setEndingClass('Y');
+    }
   } else if (MorphemeReadingIs(*this, p, "です"_ec)) {
     RuleSlot(p).ruleState = kStateSet;
     RuleSlot(p).korean.assign("니"_ec);

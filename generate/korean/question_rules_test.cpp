@@ -117,8 +117,8 @@ TEST(QuestionRules, DeshouAndQuestionMark) {
        {kShizukaDatta, kDeshou},
        {2},
        {{.k = 2, .korean = "지요"_ec, .state = kStateSet, .ending = 'D'}}},
-      {"行く？", {kIku, kQuestionMark}, {2}, {{.k = 2, .korean = "니까?"_ec, .ending = 'I'}}},
-      {"高かった？", {kTakakatta, kQuestionMark}, {2}, {{.k = 2, .korean = "니?"_ec, .ending = 'D'}}},
+      {"行く？", {kIku, kQuestionMark}, {2}, {{.k = 2, .korean = "?", .ending = 'Y'}}},
+      {"高かった？", {kTakakatta, kQuestionMark}, {2}, {{.k = 2, .korean = "어?"_ec, .ending = 'D'}}},
       {"行こう？ is left alone", {kIkou, kQuestionMark}, {2}, {{.k = 2, .korean = "?"}}},
   };
   test::RunCases(cases, PredicatePass);

@@ -115,6 +115,13 @@ bool IsWordOfTwoSyllables(std::string_view korean) {
   return korean.size() >= 4 && static_cast<unsigned char>(korean[0]) >= 0x88;
 }
 
+// A numeral whose Korean ends in a unit of ten thousand or more (만, 억, 조).
+bool EndsInTenThousandsUnit(std::string_view korean) {
+  return korean.ends_with("만"_ec) || korean.ends_with("억"_ec) || korean.ends_with("조"_ec);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 bool BothOfTwoSyllables(std::string_view first, std::string_view second) {
   return IsWordOfTwoSyllables(first) && IsWordOfTwoSyllables(second);
 }
@@ -192,9 +199,17 @@ bool KoreanSentence::AppendPhrase(int first, bool regenerating) {
       blank = true;
     } else if ((P == '6' && g == '2' && E != '2') || (P == '6' && s.posGroup == "13")) {
       blank = true;
-    } else if (P == '3' && (g == '2' || s.posGroup == "14") && text_.ends_with("게"_ec)) {
+    } else if (P == '3' && (g == '2' || s.posGroup == "14") &&
+               (text_.ends_with("게"_ec) || text_.ends_with("히"_ec))) {
       // An adjective made an adverb stands apart from the verb it tells of,
-      // する after it included (静かにする: 조용하게 하다).
+      // する after it included (静かにする: 조용히 하다, 強くする: 강하게 하다).
+      blank = true;
+    }
+    if (!blank && printed && E == '7' && EndsInTenThousandsUnit(before.korean.view()) &&
+        (s.posGroup == "6" || s.posGroup == "14") && !s.korean.empty() && static_cast<unsigned char>(s.korean.at(0)) > ' ' &&
+        s.korean.at(0) != '|' && (s.posEntry != "7" || IsDigit(s.korean.at(0)))) {
+      // Korean spaces a number by its units of ten thousand (1억 2,500만)
+      // and a word of measure after them (1100만 파운드).
       blank = true;
     }
     if (blank) {

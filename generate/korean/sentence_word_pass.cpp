@@ -1097,13 +1097,41 @@ void JaAsTopic(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("|1은|0는"_ec);
 }
 
-// The humble first person, when the settings ask for it.
+// The sentence that word i stands in ends in a polite predicate (です, ます
+// and their forms), its full stop, final particles and the ん of ません
+// aside; a word inside a quotation has the quotation's own ending.
+bool EndsPolitely(const KoreanSentence& s, int i) {
+  for (int q = i + 1; q < s.firstPhrase(); ++q)
+    if (OneOf(s.At(q).surface.view(), {"」"_ec, "』"_ec, "”"_ec, "\"", "＂"_ec})) return false;
+  int k = s.firstPhrase() - 1;
+  while (k > 1 && (s.At(k).posGroup == "1" ||
+                   (s.At(k).posGroup.starts_with("9") && OneOf(s.At(k).surface.view(), {"か"_ec, "ね"_ec, "よ"_ec})) ||
+                   s.At(k).surface == "ん"_ec))
+    --k;
+  if (k < 1) return false;
+  const std::string_view last = s.At(k).surface.view();
+  for (std::string_view polite : {"です"_ec, "でした"_ec, "でしょう"_ec, "ます"_ec, "ました"_ec, "ませ"_ec, "ません"_ec,
+                                  "ましょう"_ec, "ませんでした"_ec})
+    if (EndsWithText(last, polite)) return true;
+  return false;
+}
+
+// The humble first person, when the settings ask for it. A sentence that
+// ends politely says I humbly even so (私は学生です: 저는 학생입니다), the
+// possessive (私の: 내) aside, which polite Korean keeps as often.
 void HumbleFirstPerson(KoreanSentence& s, int i) {
   const Slot& w = s.At(i);
-  if (s.settings().watashi() != 0 && (w.surface == "私"_ec || w.surface == "わたし"_ec || w.surface == "わたくし"_ec)) {
-    if (w.korean == "나"_ec) s.RuleSlot(i).korean.assign("저"_ec);
-    else if (w.korean == "내"_ec) s.RuleSlot(i).korean.assign("제"_ec);
+  if (w.surface == "私"_ec || w.surface == "わたし"_ec || w.surface == "わたくし"_ec) {
+    if (s.settings().watashi() != 0) {
+      if (w.korean == "나"_ec) s.RuleSlot(i).korean.assign("저"_ec);
+      else if (w.korean == "내"_ec) s.RuleSlot(i).korean.assign("제"_ec);
+      return;
+    }
+  } else if (w.surface != "僕"_ec && w.surface != "ぼく"_ec) {
+    return;
   }
+  if (w.korean == "나"_ec && !MorphemeReadingIs(s, i + 1, "の"_ec) && EndsPolitely(s, i))
+    s.RuleSlot(i).korean.assign("저"_ec);
 }
 
 // The spoken って: before a verb of saying, or where the parser found a
@@ -1202,7 +1230,7 @@ constexpr SentenceRule kWordRules[] = {
     {HajimeToShite, "absorbs a compound particle the dictionary marked fixed"},
     {AdverbWithNa, "the copula's Korean, before the conjugation reads it"},
     {JaAsTopic, "the topic particle, before the particle pass chooses its form"},
-    {HumbleFirstPerson, "a setting of the user, applied to the pronoun's final form"},
+    {HumbleFirstPerson, "a setting of the user or a polite ending, applied to the pronoun's final form"},
     {SpokenTte, "last: it may turn って into と, which the rules above do not expect"},
 };
 

@@ -110,7 +110,9 @@ struct Sentence {
 // Sentences the rules translate as a Korean reader expects.
 TEST(WholeSentences, ConstructionsOfTheGenerator) {
   const Sentence cases[] = {
-      {"私は学生です。", {kWatashi, kWa, kGakusei, kDesu, kPeriod}, "나는 학생입니다. "_ec},
+      // A polite sentence says I humbly; a plain one does not.
+      {"私は学生です。", {kWatashi, kWa, kGakusei, kDesu, kPeriod}, "저는 학생입니다. "_ec},
+      {"私は本を読む。", {kWatashi, kWa, kHon, kWo, kYomu, kPeriod}, "나는 책을 읽는다. "_ec},
       {"本を読む。", {kHon, kWo, kYomu, kPeriod}, "책을 읽는다. "_ec},
       {"学校に行きます。", {kGakkou, kNi, kIki, kMasu, kPeriod}, "학교에 갑니다. "_ec},
       {"学校に行きました。", {kGakkou, kNi, kIki, kMashita, kPeriod}, "학교에 갔습니다. "_ec},
@@ -132,8 +134,8 @@ TEST(WholeSentences, ConstructionsOfTheGenerator) {
       {"私と学生。", {kWatashi, kTo, kGakusei, kPeriod}, "나와 학생. "_ec},
       {"静かな人。", {kShizukana, kHito, kPeriod}, "조용한 사람. "_ec},
       {"これは本ですか。", {kKore, kWa, kHon, kDesu, kKa, kPeriod}, "이것은 책입니까? "_ec},
-      {"行く？", {kIku, kQuestionMark}, "갑니까? "_ec},
-      {"高かった？", {kTakakatta, kQuestionMark}, "높았니? "_ec},
+      {"行く？", {kIku, kQuestionMark}, "가? "_ec},
+      {"高かった？", {kTakakatta, kQuestionMark}, "높았어? "_ec},
       {"行きませんでした。", {kIki, kMase, kN, kDeshita, kPeriod}, "가지 않았습니다. "_ec},
       {"本を読まなかった。", {kHon, kWo, kYoma, kNakatta, kPeriod}, "책을 읽지 않았다. "_ec},
       {"本がございます。", {kHon, kGa, kGozaimasu, kPeriod}, "책이 있습니다. "_ec},
