@@ -34,6 +34,7 @@ import edrdg_words  # noqa: E402
 import ipadic_words  # noqa: E402
 import jkmain_hangul as hg  # noqa: E402
 import loanword_match  # noqa: E402
+import loanword_spelling  # noqa: E402
 import mecab_dic  # noqa: E402
 
 CATEGORY_CODES = {
@@ -48,6 +49,9 @@ CATEGORY_CODES = {
 
 # Katakana that only loanwords have: a long-vowel mark, small vowels, ヴ.
 LOANWORD_SOUNDS = re.compile(r'[ーァィゥェォヴ]')
+# The kana before the closing long vowel of -er, -or, -ar (ベンダー, モニター)
+# and -ry (メモリー), which technical writing often leaves off.
+CLIPPED_ENDINGS = frozenset('アカガサザタダナハバパマヤラワャァリ')
 IPADIC_NAME_WEIGHT = '16'
 IPADIC_SHORT_WEIGHT = '14'
 SHORT_NAME_WEIGHT = '20'
@@ -488,17 +492,8 @@ def narrow_latin(text):
 
 
 def ks_encodable(text):
-    """True when every character has a two-byte KS X 1001 code.
-
-    Python's euc_kr codec also writes syllables outside KS X 1001 as
-    eight-byte jamo sequences, which the dictionary cannot hold."""
-    for ch in text:
-        try:
-            if len(ch.encode('euc_kr')) > 2:
-                return False
-        except UnicodeEncodeError:
-            return False
-    return True
+    """True when every character has a two-byte KS X 1001 code."""
+    return all(loanword_spelling.in_ks_x_1001(ch) for ch in text)
 
 
 def tsv_rows(path):
@@ -1074,6 +1069,46 @@ class Converter:
                 cols[9] = NAME_BESIDE_COMMON_WEIGHT
                 names[key] = '\t'.join(cols).rstrip('\t')
 
+    def clipped_long_vowel_forms(self):
+        """The spellings without the closing long vowel (ベンダ, サーバ, メモリ) of
+        common katakana nouns in -er, -or, -ar and -ry (ベンダー, サーバー,
+        メモリー), which technical writing leaves off: copies of the long
+        form's records, core or generated, where no source has the short
+        form or the rules alone spelled it otherwise (ベンダ 벤다, where the
+        long vowel shows the -er of 벤더)."""
+        common = ('名詞/普通名詞', '名詞/サ変名詞')
+        by_head = {}
+        for (head, pos), lines in self.core.items():
+            if pos in common and KATAKANA.match(head):
+                by_head.setdefault(head, []).extend((cols + [''] * 10)[:10] for cols in lines)
+        for kind in ('loan', 'variant', 'foreign'):
+            for (head, pos, _conj, _korean), line in self.out[kind].items():
+                if pos in common:
+                    by_head.setdefault(head, []).append((line.split('\t') + [''] * 10)[:10])
+        core_heads = {h for h, _ in self.core}
+        for long_form, lines in list(by_head.items()):
+            short = long_form[:-1]
+            if not long_form.endswith('ー') or len(short) < 3 or short[-1] not in CLIPPED_ENDINGS or \
+                    short in core_heads:
+                continue
+            taken = set()
+            for kind in ('loan', 'foreign', 'proper', 'variant'):
+                taken.update(key for key in self.out[kind] if key[0] == short)
+            ruled = hg.katakana_to_hangul(short)
+            long_korean = {cols[3] for cols in lines}
+            # A short form with a Korean of its own, or with one of the long
+            # form's (ドライバ 드라이버, the device far more often than the
+            # person 운전자 of ドライバー), keeps its records and categories.
+            own = [key[3] for key in taken if key[1] in common]
+            if any(k != ruled or k in long_korean for k in own):
+                continue
+            for kind in ('loan', 'foreign'):
+                for key in [k for k in taken if k in self.out[kind] and k[1] in common]:
+                    del self.out[kind][key]
+            for cols in lines:
+                self.out['variant'].setdefault((short, cols[1], cols[2], cols[3]),
+                                               '\t'.join([short] + cols[1:]).rstrip('\t'))
+
     def listed_loanwords(self):
         """The words of the loanword list that no other source has, as common nouns."""
         known = {h for h, _ in self.core} | {key[0] for lines in self.out.values() for key in lines}
@@ -1315,6 +1350,7 @@ def run(args):
                          edrdg_words.read_glosses(args.edict) if args.edict else {})
         if korean_nouns:
             conv.korean_dictionary_spellings(korean_nouns, ('foreign',))
+    conv.clipped_long_vowel_forms()
     conv.lone_kanji(set().union(*_unihan_sets(args.unihan_dir)))
     conv.weigh_names_beside_common_nouns()
     os.makedirs(args.out_dir, exist_ok=True)

@@ -196,7 +196,7 @@ class LoanwordChoiceTest(unittest.TestCase):
                 # A part the list translates is spelled by the rules.
                 ('スピードウェイ', '스피드웨이'), ('スピードアップ', '스피드업'),
                 # A listed spelling taken from another language's sound is a spelling.
-                ('コンピューターウイルス', '컴퓨터바이러스'), ('チームワーク', '팀와크'),
+                ('コンピューターウイルス', '컴퓨터바이러스'), ('チームワーク', '팀워크'),
                 # The full word of a clipped one spells no part of a compound.
                 ('ソフトクリーム', '소프트크림')):
             with self.subTest(head=head):
@@ -236,6 +236,30 @@ class LoanwordChoiceTest(unittest.TestCase):
         self.assertIn(('独特', '形容詞', '독특하다'), got)
         self.assertIn(('固有', '形容詞', '고유하다'), got)
         self.assertEqual(len(got), 3)
+
+    def test_clipped_spellings_of_er_and_ry_nouns_take_the_long_forms_records(self):
+        noun = '名詞/普通名詞'
+        core = {('ユーザー', noun): [['ユーザー', noun, '*', '사용자', '', '0', 'C']],
+                ('ドライバー', noun): [['ドライバー', noun, '*', '운전자', '', '0', 'C'],
+                                      ['ドライバー', noun, '*', '드라이버', '', '0', 'C']]}
+        conv = js.Converter(self.sino, {}, core)
+        for head, korean in (('ベンダー', '벤더'), ('ベンダ', '벤다'), ('ドライバ', '드라이버'),
+                             ('メモリー', '메모리'), ('パンダ', '판다'), ('カルタ', '카드놀이')):
+            conv._emit('loan', head, noun, '*', korean, attrs='0', aux='L')
+        conv.clipped_long_vowel_forms()
+        got = {}
+        for kind in conv.out.values():
+            for key in kind:
+                got.setdefault(key[0], []).append(key[3])
+        # The rules' 벤다 gives way to the long form's 벤더; a short form no
+        # source has takes the long form's records, core or generated; one
+        # with a Korean of its own (or one of the long form's) keeps it.
+        self.assertEqual(got['ベンダ'], ['벤더'])
+        self.assertEqual(got['ユーザ'], ['사용자'])
+        self.assertEqual(got['メモリ'], ['메모리'])
+        self.assertEqual(got['ドライバ'], ['드라이버'])
+        self.assertEqual(got['パンダ'], ['판다'])
+        self.assertNotIn('カル', got)
 
     def test_spelling_without_the_closing_long_vowel_is_the_same_word(self):
         text = (_noun('センサー', 'せんさー', '代表表記:センサー/せんさー') +

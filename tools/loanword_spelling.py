@@ -64,6 +64,9 @@ _PAIRS = {
     'ホワ': ('ㅎ', 'wa'), 'ホウィ': ('ㅎ', 'wi'), 'ウイ': ('ㅇ', 'wi'), 'ウエ': ('ㅇ', 'we'),
     'ウオ': ('ㅇ', 'wo'),
 }
+# Vowels with a y or w glide and the vowel without it.
+_WITHOUT_GLIDE = {'ㅑ': 'ㅏ', 'ㅒ': 'ㅐ', 'ㅕ': 'ㅓ', 'ㅖ': 'ㅔ', 'ㅛ': 'ㅗ', 'ㅠ': 'ㅜ', 'ㅘ': 'ㅏ', 'ㅙ': 'ㅐ',
+                  'ㅝ': 'ㅓ', 'ㅞ': 'ㅔ', 'ㅟ': 'ㅣ'}
 _SMALL_Y = {'ャ': 'a', 'ュ': 'u', 'ョ': 'o'}
 _SMALL_VOWELS = {'ァ': 'a', 'ィ': 'i', 'ゥ': 'u', 'ェ': 'e', 'ォ': 'o'}
 _DASHES = 'ー－―‐'
@@ -77,9 +80,26 @@ _STOP_FINAL = {'ク': 'ㄱ', 'キ': 'ㄱ', 'プ': 'ㅂ', 'ト': 'ㅅ'}
 _SHORT_FINAL = {'ク': 'ㄱ', 'プ': 'ㅂ'}
 # Consonants that keep an l in a cluster before a liquid (クラス 클래스):
 # katakana does not tell l from r; these are the likelier l.
-_L_CLUSTER = set('クス')
+_L_CLUSTER = set('クスプ')
+# The closing kana of an -er that technical writing writes without its
+# long vowel after another long vowel (コンピュータ, メーカ, ユーザ); a
+# タ needs two kana before it (ベータ, シータ are Greek letters).
+_CLIPPED_ER = frozenset('タカザ')
+# A kana and a full-size vowel that write a w (クイズ 퀴즈), except after ッ,
+# where the consonant closes a word before a vowel (チェックイン).
+_FULL_SIZE_W = frozenset({'クイ', 'クエ', 'クオ'})
 # The a of -er written with these kana: 어, 워.
 _ER_VOWELS = {'a': 'eo', 'ya': 'eo', 'wa': 'wo'}
+
+
+def in_ks_x_1001(ch):
+    """True when ch has a two-byte KS X 1001 code. Python's euc_kr codec also
+    writes syllables outside KS X 1001 as eight-byte jamo sequences, which
+    the dictionary cannot hold."""
+    try:
+        return len(ch.encode('euc_kr')) <= 2
+    except UnicodeEncodeError:
+        return False
 
 
 class _Unit:
@@ -111,7 +131,7 @@ def _units(word):
         if three in _PAIRS:
             units.append(_Unit(*_PAIRS[three], three))
             i += 3
-        elif two in _PAIRS:
+        elif two in _PAIRS and not (two in _FULL_SIZE_W and i > 0 and word[i - 1] == 'ッ'):
             units.append(_Unit(*_PAIRS[two], two))
             i += 2
         elif c in _KANA and i + 1 < len(word) and word[i + 1] in _SMALL_Y and _KANA[c][1] == 'i':
@@ -164,11 +184,29 @@ class _Writer:
         return bool(self.syllables) and self.syllables[-1][2] == ' '
 
     def close(self, final):
-        """Put final under the last syllable when it is open."""
+        """Put final under the last syllable when it is open and the closed
+        syllable is one of the common Hangul syllables (KS X 1001) that the
+        engine can write: not 웨 + ㅅ (ウェット 웨트) nor 퀘 + ㄹ (クエリ 퀘리)."""
         if not self.open():
+            return False
+        init, vowel, _ = self.syllables[-1]
+        if not in_ks_x_1001(chr(_SBASE + (_L[init] * 21 + _V[vowel]) * 28 + _T[final])):
             return False
         self.syllables[-1][2] = final
         return True
+
+    def close_without_glide(self, final):
+        """Close the last syllable with final, its vowel without the y or w
+        glide, where only that makes a syllable Korean writes (キョン 콘,
+        ウィークエンド 위켄드, not 쿄은, 위퀘은드)."""
+        if not self.open() or self.syllables[-1][1] not in _WITHOUT_GLIDE:
+            return False
+        vowel = self.syllables[-1][1]
+        self.syllables[-1][1] = _WITHOUT_GLIDE[vowel]
+        if self.close(final):
+            return True
+        self.syllables[-1][1] = vowel
+        return False
 
     def last_vowel(self):
         return self.syllables[-1][1] if self.syllables else None
@@ -215,12 +253,15 @@ def katakana_to_hangul(word):
                         skip = 1
                 else:
                     final = 'ㄴ'
-                if not out.close(final):
+                if not out.close(final) and not out.close_without_glide(final):
                     out.add('ㅇ', 'eu')
                     out.close(final)
             elif u.kana == 'ッ':
+                # ピックルス 피클스, カップル 커플: before ル the consonant begins
+                # the cluster of -ckle, -ple and closes nothing.
                 if nxt is not None and nxt.kana in _STOP_FINAL and (
-                        after is None or after.consonant or after.kana in 'アイウエオ') and \
+                        after is None or (after.consonant and after.kana != 'ル') or
+                        after.kana in 'アイウエオ') and \
                         (nxt.kana != 'キ' or after is None) and out.close(_STOP_FINAL[nxt.kana]):
                     skip = 1
             elif out.last_vowel() in ('ㅔ', 'ㅞ') and out.open() and prev is not None and not prev.special:
@@ -241,6 +282,13 @@ def katakana_to_hangul(word):
                                      (closed and _ends_consonant(nxt) and nxt.kana != 'ー'))
         if kana == 'ム' and nxt is not None and nxt.init == 'ㅇ' and k > 0 and out.close('ㅁ'):
             continue                          # タイムアウト 타임아웃
+        if kana == 'ル' and nxt is not None and nxt.kana in 'アイウエオ' and k > 1 and \
+                prev.kana in ('ー', 'ト', 'ド') and out.close('ㄹ'):
+            short = False
+            continue                          # メールアドレス 메일어드레스: a word ends in the l
+        if kana == 'ト' and nxt is not None and nxt.kana in 'アイウエオ' and prev is not None and \
+                prev.kana in ('ル', 'ン') and k > 1:
+            lone = True                       # ボルトアンペア 볼트암페어: a word ends in the t
         if kana == 'ル' and nxt is None and k > 1 and prev is not None and not prev.special \
                 and prev.vowel == 'a' and out.open() and out.close('ㄹ'):
             out.syllables[-1][1] = _VOWELS['eo']   # デジタル 디지털, ケミカル 케미컬
@@ -251,9 +299,10 @@ def katakana_to_hangul(word):
             if kana == 'ト' and nxt is None and k > 1 and prev.kana == 'ウ' and \
                     units[k - 2].vowel == 'a' and out.close('ㅅ'):
                 continue                      # アウト 아웃
-            if kana == 'ル' and out.close('ㄹ'):
+            if kana == 'ル' and (out.close('ㄹ') or prev is not None and prev.kana in _L_CLUSTER and
+                                 out.syllables[-1][2] == 'ㄹ'):
                 short = False
-                continue
+                continue                      # ホテル 호텔; ピックルス 피클스 after the l of a cluster
             if kana == 'ム' and k > 0:
                 if out.close('ㅁ'):
                     short = False
@@ -271,7 +320,9 @@ def katakana_to_hangul(word):
             out.add(init, 'eu')
             # スライド 슬라이드, クラス 클래스: the l of a cluster is ㄹㄹ.
             if nxt is not None and nxt.kana in _LIQUIDS and kana in _L_CLUSTER and \
-                    (kana == 'ス' or k + 2 < n) and not (prev is not None and prev.kana == 'ス'):
+                    (kana == 'ス' or k + 2 < n) and not (prev is not None and prev.kana == 'ス') and \
+                    (kana != 'プ' or k == 0 and (nxt.kana == 'ラ' and (after is None or after.kana != 'イ') or
+                                                 nxt.kana == 'レ' and after is not None and after.kana in 'イー')):
                 out.close('ㄹ')
             short = False
             continue
@@ -288,8 +339,28 @@ def katakana_to_hangul(word):
         if kana == 'ツ' and nxt is not None and nxt.kana == 'ー':
             init, vowel = 'ㅌ', 'u'           # ツアー 투어, ツール 툴
 
-        if kana == 'ワ' and nxt is not None and nxt.kana == 'ー' and k > 0:
-            vowel = 'wo'                      # ネットワーク 네트워크
+        if kana == 'ワ' and nxt is not None and nxt.kana == 'ー':
+            vowel = 'wo'                      # ネットワーク 네트워크, ワード 워드
+        if kana == 'サ' and k == 0 and nxt is not None and (nxt.kana == 'ー' and after is not None or
+                                                           nxt.kana == 'ブ' and after is not None and after.consonant):
+            vowel = 'eo'                      # サーバー 서버, サービス 서비스, サブメニュー 서브메뉴: ser-, sur-, sub-
+        if kana == 'ア' and nxt is not None and nxt.kana == 'ッ' and after is not None and \
+                after.kana == 'プ' and (k + 3 == n or (units[k + 3].consonant and units[k + 3].kana != 'ル')):
+            vowel = 'eo'                      # バックアップ 백업, アップデート 업데이트 (not アップル)
+        if kana == 'ナ' and k > 0 and nxt is not None and nxt.kana == 'ス' and after is None:
+            vowel = 'eo'                      # ボーナス 보너스, マイナス 마이너스: -nus
+        if kana == 'ラ' and prev is not None and prev.kana == 'グ' and nxt is not None and \
+                nxt.kana == 'ム' and after is None:
+            vowel = 'ae'                      # プログラム 프로그램, キログラム 킬로그램: -gram
+        if kana in _CLIPPED_ER and nxt is None and k > 1 and prev.kana == 'ー' and (kana != 'タ' or k > 2):
+            vowel = 'eo'                      # コンピュータ 컴퓨터, メーカ 메이커: -er without its ー
+        if vowel == 'e' and nxt is not None and nxt.kana == 'ー' and after is not None and \
+                after.kana == 'ジ' and k + 3 == n and kana != 'ペ' and (prev is None or prev.kana != 'ス') and \
+                any(not v.special and v.kana not in _ADDED_VOWEL for v in units[:k]):
+            # イメージ 이미지, メッセージ 메시지: an unstressed -age; the page
+            # and stage of ホームページ, バックステージ are stressed.
+            vowel = 'i'
+            skip = 1
         if kana == 'ホ' and nxt is not None and nxt.kana == 'ン' and after is None and k > 0:
             init = 'ㅍ'                       # ヘッドホン 헤드폰: the -phone
         if kana == 'チャ' and nxt is None and k > 1:
@@ -297,8 +368,11 @@ def katakana_to_hangul(word):
         if k > 1 and nxt is not None and nxt.kana == 'ン' and after is not None and \
                 after.kana == 'ト' and k + 3 == n and kana in ('メ', 'タ', 'ダ', 'ジェ'):
             vowel = 'eo'                      # ドキュメント 도큐먼트, アシスタント 어시스턴트
-        if k > 0 and kana in ('ソ', 'ト') and nxt is not None and nxt.kana == 'ン' and after is None:
-            vowel = 'eu' if kana == 'ソ' else 'eo'   # ジョンソン 존슨, ボストン 보스턴
+        if k > 0 and kana in ('ソ', 'ズ', 'ブ', 'ト') and nxt is not None and nxt.kana == 'ン' and after is None:
+            vowel = 'eo' if kana == 'ト' else 'eu'   # ジョンソン 존슨, シーズン 시즌, セブン 세븐, ボストン 보스턴
+        if kana == 'オ' and k > 1 and prev is not None and not prev.special and prev.vowel == 'i' and \
+                nxt is not None and nxt.kana == 'ン' and (after is None or after.consonant):
+            vowel = 'eo'                      # ミリオン 밀리언, チャンピオン 챔피언: an unstressed -ion
         if kana == 'シュ' and nxt is None and k > 0:
             vowel = 'i'                       # フラッシュ 플래시, イングリッシュ 잉글리시
         if kana == 'キ' and nxt is None and prev is not None and prev.special and k > 1 and \
@@ -306,12 +380,20 @@ def katakana_to_hangul(word):
             vowel = 'eu'                      # ケーキ 케이크, ブレーキ 브레이크
         long_a = nxt is not None and nxt.kana == 'ー' and vowel in _ER_VOWELS and \
             (init != 'ㅇ' or vowel != 'a')
-        if long_a and (k > 0 if after is None else k > 0):
+        # スマート 스마트, カード 카드, パーク 파크, パーツ 파츠: before a
+        # closing t, d, k, ts the long a is mostly an -ar; after s, z it is
+        # the -cer, -ser of コンサート 콘서트, デザート 디저트.
+        if long_a and k > 0 and not (after is not None and after.kana in ('ト', 'ド', 'ク', 'ツ') and
+                                     vowel == 'a' and kana not in ('サ', 'ザ') and
+                                     (k + 3 == n or units[k + 3].consonant)):
             vowel = _ER_VOWELS[vowel]        # センター 센터, インターネット 인터넷
-        if kana == 'ア' and prev is not None and not prev.special and prev.vowel in ('e', 'we', 'i'):
+        if kana == 'ア' and prev is not None and not prev.special and (
+                prev.vowel in ('e', 'we', 'i') or prev.vowel == 'yu' and prev.kana != 'シュ'):
             vowel = 'eo'                      # ヘア 헤어, エリア 에리어
             if prev.vowel == 'i':
                 vowel = 'a'                   # アジア 아시아, ピアノ 피아노
+        elif kana == 'ア' and nxt is None and prev is not None and prev.kana in ('ト', 'ド', 'コ', 'ロ'):
+            vowel = 'eo'                      # ストア 스토어, ドア 도어, スコア 스코어: -ore, -oor
         if k > 0 and nxt is not None and nxt.kana == 'ン' and kana in ('ショ', 'ジョ', 'チョ'):
             vowel = 'yeo' if kana == 'ショ' else 'eo'   # セッション 세션, ビジョン 비전
         if vowel in ('a', 'wa') and _closed(units, k) and init != "ㅇ":

@@ -57,9 +57,52 @@ class LoanwordSpellingTest(unittest.TestCase):
                     ('セッション', '세션'), ('ビジョン', '비전'), ('ジョン', '존'),
                     ('ドキュメント', '도큐먼트'), ('フラッシュ', '프래시')])
 
+    def test_unstressed_vowels_katakana_writes_as_a(self):
+        # ser-/sur- at the start, -up, -nus, -gram, an unstressed -age and
+        # -son/-zon are 서, 업, 너스, 그램, 이지, 슨/즌; a stressed page or
+        # stage and a w-less ア keep theirs.
+        self.check([('サーバー', '서버'), ('サービス', '서비스'), ('サークル', '서클'),
+                    ('ワード', '워드'), ('ワールド', '월드'), ('バックアップ', '백업'),
+                    ('アップデート', '업데이트'), ('アップロード', '업로드'), ('ボーナス', '보너스'),
+                    ('マイナス', '마이너스'), ('プログラム', '프로그램'), ('キログラム', '킬로그램'),
+                    ('イメージ', '이미지'), ('メッセージ', '메시지'), ('ソーセージ', '소시지'),
+                    ('ページ', '페이지'), ('ホームページ', '홈페이지'), ('ステージ', '스테이지'),
+                    ('バックステージ', '백스테이지'), ('シーズン', '시즌'), ('ジョンソン', '존슨'),
+                    ('オーブン', '오븐'), ('チャンピオン', '챔피언'), ('ミリオン', '밀리언')])
+        # A long a before a closing t, d, k is mostly -ar, except the -cer, -ser.
+        self.check([('スマートフォン', '스마트폰'), ('アパート', '아파트'), ('ワイルドカード', '와일드카드'),
+                    ('コンサート', '콘서트'), ('センター', '센터'), ('インターネット', '인터넷')])
+
+    def test_clusters_and_word_ends_inside_a_compound(self):
+        # ッ before ル begins the cluster of -ckle, -ple; a word-initial プラ
+        # is pl-; ル after a long vowel and ト after ル or ン end a word before
+        # a vowel (メール + アドレス, ボルト + アンペア).
+        self.check([('ピックルス', '피클스'), ('プラザ', '플라자'), ('プラットフォーム', '플랫폼'),
+                    ('プライバシー', '프라이바시'), ('ソプラノ', '소프라노'), ('メールアドレス', '메일아드레스'),
+                    ('ゴールイン', '골인'), ('ボルトアンペア', '볼트암페어'), ('ストア', '스토어'), ('ドア', '도어')])
+
+    def test_er_without_its_long_vowel(self):
+        # Technical writing leaves off the closing ー of -er (コンピュータ,
+        # メーカ); a word of three kana keeps its a (ベータ, データ is listed).
+        self.check([('コンピュータ', '콤퓨터'), ('コンピューター', '콤퓨터'), ('メーカ', '메이커'),
+                    ('ユーザ', '유저'), ('ユーザー', '유저'), ('アクチュエータ', '악추에이터'),
+                    ('ベータ', '베이타'), ('キューバ', '큐바')])
+
+    def test_a_consonant_closed_by_small_tsu_before_a_vowel(self):
+        # クイ after ッ is no kw: the k closes the syllable before the vowel.
+        self.check([('チェックイン', '첵인'), ('キックオフ', '킥오프'), ('クイズ', '퀴즈'),
+                    ('クイック', '퀵')])
+
     def test_foreign_names(self):
         self.check([('ダニウス', '다니우스'), ('スミノフ', '스미노프'), ('ジョンソン', '존슨'),
                     ('ボストン', '보스턴'), ('ガラパゴス', '갈라파고스'), ('ヘッドホン', '헤드폰')])
+
+    def test_finals_only_where_korean_has_the_syllable(self):
+        # 퀘 + ㄹ, 웨 + ㅅ are no KS X 1001 syllables, which the dictionary
+        # cannot hold: the l stays single, the t takes ㅡ; an n closes the
+        # vowel without its glide (켄, not 퀜).
+        self.check([('クエリ', '퀘리'), ('カタルーニャ', '카탈루냐'), ('ウェット', '웨트'),
+                    ('ウィークエンド', '위켄드'), ('キョン', '콘')])
 
     def test_text_that_is_not_katakana_gives_nothing(self):
         for text in ('ABC', 'ひらがな', '漢字', ''):

@@ -56,7 +56,7 @@ TEST(KanaFreeTranslation, ConstructsGiveTheirKorean) {
       {"づつ for ずつ", "1枚づつ焼く。", "1장씩 굽는다."},
       {"づける verb in kana", "データを関係づける。", "데이터를 관계짓는다."},
       {"verb before など takes the adnominal", "ファイルを削除するなどの操作をする。", "파일을 삭제하는 등의 조작을 한다."},
-      {"past verb before など", "一度インストールされたなどの理由がある。", "한 번 인스톨된 등의 이유가 있다."},
+      {"past verb before など", "一度インストールされたなどの理由がある。", "한 번 설치된 등의 이유가 있다."},
       {"うるう in kana", "うるう秒を挿入する。", "윤초를 삽입한다."},
       {"noun + ゆえ as a cause", "この理由ゆえ反対した。", "이 이유 때문에 반대했다."},
       // A ナ-adjective's stem straight before a noun qualifies it.

@@ -351,6 +351,26 @@ TEST(WrittenStyle, KatakanaWordsCompoundsAndNames) {
   ExpectAll(kCases);
 }
 
+// Technical writing leaves off the closing ー of -er and -ry loanwords; the
+// word is the same (ベンダ 벤더). Adjectives written wholly in katakana keep
+// their sense, and katakana verbal nouns that Korean says with a verb of its
+// own take that verb with する.
+TEST(WrittenStyle, ClippedLoanwordsKatakanaAdjectivesAndLoanVerbs) {
+  static constexpr WrittenCase kCases[] = {
+      {"-er without ー", "ベンダに連絡する。", "벤더에 연락한다."},
+      {"-er without ー, listed", "サーバを再起動する。", "서버를 재기동한다."},
+      {"-ry without ー", "メモリが足りない。", "메모리가 충분하지 않다."},
+      {"an adjective in katakana", "この猫はカワイイ。", "이 고양이는 귀엽다."},
+      {"ロックする", "ドアをロックする。", "문을 잠근다."},
+      {"チェックする", "ファイルをチェックしてください。", "파일을 확인해 주십시오."},
+      {"セットする", "タイマーをセットした。", "타이머를 설정했다."},
+      {"クリックする keeps 하다", "リンクをクリックする。", "링크를 클릭한다."},
+      {"オンにする", "電源をオンにする。", "전원을 켠다."},
+      {"the noun alone", "ロックを解除する。", "잠금을 해제한다."},
+  };
+  ExpectAll(kCases);
+}
+
 // Frequent words of written Japanese: words a split would mistranslate,
 // Kanji words whose Korean is not their characters' reading, and the
 // prefixes and suffixes of news text.

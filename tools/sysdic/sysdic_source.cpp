@@ -29,6 +29,29 @@ enum Column { kHeadword, kPos, kConj, kKorean, kKoreanAlt, kAttributes, kAuxCode
 
 using Line = SourceLine;
 
+// The UTF-8 text with its katakana as hiragana (スゴイ → すごい): a word in
+// one fixed form may be written wholly in katakana, ending included.
+std::string HiraganaOf(std::string_view utf8) {
+  std::string out(utf8);
+  std::size_t i = 0;
+  while (i < out.size()) {
+    const auto lead = static_cast<unsigned char>(out[i]);
+    const std::size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (len == 3 && i + 3 <= out.size()) {
+      const unsigned cp = ((lead & 0x0Fu) << 12) | ((static_cast<unsigned char>(out[i + 1]) & 0x3Fu) << 6) |
+                          (static_cast<unsigned char>(out[i + 2]) & 0x3Fu);
+      // ァ..ヶ are ぁ..ゖ + 0x60, all in one three-byte row of UTF-8.
+      if (cp >= 0x30A1 && cp <= 0x30F6) {
+        const unsigned hiragana = cp - 0x60;
+        out[i + 1] = static_cast<char>(0x80 | ((hiragana >> 6) & 0x3F));
+        out[i + 2] = static_cast<char>(0x80 | (hiragana & 0x3F));
+      }
+    }
+    i += len;
+  }
+  return out;
+}
+
 // One word of the source resolved against the grammar.
 struct Word {
   std::string surface;  // code page 932, as written
@@ -72,6 +95,14 @@ class Compiler {
     return std::nullopt;
   }
 
+  // Whether the headword `written` (UTF-8; `surface` in code page 932) ends
+  // in the katakana spelling of the hiragana `ending`.
+  static bool EndsInKatakanaOf(std::string_view written, std::string_view surface, std::string_view ending) {
+    const auto folded = Cp932FromUtf8(HiraganaOf(written));
+    return !ending.empty() && folded && folded->size() == surface.size() && folded->ends_with(ending) &&
+           !surface.ends_with(ending);
+  }
+
   // Resolves a word line; `written` is its headword column without a part mark.
   std::optional<std::string> word(const Line& l, std::string_view written, Word& w) {
     auto s = Cp932FromUtf8(written);
@@ -84,6 +115,10 @@ class Compiler {
     if (w.type) {
       std::string_view ending = g_.conjugation.ending(w.type, w.form ? w.form : 2);
       if (std::string_view(w.surface).ends_with(ending)) {
+        w.stem = w.surface.substr(0, w.surface.size() - ending.size());
+      } else if (w.form && EndsInKatakanaOf(written, w.surface, ending)) {
+        // スゴイ, カワイイ: the ending in katakana; the form's key is the
+        // headword as written.
         w.stem = w.surface.substr(0, w.surface.size() - ending.size());
       } else if (!w.form && g_.conjugation.ending(w.type, 1).empty() && ending == kCopulaEnding) {
         // ナ-adjectives are usually listed by their stem alone (静か for 静かだ).
@@ -198,7 +233,9 @@ Loaded<SysDicImage> CompileSysDicSource(std::span<const SourceFile> files, const
       }
       for (int f : forms) {
         DicRecord_JK r = head;
-        std::string key = w.form || forms.size() > 1 ? w.stem + std::string(grammar.conjugation.ending(w.type, f)) : w.stem;
+        std::string key = w.form ? w.surface
+                                 : forms.size() > 1 ? w.stem + std::string(grammar.conjugation.ending(w.type, f))
+                                                    : w.stem;
         if (key.size() >= sizeof r.Headword) return fail(l, "headword longer than 41 bytes");
         engine::set_field_text(r.Headword, key);
         r.ConjForm = static_cast<std::uint8_t>(f);

@@ -84,6 +84,24 @@ TEST(SysDicSource, AWordWithoutAStemIsStoredPerForm) {
   EXPECT_EQ(grammar().classes.at(suru.ConnNo).conj_form, 2);
 }
 
+TEST(SysDicSource, AFixedFormMayEndInKatakana) {
+  // スゴイ, スゴク: an adjective written wholly in katakana is stored in the
+  // form its katakana ending spells, keyed as written; a conjugating word
+  // that is not in one fixed form still needs its kana ending.
+  auto image = compile(
+      "スゴイ\t形容詞\tイ形容詞アウオ段:基本形\t굉장하다\n"
+      "スゴク\t形容詞\tイ形容詞アウオ段:基本連用形\t굉장하다\n");
+  ASSERT_TRUE(image.ok()) << image.error().what;
+  std::vector<std::string> keys;
+  for (const auto& leaf : image.value().leaves) keys.push_back(leaf.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{sjis("スゴイ"), sjis("スゴク")}));
+  auto sugoi = rec(image.value(), 1);
+  EXPECT_EQ(sugoi.headword(), sjis("スゴイ"));
+  EXPECT_EQ(grammar().classes.at(sugoi.ConnNo).conj_form, sugoi.ConjForm);
+  EXPECT_FALSE(compile("スゴイ\t形容詞\tイ形容詞アウオ段\t굉장하다\n").ok());
+  EXPECT_FALSE(compile("スゴカ\t形容詞\tイ形容詞アウオ段:基本形\t굉장하다\n").ok());
+}
+
 TEST(SysDicSource, CompoundsAreKeyedByTheirPartsAndFollowedByThem) {
   auto image = compile(
       "について\t助詞/格助詞\t*\t에 대해서\n"
