@@ -55,6 +55,19 @@ TEST(WordSenses, LoanwordSensesAndPersons) {
   ExpectSentences(kCases);
 }
 
+// 押す of what is pressed rather than pushed, and ボタン of a device.
+TEST(WordSenses, PressingKeysAndButtons) {
+  static constexpr SentenceCase kCases[] = {
+      {"a key", "Enterキーを押すと始まる。", "Enter키를 누르면 시작된다."},
+      {"a button, 르-irregular before 주다", "ボタンを押してください。", "버튼을 눌러 주십시오."},
+      {"a switch", "スイッチを押す。", "스위치를 누른다."},
+      {"a doorbell", "呼び鈴を押した。", "초인종을 눌렀다."},
+      {"a door is still pushed", "ドアを押した。", "문을 밀었다."},
+      {"a button clicked", "ボタンをクリックする。", "버튼을 클릭한다."},
+  };
+  ExpectSentences(kCases);
+}
+
 // Idioms of the body and the mind, and set nouns, that Korean says with its
 // own words.
 TEST(WordSenses, IdiomsAndSetNouns) {
