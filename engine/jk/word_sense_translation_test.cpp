@@ -131,5 +131,88 @@ TEST(WordSenses, HisashiburiIsOneWord) {
   ExpectSentences(kCases);
 }
 
+// Sino-Japanese words whose reading character by character Korean does not
+// use: the other order, a Japanese-only compound, or a reading that is
+// another Korean word.
+TEST(WordSenses, SinoJapaneseWordsKoreanSaysOtherwise) {
+  static constexpr SentenceCase kCases[] = {
+      {"光栄, the other order", "光栄です。", "영광스럽습니다."},
+      {"取締役会", "取締役会が開かれた。", "이사회가 열렸다."},
+      {"役員", "役員が辞任した。", "임원이 사임했다."},
+      {"従業員", "従業員を解雇した。", "직원을 해고했다."},
+      {"業績 of a firm", "企業は業績を発表した。", "기업은 실적을 발표했다."},
+      {"発売", "新製品を発売した。", "신제품을 출시했다."},
+      {"原発", "原発の再稼働が決まった。", "원전의 재가동이 정해졌다."},
+      {"自粛", "外出を自粛した。", "외출을 자제했다."},
+      {"自治体", "自治体が対策を発表した。", "지자체가 대책을 발표했다."},
+      {"避難 and 避難所", "住民は避難所に避難した。", "주민은 대피소에 대피했다."},
+      {"救援 is relief, not salvation", "救援物資が届いた。", "구호물자가 도착했다."},
+      {"看守", "看守が負傷した。", "교도관이 부상했다."},
+      {"津波", "地震の後に津波が来た。", "지진 후에 쓰나미가 왔다."},
+      {"途上国", "途上国を支援する。", "개발도상국을 지원한다."},
+      {"有意義な", "有意義な時間を過ごした。", "의미 있는 시간을 지냈다."},
+      {"衣装", "衣装を着た。", "의상을 입었다."},
+  };
+  ExpectSentences(kCases);
+}
+
+// Suffixes after a noun in their Sino-Korean reading, joined to it: places
+// and feelings (대피소, 재해지, 위기감), divisions after a name (도쿄도,
+// 오사카부), and seas, lakes and bays after a place name (카리브해,
+// 도쿄만), which after any other noun stay the words.
+TEST(WordSenses, PlaceAndFeelingSuffixes) {
+  static constexpr SentenceCase kCases[] = {
+      {"所 of a place", "投票所に行った。", "투표소에 갔다."},
+      {"地 of a place", "災害地を訪れた。", "재해지를 방문했다."},
+      {"感 of a feeling", "危機感を持っている。", "위기감을 가지고 있다."},
+      {"この地 stays the noun", "この地に住む。", "이 땅에 산다."},
+      {"都 after a name", "東京都の人口が増えた。", "도쿄도의 인구가 늘었다."},
+      {"府 after a name, then で", "大阪府で事件が起きた。", "오사카부에서 사건이 일어났다."},
+      {"道 after a noun of time", "昨日道で会った。", "어제 길에서 만났다."},
+      {"海 after a place name", "カリブ海の島国を訪れた。", "카리브해의 섬나라를 방문했다."},
+      {"湾 after a place name", "メキシコ湾で石油が流出した。", "멕시코만에서 석유가 유출했다."},
+      {"湖 after a place name", "ビクトリア湖の周辺に住む。", "빅토리아호의 주변에 산다."},
+      {"海 after a noun of time", "今日海に行く。", "오늘 바다에 간다."},
+      {"海 after a noun of persons", "全員海から出ろ。", "전원 바다에서 나가라."},
+      {"a sea Korean names otherwise", "南シナ海で演習した。", "남중국해에서 연습했다."},
+  };
+  ExpectSentences(kCases);
+}
+
+// Verbs of written style whose Korean depends on their object, their
+// subject or the amount before them.
+TEST(WordSenses, VerbsOfReportsByWhatTheyTellOf) {
+  static constexpr SentenceCase kCases[] = {
+      {"控える an event ahead", "選挙を控えている。", "선거를 앞두고 있다."},
+      {"控える an event, before a noun", "卒業を控えた学生が集まった。", "졸업을 앞둔 학생이 모였다."},
+      {"控える anything else", "発言を控えた。", "발언을 삼갔다."},
+      {"見送る a step", "実施を見送った。", "실시를 보류했다."},
+      {"見送る, passive", "導入は見送られた。", "도입은 보류되었다."},
+      {"見送る a person", "友人を駅で見送った。", "친구를 역에서 배웅했다."},
+      {"見送る a pronoun", "彼を見送った。", "그를 배웅했다."},
+      {"上る to an amount", "死者は百人に上った。", "사망자는 100명에 달했다."},
+      {"上る to an amount with 以上", "被害者は800人以上に上る。", "피해자는 800명 이상에 달한다."},
+      {"上る elsewhere", "話題に上った。", "화제에 올랐다."},
+      {"進む of a change", "少子化が進んでいる。", "저출산이 진행되고 있다."},
+      {"進む of an act", "工事が進んでいる。", "공사가 진행되고 있다."},
+      {"進む along a way", "船が進む。", "배가 나아간다."},
+      {"亡くなる of a stranger", "男性は病院で亡くなった。", "남성은 병원에서 사망했다."},
+      {"亡くなる of one's family", "祖父が亡くなった。", "할아버지가 돌아가셨다."},
+      {"促す", "対話を促した。", "대화를 촉구했다."},
+      {"見直す", "制度を見直した。", "제도를 재검토했다."},
+      {"引き上げる a rate", "日銀が金利を引き上げた。", "일본은행이 금리를 인상했다."},
+      {"引き下げる a tax", "関税を引き下げた。", "관세를 인하했다."},
+      {"引き上げる a thing", "船を引き上げた。", "배를 끌어올렸다."},
+      {"近づく of what comes", "台風が近づいている。", "태풍이 다가오고 있다."},
+      {"近づく to someone", "彼に近づいた。", "그에게 다가갔다."},
+      {"届く of a thing sent", "荷物が届いた。", "짐이 도착했다."},
+      {"届く of a reach", "手が届かない。", "손이 닿지 않는다."},
+      {"焼ける of a building", "火事で家が焼けた。", "화재로 집이 탔다."},
+      {"焼ける of the skin", "肌が焼けた。", "피부가 탔다."},
+      {"焼ける of food", "パンが焼けた。", "빵이 구워졌다."},
+  };
+  ExpectSentences(kCases);
+}
+
 }  // namespace
 }  // namespace qvt::jk

@@ -327,20 +327,109 @@ void OboeruAFeeling(KoreanSentence& s, int i) {
     s.RuleSlot(i).korean.assign("느끼다"_ec);
 }
 
+// Whether the noun before the verb at i, with を, or with が, は or も before
+// the verb's passive, is a thing the verb acts on: no person, pronoun or name.
+bool IsThingActedOn(const KoreanSentence& s, int i) {
+  if (!s.At(i - 1).posGroup.starts_with("9") || !OneOf(s.At(i - 1).surface.view(), {"を"_ec, "が"_ec, "は"_ec, "も"_ec}))
+    return false;
+  const int what = i - 2;
+  if (!IsNoun(s, what) || IsPersonNoun(s, what) || IsPersonalPronoun(s, what) || s.At(what).posGroup == "15") return false;
+  // Before が, は or も the noun is the subject only of the passive.
+  return s.At(i - 1).surface == "を"_ec || OneOf(s.At(i + 1).baseForm.view(), {"れる"_ec, "られる"_ec});
+}
+
 // 許す forgives a person or a wrong (彼を許した: 그를 용서했다); what it
 // lets happen, as its object or as the subject of its passive, is allowed
 // (入国を許す: 입국을 허용하다, 使用は許されない: 사용은 허용되지 않는다).
 void YurusuWhatIsAllowed(KoreanSentence& s, int i) {
-  if (!MorphemeIs(s, i, {"許す"_ec, "ゆるす"_ec}) || s.At(i).korean != "용서하다"_ec ||
-      !s.At(i - 1).posGroup.starts_with("9") || !OneOf(s.At(i - 1).surface.view(), {"を"_ec, "が"_ec, "は"_ec, "も"_ec}))
+  if (MorphemeIs(s, i, {"許す"_ec, "ゆるす"_ec}) && s.At(i).korean == "용서하다"_ec && IsThingActedOn(s, i) &&
+      !IsForgivenWrong(s, i - 2))
+    s.RuleSlot(i).korean.assign("허용하다"_ec);
+}
+
+// 見送る sees a person off (友人を見送った: 친구를 배웅했다); a plan, a step
+// or a decision, as its object or as the subject of its passive, is put off
+// (導入を見送った: 도입을 보류했다, 実施は見送られた: 실시는 보류되었다).
+void MiokuruWhatIsPutOff(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"見送る"_ec, "みおくる"_ec}) && s.At(i).korean == "배웅하다"_ec && IsThingActedOn(s, i))
+    s.RuleSlot(i).korean.assign("보류하다"_ec);
+}
+
+// 控える with an event ahead as its object is having it ahead (選挙を
+// 控えている: 선거를 앞두고 있다); with anything else it is holding back from
+// it (発言を控える: 발언을 삼가다).
+void HikaeruAnEventAhead(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"控える"_ec, "ひかえる"_ec}) && s.At(i).korean == "삼가다"_ec && s.At(i - 1).surface == "を"_ec &&
+      s.At(i - 1).posGroup.starts_with("9") && (IsHeldEvent(s, i - 2) || IsAwaitedEvent(s, i - 2)))
+    s.RuleSlot(i).korean.assign("앞두다"_ec);
+}
+
+// Whether the verb at i follows its subject and が, は or も directly.
+bool HasSubjectBefore(const KoreanSentence& s, int i) {
+  return s.At(i - 1).posGroup.starts_with("9") && OneOf(s.At(i - 1).surface.view(), {"が"_ec, "は"_ec, "も"_ec});
+}
+
+// 近づく right after its subject is what comes near, 다가오다 (台風が
+// 近づいている: 태풍이 다가오고 있다, 期限が近づいた: 기한이 다가왔다); with
+// what one goes near before に it stays 다가가다 (彼に近づいた).
+void ChikazukuOfWhatComes(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"近づく"_ec, "ちかづく"_ec}) && s.At(i).korean == "다가가다"_ec && HasSubjectBefore(s, i))
+    s.RuleSlot(i).korean.assign("다가오다"_ec);
+}
+
+// 届く of a thing sent is its arriving, 도착하다 (荷物が届いた: 짐이
+// 도착했다); what reaches as far as something stays 닿다 (手が届く).
+void TodokuOfAThingSent(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"届く"_ec, "とどく"_ec}) && s.At(i).korean == "닿다"_ec && HasSubjectBefore(s, i) &&
+      SemanticCodeIs(s, i - 2, "14", 2))
+    s.RuleSlot(i).korean.assign("도착하다"_ec);
+}
+
+// 焼ける of a building, a place or the skin is its burning, 타다 (家が
+// 焼けた: 집이 탔다, 肌が焼けた: 피부가 탔다); food is baked, 구워지다
+// (パンが焼けた).
+void YakeruOfABuilding(KoreanSentence& s, int i) {
+  if (MorphemeIs(s, i, {"焼ける"_ec, "やける"_ec}) && s.At(i).korean == "구워지다"_ec && HasSubjectBefore(s, i) &&
+      (IsPlaceNoun(s, i - 2) || SemanticCodeIs(s, i - 2, "157", 3)))
+    s.RuleSlot(i).korean.assign("타다"_ec);
+}
+
+// 上る with an amount before に is reaching it, 달하다 (死者は百人に上った:
+// 사망자는 100명에 달했다); elsewhere it is going up, 오르다 (山に上る).
+void NoboruToAnAmount(KoreanSentence& s, int i) {
+  if (!MorphemeIs(s, i, {"上る"_ec, "のぼる"_ec}) || s.At(i).korean != "오르다"_ec ||
+      !MorphemeReadingIs(s, i - 1, "に"_ec) || !s.At(i - 1).posGroup.starts_with("9"))
     return;
+  const int amount = i - 2;
+  if (MorphemeHasForm(s, amount, "14", "3") || MorphemeHasForm(s, amount, "6", "7") ||
+      MorphemeReadingIs(s, amount, {"以上"_ec, "超"_ec, "余り"_ec, "近く"_ec})) {
+    Slot& verb = s.RuleSlot(i);
+    verb.korean.assign("달하다"_ec);
+    verb.korCode.set_byte(1, '0');  // 오르다 is 르-irregular, 달하다 regular
+  }
+}
+
+// 進む of a process, a change or an act going on is its going on, 진행되다
+// (少子化が進んでいる: 저출산이 진행되고 있다, 工事が進んだ: 공사가
+// 진행되었다); what moves along a way goes forward, 나아가다 (船が進む).
+void SusumuOfAProcess(KoreanSentence& s, int i) {
+  if (!MorphemeIs(s, i, {"進む"_ec, "すすむ"_ec}) || s.At(i).korean != "나아가다"_ec || !HasSubjectBefore(s, i)) return;
   const int what = i - 2;
-  if (!IsNoun(s, what) || IsPersonNoun(s, what) || IsPersonalPronoun(s, what) || s.At(what).posGroup == "15" ||
-      IsForgivenWrong(s, what))
-    return;
-  // Before が, は or も the noun is the subject only of the passive.
-  if (s.At(i - 1).surface != "を"_ec && !OneOf(s.At(i + 1).baseForm.view(), {"れる"_ec, "られる"_ec})) return;
-  s.RuleSlot(i).korean.assign("허용하다"_ec);
+  if (MorphemeHasForm(s, what, "6", "2") || s.At(what).surface.view().ends_with("化"_ec) ||
+      IsGrowingNoun(s, what) || IsCarriedOut(s, what))
+    s.RuleSlot(i).korean.assign("진행되다"_ec);
+}
+
+// 亡くなる of a member of one's family or circle is the honorific 돌아가시다
+// (祖父が亡くなった: 할아버지가 돌아가셨다, 亡くなった母: 돌아가신 어머니);
+// of anyone else, as a report gives a death, it is 사망하다 (男性は病院で
+// 亡くなった: 남성은 병원에서 사망했다).
+void NakunaruOfAStranger(KoreanSentence& s, int i) {
+  if (!MorphemeIs(s, i, "亡くなる"_ec) || s.At(i).korean != "돌아가시다"_ec) return;
+  for (int k = 1; s.IsMorphemeAt(k); ++k) {
+    if (SemanticCodeIs(s, k, "121", 3)) return;
+  }
+  s.RuleSlot(i).korean.assign("사망하다"_ec);
 }
 
 // 中 after a place is all over it (米国中で: 미국 전역에서), not among.
@@ -743,6 +832,25 @@ void PrefixBeforeAPlace(KoreanSentence& s, int i) {
       prefix.posGroup.assign("13");
       prefix.posEntry.assign("1");
       prefix.ruleState = kStateSet;
+    }
+  }
+}
+
+// 海, 湖 and 湾 after a place name or a name the dictionary did not know are
+// part of that name, in their Sino-Korean reading and joined to it as Korean
+// writes them (カスピ海 카스피해, ビクトリア湖 빅토리아호, 東京湾 도쿄만);
+// after any other noun they stay the words (今日海に行く: 오늘 바다에 간다).
+void WaterAfterAPlaceName(KoreanSentence& s, int i) {
+  static constexpr std::pair<std::string_view, std::string_view> kWaters[] = {
+      {"海"_ec, "해"_ec}, {"湖"_ec, "호"_ec}, {"湾"_ec, "만"_ec}};
+  if (!IsNoun(s, i) || (!MorphemeHasForm(s, i - 1, "6", "4") && s.At(i - 1).posGroup != "15")) return;
+  for (const auto& [water, korean] : kWaters) {
+    if (s.At(i).surface == water) {
+      // Printed as the suffix of the name, as 県 and 川 after one are.
+      Slot& suffix = s.RuleSlot(i);
+      suffix.korean.assign(korean);
+      suffix.posGroup.assign("14");
+      suffix.posEntry.assign("2");
     }
   }
 }
@@ -1160,6 +1268,14 @@ constexpr SentenceRule kWordRules[] = {
     {OboeteIruAsRemembering, "a whole-word translation, before the predicate rules conjugate it"},
     {OboeruAFeeling, "a whole-word translation, before the predicate rules conjugate it"},
     {YurusuWhatIsAllowed, "a whole-word translation, before the predicate rules conjugate it"},
+    {MiokuruWhatIsPutOff, "a whole-word translation, before the predicate rules conjugate it"},
+    {HikaeruAnEventAhead, "a whole-word translation, before the predicate rules conjugate it"},
+    {NakunaruOfAStranger, "a whole-word translation, before the predicate rules conjugate it"},
+    {NoboruToAnAmount, "a whole-word translation and its code, before the predicate rules conjugate it"},
+    {SusumuOfAProcess, "a whole-word translation, before the predicate rules conjugate it"},
+    {ChikazukuOfWhatComes, "a whole-word translation, before the predicate rules conjugate it"},
+    {TodokuOfAThingSent, "a whole-word translation, before the predicate rules conjugate it"},
+    {YakeruOfABuilding, "a whole-word translation, before the predicate rules conjugate it"},
     {ManekuOfAThing, "a whole-word translation, before the predicate rules conjugate it"},
     {KazuAsNumber, "a noun in place of the numeral, before the number rules read it"},
     {KotoAfterAClause, "nouns whose Korean depends on the word before"},
@@ -1204,6 +1320,7 @@ constexpr SentenceRule kWordRules[] = {
     {UnlikeWithTo, "an adverb in place of the verb, before the predicate rules conjugate it"},
     {ToShiteAsRo, "the Korean of a compound particle the dictionary fixed"},
     {PrefixBeforeAPlace, "a noun joined to the place name after it, before the particle rules read it"},
+    {WaterAfterAPlaceName, "a suffix in place of the noun after a place name, before the particle rules read it"},
     {NiYoruAfterAThing, "fixes the particle before the particle pass reads に"},
     {StateVerbBeforeANoun, "the word code's kind, read by the conjugation"},
     {NoCommaAfterTheTopic, "drops a comma before the output prints it"},

@@ -220,6 +220,7 @@ bool IsHeldEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_c
 bool IsCarriedOut(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kCarriedOut); }
 bool IsFeltNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kFeltNoun); }
 bool IsForgivenWrong(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kForgivenWrong); }
+bool IsAwaitedEvent(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kAwaitedEvent); }
 bool IsBecomingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kBecomingNoun); }
 bool IsGrowingNoun(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kGrowingNoun); }
 bool IsHarm(const SentenceSlots& s, int k) { return MorphemeIs(s, k, word_class::kHarm); }

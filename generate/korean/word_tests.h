@@ -98,6 +98,7 @@ bool IsHeldEvent(const SentenceSlots& s, int k);  // 会議, 祭り...: what is 
 bool IsCarriedOut(const SentenceSlots& s, int k);  // 行う of it is 실시하다
 bool IsFeltNoun(const SentenceSlots& s, int k);  // 怒り, 不安...: 覚える of it is 느끼다
 bool IsForgivenWrong(const SentenceSlots& s, int k);  // 罪, 過ち...: 許す of it is 용서하다
+bool IsAwaitedEvent(const SentenceSlots& s, int k);  // 選挙, 卒業...: 控える of it is 앞두다
 bool IsBecomingNoun(const SentenceSlots& s, int k);  // 完成, 決定...: する without an object is 되다
 bool IsGrowingNoun(const SentenceSlots& s, int k);   // 拡大, 改善...: the same, of a change under way
 bool IsHarm(const SentenceSlots& s, int k);       // 被害, 死者...: what a cause brings (로 인한)
