@@ -205,6 +205,11 @@ TEST(WrittenStyle, CompoundParticlesAndSetPhrases) {
       // After a person the に of a compound particle is no 에게.
       {"によれば after a person", "専門家によれば、経済は回復しつつある。", "전문가에 따르면, 경제는 회복되고 있다."},
       {"について after a person", "彼について話した。", "그에 대해 말했다."},
+      // Before も a compound particle keeps its 서; its verb is no verb of its own.
+      {"についても", "この問題についても考える必要がある。", "이 문제에 대해서도 생각할 필요가 있다."},
+      {"に対しても", "それに対しても反対した。", "그것에 대해서도 반대했다."},
+      {"に関しても", "安全に関しても説明した。", "안전에 대해서도 설명했다."},
+      {"においても", "日本においても同じだ。", "일본에서도 같다."},
       // A comma after a compound particle closes it without a blank.
       {"comma after a compound", "技術の進歩に伴い、生活が変わった。", "기술의 진보에 따라, 생활이 바뀌었다."},
   };
