@@ -6,10 +6,13 @@
 #include <gdk/gdkkeysyms.h>
 #include <webkit2/webkit2.h>
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "lookup/pages/entry_page.h"
 #include "lookup/pages/gtk/webkit_test_support.h"
@@ -151,6 +154,25 @@ TEST_F(WebKitPaneTest, SnapshotForALook) {
   std::string out = std::string(QVT_BINARY_DIR) + "/lookup_pane_snapshot.png";
   EXPECT_EQ(cairo_surface_write_to_png(shot.surface, out.c_str()), CAIRO_STATUS_SUCCESS);
   cairo_surface_destroy(shot.surface);
+}
+
+// JavaScriptCore releases its own shared pointers through the out-of-line
+// cold path of std::shared_ptr, called by name. A program that exported its
+// symbols would answer that call with its own copy, which in a sanitized build
+// checks the run-time type of objects JavaScriptCore keeps none for.
+TEST(WebKitProgram, LeavesTheLibrariesTheirOwnCopiesOfInlineCode) {
+  // The program's copy, made sure of by a release with a weak owner left.
+  auto owner = std::make_shared<int>(1);
+  std::weak_ptr<int> watcher = owner;
+  owner.reset();
+  EXPECT_TRUE(watcher.expired());
+
+  void* release = ::dlsym(RTLD_DEFAULT, "_ZNSt16_Sp_counted_baseILN9__gnu_cxx12_Lock_policyE2EE24_M_release_last_use_coldEv");
+  if (release == nullptr) return;  // no library calls it by name
+  Dl_info found{}, program{};
+  ASSERT_NE(::dladdr(release, &found), 0);
+  ASSERT_NE(::dladdr(reinterpret_cast<void*>(&SendKey), &program), 0);
+  EXPECT_STRNE(found.dli_fname, program.dli_fname);
 }
 
 }  // namespace
