@@ -152,7 +152,7 @@ void KoreanSentence::SpaceUnitsOfTenThousand(int i) {
     const std::size_t next = k + (IsLeadByte(korean[k]) && k + 1 < korean.size() ? 2 : 1);
     const std::string_view c = korean.substr(k, next - k);
     spaced += c;
-    if (OneOf(c, {"억"_ec, "조"_ec, "만"_ec}) && next < korean.size() && korean[next] >= '0' && korean[next] <= '9')
+    if (EndsInTenThousandsUnit(c) && next < korean.size() && korean[next] >= '0' && korean[next] <= '9')
       spaced += ' ';
     k = next;
   }

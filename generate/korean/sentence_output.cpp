@@ -115,11 +115,6 @@ bool IsWordOfTwoSyllables(std::string_view korean) {
   return korean.size() >= 4 && static_cast<unsigned char>(korean[0]) >= 0x88;
 }
 
-// A numeral whose Korean ends in a unit of ten thousand or more (만, 억, 조).
-bool EndsInTenThousandsUnit(std::string_view korean) {
-  return korean.ends_with("만"_ec) || korean.ends_with("억"_ec) || korean.ends_with("조"_ec);
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool BothOfTwoSyllables(std::string_view first, std::string_view second) {

@@ -1,5 +1,7 @@
 #include "generate/korean/text_helpers.h"
 
+#include "generate/korean/engine_literal.h"
+
 namespace qvt::kgen {
 
 std::size_t LastChar(std::string_view text) {
@@ -78,6 +80,10 @@ bool IsAEoSyllableSpelling(std::string_view s) {
   if (s.size() < 2 || s.size() > 3) return false;
   if (s[1] != 'a' && s[1] != 'r') return false;
   return s.size() == 2 || s[2] == 'i';
+}
+
+bool EndsInTenThousandsUnit(std::string_view korean) {
+  return korean.ends_with("만"_ec) || korean.ends_with("억"_ec) || korean.ends_with("조"_ec);
 }
 
 }  // namespace qvt::kgen

@@ -50,4 +50,8 @@ char LatinLetterOf(std::string_view character);
 // A spelling of one initial consonant with ㅏ, ㅓ, ㅐ or ㅔ and no final.
 bool IsAEoSyllableSpelling(std::string_view spelling);
 
+// Korean that ends in a unit of ten thousand or more (만, 억, 조): a number
+// is spaced after such a unit (1억 2,500만).
+bool EndsInTenThousandsUnit(std::string_view korean);
+
 }  // namespace qvt::kgen
